@@ -1,0 +1,36 @@
+#pragma once
+// Kelvo::Log — the engine's log: three levels, printed to stderr and handed to
+// listeners. Listeners may be called from any thread (web and audio threads log
+// too), so they must not touch scene objects directly.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace Kelvo {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Listener = std::function<void(LogLevel, std::string_view message)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+
+    // Printing to stderr can be turned off (tests that expect errors).
+    static void SetEcho(bool echo);
+
+    // The thread that started the engine; set once at start-up.
+    static void MarkMainThread();
+    static bool IsMainThread();
+    static std::thread::id MainThreadId();
+};
+
+} // namespace Kelvo
