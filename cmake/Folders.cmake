@@ -10,11 +10,21 @@ function(vemt_folder_library target folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARGN})
   endif()
+endfunction()
+
+# vemt_link_group(<out var>)
+# The static libraries so far as one link group the linker rescans: app/boot
+# starts every subsystem while the others use app/framework.
+function(vemt_link_group out)
+  get_property(libs GLOBAL PROPERTY VEMT_STATIC_LIBS)
+  list(JOIN libs "," joined)
+  set(${out} "$<LINK_GROUP:RESCAN,${joined}>" PARENT_SCOPE)
 endfunction()
 
 # vemt_test_folders(<libs...>)
