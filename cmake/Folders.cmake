@@ -12,9 +12,11 @@ function(vemt_folder_library target folder)
     target_link_libraries(${target} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
   else()
+    # No link dependencies: every folder library names its lower folders
+    # itself, and an empty folder linking members of the link group would
+    # close a dependency cycle through the group.
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARGN})
   endif()
 endfunction()
 

@@ -4,13 +4,14 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
   libepoxy-dev libglm-dev libharfbuzz-dev libfreetype-dev
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev
   libimgui-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libegl1 libgl1-mesa-dri
   fonts-noto-core fonts-noto-cjk
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,97 @@
+// One placement with its whole transfer chain on a crowded board, model only.
+// The board is rebuilt outside the timed part; only PutIn is timed.
+#include "game/board/PlaneBoard.h"
+#include "game/board/ReadyPlateGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using namespace Proj_vemt;
+
+struct Crowded {
+    std::vector<std::pair<Cell, ElementItems>> plates;
+    ElementItems placed{};
+    ElementItems second{}; // other half when a double is placed
+};
+
+const ReadyPlateRule kRule{{1001, 1002, 1003, 1004}, {10, 40, 40, 10}, {60, 40, 20}, 0};
+
+// Boards full but for the placement's cells, filled with ready-area plates.
+std::vector<Crowded> MakeBoards(std::vector<Cell> freeCells) {
+    SeededRandom random(2026);
+    ReadyPlateGenerator generator(random);
+    std::vector<ElementItems> pool;
+    auto draw = [&] {
+        if (pool.empty()) {
+            generator.RefreshReady(5, kRule);
+            for (const ElementPtr& plate : generator.ReadyElement) pool.push_back(plate->itemArray);
+        }
+        ElementItems items = pool.back();
+        pool.pop_back();
+        return items;
+    };
+    std::vector<Crowded> boards(256);
+    for (Crowded& board : boards) {
+        for (int x = 0; x < PlaneBoard::row; ++x)
+            for (int y = 0; y < PlaneBoard::column; ++y)
+                if (std::find(freeCells.begin(), freeCells.end(), Cell{x, y}) == freeCells.end())
+                    board.plates.push_back({{x, y}, draw()});
+        board.placed = draw();
+        board.second = draw();
+    }
+    return boards;
+}
+
+template <class Place>
+void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, Place place) {
+    std::size_t next = 0;
+    double records = 0;
+    for (auto _ : state) {
+        const Crowded& setup = boards[next++ % boards.size()];
+        PlaneBoard board;
+        for (const auto& [cell, items] : setup.plates) {
+            ElementPtr plate = Element::MakeSingle(items);
+            plate->isNew = false;
+            board.SetUpPlate(cell, plate);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool revive = place(board, setup);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(revive);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        records += static_cast<double>(board.moveQueue.Count());
+    }
+    state.counters["records"] = benchmark::Counter(records, benchmark::Counter::kAvgIterations);
+}
+
+void BM_PlaceSingleOnCrowdedBoard(benchmark::State& state) {
+    static const std::vector<Crowded> boards = MakeBoards({{2, 1}});
+    RunPlacements(state, boards, [](PlaneBoard& board, const Crowded& setup) {
+        return board.PutIn({2, 1}, Element::MakeSingle(setup.placed), true);
+    });
+}
+BENCHMARK(BM_PlaceSingleOnCrowdedBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PlaceDoubleOnCrowdedBoard(benchmark::State& state) {
+    static const std::vector<Crowded> boards = MakeBoards({{2, 1}, {2, 2}});
+    RunPlacements(state, boards, [](PlaneBoard& board, const Crowded& setup) {
+        return board.PutIn({2, 2}, Element::MakeDouble(setup.placed, setup.second, true).first, true);
+    });
+}
+BENCHMARK(BM_PlaceDoubleOnCrowdedBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A chain that only the re-evaluation limit ends.
+void BM_ChainEndedByTheLimit(benchmark::State& state) {
+    static const std::vector<Crowded> boards{{{{{0, 2}, {1004, 1004, 1004, 1004, 1004, 1004}}}, {1004, 1005},
+                                              {1004, 1004, 1005, 1005, 1005}}};
+    RunPlacements(state, boards, [](PlaneBoard& board, const Crowded& setup) {
+        return board.PutIn({2, 2}, Element::MakeDouble(setup.placed, setup.second, false).first, true);
+    });
+}
+BENCHMARK(BM_ChainEndedByTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace

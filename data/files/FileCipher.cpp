@@ -1,0 +1,156 @@
+#include "data/files/FileCipher.h"
+
+#include "app/framework/log/CLog.h"
+#include "data/files/CipherKeys.h"
+#include "data/files/FileManager.h"
+#include "data/files/MD5Utils.h"
+#include "data/files/XXTEAHelper.h"
+#include "data/managers/DataManagerPool.h"
+#include "data/settings/AppSetting.h"
+#include "data/settings/GamePath.h"
+#include "data/text/LogRedaction.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace Framework {
+
+namespace {
+
+const std::string& KeyOr(const std::string& key, const std::string& fallback) { return key.empty() ? fallback : key; }
+
+} // namespace
+
+std::optional<std::string> FileCipher::DecryptText(const Bytes& bytes) {
+    const auto plain = XXTEAHelper::Decrypt(bytes, CipherKeys::Current().assetFileKey);
+    if (!plain) return std::nullopt;
+    return ToText(*plain);
+}
+
+std::string FileCipher::ReadTextDeciphered(const std::string& path) {
+    const auto bytes = FileManager::Instance().ReadFileBytes(path);
+    if (!bytes) return {};
+    return DecryptText(*bytes).value_or(std::string());
+}
+
+bool FileCipher::WriteTextEnciphered(const std::string& path, const std::string& text) {
+    return FileManager::Instance().WriteBytes(path, XXTEAHelper::Encrypt(ToBytes(text), CipherKeys::Current().assetFileKey));
+}
+
+std::optional<Bytes> FileCipher::ReadAssetFile(const std::string& path) {
+    const auto bytes = FileManager::Instance().ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return XXTEAHelper::Decrypt(*bytes, CipherKeys::Current().assetFileKey);
+}
+
+bool FileCipher::EncipherFileInPlace(const std::string& path) {
+    const auto bytes = FileManager::Instance().ReadFileBytes(path);
+    if (!bytes) return false;
+    return FileManager::Instance().WriteBytes(path, XXTEAHelper::Encrypt(*bytes, CipherKeys::Current().assetFileKey));
+}
+
+bool FileCipher::EncipherConfigFile(const std::string& path, const std::string& key) {
+    const auto bytes = FileManager::Instance().ReadFileBytes(path);
+    if (!bytes) return false;
+    const std::string& used = KeyOr(key, CipherKeys::Current().configBundleKey);
+    return FileManager::Instance().WriteBytes(path, XXTEAHelper::Encrypt(*bytes, used));
+}
+
+std::optional<Bytes> FileCipher::DecryptBundleBytes(const Bytes& bytes, const std::string& key) {
+    return XXTEAHelper::Decrypt(bytes, KeyOr(key, CipherKeys::Current().configBundleKey));
+}
+
+bool FileCipher::EncryptAssetBundle(const std::string& bundleName, const std::string& path, const std::string& key) {
+    if (bundleName.rfind("data/", 0) == 0) {
+        CLog::Log("单独混淆配置文件：" + path);
+        return EncipherConfigFile(path, key);
+    }
+    std::int64_t length = 0;
+    const std::string digest = MD5Utils::MD5File(path, length);
+    const auto bundle = FileManager::Instance().ReadFileBytes(path);
+    if (digest.empty() || !bundle) {
+        CLog::Error("加密文件错误：" + path);
+        CLog::Error("异常信息：无法读取文件");
+        return false;
+    }
+    Bytes header(AppSetting::BundleOffset);
+    for (std::size_t i = 0; i < header.size(); ++i) header[i] = static_cast<std::uint8_t>(digest[i % digest.size()]);
+    std::reverse(header.begin(), header.end());
+    Bytes out = XXTEAHelper::Encrypt(header, KeyOr(key, CipherKeys::Current().assetFileKey));
+    out.resize(AppSetting::BundleOffset);
+    out.insert(out.end(), bundle->begin(), bundle->end());
+    return FileManager::Instance().WriteBytes(path, out);
+}
+
+bool FileCipher::WriteGameDataFile(const std::string& path, const std::string& text) {
+    return FileManager::Instance().WriteBytes(path, XXTEAHelper::Encrypt(ToBytes(text), CipherKeys::Current().gameDataKey));
+}
+
+std::string FileCipher::ReadGameDataFile(const std::string& path) {
+    const auto bytes = FileManager::Instance().ReadFileBytes(path);
+    if (!bytes) return {};
+    const auto plain = XXTEAHelper::Decrypt(*bytes, CipherKeys::Current().gameDataKey);
+    if (!plain) {
+        KeepDamagedFile(path, "读取本地文件[" + path + "]发生异常");
+        return {};
+    }
+    return ToText(*plain);
+}
+
+std::string FileCipher::DataFilePath(const std::string& key, bool userFolder) {
+    const GamePath& paths = GamePath::Instance();
+    return (userFolder ? paths.DodeZazuDataPath() : paths.DodeZazuDataBasePath()) + key + ".txt";
+}
+
+bool FileCipher::WriteDataFile(const std::string& key, const std::string& text, bool userFolder) {
+    const std::string path = DataFilePath(key, userFolder);
+    CLog::GameModelLog("Login:存储本地数据文件=savePath:[" + path + "]  str[" + LogRedaction::Redact(text) + "]");
+    if (!WriteGameDataFile(path, text)) {
+        CLog::Error("存储本地文件发生异常：" + path);
+        return false;
+    }
+    return true;
+}
+
+std::string FileCipher::ReadDataFile(const std::string& key, bool userFolder) {
+    const std::string path = DataFilePath(key, userFolder);
+    const auto bytes = FileManager::Instance().ReadFileBytes(path);
+    if (!bytes) return {};
+    const auto plain = XXTEAHelper::Decrypt(*bytes, CipherKeys::Current().gameDataKey);
+    if (!plain) {
+        KeepDamagedFile(path, "读取[" + key + "]本地文件发生异常:无法解密");
+        return {};
+    }
+    std::string text = ToText(*plain);
+    CLog::GameModelLog("Login:读取本地数据文件=savePath:[" + path + "]  str[" + LogRedaction::Redact(text) + "]");
+    return text;
+}
+
+void FileCipher::DeleteDataFile(const std::string& key, bool userFolder) {
+    try {
+        FileManager::Instance().DeleteFile(DataFilePath(key, userFolder));
+    } catch (const std::exception& error) {
+        CLog::Error(std::string("删除本地文件发生异常") + error.what());
+    }
+}
+
+void FileCipher::ClearLocalData() {
+    const GamePath& paths = GamePath::Instance();
+    FileManager::Instance().DeletDir(paths.RootPath() + AppSetting::DodeZazuName());
+    FileManager::Instance().DeletDir(paths.RootPath() + "UserData");
+    DataManagerPool::SetSaveDisabled(true);
+    CLog::GFDefaultLog("清空本地数据文件夹");
+}
+
+std::string FileCipher::KeepDamagedFile(const std::string& path, const std::string& reason) {
+    const std::string kept = path + ".bad";
+    if (std::rename(path.c_str(), kept.c_str()) != 0) {
+        CLog::Error(reason + "，文件无法移走[" + path + "]");
+        return path;
+    }
+    CLog::Error(reason + "，损坏的文件已保留为[" + kept + "]，数据重新开始");
+    return kept;
+}
+
+} // namespace Framework

@@ -1,0 +1,268 @@
+#include "data/json/JsonHelper.h"
+
+#include "data/json/JsonNumbers.h"
+#include "data/text/StringTools.h"
+
+#include <stdexcept>
+
+namespace Framework::Tools {
+
+namespace {
+
+// Line breaks outside strings go, each with one blank after it (indentation
+// is skipped by the scanner anyway). Texts inside quotes are left alone.
+std::string Prepare(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        out += c;
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    out += StringTools::ToUtf8(code < 0x10000 ? std::u16string(1, static_cast<char16_t>(code))
+                                              : std::u16string{static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)),
+                                                               static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF))});
+}
+
+} // namespace
+
+void JsonHelper::Fail(const char* why) const { throw std::runtime_error(why); }
+
+std::unique_ptr<JsonData> JsonHelper::GetJsonData(std::string_view text) {
+    text_ = Prepare(text);
+    pos_ = 0;
+    try {
+        current_ = NextChar();
+        Read read;
+        if (current_ == '{') read = ParseObject(1);
+        else if (current_ == '[') read = ParseArray(1);
+        if (!read.closed) return nullptr;
+        return std::move(read.node);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+int JsonHelper::NextChar() {
+    if (pos_ >= text_.size()) return kEnd;
+    for (;;) {
+        const char c = text_[pos_++];
+        if (c != '\n' && c != '\r' && c != ' ' && c != '\t') return static_cast<unsigned char>(c);
+        if (pos_ >= text_.size()) Fail("text ends in blanks");
+    }
+}
+
+int JsonHelper::NextCharKeepSpace() {
+    if (pos_ >= text_.size()) return kEnd;
+    for (;;) {
+        const char c = text_[pos_++];
+        if (c != '\n' && c != '\r') return static_cast<unsigned char>(c);
+        if (pos_ >= text_.size()) Fail("text ends in line breaks");
+    }
+}
+
+JsonHelper::Read JsonHelper::ParseObject(int depth) {
+    if (depth > kMaxDepth) Fail("nested too deeply");
+    auto node = std::make_unique<JsonData>();
+    node->SetType("object");
+    current_ = NextChar();
+    for (;;) {
+        if (current_ == kEnd) return {std::move(node), false};
+        if (current_ == '}') return {std::move(node), true};
+        if (current_ == ',') {
+            current_ = NextChar();
+            continue;
+        }
+        const std::string key = ReadKey();
+        if (current_ != ':') {
+            // A key without a value: nothing to store.
+            if (current_ == kEnd) return {std::move(node), false};
+            continue;
+        }
+        if (key.empty()) Fail("empty key");
+        node->SetValue(JsonKey(key), ParseValue(depth));
+        current_ = NextChar();
+    }
+}
+
+JsonHelper::Read JsonHelper::ParseArray(int depth) {
+    if (depth > kMaxDepth) Fail("nested too deeply");
+    std::vector<std::unique_ptr<JsonData>> items;
+    bool closed = false;
+    for (;;) {
+        current_ = NextChar();
+        if (current_ == kEnd) break;
+        if (current_ == ']') {
+            closed = true;
+            break;
+        }
+        // A "}" cannot close an array: the text is damaged, and reading on
+        // would silently drop what follows.
+        if (current_ == '}') Fail("array closed by }");
+        if (current_ == ',') continue;
+        if (current_ == '{') {
+            Read read = ParseObject(depth + 1);
+            if (!read.closed) break;
+            items.push_back(std::move(read.node));
+        } else if (current_ == '[') {
+            Read read = ParseArray(depth + 1);
+            if (!read.closed) break;
+            items.push_back(std::move(read.node));
+        } else {
+            // A null keeps its place: indices stay as written.
+            items.push_back(ParseScalar());
+        }
+    }
+    auto node = std::make_unique<JsonData>();
+    node->SetValue(std::move(items));
+    return {std::move(node), closed};
+}
+
+std::unique_ptr<JsonData> JsonHelper::ParseValue(int depth) {
+    current_ = NextChar();
+    if (current_ == '{' || current_ == '[') {
+        Read read = current_ == '{' ? ParseObject(depth + 1) : ParseArray(depth + 1);
+        if (!read.closed) Fail("unclosed value");
+        return std::move(read.node);
+    }
+    return ParseScalar();
+}
+
+std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
+    if (current_ == kEnd) Fail("missing value");
+    if (current_ == '}' || current_ == ']') {
+        // No value before the closing bracket: let the caller see it.
+        --pos_;
+        return nullptr;
+    }
+    auto node = std::make_unique<JsonData>();
+    if (current_ == '"') {
+        node->SetValue(ReadString());
+        return node;
+    }
+    const char first = static_cast<char>(current_);
+    const std::string word = StringTools::Trim(std::string(1, first) + ReadBareWord());
+    const std::string lower = StringTools::ToLower(word);
+    if (first == 't' || first == 'T' || first == 'f' || first == 'F') {
+        node->SetValue(lower == "true");
+        return node;
+    }
+    if (lower == "nan") {
+        node->SetNumberText("NaN");
+        return node;
+    }
+    if (first == 'n' || first == 'N' || lower == "null") return nullptr;
+    JsonNumbers::Parse<double>(word);
+    node->SetNumberText(word);
+    return node;
+}
+
+std::string JsonHelper::ReadKey() {
+    std::string key;
+    if (current_ == '"') {
+        key = ReadString();
+        current_ = NextChar();
+        while (current_ != ':' && current_ != '}' && current_ != kEnd) current_ = NextChar();
+        return key;
+    }
+    // Old bare keys: everything up to the colon, quotes dropped.
+    while (current_ != ':' && current_ != '}' && current_ != kEnd) {
+        if (current_ != '"' && current_ != '{') key += static_cast<char>(current_);
+        current_ = NextCharKeepSpace();
+    }
+    return StringTools::Trim(key);
+}
+
+std::string JsonHelper::ReadString() {
+    std::string value;
+    for (;;) {
+        if (pos_ >= text_.size()) {
+            current_ = kEnd;
+            return value;
+        }
+        const char c = text_[pos_++];
+        if (c == '"') {
+            current_ = '"';
+            return value;
+        }
+        if (c != '\\' || pos_ >= text_.size()) {
+            value += c;
+            continue;
+        }
+        const char escaped = text_[pos_++];
+        switch (escaped) {
+        case '"': value += '"'; break;
+        case '\\': value += '\\'; break;
+        case '/': value += '/'; break;
+        case 'b': value += '\b'; break;
+        case 'f': value += '\f'; break;
+        case 'n': value += '\n'; break;
+        case 'r': value += '\r'; break;
+        case 't': value += '\t'; break;
+        case 'u': {
+            auto hex4 = [&](std::size_t at, char32_t& out) {
+                if (at + 4 > text_.size()) return false;
+                out = 0;
+                for (std::size_t k = at; k < at + 4; ++k) {
+                    const char h = text_[k];
+                    const int digit = h >= '0' && h <= '9' ? h - '0'
+                                      : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                      : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                             : -1;
+                    if (digit < 0) return false;
+                    out = out * 16 + static_cast<char32_t>(digit);
+                }
+                return true;
+            };
+            char32_t code = 0;
+            if (!hex4(pos_, code)) {
+                value += "\\u";
+                break;
+            }
+            pos_ += 4;
+            char32_t low = 0;
+            if (code >= 0xD800 && code < 0xDC00 && pos_ + 1 < text_.size() && text_[pos_] == '\\' &&
+                text_[pos_ + 1] == 'u' && hex4(pos_ + 2, low) && low >= 0xDC00 && low < 0xE000) {
+                pos_ += 6;
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            }
+            AppendUtf8(value, code);
+            break;
+        }
+        default:
+            // Not an escape: old files wrote backslashes as they were.
+            value += '\\';
+            value += escaped;
+        }
+    }
+}
+
+std::string JsonHelper::ReadBareWord() {
+    std::string word;
+    for (;;) {
+        current_ = NextCharKeepSpace();
+        if (current_ == kEnd || current_ == '"' || current_ == ',') return word;
+        if (current_ == '}' || current_ == ']') {
+            --pos_;
+            return word;
+        }
+        word += static_cast<char>(current_);
+    }
+}
+
+} // namespace Framework::Tools

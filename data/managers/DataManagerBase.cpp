@@ -1,0 +1,45 @@
+#include "data/managers/DataManagerBase.h"
+
+#include "app/framework/log/CLog.h"
+#include "data/files/FileCipher.h"
+#include "data/files/MD5Utils.h"
+#include "data/managers/AccountState.h"
+#include "data/managers/DataManagerPool.h"
+#include "data/managers/DataServerSync.h"
+
+namespace Framework {
+
+void DataManagerBase::SaveLocalData(const std::string& text) {
+    const AccountState& account = AccountState::Current();
+    if (account.hasLoginProcedure && !account.isLogining) {
+        const std::string md5 = MD5Utils::MD5(text);
+        // A failed hash is empty and never counts as unchanged.
+        if (!md5.empty() && md5 == LastDataMd5) {
+            CLog::Log("[" + DataKey() + "]数据没有发生变化，不存储");
+            return;
+        }
+    }
+    const bool wrote = IsWriteLocal && WriteLocalFile(text);
+    if (DataServerSync* sync = DataManagerPool::Instance().ServerSync(); sync && AutoSyn && sync->IsActive(*this))
+        sync->OnSave(*this, text, wrote);
+}
+
+bool DataManagerBase::WriteLocalFile(const std::string& text) {
+    if (!AccountState::Current().WritesLocalFiles()) return false;
+    if (!FileCipher::WriteDataFile(DataKey(), text, AutoSyn)) return false;
+    LastDataMd5 = MD5Utils::MD5(text);
+    return true;
+}
+
+std::string DataManagerBase::ReadLocalData() { return FileCipher::ReadDataFile(DataKey(), AutoSyn); }
+
+void DataManagerBase::UpdataData(bool fromServer) {
+    DataServerSync* sync = DataManagerPool::Instance().ServerSync();
+    if (fromServer && AutoSyn && sync && sync->IsActive(*this)) {
+        sync->RequestData(*this);
+        return;
+    }
+    UpdateDataCallBack(ReadLocalData());
+}
+
+} // namespace Framework

@@ -1,0 +1,10 @@
+#include "data/reporting/DataReports.h"
+
+namespace Framework {
+
+DataReports& DataReports::Current() {
+    static DataReports reports;
+    return reports;
+}
+
+} // namespace Framework

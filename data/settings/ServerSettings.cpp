@@ -1,0 +1,10 @@
+#include "data/settings/ServerSettings.h"
+
+namespace Framework {
+
+ServerSettings& ServerSettings::Current() {
+    static ServerSettings settings;
+    return settings;
+}
+
+} // namespace Framework

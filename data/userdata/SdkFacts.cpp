@@ -1,0 +1,10 @@
+#include "data/userdata/SdkFacts.h"
+
+namespace Framework {
+
+SdkFacts& SdkFacts::Current() {
+    static SdkFacts facts;
+    return facts;
+}
+
+} // namespace Framework

@@ -1,0 +1,64 @@
+#include "data/web/WebRequestAgent.h"
+
+#include "app/framework/core/FrameworkException.h"
+#include "data/reporting/DataReports.h"
+
+namespace Framework {
+
+WebRequestAgent::WebRequestAgent(std::unique_ptr<IWebRequestAgentHelper> helper) : helper_(std::move(helper)) {
+    if (!helper_) throw FrameworkException("Web request agent helper is invalid.");
+}
+
+void WebRequestAgent::Initialize() {
+    FreeWaitTimes = 0;
+    helper_->SetWebRequestAgentHelperComplete([this](const WebRequestAgentHelperCompleteEventArgs& e) {
+        helper_->Reset();
+        if (!task_) return;
+        task_->Status = WebRequestTaskStatus::Done;
+        if (WebRequestAgentSuccess) WebRequestAgentSuccess(*this, e.WebResponseBytes);
+        task_->Done = true;
+    });
+    helper_->SetWebRequestAgentHelperError([this](const WebRequestAgentHelperErrorEventArgs& e) { Fail(e.ErrorMessage); });
+}
+
+StartTaskStatus WebRequestAgent::Start(WebRequestTask& task) {
+    task_ = &task;
+    task.Status = WebRequestTaskStatus::Doing;
+    if (WebRequestAgentStart) WebRequestAgentStart(*this);
+    const WebRequestHeaders* headers = task.HttpHead ? &*task.HttpHead : nullptr;
+    if (task.PostData) helper_->Request(task.WebRequestUri, *task.PostData, headers);
+    else helper_->Request(task.WebRequestUri, headers);
+    waitTime_ = 0;
+    return StartTaskStatus::CanResume;
+}
+
+void WebRequestAgent::Update(float elapseSeconds, float realElapseSeconds) {
+    helper_->Update();
+    if (!task_ || task_->Status != WebRequestTaskStatus::Doing) return;
+    waitTime_ += realElapseSeconds;
+    if (waitTime_ < task_->Timeout) return;
+    DataReports::Current().GameNetInfo(0, task_->WebRequestUri, "0", 0, "Timeout",
+                                       static_cast<int>(task_->Timeout * 1000));
+    Fail("Timeout");
+}
+
+void WebRequestAgent::Fail(const std::string& error) {
+    helper_->Reset();
+    if (!task_) return;
+    task_->Status = WebRequestTaskStatus::Error;
+    if (WebRequestAgentFailure) WebRequestAgentFailure(*this, error);
+    task_->Done = true;
+}
+
+void WebRequestAgent::Reset() {
+    helper_->Reset();
+    task_ = nullptr;
+    waitTime_ = 0;
+}
+
+void WebRequestAgent::Shutdown() {
+    Reset();
+    helper_->Shutdown();
+}
+
+} // namespace Framework

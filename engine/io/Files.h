@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reads and crash-safe writes.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Kelvo {
+
+// The whole file, or none when it cannot be read (no log line; the caller
+// knows what was missing).
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+// Writes "<path>.tmp", flushes it to disk and renames it over path, so a
+// crash leaves either the old file or the new one, never half of one.
+// Logs and returns false on failure (the old file is then untouched).
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+
+} // namespace Kelvo

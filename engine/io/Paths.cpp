@@ -1,0 +1,75 @@
+#include "engine/io/Paths.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace Kelvo {
+namespace {
+
+struct PathState {
+    std::optional<std::string> persistent;
+    std::optional<std::string> packaged;
+};
+
+PathState& S() {
+    static PathState state;
+    return state;
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string Ensure(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) Log::Error("Cannot create folder " + path + ": " + error.message());
+    return path;
+}
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : self.parent_path();
+}
+
+} // namespace
+
+std::string Paths::persistentDataPath() {
+    auto& s = S();
+    if (!s.persistent) {
+        std::string path = Env("VEMT_DATA_DIR");
+        if (path.empty() && !Env("XDG_DATA_HOME").empty()) path = Env("XDG_DATA_HOME") + "/vemt";
+        if (path.empty() && !Env("HOME").empty()) path = Env("HOME") + "/.local/share/vemt";
+        if (path.empty()) path = (std::filesystem::temp_directory_path() / "vemt-data").string();
+        s.persistent = Ensure(path);
+    }
+    return *s.persistent;
+}
+
+std::string Paths::packagedDataPath() {
+    auto& s = S();
+    if (!s.packaged) {
+        std::string path = Env("VEMT_PACKAGED_DIR");
+        s.packaged = path.empty() ? (ExecutableFolder() / "packaged").string() : path;
+    }
+    return *s.packaged;
+}
+
+std::string Paths::temporaryCachePath() {
+    std::string base = Env("TMPDIR");
+    // Per user: a shared /tmp name could be taken over by someone else.
+    std::string folder = "vemt-" + std::to_string(getuid());
+    return Ensure((std::filesystem::path(base.empty() ? "/tmp" : base) / folder).string());
+}
+
+void Paths::SetPersistentDataPath(std::string path) { S().persistent = Ensure(path); }
+void Paths::SetPackagedDataPath(std::string path) { S().packaged = std::move(path); }
+void Paths::Reset() { S() = PathState{}; }
+
+} // namespace Kelvo

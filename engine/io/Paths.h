@@ -1,0 +1,28 @@
+#pragma once
+// Kelvo::Paths — the folders the game reads and writes.
+//
+// persistentDataPath: saves and prefs. "--data-dir PATH" (SetPersistentDataPath),
+//   else $VEMT_DATA_DIR, else $XDG_DATA_HOME/vemt, else ~/.local/share/vemt.
+//   Made on first use.
+// packagedDataPath: files shipped with the build (read only): the folder
+//   "packaged" next to the executable, unless $VEMT_PACKAGED_DIR or
+//   SetPackagedDataPath says otherwise.
+// temporaryCachePath: $TMPDIR (or /tmp) / "vemt-<uid>"; made on first use.
+#include <filesystem>
+#include <string>
+
+namespace Kelvo {
+
+class Paths {
+public:
+    static std::string persistentDataPath();
+    static std::string packagedDataPath();
+    static std::string temporaryCachePath();
+
+    static void SetPersistentDataPath(std::string path);
+    static void SetPackagedDataPath(std::string path);
+    // Back to the defaults above (tests).
+    static void Reset();
+};
+
+} // namespace Kelvo

@@ -1,0 +1,84 @@
+#pragma once
+// Kelvo::Mesh — triangles with position, normal and uv. Built by code or read
+// from a small text file (format below); uploaded to the GPU on first draw.
+//
+// Text format, one record a line, '#' starts a comment:
+//   kelvo-mesh 1
+//   v px py pz nx ny nz u v     (a vertex)
+//   f a b c                     (a triangle, 0-based indices of vertices above)
+// (b - a) x (c - a) points out of a triangle's front; on the engine's
+// left-handed axes that is clockwise seen from the front.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/io/TextSource.h"
+
+namespace Kelvo {
+
+struct Vertex {
+    glm::vec3 position{0};
+    glm::vec3 normal{0, 1, 0};
+    glm::vec2 uv{0};
+};
+
+class Mesh {
+public:
+    Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    // Shapes centred on the origin.
+    static std::shared_ptr<Mesh> Box(glm::vec3 size = glm::vec3(1));
+    // In the XZ plane facing +Y.
+    static std::shared_ptr<Mesh> Plane(glm::vec2 size = glm::vec2(10));
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
+    // Along Y.
+    static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 24);
+    // A unit quad in the XY plane facing -Z (a camera looking along +Z sees
+    // its front), uv (0,0) at the lower left; sprites use it.
+    static std::shared_ptr<Mesh> Quad();
+
+    // Null (with a log line naming the line) when the text is malformed.
+    static std::shared_ptr<Mesh> Parse(std::string_view text, const std::string& name);
+    static std::shared_ptr<Mesh> Load(const std::filesystem::path& path);
+
+    // A shared mesh by name, as templates name them: "Box", "Plane",
+    // "Sphere", "Cylinder" and "Quad" in their default sizes, otherwise the
+    // text the mesh source gives for the name, parsed once. Null (logged)
+    // when neither has it.
+    static std::shared_ptr<Mesh> Find(const std::string& name);
+    // Replacing the source forgets the meshes read from the old one.
+    static void SetSource(TextSource source);
+
+    const std::string& name() const { return name_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    glm::vec3 boundsMin() const { return boundsMin_; }
+    glm::vec3 boundsMax() const { return boundsMax_; }
+
+    // Binds and draws; needs a live GL context.
+    void Draw();
+
+private:
+    void Upload();
+    void Release();
+
+    std::string name_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    glm::vec3 boundsMin_{0};
+    glm::vec3 boundsMax_{0};
+    unsigned vao_ = 0;
+    unsigned buffers_[2] = {0, 0};
+    std::uint32_t generation_ = 0;
+};
+
+} // namespace Kelvo

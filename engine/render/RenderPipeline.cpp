@@ -1,0 +1,199 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Kelvo {
+
+// The render components register here: the render pass is linked into every
+// program that draws, so a component named only by a template is still known.
+KELVO_REGISTER_COMPONENT(Camera)
+KELVO_REGISTER_COMPONENT(Light)
+KELVO_REGISTER_COMPONENT(MeshRenderer)
+KELVO_REGISTER_COMPONENT(SpriteRenderer)
+
+namespace {
+
+int drawCount = 0;
+
+bool Visible(const Camera& camera, const Component& renderer) {
+    return (camera.cullingMask >> renderer.sceneObject()->layer()) & 1u;
+}
+
+void SetMatrix(Shader& shader, const char* name, const glm::mat4& value) {
+    glUniformMatrix4fv(shader.UniformLocation(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void Clear(const Camera& camera) {
+    switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::Depth:
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+}
+
+void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    const Light* light = Light::main();
+    const glm::vec3 toLight = light ? -light->transform()->forward() : glm::vec3(0, 1, 0);
+    const glm::vec3 lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0);
+    const glm::vec3 ambient = RenderSettings::ambientLight();
+
+    for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
+        if (!renderer->mesh || !renderer->material || !Visible(camera, *renderer)) continue;
+        Material& material = *renderer->material;
+        if (!material.Apply()) continue;
+        Shader& shader = *material.shader();
+        const glm::mat4& model = renderer->transform()->localToWorldMatrix();
+        SetMatrix(shader, "uModel", model);
+        SetMatrix(shader, "uViewProjection", viewProjection);
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+        glUniformMatrix3fv(shader.UniformLocation("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform3fv(shader.UniformLocation("uLightDirection"), 1, glm::value_ptr(toLight));
+        glUniform3fv(shader.UniformLocation("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(shader.UniformLocation("uAmbient"), 1, glm::value_ptr(ambient));
+        // Fronts wind clockwise on the left-handed axes; a mirroring scale flips that.
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        renderer->mesh->Draw();
+        ++drawCount;
+    }
+}
+
+void DrawSprites(const Camera& camera, const glm::mat4& viewProjection) {
+    const std::vector<SpriteRenderer*> sprites = RenderPipeline::SortedSprites(camera);
+    if (sprites.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    static const std::shared_ptr<Mesh> quad = Mesh::Quad();
+    static const auto material = std::make_shared<Material>(Shader::Find("Sprite"));
+    for (SpriteRenderer* renderer : sprites) {
+        const Sprite& sprite = *renderer->sprite;
+        material->setColor(renderer->color);
+        material->setMainTexture(sprite.texture());
+        if (!material->Apply()) return;
+        Shader& shader = *material->shader();
+        const glm::vec2 size = sprite.worldSize();
+        const glm::vec2 centre = (glm::vec2(0.5f) - sprite.pivot()) * size;
+        glm::mat4 model = glm::translate(renderer->transform()->localToWorldMatrix(), glm::vec3(centre, 0));
+        model = glm::scale(model, {renderer->flipX ? -size.x : size.x, renderer->flipY ? -size.y : size.y, 1});
+        SetMatrix(shader, "uModel", model);
+        SetMatrix(shader, "uViewProjection", viewProjection);
+        const Rect uv = sprite.uvRect();
+        glUniform4f(shader.UniformLocation("uUvRect"), uv.x, uv.y, uv.width, uv.height);
+        quad->Draw();
+        ++drawCount;
+    }
+}
+
+} // namespace
+
+void RenderPipeline::Render() {
+    drawCount = 0;
+    const int width = Screen::width(), height = Screen::height();
+    for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    overlayPass().Invoke();
+    ScreenCapture::FinishFrame(width, height);
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    const Rect pixels = camera.pixelRect();
+    const auto x = static_cast<GLint>(std::lround(pixels.x)), y = static_cast<GLint>(std::lround(pixels.y));
+    const auto w = static_cast<GLsizei>(std::lround(pixels.width)),
+               h = static_cast<GLsizei>(std::lround(pixels.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST); // clears stay inside the camera's rect
+    glScissor(x, y, w, h);
+    Clear(camera);
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    DrawMeshes(camera, viewProjection);
+    DrawSprites(camera, viewProjection);
+    cameraPass().Invoke(camera);
+}
+
+Event<Camera&>& RenderPipeline::cameraPass() {
+    static Event<Camera&> pass;
+    return pass;
+}
+
+Event<>& RenderPipeline::overlayPass() {
+    static Event<> pass;
+    return pass;
+}
+
+std::vector<SpriteRenderer*> RenderPipeline::SortedSprites(const Camera& camera) {
+    struct Entry {
+        SpriteRenderer* renderer;
+        int layer;
+        float distance;
+    };
+    const glm::vec3 eye = camera.transform()->position();
+    const glm::vec3 forward = camera.transform()->forward();
+    std::vector<Entry> entries;
+    for (SpriteRenderer* renderer : SpriteRenderer::enabledRenderers()) {
+        if (!renderer->sprite || !Visible(camera, *renderer)) continue;
+        entries.push_back({renderer, SortingLayer::GetLayerValueFromID(renderer->sortingLayerID),
+                           glm::dot(renderer->transform()->position() - eye, forward)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.distance != b.distance) return a.distance > b.distance; // far ones first
+        return a.renderer->instanceId() < b.renderer->instanceId();
+    });
+    std::vector<SpriteRenderer*> sorted;
+    sorted.reserve(entries.size());
+    for (const Entry& entry : entries) sorted.push_back(entry.renderer);
+    return sorted;
+}
+
+int RenderPipeline::lastDrawCount() { return drawCount; }
+
+} // namespace Kelvo

@@ -1,0 +1,35 @@
+#pragma once
+// Kelvo::RenderPipeline — the render pass the frame loop calls once a frame:
+// every enabled camera in depth order clears its viewport as its flags say,
+// draws the mesh renderers its culling mask lets through (depth tested,
+// Lambert + ambient from the first light), then the sprites in sorting order
+// blended on top. A screenshot asked for during the frame is saved at the end.
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace Kelvo {
+
+class Camera;
+class SpriteRenderer;
+
+class RenderPipeline {
+public:
+    // Draws into the current framebuffer, which is Screen::width() x height().
+    static void Render();
+    static void RenderCamera(Camera& camera);
+
+    // The sprites a camera draws, in drawing order.
+    static std::vector<SpriteRenderer*> SortedSprites(const Camera& camera);
+
+    // Extra passes of other layers (the UI): cameraPass fires at the end of
+    // each camera's pass with its viewport still set; overlayPass once after
+    // every camera, over the whole screen, before the frame is captured.
+    static Event<Camera&>& cameraPass();
+    static Event<>& overlayPass();
+
+    // Objects drawn by the last Render (meshes and sprites).
+    static int lastDrawCount();
+};
+
+} // namespace Kelvo

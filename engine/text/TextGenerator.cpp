@@ -1,0 +1,481 @@
+#include "engine/text/TextGenerator.h"
+
+#include "engine/text/Bidi.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace Kelvo {
+namespace {
+
+constexpr float kEpsilon = 0.01f;
+
+bool IsCjkBreakable(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Closing punctuation and small kana never start a line; opening brackets never end one.
+bool NoBreakBefore(char32_t c) {
+    static constexpr std::u32string_view kSet =
+        U"、。，．：；？！）」』】〕〉》〙〗ー…‥・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.!?:;)]}%";
+    return kSet.find(c) != std::u32string_view::npos;
+}
+
+bool NoBreakAfter(char32_t c) {
+    static constexpr std::u32string_view kSet = U"（「『【〔〈《〘〖([{";
+    return kSet.find(c) != std::u32string_view::npos;
+}
+
+bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
+
+// Thai has no spaces between words. Without a dictionary we break where a
+// syllable surely starts: before a leading vowel, or after sara a, sara am or
+// the repetition mark when a consonant follows.
+bool ThaiBreak(char32_t prev, char32_t cur) {
+    if (!IsThai(prev) || !IsThai(cur)) return false;
+    if (cur >= 0x0E40 && cur <= 0x0E44) return true;
+    return (prev == 0x0E30 || prev == 0x0E33 || prev == 0x0E46) && cur <= 0x0E2E;
+}
+
+bool CanBreakBefore(const std::vector<char32_t>& text, int c) {
+    const char32_t prev = text[static_cast<size_t>(c - 1)];
+    const char32_t cur = text[static_cast<size_t>(c)];
+    if (IsTextWhiteSpace(cur)) return false;
+    if (IsTextWhiteSpace(prev)) return true;
+    if (NoBreakBefore(cur) || NoBreakAfter(prev)) return false;
+    if (IsCjkBreakable(cur) || IsCjkBreakable(prev)) return true;
+    if (ThaiBreak(prev, cur)) return true;
+    return prev == U'-' || prev == 0x2010;
+}
+
+float HorizontalFactor(TextAnchor a) {
+    switch (a) {
+    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
+    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
+    default: return 0.0f;
+    }
+}
+
+float VerticalFactor(TextAnchor a) {
+    switch (a) {
+    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
+    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
+    default: return 0.0f;
+    }
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+float Snap(float v, float scale) { return scale > 0.0f ? std::round(v * scale) / scale : v; }
+
+} // namespace
+
+TextGenerator::TextGenerator(FontLibrary& fonts, GlyphAtlas& atlas) : fonts_(fonts), atlas_(atlas), shaper_(fonts) {}
+
+TextGenerator::Prepared TextGenerator::Prepare(std::string_view text, const TextGenerationSettings& settings) {
+    Prepared prepared;
+    prepared.rich = RichText::Parse(text, settings.richText);
+    const auto& chars = prepared.rich.chars;
+    size_t start = 0;
+    for (size_t i = 0; i <= chars.size(); ++i) {
+        if (i == chars.size() || chars[i].codepoint == U'\n') {
+            prepared.paragraphs.push_back(shaper_.Shape(std::span(chars).subspan(start, i - start),
+                                                        static_cast<int>(start), settings));
+            start = i + 1;
+        }
+    }
+    return prepared;
+}
+
+float TextGenerator::QuadSize(const RichTextQuad& quad, const TextGenerationSettings& settings, float size,
+                              float runSize) const {
+    // A given size scales with best fit like <size> tags do.
+    const float base = settings.fontSize > 0 ? static_cast<float>(settings.fontSize) : size;
+    return quad.size > 0.0f ? quad.size * size / base : runSize;
+}
+
+TextGenerator::Layout TextGenerator::LayOut(const Prepared& prepared, const TextGenerationSettings& settings,
+                                            float size, bool wrap, bool truncate) {
+    Layout layout;
+    layout.size = size;
+    const float maxWidth = wrap && settings.generationExtents.x > 0.0f ? settings.generationExtents.x
+                                                                       : std::numeric_limits<float>::infinity();
+    const float maxHeight = settings.generationExtents.y;
+    const FontSelection base = fonts_.Family(settings.font, false, false);
+
+    std::vector<Line> lines;
+    for (size_t p = 0; p < prepared.paragraphs.size(); ++p) {
+        const ShapedParagraph& para = prepared.paragraphs[p];
+        const int n = static_cast<int>(para.text.size());
+
+        // Advance of every cluster, on its first character.
+        std::vector<float> advance(static_cast<size_t>(n), 0.0f);
+        std::vector<char> clusterStart(static_cast<size_t>(n), 0);
+        for (const auto& run : para.runs) {
+            const float runSize = size * run.sizeFactor;
+            if (run.quad >= 0) {
+                const RichTextQuad& q = prepared.rich.quads[static_cast<size_t>(run.quad)];
+                const float h = QuadSize(q, settings, size, runSize);
+                advance[static_cast<size_t>(run.start)] = q.height > 0.0f ? h * q.width / q.height : h;
+                clusterStart[static_cast<size_t>(run.start)] = 1;
+                continue;
+            }
+            if (!run.font || run.glyphs.empty()) {
+                for (int c = run.start; c < run.end; ++c) clusterStart[static_cast<size_t>(c)] = 1;
+                continue;
+            }
+            const float scale = runSize / static_cast<float>(run.font.face->UnitsPerEm());
+            const float bold = run.font.fakeBold ? runSize / 24.0f : 0.0f;
+            for (const auto& g : run.glyphs) {
+                advance[g.cluster] += g.advance * scale + bold;
+                clusterStart[g.cluster] = 1;
+            }
+        }
+
+        // Greedy line breaking at break opportunities; a word wider than the
+        // line breaks between clusters.
+        std::vector<std::pair<int, int>> ranges;
+        int s = 0;
+        if (n == 0) ranges.emplace_back(0, 0);
+        while (s < n) {
+            float width = 0.0f, ink = 0.0f;
+            int lastBreak = -1;
+            int e = n;
+            for (int c = s; c < n; ++c) {
+                if (c > s && clusterStart[static_cast<size_t>(c)] && CanBreakBefore(para.text, c)) lastBreak = c;
+                width += advance[static_cast<size_t>(c)];
+                if (!IsTextWhiteSpace(para.text[static_cast<size_t>(c)])) ink = width;
+                if (ink > maxWidth + kEpsilon && c > s && !IsTextWhiteSpace(para.text[static_cast<size_t>(c)])) {
+                    int cut = lastBreak > s ? lastBreak : c;
+                    while (cut > s && !clusterStart[static_cast<size_t>(cut)]) --cut;
+                    if (cut <= s) {
+                        cut = c + 1;
+                        while (cut < n && !clusterStart[static_cast<size_t>(cut)]) ++cut;
+                    }
+                    e = cut;
+                    break;
+                }
+            }
+            ranges.emplace_back(s, e);
+            s = e;
+        }
+
+        for (const auto& [ls, le] : ranges) {
+            Line line;
+            line.paragraph = static_cast<int>(p);
+            line.start = ls;
+            line.end = le;
+            line.visibleEnd = le;
+            while (line.visibleEnd > ls && IsTextWhiteSpace(para.text[static_cast<size_t>(line.visibleEnd - 1)]))
+                --line.visibleEnd;
+
+            // The pieces of runs on this line, in display order.
+            std::vector<const ShapedRun*> pieces;
+            std::vector<uint8_t> levels;
+            for (const auto& run : para.runs) {
+                if (run.end > ls && run.start < line.visibleEnd) {
+                    pieces.push_back(&run);
+                    levels.push_back(run.level);
+                }
+            }
+            float pen = 0.0f;
+            for (int index : Bidi::VisualOrder(levels)) {
+                const ShapedRun& run = *pieces[static_cast<size_t>(index)];
+                const float runSize = size * run.sizeFactor;
+                if (run.quad >= 0) {
+                    const RichTextQuad& q = prepared.rich.quads[static_cast<size_t>(run.quad)];
+                    const float h = QuadSize(q, settings, size, runSize);
+                    line.glyphs.push_back({&run, nullptr, run.start, pen, pen, 0.0f,
+                                           advance[static_cast<size_t>(run.start)], runSize});
+                    pen += advance[static_cast<size_t>(run.start)];
+                    line.ascent = std::max(line.ascent, h);
+                    continue;
+                }
+                if (!run.font) continue;
+                const FontFace& face = *run.font.face;
+                const float scale = runSize / static_cast<float>(face.UnitsPerEm());
+                const float bold = run.font.fakeBold ? runSize / 24.0f : 0.0f;
+                // Line boxes follow the primary font, so a caption keeps its
+                // height whichever fallback font draws it.
+                const FontFace& metrics = base ? *base.face : face;
+                const float metricScale = runSize / static_cast<float>(metrics.UnitsPerEm());
+                line.ascent = std::max(line.ascent, metrics.Ascender() * metricScale);
+                line.descent = std::max(line.descent, metrics.Descender() * metricScale);
+                for (const auto& g : run.glyphs) {
+                    if (static_cast<int>(g.cluster) < ls || static_cast<int>(g.cluster) >= line.visibleEnd) continue;
+                    const float adv = g.advance * scale + bold;
+                    line.glyphs.push_back({&run, &g, static_cast<int>(g.cluster), pen, pen + g.xOffset * scale,
+                                           g.yOffset * scale, adv, runSize});
+                    pen += adv;
+                }
+            }
+            line.width = pen;
+            if (line.ascent <= 0.0f && line.descent <= 0.0f && base) {
+                const float scale = size / static_cast<float>(base.face->UnitsPerEm());
+                line.ascent = base.face->Ascender() * scale;
+                line.descent = base.face->Descender() * scale;
+            }
+            if (line.ascent <= 0.0f && line.descent <= 0.0f) {
+                line.ascent = size * 0.8f;
+                line.descent = size * 0.2f;
+            }
+            lines.push_back(std::move(line));
+        }
+    }
+
+    // Stack the lines from the top; drop those below the rectangle.
+    float baseline = 0.0f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        if (i == 0) baseline = -line.ascent;
+        else baseline -= settings.lineSpacing * (lines[i - 1].descent + line.ascent);
+        line.baseline = baseline;
+        const float bottom = -baseline + line.descent;
+        if (truncate && maxHeight > 0.0f && bottom > maxHeight + kEpsilon) {
+            layout.fits = false;
+            break;
+        }
+        layout.height = bottom;
+        layout.width = std::max(layout.width, line.width);
+        layout.lines.push_back(std::move(line));
+    }
+    if (truncate && maxHeight > 0.0f && layout.height > maxHeight + kEpsilon) layout.fits = false;
+    if (settings.generationExtents.x > 0.0f && layout.width > settings.generationExtents.x + kEpsilon)
+        layout.fits = false;
+    return layout;
+}
+
+bool TextGenerator::Emit(const Prepared& prepared, const Layout& layout, const TextGenerationSettings& settings,
+                         TextMeshInfo& out) {
+    const auto& chars = prepared.rich.chars;
+    const glm::u8vec4 textColor(ToByte(settings.color.r), ToByte(settings.color.g), ToByte(settings.color.b),
+                                ToByte(settings.color.a));
+    const float scaleFactor = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
+    const glm::vec2 extents = settings.generationExtents;
+    const float left = -settings.pivot.x * extents.x;
+    const float top = (1.0f - settings.pivot.y) * extents.y;
+    const float blockTop = top - (extents.y - layout.height) * VerticalFactor(settings.alignment);
+    const float hFactor = HorizontalFactor(settings.alignment);
+
+    out.vertices.clear();
+    out.characters.assign(chars.size(), {});
+    out.lines.clear();
+    out.quads.clear();
+    for (size_t i = 0; i < chars.size(); ++i) {
+        TextCharacterInfo& info = out.characters[i];
+        info.character = chars[i].codepoint;
+        info.index = static_cast<int>(i);
+        info.sourceIndex = chars[i].sourceOffset;
+        info.color = chars[i].color.value_or(textColor);
+        info.quadIndex = chars[i].quad;
+    }
+    for (const auto& quad : prepared.rich.quads) out.quads.push_back({quad});
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i].quad >= 0) out.quads[static_cast<size_t>(chars[i].quad)].characterIndex = static_cast<int>(i);
+    }
+
+    struct Pending {
+        size_t vertex;
+        GlyphKey key;
+    };
+    std::vector<Pending> pending;
+    bool boundsSet = false;
+    auto grow = [&](glm::vec2 a, glm::vec2 b) {
+        if (!boundsSet) {
+            out.boundsMin = a, out.boundsMax = b, boundsSet = true;
+            return;
+        }
+        out.boundsMin = glm::min(out.boundsMin, a);
+        out.boundsMax = glm::max(out.boundsMax, b);
+    };
+
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const Line& line = layout.lines[li];
+        const ShapedParagraph& para = prepared.paragraphs[static_cast<size_t>(line.paragraph)];
+        const float x0 = Snap(left + (extents.x - line.width) * hFactor, scaleFactor);
+        const float baseline = Snap(blockTop + line.baseline, scaleFactor);
+        const int first = para.firstChar + line.start;
+
+        TextLineInfo info;
+        info.firstCharacterIndex = first;
+        info.characterCount = line.end - line.start;
+        info.baseline = baseline;
+        info.ascender = baseline + line.ascent;
+        info.descender = baseline - line.descent;
+        info.width = line.width;
+        info.x = x0;
+        out.lines.push_back(info);
+        grow({x0, info.descender}, {x0 + line.width, info.ascender});
+
+        for (int c = line.start; c < line.end; ++c) {
+            TextCharacterInfo& ch = out.characters[static_cast<size_t>(para.firstChar + c)];
+            ch.lineNumber = static_cast<int>(li);
+            ch.baseline = baseline;
+            ch.bottomLeft = {x0 + line.width, info.descender}; // trailing white space: at the line's end
+            ch.topRight = {x0 + line.width, info.ascender};
+        }
+
+        // Quads go out in character order, whatever the display order.
+        std::vector<size_t> order(line.glyphs.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return line.glyphs[a].cluster < line.glyphs[b].cluster; });
+        std::vector<char> boxed(static_cast<size_t>(line.end - line.start), 0);
+        for (const auto& g : line.glyphs) {
+            // Advance boxes of every glyph of a cluster, for the characters in it.
+            TextCharacterInfo& ch = out.characters[static_cast<size_t>(para.firstChar + g.cluster)];
+            const glm::vec2 a{x0 + g.pen, info.descender};
+            const glm::vec2 b{x0 + g.pen + g.advance, info.ascender};
+            const size_t k = static_cast<size_t>(g.cluster - line.start);
+            if (!boxed[k]) {
+                ch.bottomLeft = a, ch.topRight = b, boxed[k] = 1;
+            } else {
+                ch.bottomLeft = glm::min(ch.bottomLeft, a);
+                ch.topRight = glm::max(ch.topRight, b);
+            }
+        }
+        // Characters inside a cluster share its box.
+        for (int c = line.start + 1; c < line.visibleEnd; ++c) {
+            const size_t k = static_cast<size_t>(c - line.start);
+            if (boxed[k]) continue;
+            TextCharacterInfo& ch = out.characters[static_cast<size_t>(para.firstChar + c)];
+            const TextCharacterInfo& prev = out.characters[static_cast<size_t>(para.firstChar + c - 1)];
+            ch.bottomLeft = prev.bottomLeft;
+            ch.topRight = prev.topRight;
+        }
+
+        for (size_t oi : order) {
+            const PlacedGlyph& g = line.glyphs[oi];
+            const int charIndex = para.firstChar + g.cluster;
+            TextCharacterInfo& ch = out.characters[static_cast<size_t>(charIndex)];
+            if (IsTextWhiteSpace(ch.character) || ch.character < 0x20) continue;
+
+            float qx0, qy0, qx1, qy1; // top-left and bottom-right
+            GlyphKey key;
+            bool hasTexture = false;
+            if (!g.glyph) {
+                const RichTextQuad& q = prepared.rich.quads[static_cast<size_t>(g.run->quad)];
+                const float h = QuadSize(q, settings, layout.size, g.size);
+                qx0 = x0 + g.x;
+                qx1 = qx0 + g.advance;
+                qy1 = baseline;
+                qy0 = baseline + h;
+            } else {
+                const FontSelection& font = g.run->font;
+                key.face = font.face->Id();
+                key.glyph = g.glyph->glyph;
+                key.pixelSize = std::max(1, static_cast<int>(std::lround(g.size * scaleFactor)));
+                key.flags = static_cast<uint8_t>((font.fakeBold ? 1 : 0) | (font.fakeItalic ? 2 : 0));
+                const AtlasGlyph* placed = atlas_.Find(key);
+                if (!placed) {
+                    GlyphBitmap bitmap;
+                    font.face->Rasterize(key.glyph, key.pixelSize, font.fakeBold, font.fakeItalic, bitmap);
+                    placed = atlas_.Add(key, bitmap);
+                }
+                const AtlasGlyph fallback;
+                const AtlasGlyph& ag = placed ? *placed : fallback;
+                qx0 = x0 + g.x + static_cast<float>(ag.left) / scaleFactor;
+                qy0 = baseline + g.y + static_cast<float>(ag.top) / scaleFactor;
+                qx1 = qx0 + static_cast<float>(ag.width) / scaleFactor;
+                qy1 = qy0 - static_cast<float>(ag.height) / scaleFactor;
+                hasTexture = placed && ag.width > 0;
+            }
+
+            const size_t v = out.vertices.size();
+            if (ch.vertexIndex < 0) ch.vertexIndex = static_cast<int>(v);
+            ++ch.glyphCount;
+            ch.isVisible = true;
+            if (!g.glyph) out.quads[static_cast<size_t>(g.run->quad)].vertexIndex = static_cast<int>(v);
+            if (!g.glyph) {
+                out.quads[static_cast<size_t>(g.run->quad)].bottomLeft = {qx0, qy1};
+                out.quads[static_cast<size_t>(g.run->quad)].topRight = {qx1, qy0};
+            }
+            const glm::vec3 tl(qx0, qy0, 0.0f), tr(qx1, qy0, 0.0f), br(qx1, qy1, 0.0f), bl(qx0, qy1, 0.0f);
+            for (const glm::vec3& p : {tl, tr, br, br, bl, tl}) {
+                UIVertex vertex;
+                vertex.position = p;
+                vertex.color = ch.color;
+                out.vertices.push_back(vertex);
+            }
+            if (hasTexture) pending.push_back({v, key});
+            grow({qx0, qy1}, {qx1, qy0});
+        }
+    }
+
+    // Texture coordinates last: packing may have grown the atlas meanwhile.
+    const float aw = static_cast<float>(atlas_.Width());
+    const float ah = static_cast<float>(atlas_.Height());
+    bool complete = true;
+    for (const auto& p : pending) {
+        const AtlasGlyph* ag = atlas_.Find(p.key);
+        if (!ag) {
+            complete = false; // cleared to make room: the earlier glyphs are gone
+            continue;
+        }
+        const float u0 = static_cast<float>(ag->x) / aw, v0 = static_cast<float>(ag->y) / ah;
+        const float u1 = static_cast<float>(ag->x + ag->width) / aw, v1 = static_cast<float>(ag->y + ag->height) / ah;
+        const glm::vec4 uvs[6] = {{u0, v0, 0, 0}, {u1, v0, 0, 0}, {u1, v1, 0, 0}, {u1, v1, 0, 0}, {u0, v1, 0, 0},
+                                  {u0, v0, 0, 0}};
+        for (size_t k = 0; k < 6; ++k) out.vertices[p.vertex + k].uv0 = uvs[k];
+    }
+    out.fontSizeUsed = static_cast<int>(std::lround(layout.size));
+    out.preferredWidth = layout.width;
+    out.preferredHeight = layout.height;
+    out.fits = layout.fits;
+    out.atlasGeneration = atlas_.Generation();
+    return complete;
+}
+
+bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings, TextMeshInfo& out) {
+    out.Clear();
+    const Prepared prepared = Prepare(text, settings);
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const bool truncate = settings.verticalOverflow == VerticalWrapMode::Truncate;
+
+    float size = static_cast<float>(std::max(1, settings.fontSize));
+    if (settings.resizeTextForBestFit) {
+        // Largest whole size that fits; the minimum when none does.
+        int lo = std::max(1, settings.resizeTextMinSize);
+        int hi = std::max(lo, settings.resizeTextMaxSize);
+        int best = lo;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            const Layout trial = LayOut(prepared, settings, static_cast<float>(mid), wrap, true);
+            if (trial.fits) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        size = static_cast<float>(best);
+    }
+    const Layout layout = LayOut(prepared, settings, size, wrap, truncate);
+    // The atlas may be cleared while packing this text; then once more into the
+    // emptied atlas. Failing again, the text alone needs more than the largest atlas.
+    if (!Emit(prepared, layout, settings, out) && !Emit(prepared, layout, settings, out))
+        Log::Warning("Text: the glyph atlas cannot hold all glyphs of one text");
+    if (settings.resizeTextForBestFit) {
+        const Layout check = LayOut(prepared, settings, size, wrap, true);
+        out.fits = check.fits;
+    }
+    return out.fits;
+}
+
+float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
+    const Prepared prepared = Prepare(text, settings);
+    return LayOut(prepared, settings, static_cast<float>(std::max(1, settings.fontSize)), false, false).width;
+}
+
+float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
+    const Prepared prepared = Prepare(text, settings);
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    return LayOut(prepared, settings, static_cast<float>(std::max(1, settings.fontSize)), wrap, false).height;
+}
+
+} // namespace Kelvo

@@ -1,0 +1,24 @@
+#pragma once
+// Kelvo::UIRenderer — draws the canvases inside the render pipeline: camera
+// canvases at the end of their camera's pass, overlay canvases over the whole
+// screen after every camera. Lays the canvases out once per frame first.
+// Blended, no depth test; stencil state comes from the material (masks).
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+namespace Kelvo {
+
+struct UIDrawItem;
+
+class UIRenderer {
+public:
+    // Hooks into RenderPipeline; later calls do nothing.
+    static void Install();
+    // Draws the items with the given view-projection into the current target.
+    static void Draw(const std::vector<UIDrawItem>& items, const glm::mat4& viewProjection);
+    // Draw calls made by the UI in the last frame.
+    static int lastDrawCount();
+};
+
+} // namespace Kelvo

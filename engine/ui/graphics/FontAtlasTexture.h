@@ -1,0 +1,35 @@
+#pragma once
+// Kelvo::FontAtlasTexture — the glyph atlas every UI text shares, its text
+// generator, and the GPU texture that mirrors it. The atlas is 8-bit
+// coverage; the texture is white with that coverage as alpha, uploaded again
+// whenever glyphs were added (Sync).
+#include <memory>
+
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextGenerator.h"
+
+namespace Kelvo {
+
+class Texture;
+
+class FontAtlasTexture {
+public:
+    static FontAtlasTexture& Instance();
+
+    GlyphAtlas& atlas() { return atlas_; }
+    TextGenerator& generator() { return generator_; }
+    // The texture, brought up to date with the atlas.
+    const std::shared_ptr<Texture>& texture();
+
+private:
+    FontAtlasTexture();
+    void Sync();
+
+    GlyphAtlas atlas_;
+    TextGenerator generator_;
+    std::shared_ptr<Texture> texture_;
+    int uploadedWidth_ = 0;
+    int uploadedHeight_ = 0;
+};
+
+} // namespace Kelvo

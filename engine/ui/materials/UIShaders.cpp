@@ -1,0 +1,174 @@
+#include "engine/ui/materials/UIShaders.h"
+
+#include <map>
+
+#include "engine/render/Shader.h"
+
+namespace Kelvo {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aUv0;
+layout(location = 3) in vec4 aUv1;
+layout(location = 4) in vec4 aUv2;
+layout(location = 5) in vec4 aUv3;
+uniform mat4 uMVP;
+uniform mat4 uModelToCanvas; // for rect clipping in root canvas units
+out vec4 vColor;
+out vec4 vUv0;
+out vec4 vUv1;
+out vec4 vUv2;
+out vec4 vUv3;
+out vec2 vCanvasPosition;
+void main() {
+    vColor = aColor;
+    vUv0 = aUv0;
+    vUv1 = aUv1;
+    vUv2 = aUv2;
+    vUv3 = aUv3;
+    vCanvasPosition = (uModelToCanvas * vec4(aPosition, 1.0)).xy;
+    gl_Position = uMVP * vec4(aPosition, 1.0);
+}
+)";
+
+// Shared head of every fragment program: inputs, clipping and the base colour.
+constexpr const char* kFragmentHead = R"(#version 330 core
+in vec4 vColor;
+in vec4 vUv0;
+in vec4 vUv1;
+in vec4 vUv2;
+in vec4 vUv3;
+in vec2 vCanvasPosition;
+uniform sampler2D mainTexture;
+uniform vec4 color;
+uniform float uAlpha;
+uniform vec4 uTint;
+uniform vec4 uClipRect; // xMin, yMin, xMax, yMax
+uniform float uUseClip;
+uniform vec2 uTexelSize;
+uniform float uTime;
+out vec4 fragColor;
+float Clip() {
+    if (uUseClip < 0.5) return 1.0;
+    vec2 inside = step(uClipRect.xy, vCanvasPosition) * step(vCanvasPosition, uClipRect.zw);
+    return inside.x * inside.y;
+}
+vec4 BaseColor() { return texture(mainTexture, vUv0.xy) * vColor * color * uTint; }
+float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+)";
+
+constexpr const char* kDefault = R"(
+void main() {
+    vec4 c = BaseColor();
+    c.a *= uAlpha * Clip();
+    if (c.a <= 0.001) discard;
+    fragColor = c;
+}
+)";
+
+constexpr const char* kGray = R"(
+void main() {
+    vec4 c = BaseColor();
+    c.rgb = vec3(Luminance(c.rgb));
+    c.a *= uAlpha * Clip();
+    if (c.a <= 0.001) discard;
+    fragColor = c;
+}
+)";
+
+constexpr const char* kMarkGray = R"(
+void main() {
+    vec4 c = BaseColor();
+    c.rgb = vec3(Luminance(c.rgb) * 0.55);
+    c.a *= uAlpha * Clip();
+    if (c.a <= 0.001) discard;
+    fragColor = c;
+}
+)";
+
+constexpr const char* kLight = R"(
+uniform float _Bright;
+void main() {
+    vec4 c = BaseColor();
+    c.rgb *= _Bright;
+    c.a *= uAlpha * Clip();
+    if (c.a <= 0.001) discard;
+    fragColor = c;
+}
+)";
+
+constexpr const char* kFlash = R"(
+uniform vec4 _FlashColor;
+uniform float _FlashWidth;  // band width in uv units
+uniform float _FlashSpeed;  // sweeps per second
+uniform float _FlashAngle;  // degrees from vertical
+void main() {
+    vec4 c = BaseColor();
+    float slope = tan(radians(_FlashAngle));
+    float along = vUv0.x + vUv0.y * slope;
+    float centre = fract(uTime * _FlashSpeed) * (2.0 + abs(slope)) - 0.5;
+    float band = 1.0 - smoothstep(0.0, max(_FlashWidth, 0.0001) * 0.5, abs(along - centre));
+    c.rgb += _FlashColor.rgb * _FlashColor.a * band * c.a;
+    c.a *= uAlpha * Clip();
+    if (c.a <= 0.001) discard;
+    fragColor = c;
+}
+)";
+
+// uv1/uv2 bound the glyph inside the enlarged quad; uv3.x == -1 marks the
+// shadow copy. Coverage outside the glyph rect counts as empty.
+constexpr const char* kFontOutline = R"(
+uniform vec4 _OutlineColor;
+uniform float _OutlineWidth;
+uniform vec4 _OutlineOffset;
+uniform vec4 _ShadowOutlineColor;
+uniform float _ShadowOutlineWidth;
+float Coverage(vec2 uv) {
+    vec2 inside = step(vUv1.xy, uv) * step(uv, vUv2.xy);
+    return texture(mainTexture, uv).a * inside.x * inside.y;
+}
+void main() {
+    bool shadow = vUv3.x < -0.5;
+    float width = shadow ? _ShadowOutlineWidth : _OutlineWidth;
+    vec4 outline = shadow ? _ShadowOutlineColor : _OutlineColor;
+    float glyph = Coverage(vUv0.xy);
+    float ring = 0.0;
+    if (width > 0.0) {
+        for (int i = 0; i < 12; ++i) {
+            float angle = 6.2831853 * float(i) / 12.0;
+            vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
+            ring = max(ring, Coverage(vUv0.xy + offset));
+            ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
+        }
+    }
+    vec4 text = vColor * color * uTint;
+    vec4 edge = vec4(outline.rgb, outline.a * text.a);
+    float a = max(glyph, ring);
+    vec4 c = vec4(mix(edge.rgb, text.rgb, a > 0.0 ? glyph / a : 0.0), mix(edge.a, text.a, glyph) * a);
+    c.a *= uAlpha * Clip();
+    if (c.a <= 0.001) discard;
+    fragColor = c;
+}
+)";
+
+} // namespace
+
+std::shared_ptr<Shader> UIShaders::Find(const std::string& name) {
+    static const std::map<std::string, const char*> bodies = {
+        {"UI/Default", kDefault}, {"UI/Gray", kGray},   {"UI/MarkGray", kMarkGray},
+        {"UI/Light", kLight},     {"UI/Flash", kFlash}, {"UI/TextEffect/FontOutline", kFontOutline},
+    };
+    static std::map<std::string, std::shared_ptr<Shader>> shaders;
+    auto made = shaders.find(name);
+    if (made != shaders.end()) return made->second;
+    auto body = bodies.find(name);
+    if (body == bodies.end()) return nullptr;
+    auto shader = std::make_shared<Shader>(name, kVertex, std::string(kFragmentHead) + body->second);
+    shaders.emplace(name, shader);
+    return shader;
+}
+
+} // namespace Kelvo

@@ -1,0 +1,29 @@
+#pragma once
+// Kelvo::UIShaders — the UI's shader programs, shared by name:
+//   "UI/Default"                  texture x vertex colour x "color"
+//   "UI/Gray"                     the same, in grey (luminance)
+//   "UI/MarkGray"                 grey, darkened: a locked or used-up look
+//   "UI/Light"                    rgb times "_Bright"
+//   "UI/Flash"                    a band of "_FlashColor" sweeping across
+//                                 ("_FlashWidth", "_FlashSpeed", "_FlashAngle")
+//   "UI/TextEffect/FontOutline"   glyphs with an outline in the enlarged quad
+//                                 (uv1/uv2: the glyph's own uv rect in its
+//                                 enlarged quad; uv3.x -1: a shadow copy)
+// Every program reads the same vertex stream (UIVertex) and the uniforms the
+// UI renderer sets: uMVP, uModelToCanvas, uAlpha, uTint, uClipRect, uUseClip,
+// uTexelSize and uTime. Stencil state rides on material parameters (see
+// StencilMaterial), not on the program.
+#include <memory>
+#include <string>
+
+namespace Kelvo {
+
+class Shader;
+
+class UIShaders {
+public:
+    // Null for an unknown name.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+};
+
+} // namespace Kelvo

@@ -1,0 +1,174 @@
+#include "game/board/Element.h"
+
+#include "app/framework/log/CLog.h"
+#include "game/board/MoveQueue.h"
+#include "game/board/PlaneBoard.h"
+
+#include <algorithm>
+
+namespace Proj_vemt {
+
+namespace {
+
+// One allocation for both halves: the aliasing pointers of MakeDouble share
+// its count.
+struct ElementPair {
+    Element first;
+    Element second;
+};
+
+int NextSlot(int slot) { return (slot + 1) % Element::itemNum; }
+int PreviousSlot(int slot) { return (slot + Element::itemNum - 1) % Element::itemNum; }
+
+} // namespace
+
+// ---- making plates -----------------------------------------------------------
+
+ElementPtr Element::MakeSingle(const ElementItems& items) {
+    auto plate = std::make_shared<Element>();
+    plate->SetItems(items);
+    return plate;
+}
+
+std::pair<ElementPtr, ElementPtr> Element::MakeDouble(const ElementItems& first,
+                                                      const ElementItems& second, bool isRow) {
+    auto pair = std::make_shared<ElementPair>();
+    ElementPtr a(pair, &pair->first);
+    ElementPtr b(pair, &pair->second);
+    a->SetItems(first);
+    b->SetItems(second);
+    a->isDouble = b->isDouble = true;
+    a->isRow = b->isRow = isRow;
+    a->AdjacencyDic = NearElement{b.get(), isRow ? Cell{0, -1} : Cell{-1, 0}};
+    b->AdjacencyDic = NearElement{a.get(), isRow ? Cell{0, 1} : Cell{1, 0}};
+    return {a, b};
+}
+
+void Element::SetItems(const ElementItems& items) {
+    itemArray = items;
+    RefreshTypeNum();
+}
+
+// ---- content -----------------------------------------------------------------
+
+bool Element::CheckIsFull() const {
+    return std::none_of(itemArray.begin(), itemArray.end(), [](int v) { return v == 0; });
+}
+
+int Element::GetNumByType(int type) const {
+    return static_cast<int>(std::count(itemArray.begin(), itemArray.end(), type));
+}
+
+int Element::GetItemNum() const {
+    return static_cast<int>(std::count_if(itemArray.begin(), itemArray.end(), [](int v) { return v != 0; }));
+}
+
+std::vector<int> Element::GetTypeList() const {
+    std::vector<int> types;
+    if (typeNum <= 0) return types;
+    for (int value : itemArray)
+        if (value != 0 && std::find(types.begin(), types.end(), value) == types.end()) types.push_back(value);
+    return types;
+}
+
+void Element::RefreshTypeNum() {
+    int distinct = 0;
+    for (int k = 0; k < itemNum; ++k) {
+        const int value = itemArray[k];
+        if (value != 0 && std::find(itemArray.begin(), itemArray.begin() + k, value) == itemArray.begin() + k)
+            ++distinct;
+    }
+    typeNum = distinct;
+}
+
+// ---- slots -------------------------------------------------------------------
+
+int Element::PutOut(int type) {
+    for (int k = itemNum - 1; k >= 0; --k) {
+        if (itemArray[k] != type) continue;
+        itemArray[k] = 0;
+        RefreshTypeNum();
+        return k;
+    }
+    Framework::CLog::LogByColor(Framework::LogColor{1, 0, 0}, "盘子中不存在该物品");
+    return -1;
+}
+
+int Element::PutIn(int type, MoveQueue& queue) {
+    int last = -1;
+    for (int k = itemNum - 1; k >= 0 && last < 0; --k)
+        if (itemArray[k] == type) last = k;
+    if (last < 0 || CheckIsFull()) return -1;
+
+    const int index = NextSlot(last);
+    if (itemArray[index] != 0) {
+        // Only the run of foods from the insertion slot up to the first free
+        // slot moves, so a food is never written over another one even when
+        // the run wraps past slot 5. Last food first: each leaves its slot
+        // before the next one arrives there.
+        int free = index;
+        while (itemArray[free] != 0) free = NextSlot(free);
+        for (int to = free; to != index; to = PreviousSlot(to)) {
+            const int from = PreviousSlot(to);
+            itemArray[to] = itemArray[from];
+            itemArray[from] = 0;
+            queue.EnqueueMove(MoveOperateData::Move(Ref(), from, Ref(), to));
+        }
+    }
+    itemArray[index] = type;
+    RefreshTypeNum();
+    return index;
+}
+
+void Element::CheckOrder(MoveQueue& queue) {
+    bool passedFood = false;
+    for (int i = 0; i < itemNum - 1; ++i) {
+        if (itemArray[i] != 0) {
+            passedFood = true;
+            continue;
+        }
+        if (!passedFood || itemArray[i + 1] == 0) continue;
+        itemArray[i] = itemArray[i + 1];
+        itemArray[i + 1] = 0;
+        queue.EnqueueMove(MoveOperateData::Move(Ref(), i + 1, Ref(), i));
+    }
+}
+
+// ---- clearing ----------------------------------------------------------------
+
+bool Element::CheckSelfClean(PlaneBoard& board) {
+    if (GetItemNum() != 0) return false;
+    Clean(-1, board);
+    return true;
+}
+
+bool Element::CheckCanClean(int type, PlaneBoard& board) {
+    // Only six of one type clears; a plate without `type` is not cleared.
+    if (GetNumByType(type) != itemNum) return false;
+    Clean(type, board);
+    return true;
+}
+
+void Element::Clean(int type, PlaneBoard& board) {
+    if (!board.GetElementIsAlive(*this)) return;
+    board.CleanByType(*this);
+    board.moveQueue.EnqueueMove(MoveOperateData::Remove(Ref(), type));
+}
+
+void Element::Destroy(PlaneBoard& board) {
+    board.CleanByType(*this);
+    BreakLink();
+}
+
+// ---- double plates -----------------------------------------------------------
+
+void Element::BreakLink() {
+    if (Element* other = OtherHalf()) {
+        other->AdjacencyDic.reset();
+        other->isDouble = false;
+    }
+    AdjacencyDic.reset();
+    isDouble = false;
+}
+
+} // namespace Proj_vemt

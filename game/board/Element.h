@@ -1,0 +1,99 @@
+#pragma once
+// Element — a plate's model: six food slots and the rules for putting a food
+// in, taking one out, closing gaps and clearing. Every slot change the player
+// must see is queued as a MoveOperateData record; nothing here draws.
+//
+// A double plate is two Elements linked by NearElement. Both halves live in
+// one allocation (see MakeDouble), so holding either half keeps its partner
+// alive and the link never dangles.
+#include "game/board/Cell.h"
+#include "game/board/MoveOperateData.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Proj_vemt {
+
+class Element;
+class MoveQueue;
+class PlaneBoard;
+
+using ElementPtr = std::shared_ptr<Element>;
+// Slot contents, slot 0 first: a food type id, or 0 for an empty slot.
+using ElementItems = std::array<int, 6>;
+
+// The link from one half of a double plate to the other.
+struct NearElement {
+    Element* nearElement = nullptr;
+    // Offset from this half's cell to the other half's cell.
+    Cell pos{};
+};
+
+class Element {
+public:
+    static constexpr int itemNum = 6;
+
+    // ---- state -------------------------------------------------------------
+    int typeNum = 3;          // distinct food types; kept by RefreshTypeNum
+    ElementItems itemArray{};
+    bool canMove = true;      // waits in the ready area
+    bool isNew = true;        // steers the choice of the receiving plate
+    std::optional<NearElement> AdjacencyDic;
+    bool isDouble = false;
+    bool isRow = false;       // double: halves side by side in one row
+    Cell pos{};               // board cell once placed
+    int uid = 0;              // given by the board when placed; names the plate in records
+
+    Element() = default;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    // ---- making plates -----------------------------------------------------
+    static ElementPtr MakeSingle(const ElementItems& items);
+    // The second half lies one column left of the first in a row double, one
+    // row above it in a column double.
+    static std::pair<ElementPtr, ElementPtr> MakeDouble(const ElementItems& first,
+                                                        const ElementItems& second, bool isRow);
+    void SetItems(const ElementItems& items);
+
+    // ---- content -----------------------------------------------------------
+    bool CheckIsFull() const;
+    int GetNumByType(int type) const;
+    int GetItemNum() const;
+    // Distinct food types in slot order of first appearance; empty for a plate
+    // without food.
+    std::vector<int> GetTypeList() const;
+    void RefreshTypeNum();
+
+    // ---- slots (each returns the slot used, or -1) --------------------------
+    // Empties the last slot holding `type`.
+    int PutOut(int type);
+    // Puts a food of a type the plate already holds right after its last one,
+    // moving the foods in the way one slot on (wrapping from slot 5 to 0).
+    int PutIn(int type, MoveQueue& queue);
+    // Closes gaps behind the first food; empty slots before it stay.
+    void CheckOrder(MoveQueue& queue);
+
+    // ---- clearing ----------------------------------------------------------
+    // Clears a plate left without food (type -1). True when it cleared.
+    bool CheckSelfClean(PlaneBoard& board);
+    // Clears a plate holding six of `type`. True when it cleared.
+    bool CheckCanClean(int type, PlaneBoard& board);
+    // Leaves the board at once and queues the removal.
+    void Clean(int type, PlaneBoard& board);
+    // Leaves the board without a record and without counting (reset, revive).
+    // A surviving other half becomes a plain plate.
+    void Destroy(PlaneBoard& board);
+
+    // ---- double plates -----------------------------------------------------
+    Element* OtherHalf() const { return AdjacencyDic ? AdjacencyDic->nearElement : nullptr; }
+    // Both halves become plain plates.
+    void BreakLink();
+
+    PlateRef Ref() const { return {uid, pos}; }
+};
+
+} // namespace Proj_vemt

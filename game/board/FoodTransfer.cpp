@@ -1,0 +1,300 @@
+#include "game/board/FoodTransfer.h"
+
+#include "game/board/Element.h"
+#include "game/board/PlaneBoard.h"
+
+#include <algorithm>
+
+namespace Proj_vemt {
+
+namespace {
+
+bool Contains(const std::vector<Element*>& list, const Element* plate) {
+    return std::find(list.begin(), list.end(), plate) != list.end();
+}
+
+void AddUnique(std::vector<Element*>& list, Element* plate) {
+    if (!Contains(list, plate)) list.push_back(plate);
+}
+
+} // namespace
+
+void FoodTransfer::BeginPlacement() {
+    moveCount = 0;
+    lastMovePath.reset();
+    NearElementDic.Clear();
+}
+
+std::vector<Element*> FoodTransfer::NeighbourPlates(Cell cell) const {
+    std::vector<Element*> plates;
+    for (Cell step : kFloodOrder)
+        if (Element* plate = board.GetElement(cell + step)) AddUnique(plates, plate);
+    return plates;
+}
+
+// ---- settling and top-up -----------------------------------------------------
+
+void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
+    const std::vector<Element*> neighbours = NeighbourPlates(plate.pos);
+    for (Element* neighbour : neighbours) TopUp(plate, *neighbour);
+    if (neighbours.empty() || !evaluate) return;
+    EvaluateGroups({&plate, plate.isDouble ? plate.OtherHalf() : nullptr});
+}
+
+void FoodTransfer::TopUp(Element& a, Element& b) {
+    if (a.typeNum != 1) return;
+    const int type = *std::find_if(a.itemArray.begin(), a.itemArray.end(), [](int v) { return v != 0; });
+    const int have = a.GetNumByType(type);
+    const int give = b.GetNumByType(type);
+    if (have > Element::itemNum - 1 || give == 0 || have + give < Element::itemNum) return;
+    MoveFoods(b, a, type);
+}
+
+void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
+    const int count = std::min(from.GetNumByType(type), Element::itemNum - to.GetItemNum());
+    for (int k = 0; k < count; ++k) {
+        if (!CanHop(from, to, type)) return;
+        const int fromIndex = from.PutOut(type);
+        const int toIndex = to.PutIn(type, board.moveQueue);
+        board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
+        from.CheckOrder(board.moveQueue);
+        to.CheckOrder(board.moveQueue);
+        from.CheckSelfClean(board);
+        to.CheckCanClean(type, board);
+    }
+}
+
+// ---- the group of one type ---------------------------------------------------
+
+void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
+    for (Element* plate : plates) {
+        if (plate == nullptr) continue;
+        if (plate->GetItemNum() == 0) continue; // emptied and cleared by the top-up
+        for (int type : plate->GetTypeList()) {
+            NearElementDic.Clear();
+            EvaluateType(*plate, type);
+        }
+        if (!plate->isDouble) break;
+    }
+}
+
+void FoodTransfer::EvaluateType(Element& e, int type) {
+    onMoveElement = &e;
+    board.lastPos = e.pos;
+    elementMap.clear();
+    for (Element* seed : {&e, e.isDouble ? e.OtherHalf() : nullptr}) {
+        if (seed == nullptr) continue;
+        AddUnique(elementMap, seed);
+        for (Element* neighbour : NeighbourPlates(seed->pos)) AddUnique(elementMap, neighbour);
+    }
+    NearElementDic[type] = {&e};
+    NearList.clear();
+    groupDic.Clear();
+    if (!FloodGroup(e.pos, type)) return;
+
+    std::vector<Element*>& group = NearElementDic[type];
+    for (Element* found : groupDic[type]) AddUnique(group, found);
+    if (group.size() < 2) return;
+    Element* target = ChooseTarget(type);
+    BuildPathMap(type, target);
+    if (target != nullptr) TransferType(type, *target);
+}
+
+bool FoodTransfer::FloodGroup(Cell cell, int type) {
+    Element* c = board.GetElement(cell);
+    if (c == nullptr || Contains(NearList, c) || !Contains(elementMap, c)) return false;
+    NearList.push_back(c);
+    bool found = false;
+    for (Cell step : kFloodOrder) {
+        Element* neighbour = board.GetElement(cell + step);
+        if (neighbour == nullptr || Contains(NearList, neighbour)) continue;
+        if (JoinGroup(cell + step, type)) found = true;
+    }
+    return found;
+}
+
+bool FoodTransfer::JoinGroup(Cell cell, int type) {
+    Element* n = board.GetElement(cell);
+    if (n->GetNumByType(type) == 0) return false;
+    AddUnique(groupDic[type], n);
+    FloodGroup(cell, type);
+    return true;
+}
+
+// ---- the receiving plate -----------------------------------------------------
+
+Element* FoodTransfer::ChooseTarget(int type) {
+    Element* fallback = nullptr;
+    std::vector<Element*> candidates;
+    for (Element* x : NearElementDic[type]) {
+        if (x->CheckIsFull()) continue;
+        // Once after a refused step, the plate it would have filled back is passed over.
+        if (isCircle && lastMovePath && x == lastMovePath->from) continue;
+        if (x->isNew) fallback = x;
+        else candidates.push_back(x);
+    }
+    isCircle = false;
+    if (candidates.empty()) return fallback;
+
+    int most = 0;
+    for (Element* x : candidates) most = std::max(most, x->GetNumByType(type));
+    std::erase_if(candidates, [&](Element* x) { return x->GetNumByType(type) != most; });
+    if (candidates.size() == 1) return candidates.front();
+    const std::vector<Element*> fewest = PickFewestFoods(candidates);
+    if (fewest.size() == 1) return fewest.front();
+    return PickFewestTypes(fewest);
+}
+
+std::vector<Element*> FoodTransfer::PickFewestFoods(const std::vector<Element*>& plates) {
+    int fewest = Element::itemNum + 1;
+    for (Element* x : plates) fewest = std::min(fewest, x->GetItemNum());
+    std::vector<Element*> result;
+    for (Element* x : plates)
+        if (x->GetItemNum() == fewest) result.push_back(x);
+    return result;
+}
+
+Element* FoodTransfer::PickFewestTypes(const std::vector<Element*>& plates) {
+    Element* best = nullptr;
+    for (Element* x : plates)
+        if (best == nullptr || x->typeNum < best->typeNum) best = x;
+    return best;
+}
+
+// ---- the path map ------------------------------------------------------------
+
+void FoodTransfer::BuildPathMap(int type, Element* target) {
+    pathDic.Clear();
+    if (target == nullptr) return;
+    pathDic[target] = {nullptr, 0};
+    ExtendPathFrom(elementMap, type, *target, target);
+}
+
+void FoodTransfer::ExtendPathFrom(const std::vector<Element*>& list, int type, Element& from, Element* exclude) {
+    for (Cell step : kPathOrder) {
+        Element* n = board.GetElement(from.pos + step);
+        if (n == nullptr || n == exclude || !Contains(list, n) || n->GetNumByType(type) == 0) continue;
+        ReachPath(list, type, *n, from, exclude);
+    }
+}
+
+void FoodTransfer::ReachPath(const std::vector<Element*>& list, int type, Element& n, Element& from,
+                             Element* exclude) {
+    const int distance = pathDic.Find(&from)->distance + 1;
+    ElementPath* known = pathDic.Find(&n);
+    if (known == nullptr) {
+        pathDic[&n] = {&from, distance};
+        ReachNeighbours(type, n, exclude);
+    } else if (distance < known->distance) {
+        *known = {&from, distance};
+        ExtendPathFrom(list, type, n, exclude);
+    }
+}
+
+void FoodTransfer::ReachNeighbours(int type, Element& n, Element* exclude) {
+    for (Cell step : kPathOrder) {
+        Element* m = board.GetElement(n.pos + step);
+        if (m == nullptr || m == exclude || m->GetNumByType(type) == 0) continue;
+        LinkPath(*m, n);
+    }
+}
+
+void FoodTransfer::LinkPath(Element& m, Element& n) {
+    const int distance = pathDic.Find(&n)->distance + 1;
+    ElementPath* known = pathDic.Find(&m);
+    if (known == nullptr) pathDic[&m] = {&n, distance};
+    else if (distance < known->distance) *known = {&n, distance};
+}
+
+// ---- giving and hopping ------------------------------------------------------
+
+Element* FoodTransfer::ChooseSource(int type) {
+    if (pathDic.size() < 2) return nullptr;
+    int farthest = 0;
+    for (const auto& [plate, path] : pathDic) farthest = std::max(farthest, path.distance);
+    std::vector<Element*> far;
+    for (const auto& [plate, path] : pathDic)
+        if (path.distance == farthest) far.push_back(plate);
+    if (far.size() == 1) return far.front();
+
+    // Prefer the far plate richest in one other type.
+    int richest = 0;
+    for (Element* plate : far)
+        for (int other : plate->GetTypeList())
+            if (other != type) richest = std::max(richest, plate->GetNumByType(other));
+    std::vector<Element*> rich;
+    for (Element* plate : far) {
+        const std::vector<int> types = plate->GetTypeList();
+        if (std::any_of(types.begin(), types.end(),
+                        [&](int other) { return other != type && plate->GetNumByType(other) == richest; }))
+            rich.push_back(plate);
+    }
+    if (rich.size() == 1) return rich.front();
+    if (!rich.empty()) far = rich;
+
+    Element* best = nullptr;
+    for (Element* plate : far)
+        if (best == nullptr || plate->GetNumByType(type) < best->GetNumByType(type)) best = plate;
+    return best;
+}
+
+void FoodTransfer::TransferType(int type, Element& target) {
+    Element* source = ChooseSource(type);
+    if (source == nullptr) return;
+    const int count = source->GetNumByType(type);
+    for (int k = 0; k < count; ++k) {
+        if (source->GetNumByType(type) == 0 || target.CheckIsFull()) break;
+        HopFood(*source, type);
+    }
+    Reevaluate();
+}
+
+bool FoodTransfer::CanHop(const Element& from, const Element& to, int type) const {
+    return board.GetElementIsAlive(from) && board.GetElementIsAlive(to) && from.GetNumByType(type) > 0 &&
+           to.GetNumByType(type) > 0 && !to.CheckIsFull();
+}
+
+void FoodTransfer::HopFood(Element& v, int type) {
+    if (!board.GetElementIsAlive(v)) return;
+    const ElementPath* path = pathDic.Find(&v);
+    if (path == nullptr || path->lastElemnt == nullptr) return; // v is the target
+    Element& w = *path->lastElemnt;
+    if (w.CheckIsFull()) {
+        HopFood(w, type); // w passes one of its own on, then has room
+        return;
+    }
+    if (lastMovePath && lastMovePath->from == &w && lastMovePath->to == &v && lastMovePath->type == type) {
+        isCircle = true; // would undo the last step
+        return;
+    }
+    // A hop needs a food at v and a slot at w: w may have just passed on its
+    // last food of the type, and a plate only takes a type it holds. A hop
+    // that cannot happen is not remembered as the last step.
+    if (!CanHop(v, w, type)) return;
+    lastMovePath = MovePath{&v, &w, type};
+
+    const int fromIndex = v.PutOut(type);
+    const int toIndex = w.PutIn(type, board.moveQueue);
+    board.moveQueue.EnqueueMove(MoveOperateData::Move(v.Ref(), fromIndex, w.Ref(), toIndex));
+    v.CheckOrder(board.moveQueue);
+    w.CheckOrder(board.moveQueue);
+    v.CheckSelfClean(board);
+    if (w.CheckCanClean(type, board)) return;
+    HopFood(w, type);
+}
+
+void FoodTransfer::Reevaluate() {
+    // At most kReevaluateLimit re-evaluations per placement, counted across
+    // every chain of it. The count is never reset inside a placement: with a
+    // reset, an outer evaluation still running starts a fresh chain for each
+    // of its other types, one level deeper each time, and some boards never
+    // settle. Chains that end by themselves within the limit are unchanged.
+    if (++moveCount > kReevaluateLimit) return;
+    Element* p = board.GetElement(board.lastPos);
+    if (p == nullptr) return;
+    p->isNew = false;
+    onMoveElement = p;
+    SettlePlate(*p, true);
+}
+
+} // namespace Proj_vemt

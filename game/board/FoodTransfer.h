@@ -1,0 +1,96 @@
+#pragma once
+// FoodTransfer — what happens between neighbouring plates after a placement:
+// a single-type plate is topped up from a neighbour, then for each type of
+// the placed plate the group of plates holding it (up to two steps away) is
+// found, a receiving plate chosen, a path map built toward it, and foods hop
+// plate by plate from the farthest giver, re-evaluating until the board
+// settles. Runs at once in the model; every step is queued for the view.
+//
+// All members are scratch state of the placement in progress. Maps enumerate
+// in insertion order, which the tie-breaks depend on.
+#include "game/board/Cell.h"
+#include "game/board/InsertionMap.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Proj_vemt {
+
+class Element;
+class PlaneBoard;
+
+class FoodTransfer {
+public:
+    // Re-evaluations one placement may make (see Reevaluate).
+    static constexpr int kReevaluateLimit = 20;
+
+    // Next plate toward the receiving plate; lastElemnt is null at the target.
+    struct ElementPath {
+        Element* lastElemnt = nullptr;
+        int distance = 0;
+    };
+    // One single-food step between plates.
+    struct MovePath {
+        Element* from = nullptr;
+        Element* to = nullptr;
+        int type = -1;
+    };
+
+    explicit FoodTransfer(PlaneBoard& board) : board(board) {}
+
+    // Called by PlaneBoard::PutIn before anything else.
+    void BeginPlacement();
+    // Top-up with the neighbours; with `evaluate`, then the group evaluation
+    // of the plate (and of its other half when it is a double).
+    void SettlePlate(Element& plate, bool evaluate);
+
+    // ---- scratch state (read by tests and tools) ----------------------------
+    Element* onMoveElement = nullptr;
+    std::vector<Element*> elementMap;
+    InsertionMap<int, std::vector<Element*>> NearElementDic;
+    std::vector<Element*> NearList;
+    InsertionMap<int, std::vector<Element*>> groupDic;
+    InsertionMap<Element*, ElementPath> pathDic;
+    std::optional<MovePath> lastMovePath;
+    bool isCircle = false;
+    int moveCount = 0;
+
+private:
+    // ---- top-up -------------------------------------------------------------
+    void TopUp(Element& a, Element& b);
+    void MoveFoods(Element& from, Element& to, int type);
+
+    // ---- the group of one type ----------------------------------------------
+    void EvaluateGroups(const std::array<Element*, 2>& plates);
+    void EvaluateType(Element& e, int type);
+    bool FloodGroup(Cell cell, int type);
+    bool JoinGroup(Cell cell, int type);
+
+    // ---- the receiving plate ------------------------------------------------
+    Element* ChooseTarget(int type);
+    static std::vector<Element*> PickFewestFoods(const std::vector<Element*>& plates);
+    static Element* PickFewestTypes(const std::vector<Element*>& plates);
+
+    // ---- the path map -------------------------------------------------------
+    void BuildPathMap(int type, Element* target);
+    void ExtendPathFrom(const std::vector<Element*>& list, int type, Element& from, Element* exclude);
+    void ReachPath(const std::vector<Element*>& list, int type, Element& n, Element& from, Element* exclude);
+    void ReachNeighbours(int type, Element& n, Element* exclude);
+    void LinkPath(Element& m, Element& n);
+
+    // ---- giving and hopping -------------------------------------------------
+    Element* ChooseSource(int type);
+    void TransferType(int type, Element& target);
+    void HopFood(Element& v, int type);
+    // Both plates stand on the board, `from` holds the type and `to` has a
+    // slot for it (a plate only takes a type it holds).
+    bool CanHop(const Element& from, const Element& to, int type) const;
+    void Reevaluate();
+
+    std::vector<Element*> NeighbourPlates(Cell cell) const;
+
+    PlaneBoard& board;
+};
+
+} // namespace Proj_vemt

@@ -1,0 +1,115 @@
+#include "game/board/PlaneBoard.h"
+
+#include "app/framework/log/CLog.h"
+
+#include <algorithm>
+
+namespace Proj_vemt {
+
+namespace {
+
+bool FreeFor(const PlaneBoard& board, Cell cell, const Element& element) {
+    if (!PlaneBoard::IsInside(cell)) return false;
+    const Element* standing = board.GetElement(cell);
+    return standing == nullptr || standing == &element;
+}
+
+} // namespace
+
+bool PlaneBoard::CanPutIn(Cell cell, const Element& element, bool fromPlayer) const {
+    if (!FreeFor(*this, cell, element)) return false;
+    if (!fromPlayer || !element.isDouble || !element.AdjacencyDic) return true;
+    return FreeFor(*this, cell + element.AdjacencyDic->pos, *element.OtherHalf());
+}
+
+void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
+    if (element->uid == 0) element->uid = ++nextUid;
+    element->pos = cell;
+    element->canMove = false;
+    plane[cell.x][cell.y] = element;
+}
+
+bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
+    if (!element || !CanPutIn(cell, *element, fromPlayer)) {
+        Framework::CLog::Error("PlaneBoard.PutIn: no room at ", cell.x, ",", cell.y);
+        return false;
+    }
+    removedElements.clear();
+    transfer.BeginPlacement();
+    for (const ElementPtr& placed : boardElements) placed->isNew = false;
+
+    Stand(cell, element);
+    lastPos = cell;
+    boardElements.push_back(element);
+    std::erase_if(readyPool, [&](const ElementPtr& ready) {
+        return ready == element || ready->OtherHalf() == element.get();
+    });
+
+    bool noSpace = false;
+    if (fromPlayer && element->isDouble && element->AdjacencyDic) {
+        // Shares the pair's allocation, so it lives as long as `element`.
+        ElementPtr other(element, element->OtherHalf());
+        Stand(cell + element->AdjacencyDic->pos, other);
+        transfer.SettlePlate(*element, false);
+        // The top-up can clear the other half (emptied, or six of one type);
+        // a cleared half is not placed.
+        if (GetElementIsAlive(*other)) noSpace = PutIn(other->pos, other, false);
+    } else {
+        transfer.SettlePlate(*element, true);
+    }
+
+    if (readyPool.size() == 1 && readyPool.front()->isDouble)
+        noSpace = CheckNoSpace(true, readyPool.front()->isRow) || noSpace;
+    return CheckNoSpace(false, false) || noSpace;
+}
+
+void PlaneBoard::SetUpPlate(Cell cell, ElementPtr element) {
+    if (!element || !FreeFor(*this, cell, *element)) {
+        Framework::CLog::Error("PlaneBoard.SetUpPlate: no room at ", cell.x, ",", cell.y);
+        return;
+    }
+    Stand(cell, element);
+    if (std::find(boardElements.begin(), boardElements.end(), element) == boardElements.end())
+        boardElements.push_back(element);
+}
+
+ElementPtr PlaneBoard::PutOut(Cell cell) {
+    if (!IsFull(cell)) return nullptr;
+    ElementPtr lifted = std::move(plane[cell.x][cell.y]);
+    std::erase(boardElements, lifted);
+    lifted->BreakLink();
+    return lifted;
+}
+
+void PlaneBoard::CleanByType(Element& element) {
+    if (!GetElementIsAlive(element)) return;
+    ElementPtr& slot = plane[element.pos.x][element.pos.y];
+    std::erase(boardElements, slot);
+    removedElements.push_back(std::move(slot));
+}
+
+bool PlaneBoard::CheckNoSpace(bool checkDouble, bool isRow) const {
+    for (int x = 0; x < row; ++x) {
+        for (int y = 0; y < column; ++y) {
+            if (IsFull({x, y})) continue;
+            if (!checkDouble) return false;
+            const Cell a = isRow ? Cell{x, y - 1} : Cell{x - 1, y};
+            const Cell b = isRow ? Cell{x, y + 1} : Cell{x + 1, y};
+            if ((IsInside(a) && !IsFull(a)) || (IsInside(b) && !IsFull(b))) return false;
+        }
+    }
+    // No empty cell at all, or none with an empty partner.
+    return true;
+}
+
+void PlaneBoard::DestroyLevel() {
+    while (!boardElements.empty()) {
+        ElementPtr plate = boardElements.back();
+        plate->Destroy(*this);
+        std::erase(boardElements, plate);
+    }
+    readyPool.clear();
+    removedElements.clear();
+}
+
+} // namespace Proj_vemt

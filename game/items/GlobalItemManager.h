@@ -1,0 +1,106 @@
+#pragma once
+// GlobalItemManager — the player's items: counts, every grant and cost with
+// the events and reports each change sends, multiplied grants, and the saved
+// record. It does not save itself: the host given at Init (the item data
+// manager) keeps the text and hears of grants and costs.
+//
+// Counts are 64-bit and saturate at their limits (logged). A cost larger
+// than the holding is refused: nothing changes and the caller is told.
+// Main thread only.
+#include "app/framework/core/AnyValue.h"
+#include "game/items/IItemManager.h"
+#include "game/items/ItemBase.h"
+#include "game/items/ItemManagerData.h"
+#include "game/items/ItemUserData.h"
+#include "game/items/ProductUserData.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ItemModule {
+
+class GlobalItemManager : public IItemManager {
+public:
+    static constexpr const char* StatisticsEventSet = "CommonGameModule_StatisticsEventSet";
+    static constexpr const char* StatisticsEventResiger = "CommonGameModule_StatisticsEventResiger";
+    static constexpr int statisticsEventId = 10020;
+    // The count query sent with StatisticsEventResiger: [0] int item id.
+    using CountQuery = std::function<std::int64_t(const Framework::EventArgs*)>;
+
+    // Made on first use, which also reads the item tables.
+    static GlobalItemManager& Instance();
+    // Ends the manager: the next Instance() is new and reads the tables again.
+    static void OnRelease();
+
+    // ---- lifecycle -------------------------------------------------------------
+    // The host is not owned and must outlive the manager (or its OnRelease).
+    void Init(const std::string& savedText, IItemManager* host);
+    // The record as JSON; the empty text before Init.
+    std::string OnSave();
+    void SynServerTime(std::int64_t timestamp);
+    Framework::LocalDateTime GetNowDateTime() override;
+
+    // ---- counts -------------------------------------------------------------------
+    std::int64_t GetItemCount(int itemId) const;
+    // A record exists and holds at least the amount.
+    bool CheckItemCount(int itemId, std::int64_t amount) const;
+    bool CheckGold(std::int64_t amount) const { return CheckItemCount(1000, amount); }
+    bool CheckDiamond(std::int64_t amount) const { return CheckItemCount(1001, amount); }
+    // False when a cost was refused.
+    bool ChangeItemCount(int itemId, std::int64_t amount);
+    bool ChangeGold(std::int64_t amount) { return ChangeItemCount(1000, amount); }
+    bool ChangeDiamond(std::int64_t amount) { return ChangeItemCount(1001, amount); }
+    // Sets the count; no change report.
+    void SetItem(int itemId, std::int64_t count);
+
+    // ---- grants and costs -------------------------------------------------------------
+    void AddRewards(const std::vector<RewardData>& rewards) override;
+    void AddRewardsModel(const std::vector<RewardData>& rewards);
+    // All or nothing: false (and nothing taken, the host not told) when any
+    // count is not held.
+    bool TryExpendReward(const std::vector<RewardData>& rewards);
+    void ExpendReward(const std::vector<RewardData>& rewards) override { TryExpendReward(rewards); }
+    // Grants through the item objects, so packages open.
+    void AddRewardsByItemSelf(const std::vector<RewardData>& rewards);
+    std::shared_ptr<ItemBase> GetItem(const GameItemConfig* config);
+    std::shared_ptr<ItemBase> GetItem(const GameItemConfig& config) override { return GetItem(&config); }
+    // Adds the rewards once now; the other (multi - 1) shares come when the
+    // host calls its completion, which grants at most once.
+    void MultiAddReward(const ReceiveRewardData& grant);
+    void MultiAddReward(const ReceiveRewardData&, std::function<void()>) override {}
+
+    // ---- per frame and views ----------------------------------------------------------------
+    void Update() override;
+    const std::map<int, ItemUserData>& ItemUserDatas() const { return itemUserDatasView_; }
+    const ItemManagerData* managerData() const { return managerData_ ? &*managerData_ : nullptr; }
+    std::map<int, ProductUserData> ProductUserDatas;
+    std::function<std::shared_ptr<ItemBase>(const GameItemConfig&)> GetCommonItem;
+
+    // The item_use report of an item.
+    void ReportItemUse(const GameItemConfig& config) const;
+
+private:
+    GlobalItemManager();
+    void Tick();
+    void StoreCount(int itemId, std::int64_t count, bool add);
+    void ReportItemChange(int itemId, std::int64_t amount, std::int64_t count) const;
+
+    std::optional<int> updateHandleId_;
+    float tickTimer_ = 0;
+    IItemManager* itemHost_ = nullptr;
+    std::optional<ItemManagerData> managerData_;
+    std::map<int, ProductUserData> dicProductUserData_;
+    std::map<int, ItemUserData> dicItemUserData_;
+    std::map<int, ItemUserData> itemUserDatasView_;
+    // Completions handed to the host test it, so a late one after release does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    static std::unique_ptr<GlobalItemManager> instance_;
+};
+
+} // namespace ItemModule

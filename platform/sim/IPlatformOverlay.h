@@ -1,0 +1,26 @@
+#pragma once
+// Platform::IPlatformOverlay — what a player would see of the phone SDK: its
+// toasts, the rewarded video (watched or closed early), interstitials, the
+// exit dialog, the banner and vibration. The simulated platform decides when
+// to show them; an overlay only presents them and reports the player's answer.
+// The drawn overlay comes with the UI layer; LogPlatformOverlay stands in.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Platform {
+
+class IPlatformOverlay {
+public:
+    virtual ~IPlatformOverlay() = default;
+    virtual void ShowToast(const std::string& text) = 0;
+    // done(true) when the video was watched to the end, false when closed.
+    virtual void ShowVideo(int flag, std::function<void(bool watched)> done) = 0;
+    virtual void ShowInterstitial(const std::string& placement, std::function<void()> closed) = 0;
+    // answer(true) when the player chose to quit.
+    virtual void ShowExitDialog(std::function<void(bool quit)> answer) = 0;
+    virtual void SetBannerVisible(bool visible, int position) = 0;
+    virtual void Vibrate(std::int64_t milliseconds, int level) = 0;
+};
+
+} // namespace Platform

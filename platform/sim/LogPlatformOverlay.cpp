@@ -1,0 +1,33 @@
+#include "platform/sim/LogPlatformOverlay.h"
+
+#include "engine/core/Log.h"
+
+namespace Platform {
+
+void LogPlatformOverlay::ShowToast(const std::string& text) { Kelvo::Log::Info("Platform toast: " + text); }
+
+void LogPlatformOverlay::ShowVideo(int flag, std::function<void(bool watched)> done) {
+    const bool watched = videoWatched_ ? videoWatched_() : true;
+    Kelvo::Log::Info("Platform video " + std::to_string(flag) + (watched ? ": watched" : ": closed"));
+    done(watched);
+}
+
+void LogPlatformOverlay::ShowInterstitial(const std::string& placement, std::function<void()> closed) {
+    Kelvo::Log::Info("Platform interstitial: " + placement);
+    closed();
+}
+
+void LogPlatformOverlay::ShowExitDialog(std::function<void(bool quit)> answer) {
+    Kelvo::Log::Info("Platform exit dialog: declined");
+    answer(false);
+}
+
+void LogPlatformOverlay::SetBannerVisible(bool visible, int position) {
+    Kelvo::Log::Info(std::string("Platform banner ") + (visible ? "shown at " + std::to_string(position) : "hidden"));
+}
+
+void LogPlatformOverlay::Vibrate(std::int64_t milliseconds, int level) {
+    Kelvo::Log::Info("Platform vibrate " + std::to_string(milliseconds) + " ms, level " + std::to_string(level));
+}
+
+} // namespace Platform

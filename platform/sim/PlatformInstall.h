@@ -1,0 +1,50 @@
+#pragma once
+// Platform::PlatformInstall — what the phone SDK keeps per install: the first
+// launch date, the launch count, the ad-removal state, its device id and the
+// only-once analytics events already recorded. Saved after every change.
+//
+// The launch-day count never runs backwards: a clock set back reports the
+// highest count seen so far.
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace Platform {
+
+class PlatformInstall {
+public:
+    // Loads the file (a missing or broken one starts a fresh install, logged).
+    PlatformInstall(std::string path, std::int64_t nowMs);
+
+    // ---- launches ----------------------------------------------------------------
+    bool isFirstLaunch() const { return firstLaunch_; }
+    int startCount() const { return startCount_; }
+    std::int64_t firstLaunchMs() const { return firstLaunchMs_; }
+    int DaysSinceFirstLaunch(std::int64_t nowMs);
+    const std::string& deviceId() const { return deviceId_; }
+
+    // ---- ads -------------------------------------------------------------------------
+    int removeAdsState() const { return removeAds_; }
+    void SetRemoveAdsState(int state);
+    int removeVideoAdsState() const { return removeVideoAds_; }
+    void SetRemoveVideoAdsState(int state);
+
+    // ---- analytics ------------------------------------------------------------------
+    // True the first time an only-once key is seen (then it is kept).
+    bool MarkOnce(const std::string& key);
+
+    void Save() const;
+
+private:
+    std::string path_;
+    bool firstLaunch_ = true;
+    int startCount_ = 0;
+    std::int64_t firstLaunchMs_ = 0;
+    int highestDays_ = 0;
+    int removeAds_ = 0;
+    int removeVideoAds_ = 0;
+    std::string deviceId_;
+    std::set<std::string> onceKeys_;
+};
+
+} // namespace Platform

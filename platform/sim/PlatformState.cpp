@@ -1,0 +1,65 @@
+#include "platform/sim/PlatformState.h"
+
+namespace Platform {
+namespace {
+
+template <class T> void Take(const nlohmann::json& json, const char* key, T& target) {
+    auto found = json.find(key);
+    if (found == json.end() || found->is_null()) return;
+    try {
+        target = found->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        // A wrongly typed key keeps its default; the settings file is hand-edited.
+    }
+}
+
+} // namespace
+
+PlatformState PlatformState::FromJson(const nlohmann::json& json) {
+    PlatformState state;
+    if (!json.is_object()) return state;
+    Take(json, "debug", state.debug);
+    Take(json, "supportLog", state.supportLog);
+    Take(json, "testModeCode", state.testModeCode);
+    Take(json, "packageName", state.packageName);
+    Take(json, "versionName", state.versionName);
+    Take(json, "channel", state.channel);
+    Take(json, "channelInfo", state.channelInfo);
+    Take(json, "umengAppKey", state.umengAppKey);
+    Take(json, "onlineParams", state.onlineParams);
+    Take(json, "videoOffered", state.videoOffered);
+    Take(json, "videoReady", state.videoReady);
+    Take(json, "videoWatched", state.videoWatched);
+    Take(json, "videoButtonStatus", state.videoButtonStatus);
+    Take(json, "interstitialReady", state.interstitialReady);
+    Take(json, "designMode", state.designMode);
+    Take(json, "drawVideoStatus", state.drawVideoStatus);
+    Take(json, "systemLanguage", state.systemLanguage);
+    Take(json, "localeLanguageCode", state.localeLanguageCode);
+    Take(json, "localeCountryCode", state.localeCountryCode);
+    Take(json, "osCountryCode", state.osCountryCode);
+    Take(json, "onlineCountryCode", state.onlineCountryCode);
+    Take(json, "showPolicy", state.showPolicy);
+    Take(json, "gameBanHaoType", state.gameBanHaoType);
+    Take(json, "wifi", state.wifi);
+    Take(json, "networkType", state.networkType);
+    Take(json, "serverTimeMs", state.serverTimeMs);
+    return state;
+}
+
+nlohmann::json PlatformState::ToJson() const {
+    return {
+        {"debug", debug}, {"supportLog", supportLog}, {"testModeCode", testModeCode},
+        {"packageName", packageName}, {"versionName", versionName}, {"channel", channel},
+        {"channelInfo", channelInfo}, {"umengAppKey", umengAppKey}, {"onlineParams", onlineParams},
+        {"videoOffered", videoOffered}, {"videoReady", videoReady}, {"videoWatched", videoWatched},
+        {"videoButtonStatus", videoButtonStatus}, {"interstitialReady", interstitialReady},
+        {"designMode", designMode}, {"drawVideoStatus", drawVideoStatus}, {"systemLanguage", systemLanguage},
+        {"localeLanguageCode", localeLanguageCode}, {"localeCountryCode", localeCountryCode},
+        {"osCountryCode", osCountryCode}, {"onlineCountryCode", onlineCountryCode}, {"showPolicy", showPolicy},
+        {"gameBanHaoType", gameBanHaoType}, {"wifi", wifi}, {"networkType", networkType},
+        {"serverTimeMs", serverTimeMs},
+    };
+}
+
+} // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+// Platform::PlatformState — what the simulated phone SDK answers: its build
+// kind, online parameters, ads, locale and the other facts a phone would
+// report. Read from a JSON settings file; every key is optional and falls
+// back to the defaults below, so tests replace only what they need.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+struct PlatformState {
+    // ---- build -----------------------------------------------------------------
+    bool debug = true;          // isDebugVersion: a test build
+    bool supportLog = true;     // isSupportLogStatic
+    int testModeCode = 0;       // "code" of checkTestModeCallback; 1 opens the GM tools
+    std::string packageName = "com.vemt.sortparty";
+    std::string versionName = "1.0.0";
+    std::string channel = "google";
+    std::string channelInfo = R"({"chnlAzb":"","chnlAb":"","chnlFlag":"","chnlCountry":""})";
+    std::string umengAppKey = "desktop-umeng-key";
+    // ---- online parameters -------------------------------------------------------
+    std::map<std::string, std::string> onlineParams;
+    // ---- ads -----------------------------------------------------------------------
+    bool videoOffered = true;     // isShowVideoStatic
+    bool videoReady = true;       // isVideoReadyStatic
+    bool videoWatched = true;     // what the logging overlay answers for a shown video
+    std::string videoButtonStatus = "2"; // sent after each video: "0" hide, "1" not clickable, "2" ready
+    bool interstitialReady = true;
+    int designMode = 0;           // getDesignModeStatic; 0 lets the platform's video states through
+    int drawVideoStatus = 0;
+    // ---- locale ----------------------------------------------------------------------
+    int systemLanguage = 0;       // 1 a simplified-Chinese system
+    int localeLanguageCode = 1;   // the language module's code (0..29)
+    int localeCountryCode = 0;
+    std::string osCountryCode = "US";
+    std::string onlineCountryCode = "US"; // answer of getOnlineOsCountryCode; empty falls back locally
+    // ---- policy pages and tools ---------------------------------------------------------
+    bool showPolicy = true;
+    int gameBanHaoType = 1;
+    bool wifi = true;
+    std::string networkType = "WIFI";
+    // ---- time ---------------------------------------------------------------------------
+    std::int64_t serverTimeMs = 0; // 0: the device clock
+
+    static PlatformState FromJson(const nlohmann::json& json);
+    nlohmann::json ToJson() const;
+};
+
+} // namespace Platform

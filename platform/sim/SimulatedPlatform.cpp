@@ -1,0 +1,367 @@
+#include "platform/sim/SimulatedPlatform.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneMessages.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "platform/sim/LogPlatformOverlay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace Platform {
+namespace {
+
+// Every Java class the game's helper objects name; the common helper serves
+// every role, and the role classes answer the same way when it is off.
+const char* const kClasses[] = {
+    "com.common.game.GameActHelper",      "com.ombrast.game.GameActHelper",
+    "com.ombrast.common.BaseActivityHelper", "com.ombrast.common.UserAppHelper",
+    "com.ombrast.ad.AdsManagerTemplate",  "com.ombrast.game.feed.Cocos2dxAdsViewHelper",
+    "com.ombrast.game.feed.FeedAdsGameHelper", "com.ombrast.ad.AdsManager",
+    "com.ombrast.game.helper.ShareHelper", "com.ombrast.ad.PayManagerTemplate",
+};
+
+std::unique_ptr<SimulatedPlatform>& current() {
+    static std::unique_ptr<SimulatedPlatform> instance;
+    return instance;
+}
+
+std::string Text(const JavaArgs& args, size_t index) {
+    return index < args.size() ? JavaAs<std::string>(args[index]) : std::string();
+}
+int Int(const JavaArgs& args, size_t index) { return index < args.size() ? JavaAs<int>(args[index]) : 0; }
+std::int64_t Long(const JavaArgs& args, size_t index) {
+    return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
+}
+
+PlatformState LoadState(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return PlatformState{};
+    try {
+        return PlatformState::FromJson(nlohmann::json::parse(in));
+    } catch (const nlohmann::json::exception& error) {
+        Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults: " + error.what());
+        return PlatformState{};
+    }
+}
+
+} // namespace
+
+SimulatedPlatform& SimulatedPlatform::Install(const Paths& paths, std::function<std::int64_t()> clockMs) {
+    Uninstall();
+    current().reset(new SimulatedPlatform(paths, std::move(clockMs)));
+    current()->RegisterAll();
+    return *current();
+}
+
+SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
+    const std::string folder = Kelvo::Paths::persistentDataPath() + "/platform/";
+    const Paths paths{folder + "PlatformSettings.json", folder + "PlatformInstall.json"};
+    std::error_code error;
+    if (!std::filesystem::exists(paths.settingsFile, error)) {
+        std::filesystem::create_directories(folder, error);
+        std::ofstream(paths.settingsFile) << PlatformState{}.ToJson().dump(2);
+    }
+    SimulatedPlatform& platform = Install(paths);
+    Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
+    return platform;
+}
+
+SimulatedPlatform* SimulatedPlatform::Current() { return current().get(); }
+
+void SimulatedPlatform::Uninstall() {
+    if (current()) JavaBridge::Clear();
+    current().reset();
+}
+
+SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int64_t()> clockMs)
+    : paths_(paths), clockMs_(std::move(clockMs)), state_(LoadState(paths.settingsFile)) {
+    install_ = std::make_unique<PlatformInstall>(paths.installFile, NowMs());
+    overlay_ = std::make_unique<LogPlatformOverlay>([this] { return state_.videoWatched; });
+}
+
+SimulatedPlatform::~SimulatedPlatform() = default;
+
+void SimulatedPlatform::SetOverlay(std::unique_ptr<IPlatformOverlay> overlay) {
+    if (overlay) overlay_ = std::move(overlay);
+}
+
+std::int64_t SimulatedPlatform::NowMs() const {
+    if (clockMs_) return clockMs_();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void SimulatedPlatform::Answer(const std::string& method, const std::string& text) {
+    Kelvo::SceneMessages::Send(HostObject, method, text);
+}
+
+void SimulatedPlatform::SetVideoAvailability(bool ready, const std::string& buttonStatus) {
+    state_.videoReady = ready;
+    state_.videoButtonStatus = buttonStatus;
+    Answer("setVideoButtonStatus", nlohmann::json{{"status", buttonStatus}}.dump());
+}
+
+void SimulatedPlatform::RequestStartGame(const std::string& gameName) {
+    Answer("showCorvinGame", nlohmann::json{{"gameName", gameName}}.dump());
+}
+
+int SimulatedPlatform::CallCount(const std::string& method) const {
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; }));
+}
+
+void SimulatedPlatform::ClearRecords() {
+    calls_.clear();
+    events_.clear();
+}
+
+void SimulatedPlatform::Serve(const std::string& method, JavaBridge::Method handler) {
+    for (const char* className : kClasses) {
+        JavaBridge::RegisterMethod(className, method, [this, className, method, handler](const JavaArgs& args) {
+            calls_.push_back(Call{className, method, args});
+            return handler(args);
+        });
+    }
+}
+
+void SimulatedPlatform::Neutral(std::initializer_list<const char*> methods) {
+    for (const char* method : methods) Serve(method, [](const JavaArgs&) { return JavaValue{}; });
+}
+
+void SimulatedPlatform::RegisterAll() {
+    for (const char* className : kClasses) JavaBridge::RegisterClass(className);
+    ServeAppInfo();
+    ServeTools();
+    ServeAds();
+    ServeReports();
+}
+
+// ---- app information -------------------------------------------------------------------
+
+void SimulatedPlatform::ServeAppInfo() {
+    Serve("getPackageName", [this](const JavaArgs&) { return JavaValue{state_.packageName}; });
+    Serve("getVersionName", [this](const JavaArgs&) { return JavaValue{state_.versionName}; });
+    Serve("getInstallVersion", [this](const JavaArgs&) { return JavaValue{state_.versionName}; });
+    Serve("isInstallVersion", [this](const JavaArgs&) { return JavaValue{install_->isFirstLaunch()}; });
+    Serve("isFirstStartVer", [this](const JavaArgs&) { return JavaValue{install_->isFirstLaunch()}; });
+    Serve("getStartNum", [this](const JavaArgs&) { return JavaValue{install_->startCount()}; });
+    Serve("getFirstInstallTime", [this](const JavaArgs&) { return JavaValue{install_->firstLaunchMs()}; });
+    Serve("getAppChannel", [this](const JavaArgs&) { return JavaValue{state_.channel}; });
+    Serve("getAppChannelId", [this](const JavaArgs&) { return JavaValue{appChannelId_}; });
+    Serve("setAppChannelId", [this](const JavaArgs& args) {
+        appChannelId_ = Int(args, 0);
+        return JavaValue{};
+    });
+    Serve("getChannelInfoStatic", [this](const JavaArgs&) { return JavaValue{state_.channelInfo}; });
+    Serve("getScreenWidth", [](const JavaArgs&) { return JavaValue{Kelvo::Screen::width()}; });
+    Serve("getScreenHeight", [](const JavaArgs&) { return JavaValue{Kelvo::Screen::height()}; });
+    Serve("getSystemLanguage", [this](const JavaArgs&) { return JavaValue{state_.systemLanguage}; });
+    Serve("getLocaleLanguageCode", [this](const JavaArgs&) { return JavaValue{state_.localeLanguageCode}; });
+    Serve("getLocaleCountryCode", [this](const JavaArgs&) { return JavaValue{state_.localeCountryCode}; });
+    Serve("getOsCountryCode", [this](const JavaArgs&) { return JavaValue{state_.osCountryCode}; });
+    Serve("getOnlineOsCountryCode", [this](const JavaArgs&) {
+        Answer("OnlineIsoCountryCodeCallback", nlohmann::json{{"result", state_.onlineCountryCode}}.dump());
+        return JavaValue{};
+    });
+    Serve("getDeviceId", [this](const JavaArgs&) { return JavaValue{install_->deviceId()}; });
+    Serve("getUUID", [this](const JavaArgs&) { return JavaValue{install_->deviceId()}; });
+    Serve("getUmengAppKey", [this](const JavaArgs&) { return JavaValue{state_.umengAppKey}; });
+    Serve("isWifi", [this](const JavaArgs&) { return JavaValue{state_.wifi}; });
+    Serve("getPhoneInfo", [](const JavaArgs&) { return JavaValue{std::string("desktop")}; });
+    Serve("getDesignModeStatic", [this](const JavaArgs&) { return JavaValue{state_.designMode}; });
+    auto online = [this](const JavaArgs& args) {
+        auto found = state_.onlineParams.find(Text(args, 0));
+        return found == state_.onlineParams.end() ? JavaValue{} : JavaValue{found->second};
+    };
+    Serve("getOnlineConfigParams", online);
+    Serve("getOnlineConfigParamsByAppVer", online);
+    Serve("getAllOnlineConfigParamsStatic",
+          [this](const JavaArgs&) { return JavaValue{nlohmann::json(state_.onlineParams).dump()}; });
+    Serve("getAppLastLaunchTimeStatic", [this](const JavaArgs&) { return JavaValue{NowMs()}; });
+    Neutral({"isRootSystem", "getPublishCountryCode", "getLocalMacAddress", "getAndroidId", "getIMEI", "getIMSI",
+             "getAppBuildTime", "showPreferences", "getSDAvailableSizeStatic", "showMoreGameStatic", "setGameId",
+             "getDeviceLocalStatic", "jumpToAppSetting", "openPrivacyRecallActStatic",
+             "jumpToPermissionSettingStatic", "showPrivacyRecallStatic"});
+}
+
+// ---- tools --------------------------------------------------------------------------------
+
+void SimulatedPlatform::ServeTools() {
+    Serve("showToast", [this](const JavaArgs& args) {
+        overlay_->ShowToast(Text(args, 0));
+        return JavaValue{};
+    });
+    Serve("vibrateStatic", [this](const JavaArgs& args) {
+        overlay_->Vibrate(Long(args, 0), Int(args, 1));
+        return JavaValue{};
+    });
+    Serve("showExitDialog", [this](const JavaArgs&) {
+        overlay_->ShowExitDialog([](bool quit) {
+            if (quit) Kelvo::Engine::Quit();
+        });
+        return JavaValue{};
+    });
+    Serve("copyMsgToClipboard", [this](const JavaArgs& args) {
+        clipboard_ = Text(args, 0);
+        return JavaValue{};
+    });
+    Serve("getClipboardMsg", [this](const JavaArgs&) { return JavaValue{clipboard_}; });
+    Serve("getNetworkTypeStatic", [this](const JavaArgs&) { return JavaValue{state_.networkType}; });
+    Serve("getNetworkingStateStatic", [this](const JavaArgs&) { return JavaValue{state_.wifi ? 1 : 0}; });
+    Serve("isShowPolicy", [this](const JavaArgs&) { return JavaValue{state_.showPolicy}; });
+    Serve("getGameBanHaoType", [this](const JavaArgs&) { return JavaValue{state_.gameBanHaoType}; });
+    Serve("getDurationTimeStatic",
+          [](const JavaArgs&) { return JavaValue{static_cast<int>(Kelvo::Time::realtimeSinceStartup())}; });
+    Serve("getDaysByFirstLaunch", [this](const JavaArgs&) { return JavaValue{install_->DaysSinceFirstLaunch(NowMs())}; });
+    Serve("isDebugVersion", [this](const JavaArgs&) { return JavaValue{state_.debug}; });
+    Serve("isSupportLogStatic", [this](const JavaArgs&) { return JavaValue{state_.supportLog}; });
+    Serve("checkTestModeStatic", [this](const JavaArgs&) {
+        Answer("checkTestModeCallback", nlohmann::json{{"code", state_.testModeCode}}.dump());
+        return JavaValue{};
+    });
+    auto serverTime = [this] { return state_.serverTimeMs > 0 ? state_.serverTimeMs : NowMs(); };
+    Serve("getServerTimeStatic", [serverTime](const JavaArgs&) { return JavaValue{serverTime()}; });
+    // The server's zone is eight hours ahead of UTC.
+    Serve("getServerTimeByServerTimeZoneStatic",
+          [serverTime](const JavaArgs&) { return JavaValue{serverTime() + 28'800'000LL}; });
+    Neutral({"openUrl", "copy2SystemDCIM", "gotoAppStore", "gotoTermsServiceStatic", "gotoPrivacyPolicyStatic",
+             "openApp", "isAppInstalled", "isShowRealNameRegistration", "isShowContactInformation",
+             "onlineResStatic", "crvGameStart", "preloadEffect", "playEffect", "pauseEffect", "resumeEffect",
+             "stopEffect", "getEffectsVolume", "setEffectsVolume", "unloadEffect", "pauseAllEffects",
+             "resumeAllEffects", "stopAllEffects", "setAudioFocus", "end", "showGameBanHao",
+             "createQRcodeSyncStatic", "createQRcodeAsyncStatic", "checkSensitiveWord", "showUnionGameStatic",
+             "goUnionGameHomeStatic", "getGameHomePageEngineStatic", "getPreviousVersion", "getShiLingTiShiStatic",
+             "setAppDebugStatic", "getAppDebugStatic", "canShowOppoGameCenterStatic", "openOppoGameCenterStatic",
+             "getKeyboardHeightStatic", "getPhotoCameraAuthorizationStateStatic",
+             "showPhotoCameraAuthorizationStatic", "getAppInfoPageVersion", "downloadGoogleAsset",
+             "getGoogleAssetPath", "gameShowDelayNotify", "gameClearLocalNotify", "gameGetNotificationOpenState",
+             "getGlobeIntent", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
+             "redeemGetAllInfoStatic", "redeemGetCodeStatic", "redeemVerifyCodeStatic", "redeemOffCodeStatic",
+             "getGameCDNDomainStatic", "getGameBizDomainStatic", "getGameBizIpStatic", "checkCanOpenAppStatic",
+             "openJumpAppActionStatic", "setForbiddenBackPressStatic", "fileSelectorStatic",
+             "isCurrentVersionOnlineParam", "startSettingStatic", "isShowMoreSettingStatic", "setGlobeIntent",
+             "checkThirdSensitiveInfoStatic", "getGoogleAssetTotalSize", "getGoogleAssetDownloadSize",
+             "gameGetDevicePerformanceScore", "gameGetDevicePerformanceJson", "getGameNetGroup"});
+}
+
+// ---- ads ------------------------------------------------------------------------------------
+
+void SimulatedPlatform::ServeAds() {
+    Serve("isShowVideoStatic", [this](const JavaArgs&) { return JavaValue{state_.videoOffered}; });
+    Serve("isVideoReadyStatic", [this](const JavaArgs&) { return JavaValue{state_.videoOffered && state_.videoReady}; });
+    Serve("isCustomVideoReadyStatic",
+          [this](const JavaArgs&) { return JavaValue{state_.videoOffered && state_.videoReady}; });
+    Serve("showVideoStatic", [this](const JavaArgs& args) {
+        const int flag = Int(args, 0);
+        auto finish = [this, flag](bool watched) {
+            videoPlaying_ = false;
+            Answer("afterVideo",
+                   nlohmann::json{{"videoFlag", std::to_string(flag)}, {"result", watched ? "0" : "1"}}.dump());
+            Answer("setVideoButtonStatus", nlohmann::json{{"status", state_.videoButtonStatus}}.dump());
+        };
+        if (videoPlaying_ || !state_.videoOffered || !state_.videoReady) {
+            finish(false);
+            return JavaValue{};
+        }
+        videoPlaying_ = true;
+        overlay_->ShowVideo(flag, finish);
+        return JavaValue{};
+    });
+    Serve("showBannerStatic", [this](const JavaArgs& args) {
+        if (install_->removeAdsState() != 1) overlay_->SetBannerVisible(true, Int(args, 0));
+        return JavaValue{};
+    });
+    Serve("hideBannerStatic", [this](const JavaArgs&) {
+        overlay_->SetBannerVisible(false, 0);
+        return JavaValue{};
+    });
+    auto showInterstitial = [this](const std::string& placement) {
+        const bool shown = state_.interstitialReady && install_->removeAdsState() != 1;
+        if (shown) overlay_->ShowInterstitial(placement, [this] { Answer("showInterstitialClose", ""); });
+        return shown;
+    };
+    Serve("showInterstitialStatic", [showInterstitial](const JavaArgs& args) {
+        showInterstitial(Text(args, 0));
+        return JavaValue{};
+    });
+    Serve("showInterstitialResult", [this, showInterstitial](const JavaArgs& args) {
+        const bool shown = showInterstitial(Text(args, 1));
+        Answer("showInterstitialResult", nlohmann::json{{"result", shown ? "1" : "0"}}.dump());
+        return JavaValue{shown};
+    });
+    Serve("isInterstitialReadyStatic", [this](const JavaArgs&) {
+        return JavaValue{state_.interstitialReady && install_->removeAdsState() != 1};
+    });
+    Serve("getRemoveAdsState", [this](const JavaArgs&) { return JavaValue{install_->removeAdsState()}; });
+    Serve("isOpenRemoveAds", [this](const JavaArgs&) { return JavaValue{install_->removeAdsState() == 1}; });
+    Serve("setRemoveAdsStatic", [this](const JavaArgs&) {
+        install_->SetRemoveAdsState(1);
+        return JavaValue{};
+    });
+    Serve("setRestoreAdsStatic", [this](const JavaArgs&) {
+        install_->SetRemoveAdsState(0);
+        return JavaValue{};
+    });
+    Serve("getRemoveVideoAdsState", [this](const JavaArgs&) { return JavaValue{install_->removeVideoAdsState()}; });
+    Serve("setRemoveVideoAdsStatic", [this](const JavaArgs&) {
+        install_->SetRemoveVideoAdsState(1);
+        return JavaValue{};
+    });
+    Serve("setRestoreVideoAdsStatic", [this](const JavaArgs&) {
+        install_->SetRemoveVideoAdsState(0);
+        return JavaValue{};
+    });
+    Serve("getDrawVideoButtonStatusStatic", [this](const JavaArgs&) { return JavaValue{state_.drawVideoStatus}; });
+    Neutral({"getVideoStatus", "getBannerSizeScale", "delayShowBigAdsStatic", "requestGameOverBigAdsStatic",
+             "showDrawVideoStatic", "requestVideoStatic", "getAdsStatusStatic", "showAdsStatic",
+             "removeAdsWidgetStatic", "setAdsVisibleStatic"});
+}
+
+// ---- analytics --------------------------------------------------------------------------------
+
+void SimulatedPlatform::Record(const std::string& method, std::string id, std::string data, int value) {
+    Kelvo::Log::Info("Platform analytics " + method + ": " + id + (data.empty() ? "" : " " + data));
+    events_.push_back(AnalyticsEvent{method, std::move(id), std::move(data), value});
+}
+
+void SimulatedPlatform::RecordOnce(const std::string& method, const std::string& id, std::string data, int value) {
+    // The phone records an only-once event the first time for this install.
+    if (install_->MarkOnce(method + ":" + id + ":" + data)) Record(method, id, std::move(data), value);
+}
+
+void SimulatedPlatform::ServeReports() {
+    Serve("onEvent", [this](const JavaArgs& args) {
+        Record("onEvent", Text(args, 0), Text(args, 1), Int(args, 2));
+        return JavaValue{};
+    });
+    Serve("onEventDuration", [this](const JavaArgs& args) {
+        const bool labelled = args.size() == 3;
+        Record("onEventDuration", Text(args, 0), labelled ? Text(args, 1) : "", Int(args, labelled ? 2 : 1));
+        return JavaValue{};
+    });
+    Serve("onEventOnlyOnce", [this](const JavaArgs& args) {
+        RecordOnce("onEventOnlyOnce", Text(args, 0), Text(args, 1), Int(args, 2));
+        return JavaValue{};
+    });
+    Serve("onNewEvent", [this](const JavaArgs& args) {
+        Record("onNewEvent", Text(args, 0), Text(args, 1), 0);
+        return JavaValue{};
+    });
+    Serve("onNewEventOnlyOnce", [this](const JavaArgs& args) {
+        // Only the event id decides: its properties differ from run to run.
+        if (install_->MarkOnce("onNewEventOnlyOnce:" + Text(args, 0))) Record("onNewEventOnlyOnce", Text(args, 0), Text(args, 1), 0);
+        return JavaValue{};
+    });
+    Serve("trackVideoStatic", [this](const JavaArgs& args) {
+        Record("trackVideoStatic", std::to_string(Int(args, 0)), "", Int(args, 0));
+        return JavaValue{};
+    });
+    Neutral({"onEventHomeApp"});
+}
+
+} // namespace Platform

@@ -1,0 +1,114 @@
+#include "sdk/ads/ModelVideoBtn.h"
+
+#include "app/framework/event/MsgDispatcher.h"
+#include "app/framework/log/CLog.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "sdk/ads/VideoBtnManager.h"
+#include "sdk/bridge/SDKExtension.h"
+
+namespace Framework::Tools {
+
+using ZelSDK::SDKExtension;
+using ZelSDK::SDKOpenFunction;
+
+namespace {
+
+VideoBtnBase::PlayCooldown& ClassCooldown() {
+    static VideoBtnBase::PlayCooldown cooldown; // its own, apart from the UI buttons'
+    return cooldown;
+}
+
+} // namespace
+
+VideoBtnBase::PlayCooldown& ModelVideoBtn::playCooldown() { return ClassCooldown(); }
+
+void ModelVideoBtn::ResetPlayCooldown() { ClassCooldown() = {}; }
+
+void ModelVideoBtn::Awake() {
+    ReadVideoBtnData();
+    if (!videoBtnData_ || videoBtnData_->showType == SDK::BtnShowType::Condition) sceneObject()->SetActive(false);
+}
+
+void ModelVideoBtn::Start() {
+    if (!isAdsVideoOpen || !videoBtnData_ || videoBtnData_->showType == SDK::BtnShowType::Condition) return;
+    MsgDispatcher::AddEventListener("VideoButtonStatus", {this, &ModelVideoBtn::OnVideoButtonStatus});
+    listening_ = true;
+    SetButtonState(SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true) ? BtnState::Active
+                                                                             : BtnState::ActiveNotClick);
+}
+
+void ModelVideoBtn::OnDestroy() {
+    StopListening();
+    VideoBtnBase::OnDestroy();
+}
+
+void ModelVideoBtn::StopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    MsgDispatcher::RemoveEventListener("VideoButtonStatus", {this, &ModelVideoBtn::OnVideoButtonStatus});
+}
+
+void ModelVideoBtn::OnVideoButtonStatus(const EventArgs* args) {
+    if (!args || args->empty()) return;
+    const std::string status = (*args)[0].ToString();
+    if (status == "0") {
+        SetButtonState(BtnState::Hide);
+    } else if (status == "1") {
+        SetButtonState(BtnState::ActiveNotClick);
+    } else if (status == "2") {
+        SetButtonState(BtnState::Active);
+    }
+}
+
+void ModelVideoBtn::SetButtonState(BtnState state) {
+    SetState(state);
+    switch (state) {
+    case BtnState::Active:
+        sceneObject()->SetActive(true);
+        OnClickStateChanged(false);
+        if (btnReportState() == BtnReportState::Create) MarkReady();
+        break;
+    case BtnState::ActiveNotClick:
+        sceneObject()->SetActive(true);
+        OnClickStateChanged(true);
+        break;
+    case BtnState::Hide:
+        sceneObject()->SetActive(false);
+        break;
+    }
+}
+
+bool ModelVideoBtn::CheckCanShowVideo() {
+    if (!isAdsVideoOpen || !videoBtnData_) return false;
+    if (videoBtnData_->showType != SDK::BtnShowType::Condition) return true;
+    MarkCreate();
+    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
+    sceneObject()->SetActive(ready);
+    SetState(ready ? BtnState::Active : BtnState::ActiveNotClick);
+    if (!ready) return false;
+    MarkReady();
+    return true;
+}
+
+void ModelVideoBtn::ResetVideoBtnData(int id) {
+    if (id == videoID) {
+        CLog::Log("设置的ID与已有的ID是一样的=[" + std::to_string(id) + "]");
+        return;
+    }
+    videoID = id;
+    isAdsVideoOpen = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo, false);
+    const SDK::VideoBtnData* row = SDK::VideoBtnManager::GetVideoBtnData(id);
+    videoBtnData_ = row ? std::optional<SDK::VideoBtnData>(*row) : std::nullopt;
+    if (!isAdsVideoOpen || !videoBtnData_) sceneObject()->SetActive(false);
+}
+
+void ModelVideoBtn::OnMouseUpAsButton() {
+    if (!UseThisMousDwon) return;
+    Kelvo::Log::Info("点击OnMouseDown");
+    ClickVideoBtn();
+}
+
+void ModelVideoBtn::ClickVideoBtn() { ClickVideo({}); }
+
+} // namespace Framework::Tools

@@ -1,0 +1,119 @@
+#include "sdk/ads/UIVideoBtn.h"
+
+#include "app/framework/log/CLog.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "sdk/bridge/SDKExtension.h"
+#include "sdk/bridge/ZelSDKManager.h"
+
+namespace Framework::Tools {
+
+using ZelSDK::SDKExtension;
+using ZelSDK::SDKOpenFunction;
+
+namespace {
+
+VideoBtnBase::PlayCooldown& ClassCooldown() {
+    static VideoBtnBase::PlayCooldown cooldown;
+    return cooldown;
+}
+
+} // namespace
+
+VideoBtnBase::PlayCooldown& UIVideoBtn::playCooldown() { return ClassCooldown(); }
+
+void UIVideoBtn::ResetPlayCooldown() { ClassCooldown() = {}; }
+
+void UIVideoBtn::Awake() {
+    ReadVideoBtnData();
+    if (!videoBtnData_ || videoBtnData_->showType == SDK::BtnShowType::Condition) sceneObject()->SetActive(false);
+}
+
+void UIVideoBtn::OnEnable() {
+    // Real time: at time scale 0 a game-time guard would never open again.
+    const double now = Kelvo::Time::unscaledTime();
+    if (now < enableGuardEnd) {
+        CLog::Log("激励视频多次激活，CD未好");
+        return;
+    }
+    enableGuardEnd = now + 0.5;
+    if (isAdsVideoOpen && videoBtnData_) {
+        if (AutoCallBtnShow) VideoBtnShow(true);
+        if (videoBtnData_->showType != SDK::BtnShowType::Condition) StartShowReport(1.0f);
+    } else {
+        sceneObject()->SetActive(false);
+    }
+}
+
+void UIVideoBtn::Start() {
+    if (isAdsVideoOpen && videoBtnData_ && videoBtnData_->showType != SDK::BtnShowType::Condition) BindToSwitch();
+    else sceneObject()->SetActive(false);
+}
+
+void UIVideoBtn::BindToSwitch() {
+    if (!bound_) {
+        bound_ = true;
+        SDKExtension::BindFunctionBtn(SDKOpenFunction::AdsVideo, this);
+    }
+    ZelSDK::ZelSDKManager::Instance()->CheckVideoIsReady();
+}
+
+void UIVideoBtn::SetButtonState(BtnState state) {
+    if (!videoBtnData_) return;
+    SetState(state);
+    switch (state) {
+    case BtnState::Active:
+        sceneObject()->SetActive(true);
+        OnClickStateChanged(false);
+        if (btnReportState() == BtnReportState::Create) MarkReady();
+        break;
+    case BtnState::ActiveNotClick:
+        sceneObject()->SetActive(true);
+        OnClickStateChanged(true);
+        break;
+    case BtnState::Hide:
+        sceneObject()->SetActive(false);
+        break;
+    }
+}
+
+bool UIVideoBtn::CheckCanShowVideo() {
+    ReadVideoBtnData();
+    if (!isAdsVideoOpen || !videoBtnData_) return false;
+    if (videoBtnData_->showType != SDK::BtnShowType::Condition) return true;
+    MarkCreate();
+    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
+    sceneObject()->SetActive(ready);
+    SetState(ready ? BtnState::Active : BtnState::ActiveNotClick);
+    if (!ready) return false;
+    MarkReady();
+    return true;
+}
+
+void UIVideoBtn::ResetVideoBtnData(int id) {
+    if (id == videoID) {
+        CLog::Log("设置的ID与已有的ID是一样的=[" + std::to_string(id) + "]");
+        return;
+    }
+    videoID = id;
+    ReadVideoBtnData();
+    if (!isAdsVideoOpen || !videoBtnData_) {
+        sceneObject()->SetActive(false);
+        return;
+    }
+    // A valid row brings the button back, following the platform's state.
+    if (videoBtnData_->showType != SDK::BtnShowType::Condition) {
+        sceneObject()->SetActive(true);
+        BindToSwitch();
+    }
+}
+
+void UIVideoBtn::PlayClickSound() {
+    if (videoBtnData_ && videoBtnData_->AudioId != -1) VideoBtnBase::PlayClickSound();
+}
+
+void UIVideoBtn::OnPointerClick() {
+    ClickVideo([this] { InvokeClickListeners(); });
+}
+
+} // namespace Framework::Tools

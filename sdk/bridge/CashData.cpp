@@ -1,0 +1,92 @@
+#include "sdk/bridge/CashData.h"
+
+namespace ZelSDK {
+namespace {
+
+nlohmann::ordered_json GuideJson(const std::vector<GuideCashData>& list) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const GuideCashData& entry : list) array.push_back({{"guideId", entry.guideId}, {"count", entry.count}});
+    return array;
+}
+
+std::vector<GuideCashData> GuideList(const nlohmann::json& json, const char* key) {
+    std::vector<GuideCashData> list;
+    if (!json.contains(key) || !json[key].is_array()) return list;
+    for (const auto& entry : json[key])
+        list.push_back(GuideCashData{entry.value("guideId", 0), entry.value("count", 0)});
+    return list;
+}
+
+std::vector<std::string> TextList(const nlohmann::json& json, const char* key) {
+    if (!json.contains(key) || json[key].is_null()) return {};
+    return json[key].get<std::vector<std::string>>();
+}
+
+std::string Text(const nlohmann::json& json, const char* key) {
+    if (!json.contains(key) || json[key].is_null()) return {};
+    return json[key].get<std::string>();
+}
+
+} // namespace
+
+GuideCashData* CashData::GetGuideCashData(int guideId, std::vector<GuideCashData>* list) {
+    if (!list) return nullptr;
+    for (GuideCashData& entry : *list) {
+        if (entry.guideId == guideId) return &entry;
+    }
+    list->push_back(GuideCashData{guideId, 0});
+    return &list->back();
+}
+
+nlohmann::ordered_json CashData::ToJson() const {
+    return nlohmann::ordered_json{
+        {"StartguideCount", GuideJson(StartguideCount)}, {"CompleteguideCount", GuideJson(CompleteguideCount)},
+        {"OnceReportKeys", OnceReportKeys},               {"RemoveAdsState", RemoveAdsState},
+        {"OnceReportEvent", OnceReportEvent},             {"EventReportQueue", EventReportQueue},
+        {"EventReportFailQueue", EventReportFailQueue},
+    };
+}
+
+std::optional<CashData> CashData::FromJson(const std::string& text) {
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (json.is_null()) return CashData{};
+        if (!json.is_object()) return std::nullopt;
+        CashData data;
+        data.StartguideCount = GuideList(json, "StartguideCount");
+        data.CompleteguideCount = GuideList(json, "CompleteguideCount");
+        data.OnceReportKeys = TextList(json, "OnceReportKeys");
+        data.RemoveAdsState = json.value("RemoveAdsState", 0);
+        data.OnceReportEvent = TextList(json, "OnceReportEvent");
+        data.EventReportQueue = TextList(json, "EventReportQueue");
+        data.EventReportFailQueue = TextList(json, "EventReportFailQueue");
+        return data;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+nlohmann::ordered_json GlobalCashData::ToJson() const {
+    return nlohmann::ordered_json{
+        {"GameIsplayed", GameIsplayed},
+        {"lastGameName", lastGameName},
+        {"dev_id", dev_id.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(dev_id)},
+    };
+}
+
+std::optional<GlobalCashData> GlobalCashData::FromJson(const std::string& text) {
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (json.is_null()) return GlobalCashData{};
+        if (!json.is_object()) return std::nullopt;
+        GlobalCashData data;
+        data.GameIsplayed = TextList(json, "GameIsplayed");
+        data.lastGameName = Text(json, "lastGameName");
+        data.dev_id = Text(json, "dev_id");
+        return data;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace ZelSDK

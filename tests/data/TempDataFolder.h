@@ -1,0 +1,80 @@
+#pragma once
+// A private persistent-data folder for one test program. The local paths are
+// fixed on first use, so every test of the program shares it; Clean() empties
+// it between tests.
+#include "data/files/FileManager.h"
+#include "data/settings/AppSetting.h"
+#include "data/settings/GamePath.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace Framework::Testing {
+
+struct OwnedFolder {
+    std::string path;
+    ~OwnedFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+inline const std::string& TempDataFolder() {
+    static const OwnedFolder folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vemt-data-XXXXXX").string();
+        std::string made = ::mkdtemp(pattern.data());
+        Kelvo::Paths::SetPersistentDataPath(made);
+        Kelvo::Paths::SetPackagedDataPath(made + "/app/packaged");
+        AppSetting::SetDodeZazuName("Reze");
+        return OwnedFolder{made};
+    }();
+    return folder.path;
+}
+
+inline void CleanDataFolder() {
+    TempDataFolder();
+    FileManager::Instance().DeletDir(GamePath::Instance().RootPath());
+    GamePath::Instance().FindDodeZazuPath();
+}
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteAll(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Collects the error lines written while it lives.
+class ErrorLines {
+public:
+    ErrorLines() {
+        Kelvo::Log::SetEcho(false);
+        id_ = Kelvo::Log::AddListener([this](Kelvo::LogLevel level, std::string_view line) {
+            if (level == Kelvo::LogLevel::Error) lines.emplace_back(line);
+        });
+    }
+    ~ErrorLines() {
+        Kelvo::Log::RemoveListener(id_);
+        Kelvo::Log::SetEcho(true);
+    }
+    bool Contains(std::string_view part) const {
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
+
+} // namespace Framework::Testing

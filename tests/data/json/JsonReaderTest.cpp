@@ -1,0 +1,105 @@
+#include "data/json/Json.h"
+#include "data/json/JsonHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Framework::Tools {
+namespace {
+
+std::string RoundTrip(const std::string& text) {
+    const auto node = Json::ToObject(text);
+    return node ? Json::ToJson(*node) : std::string("<null>");
+}
+
+TEST(JsonReader, ReadsKindsAndKeepsKeyOrder) {
+    const auto node = Json::ToObject(R"({"a":1,"b":"x","c":true})");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->Type(), "object");
+    EXPECT_EQ(node->GetKeys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(node->Get(JsonKey("a"))->Type(), "number");
+    EXPECT_EQ(node->Get(JsonKey("a"))->ToDouble(), 1.0);
+    EXPECT_EQ(node->Get(JsonKey("b"))->ToString(), "x");
+    EXPECT_TRUE(node->Get(JsonKey("c"))->ToBool());
+    // A quoted number stays a text, yet reads as a number when asked.
+    EXPECT_EQ(Json::ToObject(R"({"n":"5"})")->Get(JsonKey("n"))->ToInt(), 5);
+}
+
+TEST(JsonReader, TextsThatRoundTripExactly) {
+    const char* texts[] = {
+        "{}", "[]", R"({"a":null})", R"({"a":[1,null,2]})", R"({"s":"a\"b\\c"})", R"({"s":"l1\nl2\r\tx"})",
+        R"({"big":9007199254740993,"neg":-12,"e":1e+20})", R"({"u":"中文"})", R"([[],{},[{}]])",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(RoundTrip(text), text);
+    }
+}
+
+TEST(JsonReader, LenientFormsOfOldFiles) {
+    struct Case {
+        const char *text, *written;
+    };
+    const Case cases[] = {
+        // Pretty printing with blanks and line breaks.
+        {"{\n  \"a\": 1,\n  \"b\": [\n    true,\n    false\n  ]\n}", R"({"a":1,"b":[true,false]})"},
+        {"{\"a\": true }", R"({"a":true})"},
+        {"{\"a\": false }", R"({"a":false})"},
+        {"{\"a\":True}", R"({"a":true})"},
+        {"{\"a\": 12 ,\"b\":3}", R"({"a":12,"b":3})"},
+        {"[1,,2,]", "[1,2]"},
+        {"{a:1}", R"({"a":1})"},
+        {"{\"k\":1}trailing", R"({"k":1})"},
+        // Escaped unicode, a surrogate pair and a backslash that escapes nothing.
+        {R"({"s":"\u4e2d\ud83d\ude00"})", "{\"s\":\"中\xF0\x9F\x98\x80\"}"},
+        {R"({"p":"C:\game"})", R"({"p":"C:\\game"})"},
+        {"{\"a\":\"x\",\"n\":NaN}", R"({"a":"x","n":NaN})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RoundTrip(c.text), c.written);
+    }
+}
+
+TEST(JsonReader, BrokenTextsFailCleanly) {
+    const std::string deep(5000, '[');
+    const std::string texts[] = {
+        "", "   ", "abc", R"({"a":1.2.3})", R"({"a":1)", R"({"a":{"b":1})", "[1,2", R"({"s":"unclosed)", deep,
+        deep + std::string(5000, ']'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_EQ(Json::ToObject(text), nullptr);
+    }
+}
+
+TEST(JsonReader, StrayClosersInArraysFailTheRead) {
+    // Each of these once made the scanner spin for ever.
+    for (const char* text : {"[}]", "[1,}]", "[}}", "{\"a\":[}}", "{\"a\":[{\"b\":1}}],\"c\":2}"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Json::ToObject(text), nullptr);
+    }
+}
+
+TEST(JsonReader, NestingUpToTheLimitIsRead) {
+    const int depth = JsonHelper::kMaxDepth;
+    const std::string text = std::string(depth, '[') + std::string(depth, ']');
+    EXPECT_EQ(RoundTrip(text), text);
+}
+
+TEST(JsonReader, MembersSetByCodeAreWritten) {
+    JsonData root;
+    root.SetType("object");
+    auto name = std::make_unique<JsonData>();
+    name->SetValue(std::string("say \"hi\""));
+    root.SetValue(JsonKey("name"), std::move(name));
+    auto count = std::make_unique<JsonData>();
+    count->SetValue(std::int64_t{1'000'000'000'000'000'007});
+    root.SetValue(JsonKey("count"), std::move(count));
+    root.SetValue(JsonKey("none"), nullptr);
+    EXPECT_EQ(Json::ToJson(root), R"({"name":"say \"hi\"","count":1000000000000000007,"none":null})");
+}
+
+} // namespace
+} // namespace Framework::Tools

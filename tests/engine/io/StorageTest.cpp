@@ -1,0 +1,119 @@
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SecureRandom.h"
+#include "engine/io/TextSource.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh persistent data folder per test, set as "--data-dir" would.
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("vemt-storage-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        Kelvo::Paths::SetPersistentDataPath(folder.string());
+        Kelvo::Prefs::Reload();
+    }
+    void TearDown() override {
+        Kelvo::Prefs::Reload();
+        Kelvo::Paths::Reset();
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+};
+
+TEST_F(StorageTest, PrefsKeepTypesAndSurviveAReload) {
+    Kelvo::Prefs::SetInt("Level", 12);
+    Kelvo::Prefs::SetFloat("Volume", 0.5f);
+    Kelvo::Prefs::SetString("Lang", "zh-Hans");
+    Kelvo::Prefs::SetString("Empty", "");
+    ASSERT_TRUE(Kelvo::Prefs::Save());
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+    Kelvo::Prefs::Reload();
+
+    EXPECT_EQ(Kelvo::Prefs::GetInt("Level"), 12);
+    EXPECT_FLOAT_EQ(Kelvo::Prefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(Kelvo::Prefs::GetString("Lang"), "zh-Hans");
+    EXPECT_TRUE(Kelvo::Prefs::HasKey("Empty"));
+    EXPECT_EQ(Kelvo::Prefs::GetString("Empty", "x"), "");
+    // Another type, or no key: the default.
+    EXPECT_EQ(Kelvo::Prefs::GetInt("Volume", -1), -1);
+    EXPECT_EQ(Kelvo::Prefs::GetFloat("Level", -1), -1);
+    EXPECT_EQ(Kelvo::Prefs::GetString("Missing", "none"), "none");
+
+    Kelvo::Prefs::DeleteKey("Level");
+    Kelvo::Prefs::Save();
+    Kelvo::Prefs::Reload();
+    EXPECT_FALSE(Kelvo::Prefs::HasKey("Level"));
+    EXPECT_TRUE(Kelvo::Prefs::HasKey("Lang"));
+}
+
+TEST_F(StorageTest, DamagedPrefsFileIsKeptAside) {
+    fs::create_directories(folder);
+    ASSERT_TRUE(Kelvo::WriteFileAtomic(folder / "prefs.json", "{\"Level\": 3,"));
+    Kelvo::Log::SetEcho(false);
+    EXPECT_FALSE(Kelvo::Prefs::HasKey("Level"));
+    Kelvo::Log::SetEcho(true);
+    EXPECT_EQ(Kelvo::ReadTextFile(folder / "prefs.json.bad"), "{\"Level\": 3,");
+    Kelvo::Prefs::SetInt("Level", 4);
+    ASSERT_TRUE(Kelvo::Prefs::Save());
+    EXPECT_EQ(Kelvo::ReadTextFile(folder / "prefs.json.bad"), "{\"Level\": 3,") << "the old data is not lost";
+}
+
+TEST_F(StorageTest, DataFolderChoice) {
+    const std::string base = folder.string();
+    const std::string env = base + "/env", xdg = base + "/xdg";
+    const struct {
+        const char* dataDir; // $VEMT_DATA_DIR
+        const char* xdg;     // $XDG_DATA_HOME
+        std::string expected;
+    } table[] = {{env.c_str(), xdg.c_str(), env}, {nullptr, xdg.c_str(), xdg + "/vemt"}};
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.expected);
+        if (c.dataDir) setenv("VEMT_DATA_DIR", c.dataDir, 1);
+        else unsetenv("VEMT_DATA_DIR");
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        Kelvo::Paths::Reset();
+        EXPECT_EQ(Kelvo::Paths::persistentDataPath(), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected));
+        Kelvo::Paths::SetPersistentDataPath(base + "/option");
+        EXPECT_EQ(Kelvo::Paths::persistentDataPath(), base + "/option") << "the command line wins";
+    }
+    unsetenv("VEMT_DATA_DIR");
+    if (savedXdg.empty()) unsetenv("XDG_DATA_HOME");
+    else setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+TEST_F(StorageTest, FolderSourceStaysInsideItsFolder) {
+    fs::create_directories(folder / "Scenes");
+    Kelvo::WriteFileAtomic(folder / "Scenes" / "GameScene.scene.json", "{}");
+    Kelvo::WriteFileAtomic(folder / "secret.scene.json", "no");
+    auto source = Kelvo::FolderSource(folder / "Scenes", ".scene.json");
+    EXPECT_EQ(source("GameScene"), "{}");
+    for (const char* name : {"../secret", "/etc/passwd", "", "Missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(source(name), std::nullopt);
+    }
+}
+
+TEST(SecureRandom, FillsFromTheOs) {
+    // Four bytes of zero twice in a row would be a broken source.
+    std::uint32_t a = Kelvo::SecureRandom::Next32(), b = Kelvo::SecureRandom::Next32();
+    EXPECT_FALSE(a == 0 && b == 0);
+    unsigned char buffer[64] = {};
+    EXPECT_TRUE(Kelvo::SecureRandom::Fill(buffer, sizeof buffer));
+}
+
+} // namespace

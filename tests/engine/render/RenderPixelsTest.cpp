@@ -1,0 +1,246 @@
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Kelvo::Camera;
+using Kelvo::Color;
+using Kelvo::SceneObject;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb ToRgb(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+void ExpectRgb(Rgb actual, Rgb expected, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(actual.r, expected.r, 3);
+    EXPECT_NEAR(actual.g, expected.g, 3);
+    EXPECT_NEAR(actual.b, expected.b, 3);
+}
+
+constexpr Color kClear{0.1f, 0.2f, 0.3f, 1};
+constexpr Color kBoxColor{0.8f, 0.2f, 0.2f, 1};
+constexpr float kAmbient = 0.2f;
+
+// A 96x128 headless window shared by the suite; each test builds a scene of
+// a camera at (0,0,-10) looking along +Z, a light shining the same way, and
+// a 2-unit box at the origin whose front face is fully lit.
+class RenderPixelsTest : public ::testing::Test {
+public: // the case table arranges scenes through these
+    static void SetUpTestSuite() {
+        Kelvo::WindowSettings settings;
+        settings.width = 96;
+        settings.height = 128;
+        settings.headless = true;
+        window_ = Kelvo::Window::Create(settings).release();
+    }
+    static void TearDownTestSuite() {
+        Kelvo::SceneManager::Reset();
+        delete window_;
+        window_ = nullptr;
+        Kelvo::Screen::Reset();
+    }
+
+    void SetUp() override {
+        ASSERT_NE(window_, nullptr) << "no headless GL context";
+        Kelvo::SceneManager::Reset();
+        Kelvo::RenderSettings::setAmbientLight({kAmbient, kAmbient, kAmbient, 1});
+        SceneObject* eye = SceneObject::Create("Main Camera");
+        eye->transform()->setPosition({0, 0, -10});
+        camera_ = eye->AddComponent<Camera>();
+        camera_->clearFlags = Kelvo::CameraClearFlags::SolidColor;
+        camera_->backgroundColor = kClear;
+        light_ = SceneObject::Create("Light");
+        light_->AddComponent<Kelvo::Light>();
+        box_ = SceneObject::Create("Box");
+        box_->transform()->setLocalScale(glm::vec3(2));
+        auto* renderer = box_->AddComponent<Kelvo::MeshRenderer>();
+        renderer->mesh = Kelvo::Mesh::Box();
+        renderer->material = Kelvo::Material::Lit(kBoxColor);
+    }
+    void TearDown() override {
+        Kelvo::SceneManager::Reset();
+        Kelvo::SortingLayer::Define({});
+    }
+
+    // The pixel at a fraction of the screen, read back after rendering.
+    static Rgb Pixel(float fx, float fy) {
+        const int x = static_cast<int>(fx * static_cast<float>(Kelvo::Screen::width()));
+        const int y = static_cast<int>(fy * static_cast<float>(Kelvo::Screen::height()));
+        const auto rgba = Kelvo::ScreenCapture::ReadPixels(x, y, 1, 1);
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    static inline Kelvo::Window* window_ = nullptr;
+    Camera* camera_ = nullptr;
+    SceneObject* light_ = nullptr;
+    SceneObject* box_ = nullptr;
+};
+
+TEST_F(RenderPixelsTest, SceneTable) {
+    const Color lit = kBoxColor * (kAmbient + 1.0f);
+    const Color unlit = kBoxColor * kAmbient;
+    const Rgb green{0, 255, 0};
+    struct Probe {
+        float x, y;
+        Rgb expected;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(RenderPixelsTest&)> arrange;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"lit box over the clear colour", [](RenderPixelsTest&) {},
+         {{0.5f, 0.5f, ToRgb(lit)}, {0.05f, 0.05f, ToRgb(kClear)}, {0.95f, 0.95f, ToRgb(kClear)}}},
+        {"light from above leaves the front face ambient",
+         [](RenderPixelsTest& t) { t.light_->transform()->setEulerAngles({90, 0, 0}); },
+         {{0.5f, 0.5f, ToRgb(unlit)}}},
+        {"no light at all is ambient only",
+         [](RenderPixelsTest& t) { t.light_->SetActive(false); }, {{0.5f, 0.5f, ToRgb(unlit)}}},
+        {"a texture tints the material colour",
+         [](RenderPixelsTest& t) {
+             auto texture = std::make_shared<Kelvo::Texture>("tint", 1, 1, std::vector<std::uint8_t>{255, 128, 0, 255});
+             t.box_->GetComponent<Kelvo::MeshRenderer>()->material->setMainTexture(texture);
+         },
+         {{0.5f, 0.5f, ToRgb(lit * Color(1, 128 / 255.0f, 0, 1))}}},
+        {"culling mask hides the box's layer",
+         [](RenderPixelsTest& t) {
+             t.box_->setLayer(5);
+             t.camera_->cullingMask = ~(1u << 5);
+         },
+         {{0.5f, 0.5f, ToRgb(kClear)}}},
+        {"a deeper camera draws over the right half",
+         [](RenderPixelsTest& t) {
+             auto* overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
+             overlay->depth = 1;
+             overlay->rect = {0.5f, 0, 0.5f, 1};
+             overlay->clearFlags = Kelvo::CameraClearFlags::SolidColor;
+             overlay->backgroundColor = Kelvo::Colors::Green;
+             overlay->cullingMask = 0;
+         },
+         {{0.45f, 0.5f, ToRgb(lit)}, {0.55f, 0.5f, green}, {0.05f, 0.5f, ToRgb(kClear)}}},
+        {"a shallower camera is drawn over",
+         [](RenderPixelsTest& t) {
+             auto* under = SceneObject::Create("Under")->AddComponent<Camera>();
+             under->depth = -1;
+             under->clearFlags = Kelvo::CameraClearFlags::SolidColor;
+             under->backgroundColor = Kelvo::Colors::Green;
+         },
+         {{0.5f, 0.5f, ToRgb(lit)}, {0.95f, 0.5f, ToRgb(kClear)}}},
+        {"a depth-only camera keeps what is below",
+         [](RenderPixelsTest& t) {
+             auto* over = SceneObject::Create("Over")->AddComponent<Camera>();
+             over->depth = 1;
+             over->clearFlags = Kelvo::CameraClearFlags::Depth;
+             over->cullingMask = 0;
+         },
+         {{0.5f, 0.5f, ToRgb(lit)}, {0.05f, 0.5f, ToRgb(kClear)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        Kelvo::RenderPipeline::Render();
+        for (const Probe& probe : c.probes) ExpectRgb(Pixel(probe.x, probe.y), probe.expected, "probe");
+    }
+}
+
+TEST_F(RenderPixelsTest, SpritesDrawByLayerOverMeshes) {
+    Kelvo::SortingLayer::Define({"Background", "Default", "Foreground"});
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {r, g, b, 255});
+        return Kelvo::Sprite::Create("solid", std::make_shared<Kelvo::Texture>("solid", 2, 2, pixels),
+                                     {0, 0, 2, 2}, {0.5f, 0.5f}, 1);
+    };
+    auto place = [](const char* name, std::shared_ptr<Kelvo::Sprite> sprite, const char* layer, int order) {
+        SceneObject* object = SceneObject::Create(name);
+        object->transform()->setPosition({0, 0, -2}); // in front of the box
+        auto* renderer = object->AddComponent<Kelvo::SpriteRenderer>();
+        renderer->sprite = std::move(sprite);
+        renderer->setSortingLayerName(layer);
+        renderer->sortingOrder = order;
+        return renderer;
+    };
+    place("Red", solid(255, 0, 0), "Foreground", 0);
+    place("Blue", solid(0, 0, 255), "Background", 50); // a high order does not lift it out of its layer
+    Kelvo::RenderPipeline::Render();
+    ExpectRgb(Pixel(0.5f, 0.5f), {255, 0, 0}, "front sprite");
+    ExpectRgb(Pixel(0.05f, 0.05f), ToRgb(kClear), "outside the 2x2 sprites");
+
+    // Half-transparent tint blends over the box behind.
+    SceneObject::Find("Red")->SetActive(false);
+    SceneObject::Find("Blue")->GetComponent<Kelvo::SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+    Kelvo::RenderPipeline::Render();
+    const Color lit = kBoxColor * (kAmbient + 1.0f);
+    ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(Color(lit.r * 0.5f, lit.g * 0.5f, lit.b * 0.5f + 0.5f, 1)), "blended");
+}
+
+TEST_F(RenderPixelsTest, ResizingTheWindowResizesTheScreen) {
+    EXPECT_EQ(Kelvo::Screen::width(), 96);
+    EXPECT_EQ(Kelvo::Screen::height(), 128);
+    SDL_SetWindowSize(window_->native(), 120, 80);
+    SDL_PumpEvents();
+    EXPECT_EQ(Kelvo::Screen::width(), 120);
+    EXPECT_EQ(Kelvo::Screen::height(), 80);
+    EXPECT_FLOAT_EQ(camera_->aspect(), 1.5f);
+    SDL_SetWindowSize(window_->native(), 96, 128);
+    SDL_PumpEvents();
+    EXPECT_EQ(Kelvo::Screen::width(), 96);
+}
+
+TEST_F(RenderPixelsTest, ScreenshotIsSavedTopRowFirst) {
+    box_->transform()->setPosition({0, 2, 0}); // upper half of the view
+    const auto path = std::filesystem::temp_directory_path() / ("kelvo-shot-" + std::to_string(getpid())) / "shot.png";
+    Kelvo::ScreenCapture::CaptureScreenshot(path);
+    Kelvo::RenderPipeline::Render();
+    EXPECT_TRUE(Kelvo::ScreenCapture::pendingPath().empty());
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(image->w, Kelvo::Screen::width());
+    EXPECT_EQ(image->h, Kelvo::Screen::height());
+    auto at = [&](int x, int row) {
+        const auto* p = static_cast<const std::uint8_t*>(image->pixels) + row * image->pitch + x * 4;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    const int h = image->h, w = image->w;
+    ExpectRgb(at(w / 2, h / 2 - h / 5), ToRgb(kBoxColor * (kAmbient + 1.0f)), "upper row shows the box");
+    ExpectRgb(at(w / 2, h / 2 + h / 5), ToRgb(kClear), "lower row is clear");
+    SDL_FreeSurface(image);
+    std::filesystem::remove_all(path.parent_path());
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "engine/core/Engine.h"
+#include "engine/core/SceneMessages.h"
+#include "engine/scene/SceneObject.h"
+#include "platform/sim/SimulatedPlatform.h"
+#include "tests/data/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Platform;
+
+namespace {
+
+class SimulatedPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Kelvo::Engine::Reset();
+        folder = Framework::Testing::TempDataFolder() + "/platform-test";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        SimulatedPlatform::Uninstall();
+        Kelvo::Engine::Reset();
+    }
+    SimulatedPlatform& Install(const std::string& settings = "") {
+        if (!settings.empty()) std::ofstream(folder + "/settings.json") << settings;
+        return SimulatedPlatform::Install({folder + "/settings.json", folder + "/install.json"}, [this] { return now; });
+    }
+    JavaValue Call(const std::string& method, JavaArgs args = {}) {
+        return JavaBridge::CallStatic(JavaBridge::NewObject("com.common.game.GameActHelper"), method, args);
+    }
+
+    std::string folder;
+    std::int64_t now = 1'700'000'000'000;
+};
+
+TEST_F(SimulatedPlatformTest, SettingsFileReplacesOnlyTheKeysItHolds) {
+    struct Case {
+        const char* settings;
+        bool debug;
+        std::string channel;
+    };
+    const Case cases[] = {
+        {"", true, "google"},                                   // no file: defaults
+        {R"({"debug":false})", false, "google"},                // one key replaced
+        {R"({"debug":"yes","channel":"vivo12"})", true, "vivo12"}, // a wrongly typed key keeps its default
+        {"{broken", true, "google"},                            // unreadable: defaults
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        std::filesystem::remove(folder + "/settings.json");
+        Install(c.settings);
+        EXPECT_EQ(JavaAs<bool>(Call("isDebugVersion")), c.debug);
+        EXPECT_EQ(JavaAs<std::string>(Call("getAppChannel")), c.channel);
+    }
+}
+
+TEST_F(SimulatedPlatformTest, UnknownMethodsRaiseAndNeutralOnesAnswerNothing) {
+    SimulatedPlatform& platform = Install();
+    EXPECT_THROW(Call("noSuchMethod"), JavaException);
+    EXPECT_THROW(JavaBridge::NewObject("com.nowhere.Class"), JavaException);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Call("getIMEI")));
+    EXPECT_EQ(platform.CallCount("getIMEI"), 1);
+}
+
+TEST_F(SimulatedPlatformTest, AnswersArriveOnlyThroughTheMessageQueue) {
+    Install(R"({"testModeCode":1})");
+    Kelvo::Engine::RunFrame();
+    Call("checkTestModeStatic");
+    EXPECT_EQ(Kelvo::SceneMessages::pendingCount(), 1u); // queued, not delivered inside the call
+}
+
+TEST_F(SimulatedPlatformTest, OnlyOnceEventsAreKeptPerInstall) {
+    {
+        SimulatedPlatform& platform = Install();
+        Call("onEventOnlyOnce", {std::string("playpeople"), std::string("Reze"), 1});
+        Call("onEventOnlyOnce", {std::string("playpeople"), std::string("Reze"), 1});
+        Call("onNewEventOnlyOnce", {std::string("start_first"), std::string(R"({"a":1})")});
+        Call("onNewEventOnlyOnce", {std::string("start_first"), std::string(R"({"a":2})")});
+        EXPECT_EQ(platform.events().size(), 2u);
+    }
+    SimulatedPlatform& again = Install(); // a new run of the same install
+    Call("onEventOnlyOnce", {std::string("playpeople"), std::string("Reze"), 1});
+    Call("onEventOnlyOnce", {std::string("playpeople"), std::string("Other"), 1});
+    ASSERT_EQ(again.events().size(), 1u);
+    EXPECT_EQ(again.events()[0].data, "Other");
+    EXPECT_FALSE(again.install().isFirstLaunch());
+    EXPECT_EQ(again.install().startCount(), 2);
+}
+
+TEST_F(SimulatedPlatformTest, LaunchDaysNeverRunBackwards) {
+    constexpr std::int64_t day = 24LL * 3600 * 1000;
+    Install();
+    struct Step {
+        std::int64_t at;
+        int days;
+    };
+    const std::int64_t first = now;
+    for (const Step s : {Step{first, 0}, Step{first + 3 * day + 5, 3}, Step{first + day, 3}, Step{first - 9 * day, 3},
+                         Step{first + 4 * day, 4}}) {
+        SCOPED_TRACE(s.at);
+        now = s.at;
+        EXPECT_EQ(JavaAs<int>(Call("getDaysByFirstLaunch")), s.days);
+    }
+    now = first + day; // a new run with the clock set back keeps the count
+    Install();
+    EXPECT_EQ(JavaAs<int>(Call("getDaysByFirstLaunch")), 4);
+}
+
+TEST_F(SimulatedPlatformTest, RemovalStateSurvivesARestart) {
+    Install();
+    Call("setRemoveAdsStatic");
+    Install();
+    EXPECT_EQ(JavaAs<int>(Call("getRemoveAdsState")), 1);
+    EXPECT_FALSE(JavaAs<bool>(Call("isInterstitialReadyStatic", {std::string("g"), std::string("0")})));
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// The short-name facade of the asset-bundle module.
+#include "tests/resources/ResourcesTestSupport.h"
+
+#include "engine/io/Files.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include "engine/scene/SceneObject.h"
+#include "resources/assetbundle/AssetbundleModule.h"
+#include "resources/assetbundle/LoadHelper.h"
+
+using namespace Framework;
+
+namespace {
+
+TEST(LoadHelperTest, LoadIdsWrapBeforeTheLargestValue) {
+    LoadHelper::ResetLoadIdsForTests(0);
+    EXPECT_EQ(LoadHelper::NextLoadId(), 1);
+    LoadHelper::ResetLoadIdsForTests(2147483645);
+    EXPECT_EQ(LoadHelper::NextLoadId(), 2147483646);
+    EXPECT_EQ(LoadHelper::NextLoadId(), 0);
+    EXPECT_EQ(LoadHelper::NextLoadId(), 1);
+}
+
+TEST(LoadHelperTest, AssetNames) {
+    for (auto [path, name] : std::vector<std::pair<const char*, const char*>>{
+             {"Sound/click.mp3", "click"}, {"cfg/a.b.json", "a"}, {"plain", "plain"}, {"dir/.hidden", ""}})
+        EXPECT_EQ(LoadHelper::AssetNameOf(path), name) << path;
+}
+
+class LoadHelperBundleTest : public ResourcesTest::BundleTest {
+protected:
+    void SetUp() override {
+        BundleTest::SetUp();
+        // Two atlases with a sprite of the same name and different pixels.
+        auto atlas = [](const char* picture) {
+            return std::string(R"({"texture":")") + picture + R"(","sprites":[{"name":"Icon","rect":[0,0,1,1]}]})";
+        };
+        Build({{"prefabs/cup.prefab.ab", {{"Cup.prefab", "{\"name\":\"Cup\"}"}}, {}},
+               {"uiatlas/red.spriteatlas.ab", {{"Red.spriteatlas", atlas("Red.png")}, {"Red.png", Png(255, 0)}}, {}},
+               {"uiatlas/blue.spriteatlas.ab", {{"Blue.spriteatlas", atlas("Blue.png")}, {"Blue.png", Png(0, 255)}}, {}}});
+        module = &GameFrameEntry::GetModule<AssetbundleModule>();
+        GameFrameEntry::Initialize(*module, nullptr, {});
+        Frames(5);
+    }
+    std::string Png(std::uint8_t red, std::uint8_t blue) {
+        const std::string path = folder_ + "/p" + std::to_string(red) + ".png";
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* pixel = static_cast<std::uint8_t*>(surface->pixels);
+        pixel[0] = red, pixel[1] = 0, pixel[2] = blue, pixel[3] = 255;
+        IMG_SavePNG(surface, path.c_str());
+        SDL_FreeSurface(surface);
+        return *Kelvo::ReadTextFile(path);
+    }
+    AssetbundleModule* module = nullptr;
+};
+
+TEST_F(LoadHelperBundleTest, IdComesBeforeTheResultAlsoFromTheCache) {
+    std::vector<std::string> order;
+    LoadHelper::LoadPrefab("Cup", [&](int, Kelvo::SceneObject* copy) { order.push_back(copy ? "copy" : "null"); },
+                           [&](int) { order.push_back("id"); });
+    Frames(2);
+    LoadHelper::LoadPrefab("Cup", [&](int, Kelvo::SceneObject* copy) { order.push_back(copy ? "copy" : "null"); },
+                           [&](int) { order.push_back("id"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"id", "copy", "id", "copy"}));
+}
+
+TEST_F(LoadHelperBundleTest, AtlasTexturesAreKeptPerAtlasAndSprite) {
+    std::shared_ptr<Kelvo::Texture> red, blue;
+    LoadHelper::LoadTexture2DForAtlas("Red", "Icon", [&](auto texture) { red = texture; });
+    LoadHelper::LoadTexture2DForAtlas("Blue", "Icon", [&](auto texture) { blue = texture; });
+    Frames(3);
+    ASSERT_TRUE(red && blue);
+    EXPECT_NE(red, blue);
+    EXPECT_EQ(red->pixels()[0], 255);
+    EXPECT_EQ(blue->pixels()[2], 255);
+    std::shared_ptr<Kelvo::Texture> missing = red;
+    LoadHelper::LoadTexture2DForAtlas("Red", "Nothing", [&](auto texture) { missing = texture; });
+    Frames(1);
+    EXPECT_FALSE(missing);
+}
+
+} // namespace

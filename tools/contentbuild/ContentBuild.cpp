@@ -1,0 +1,221 @@
+#include "tools/contentbuild/ContentBuild.h"
+
+#include "data/files/FileCipher.h"
+#include "data/files/MD5Utils.h"
+#include "data/text/StringTools.h"
+#include "engine/bundle/AssetBundleBuilder.h"
+#include "engine/bundle/AssetBundleManifest.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "resources/encryption/BundleEncryption.h"
+#include "resources/patch/BundleNames.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace ContentBuild {
+
+namespace {
+
+constexpr const char* kBundleExtension = ".ab";
+
+struct BuildSettings {
+    std::string game;
+    std::string bundleFolder;
+    int resourceVersion = 1;
+    std::string versionData;
+    std::string randomSeed;
+    std::map<std::string, std::vector<std::string>> dependencies;
+    std::vector<std::string> variants;
+};
+
+bool Fail(const std::string& message) {
+    std::cerr << "contentbuild: " << message << "\n";
+    return false;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) { return Kelvo::ReadTextFile(path); }
+
+std::optional<BuildSettings> ReadSettings(const fs::path& content) {
+    const auto text = ReadFile(content / "build.json");
+    if (!text) {
+        Fail("no build.json in " + content.string());
+        return std::nullopt;
+    }
+    const auto json = Kelvo::JsonText::Parse(*text, "build.json");
+    if (!json || !json->is_object()) return std::nullopt;
+    BuildSettings settings;
+    try {
+        settings.game = json->at("game").get<std::string>();
+        settings.bundleFolder = json->at("bundleFolder").get<std::string>();
+        settings.resourceVersion = json->value("resourceVersion", 1);
+        settings.versionData = json->value("versionData", std::string("1"));
+        settings.randomSeed = json->value("randomSeed", std::string());
+        if (json->contains("dependencies"))
+            for (const auto& [bundle, list] : (*json)["dependencies"].items())
+                settings.dependencies[bundle] = list.get<std::vector<std::string>>();
+        settings.variants = json->value("variants", std::vector<std::string>{});
+    } catch (const nlohmann::json::exception& error) {
+        Fail(std::string("build.json: ") + error.what());
+        return std::nullopt;
+    }
+    if (!Framework::BundleNames::IsSafeRelative(settings.game) || !Framework::BundleNames::IsSafeRelative(settings.bundleFolder)) {
+        Fail("build.json: game and bundleFolder must be plain relative names");
+        return std::nullopt;
+    }
+    return settings;
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename() != "README.md") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The entry that names a group of files sharing one stem in one folder.
+int Rank(const std::string& extension) {
+    if (extension == ".spriteatlas") return 0;
+    if (extension == ".prefab") return 1;
+    if (extension == ".png") return 3;
+    return 2;
+}
+
+std::vector<BundlePlan> PlanBundles(const fs::path& content, const BuildSettings& settings) {
+    std::vector<BundlePlan> plans;
+    BundlePlan config{"data/config" + std::string(kBundleExtension), {}, {}};
+    for (const auto& file : FilesUnder(content / "config"))
+        if (file.extension() == ".json") config.entries.emplace_back(file.filename().string(), file);
+    plans.push_back(std::move(config));
+
+    // assets/<Path>.<ext>: one bundle per folder and stem, named after its main file.
+    std::map<std::pair<fs::path, std::string>, std::vector<fs::path>> groups;
+    for (const auto& file : FilesUnder(content / "assets")) groups[{file.parent_path(), file.stem().string()}].push_back(file);
+    for (auto& [key, files] : groups) {
+        std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+            return Rank(a.extension().string()) < Rank(b.extension().string());
+        });
+        const std::string relative = fs::relative(files.front(), content / "assets").generic_string();
+        BundlePlan plan{Framework::StringTools::ToLower(relative) + kBundleExtension, {}, {}};
+        for (const auto& file : files) plan.entries.emplace_back(file.filename().string(), file);
+        plans.push_back(std::move(plan));
+    }
+    // scenes/<Path>.scene -> "scene/" + path in lower case + ".scene" + ".ab".
+    for (const auto& file : FilesUnder(content / "scenes")) {
+        if (file.extension() != ".scene") continue;
+        const std::string relative = fs::relative(file, content / "scenes").generic_string();
+        plans.push_back({"scene/" + Framework::StringTools::ToLower(relative) + kBundleExtension, {{file.filename().string(), file}}, {}});
+    }
+    for (auto& plan : plans)
+        if (auto found = settings.dependencies.find(plan.name); found != settings.dependencies.end()) plan.dependencies = found->second;
+    return plans;
+}
+
+bool CheckDependencies(const std::vector<BundlePlan>& plans, const BuildSettings& settings) {
+    std::set<std::string> names;
+    for (const auto& plan : plans) names.insert(plan.name);
+    bool ok = true;
+    for (const auto& [bundle, list] : settings.dependencies) {
+        if (!names.count(bundle)) ok = Fail("build.json: dependencies of unknown bundle " + bundle);
+        for (const auto& dependency : list)
+            if (!names.count(dependency) || !Framework::BundleNames::IsSafeRelative(dependency))
+                ok = Fail("build.json: " + bundle + " depends on unknown bundle " + dependency);
+    }
+    return ok;
+}
+
+// Writes one bundle file in the asked form; returns its final path.
+bool WriteBundle(const Kelvo::AssetBundleBuilder& builder, const fs::path& path, const Options& options, const BuildSettings& settings) {
+    if (!builder.Write(path)) return Fail("cannot write " + path.string());
+    switch (options.form) {
+    case BundleForm::Plain:
+        return true;
+    case BundleForm::Enciphered:
+        return Framework::FileCipher::EncryptAssetBundle(builder.name(), path.string(), settings.randomSeed) ||
+               Fail("cannot encipher " + builder.name());
+    case BundleForm::Xor: {
+        const auto result = Framework::FileStreamEncryption::Encrypt(builder.name(), path.string());
+        if (!result) return Fail("cannot encipher " + builder.name());
+        return Kelvo::WriteFileAtomic(path, std::string(result->encryptedData.begin(), result->encryptedData.end()));
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Run(const Options& options) {
+    const auto settings = ReadSettings(options.content);
+    if (!settings) return false;
+    if (options.form == BundleForm::Enciphered && settings->randomSeed.empty())
+        return Fail("build.json: an enciphered build needs a randomSeed");
+    const auto plans = PlanBundles(options.content, *settings);
+    if (!CheckDependencies(plans, *settings)) return false;
+
+    const fs::path platform = options.out / "Android";
+    const fs::path folder = platform / settings->bundleFolder;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder);
+
+    std::string list = std::to_string(settings->resourceVersion) + "|" + settings->versionData;
+    if (options.form == BundleForm::Enciphered) list += "|0|" + settings->randomSeed;
+    list += "\n";
+
+    auto addToList = [&](const std::string& name) -> bool {
+        const std::string file = Framework::MD5Utils::MD5(name);
+        std::int64_t length = 0;
+        const std::string digest = Framework::MD5Utils::MD5File((folder / file).string(), length);
+        if (digest.empty()) return Fail("cannot read back " + name);
+        list += name + "|" + file + "|" + digest + "|" + std::to_string(length) + "|" + std::to_string(settings->resourceVersion) + "\n";
+        return true;
+    };
+
+    for (const auto& plan : plans) {
+        Kelvo::AssetBundleBuilder builder(plan.name);
+        for (const auto& [entry, source] : plan.entries) {
+            const auto bytes = ReadFile(source);
+            if (!bytes) return Fail("cannot read " + source.string());
+            builder.Add(entry, *bytes);
+        }
+        for (const auto& dependency : plan.dependencies) builder.AddDependency(dependency);
+        if (!WriteBundle(builder, folder / Framework::MD5Utils::MD5(plan.name), options, *settings) || !addToList(plan.name)) return false;
+    }
+
+    // The manifest bundle carries the game's name and lists every bundle.
+    std::map<std::string, std::vector<std::string>> dependencies;
+    for (const auto& plan : plans) dependencies[plan.name] = plan.dependencies;
+    Kelvo::AssetBundleBuilder manifest(settings->game);
+    manifest.Add("AssetBundleManifest.manifest", Kelvo::AssetBundleManifest::Write(dependencies, settings->variants));
+    if (!WriteBundle(manifest, folder / Framework::MD5Utils::MD5(settings->game), options, *settings) || !addToList(settings->game)) return false;
+
+    const fs::path listPath = folder / "ABFiles.txt";
+    const bool listWritten = options.releaseList ? Framework::FileCipher::WriteTextEnciphered(listPath.string(), list)
+                                                 : Kelvo::WriteFileAtomic(listPath, list);
+    if (!listWritten) return Fail("cannot write " + listPath.string());
+
+    // The keyword table maps the game's name to its bundle folder.
+    if (!Framework::FileCipher::WriteTextEnciphered((platform / "buildpackege").string(), settings->game + "|" + settings->bundleFolder + "\n"))
+        return Fail("cannot write the keyword table");
+
+    const auto projectSetting = ReadFile(options.content / "ProjectSetting.json");
+    if (!projectSetting || !Kelvo::JsonText::Parse(*projectSetting, "ProjectSetting.json"))
+        return Fail("content/ProjectSetting.json is missing or not JSON");
+    if (!Kelvo::WriteFileAtomic(options.out / "ProjectSetting.json", *projectSetting)) return Fail("cannot write ProjectSetting.json");
+
+    // Packaged texts that are not in a bundle.
+    if (const auto language = ReadFile(options.content / "lang" / "GFLanguageConfig.json")) {
+        fs::create_directories(options.out / "Config");
+        if (!Kelvo::WriteFileAtomic(options.out / "Config" / "GFLanguageConfig.json", *language)) return Fail("cannot write GFLanguageConfig.json");
+    }
+    std::cout << "contentbuild: " << plans.size() + 1 << " bundles in " << folder.string() << "\n";
+    return true;
+}
+
+} // namespace ContentBuild

@@ -1,0 +1,25 @@
+#include "ui/lang/ELangType.h"
+
+#include <string>
+#include <string_view>
+
+namespace Framework {
+
+namespace {
+constexpr std::array<std::string_view, kLangTypeCount> kNames{
+    "ZH_CN", "ZH_TW", "EN", "JA", "KO", "RU", "SP", "Fr", "Po", "Ge", "AR", "It", "Ma",
+    "Vi",    "In",    "Th", "PL", "Tr", "Sv", "Ro", "Nl", "Nb", "Fi", "Hu", "Cs"};
+} // namespace
+
+std::string LangTypeName(int lang) {
+    if (IsLangType(lang)) return std::string(kNames[static_cast<std::size_t>(lang)]);
+    return std::to_string(lang);
+}
+
+std::string LangLibraryName(int bit) {
+    for (int lang = 0; lang < kLangTypeCount; ++lang)
+        if (bit == LocalELangLibrary::Bit(lang)) return std::string(kNames[static_cast<std::size_t>(lang)]);
+    return std::to_string(bit);
+}
+
+} // namespace Framework
