@@ -6,9 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/net/WebRequest.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 
 #include <SDL2/SDL.h>
 #include <chrono>
@@ -109,6 +111,7 @@ void Engine::RunFrame() {
     Time::BeginFrame(real);
 
     PollEvents();
+    WebRequest::PollAll();
     Input::NewFrame();
     SceneManager::Tick();
     Lifecycle::RunStarts();
@@ -117,6 +120,7 @@ void Engine::RunFrame() {
     Lifecycle::RunStarts();
     Lifecycle::RunUpdate();
     RoutineScheduler::ResumeFrame();
+    TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
     Lifecycle::RunLateUpdate();
     if (s.render) s.render();
     RoutineScheduler::ResumeEndOfFrame();

@@ -1,7 +1,8 @@
 #pragma once
 // Kelvo::Engine — the frame loop. One frame:
 //   1. time (Time::BeginFrame)          6. Update
-//   2. SDL events, then input state     7. routines (frame and time waits)
+//   2. SDL events, web transfers, then  7. routines (frame and time waits),
+//      input state                         then tweens
 //   3. pending scene loads              8. LateUpdate
 //   4. Start of new components          9. render hook (set by the render layer)
 //   5. FixedUpdate steps (0.02 s of    10. end-of-frame routine waits

@@ -26,9 +26,10 @@ void ResourcesModule::OnModuleInit(const EventArgs&) {
             AssetBundleManager::Initialize();
         }
         bundleManager = AssetBundleManager::component();
-        runnerObject = Kelvo::SceneObject::Create("ResourcesMono");
-        routineRunner_ = runnerObject->AddComponent<ResourcesMono>();
-        Kelvo::Object::DontDestroyOnLoad(runnerObject);
+        Kelvo::SceneObject* runner = Kelvo::SceneObject::Create("ResourcesMono");
+        routineRunner_ = runner->AddComponent<ResourcesMono>();
+        Kelvo::Object::DontDestroyOnLoad(runner);
+        runnerObject = runner;
         GameFrameEntry::SetResourcesModulePump([this](float elapse, float realElapse) {
             if (!AppSetting::UseNewRes) OnModuleUpdate(elapse, realElapse);
         });
@@ -48,7 +49,7 @@ void ResourcesModule::OnModuleShutdown() {
     IsInitialized = false;
     ResetLoaders();
     routineRunner_ = nullptr;
-    if (runnerObject) Kelvo::Object::DestroyImmediate(runnerObject);
+    if (Kelvo::SceneObject* runner = runnerObject.get()) Kelvo::Object::DestroyImmediate(runner);
     runnerObject = nullptr;
 }
 
@@ -226,7 +227,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keepList) {
     }
     CLog::Log(LogTAG::AssetBundles, "ResourcesModule：开始卸载资源异常，_loaderCache个数[" + std::to_string(loaderCache.size()) +
                                         "]和_loadedAssetBundle个数[" + std::to_string(loadedHandles.size()) + "]");
-    if (routineRunner_) routineRunner_->StopAllCoroutines();
+    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllCoroutines();
     // Loads in progress end now, with null, kept or not.
     std::vector<std::shared_ptr<ResLoader>> inProgress(loadingSet.begin(), loadingSet.end());
     inProgress.insert(inProgress.end(), newLoaders.begin(), newLoaders.end());
@@ -270,7 +271,7 @@ bool ResourcesModule::CheckLocalAssetHave(const std::string& bundleName) const {
 }
 
 void ResourcesModule::ResetLoaders() {
-    if (routineRunner_) routineRunner_->StopAllCoroutines();
+    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllCoroutines();
     loadingSet.clear();
     newLoaders.clear();
     waitingQueue.clear();

@@ -8,6 +8,7 @@
 // lower-case path + ".scene" + ".ab" (see content/README.md).
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/module/GameFrameModule.h"
+#include "engine/scene/ObjectRef.h"
 #include "resources/loader/ResLoader.h"
 #include "resources/patch/IBundleServices.h"
 
@@ -67,7 +68,7 @@ public:
     void OnLoaderFailed(ResLoader& loader);
     std::shared_ptr<ResourcesInfo> CreateResourcesInfo(ResLoader& loader, std::shared_ptr<ResourcesInfo> handle,
                                                        std::shared_ptr<Kelvo::AssetBundle> bundle);
-    ResourcesMono* routineRunner() const { return routineRunner_; }
+    ResourcesMono* routineRunner() const { return routineRunner_.get(); }
 
 private:
     enum class LoaderKind { Scene = 0, Asset = 1 };
@@ -81,8 +82,8 @@ private:
     void ResetLoaders();
 
     AssetBundleManager* bundleManager = nullptr;
-    ResourcesMono* routineRunner_ = nullptr;
-    Kelvo::SceneObject* runnerObject = nullptr;
+    Kelvo::ObjectRef<ResourcesMono> routineRunner_;
+    Kelvo::ObjectRef<Kelvo::SceneObject> runnerObject;
     int freeSlots = MaxLoadingCount;
     bool hasPendingWork = false;
     std::vector<std::shared_ptr<ResLoader>> waitingQueue;

@@ -47,12 +47,14 @@ void VersionMondule::SetSdkHooks(SdkHooks hooks) { Hooks() = std::move(hooks); }
 void VersionMondule::ForgetCachedServices() { CachedServices().clear(); }
 
 ResourcesMono* VersionMondule::Runner() {
-    if (!runnerObject_) {
-        runnerObject_ = Kelvo::SceneObject::Create("VersionMondule");
-        runnerObject_->AddComponent<ResourcesMono>();
-        Kelvo::Object::DontDestroyOnLoad(runnerObject_);
+    Kelvo::SceneObject* runner = runnerObject_.get();
+    if (!runner) {
+        runner = Kelvo::SceneObject::Create("VersionMondule");
+        runner->AddComponent<ResourcesMono>();
+        Kelvo::Object::DontDestroyOnLoad(runner);
+        runnerObject_ = runner;
     }
-    return runnerObject_->GetComponent<ResourcesMono>();
+    return runner->GetComponent<ResourcesMono>();
 }
 
 void VersionMondule::OnModuleInit(const EventArgs&) {
@@ -70,7 +72,7 @@ void VersionMondule::OnModuleInit(const EventArgs&) {
 
 void VersionMondule::OnModuleShutdown() {
     IsInitialized = false;
-    if (runnerObject_) Kelvo::Object::DestroyImmediate(runnerObject_);
+    if (Kelvo::SceneObject* runner = runnerObject_.get()) Kelvo::Object::DestroyImmediate(runner);
     runnerObject_ = nullptr;
 }
 

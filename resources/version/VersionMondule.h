@@ -11,6 +11,7 @@
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/module/GameFrameModule.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/ObjectRef.h"
 #include "resources/patch/IBundleServices.h"
 
 #include <functional>
@@ -59,7 +60,7 @@ private:
 
     std::shared_ptr<IBundleServices> chosen_;
     std::string initError_;
-    Kelvo::SceneObject* runnerObject_ = nullptr;
+    Kelvo::ObjectRef<Kelvo::SceneObject> runnerObject_;
 };
 
 inline const bool kVersionMonduleRegistered = GameFrameEntry::RegisterModuleType<VersionMondule>();

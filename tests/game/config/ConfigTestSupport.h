@@ -6,6 +6,7 @@
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigMgr.h"
+#include "game/items/GlobalItemManager.h"
 #include "resources/config/ConfigRead.h"
 #include "resources/loader/ResourcesInfo.h"
 
@@ -52,6 +53,7 @@ public:
         auto handle = std::make_shared<Framework::ResourcesInfo>();
         handle->SetAssetBundle(bundle_);
         handle->isReady = true;
+        ItemModule::GlobalItemManager::OnRelease();
         Proj_vemt::ConfigMgr::ExitGameGotoOtherGame();
         Proj_vemt::ConfigMgr::Instance().SetConfigABRes(handle);
         listener_ = Kelvo::Log::AddListener([this](Kelvo::LogLevel level, std::string_view text) {
@@ -60,6 +62,7 @@ public:
     }
     ~ConfigBundle() {
         Kelvo::Log::RemoveListener(listener_);
+        ItemModule::GlobalItemManager::OnRelease();
         Proj_vemt::ConfigMgr::ExitGameGotoOtherGame();
         Framework::ConfigRead::configRes.reset();
         Framework::ConfigRead::IsUserJsonUtility = false;
@@ -68,9 +71,11 @@ public:
     ConfigBundle(const ConfigBundle&) = delete;
     ConfigBundle& operator=(const ConfigBundle&) = delete;
 
-    // The manager loaded from this bundle.
+    // The managers loaded from this bundle (the item manager reads the item
+    // tables when it is made).
     Proj_vemt::ConfigMgr& Loaded() {
         Proj_vemt::ConfigMgr::Instance().Initialize();
+        ItemModule::GlobalItemManager::Instance();
         return Proj_vemt::ConfigMgr::Instance();
     }
     int ErrorsWith(std::string_view part) const {

@@ -150,6 +150,17 @@ TEST_F(AssetBundleManagerTest, LoadsBeforeTheManifestFail) {
     EXPECT_TRUE(errors.Contains("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
 }
 
+TEST_F(AssetBundleManagerTest, AMissingManifestFailsAndLeavesThePerFrameList) {
+    Build({{"a.ab", {{"A.json", "{}"}}, {}}});
+    AssetBundleManager::Initialize();
+    const auto manifest = AssetBundleManager::LoadManifest("NoSuchGame");
+    Frames(2);
+    EXPECT_TRUE(manifest->IsDone());
+    EXPECT_TRUE(manifest->failed());
+    EXPECT_EQ(AssetBundleManager::runningOperationCount(), 0);
+    EXPECT_FALSE(AssetBundleManager::AssetBundleManifestObject());
+}
+
 TEST_F(AssetBundleManagerTest, UnloadAllKeepsTheListAndTheManifestWithTheirCountdowns) {
     Build({{"data/config.ab", {{"LevelConfig.json", "{}"}}, {}}, {"a.ab", {{"A.json", "{}"}}, {}}, {"b.ab", {{"B.json", "{}"}}, {}},
            {"slow.ab", {{"S.json", "{}"}}, {}}});

@@ -120,3 +120,23 @@ TEST(BundleNamesTest, OnlyPlainRelativeNamesAreSafe) {
 }
 
 } // namespace
+
+#include "resources/version/ABResInfo.h"
+
+namespace {
+
+TEST(ABResInfoTest, FourAndFiveFieldLines) {
+    const ABResInfo info("9|v9\na|fa|m1|10\nthree|x|y\n", false);
+    EXPECT_EQ(info.Version, 9);
+    ASSERT_EQ(info.dicFileInfo.size(), 1u);
+    EXPECT_EQ(info.dicFileInfo.at("a").Version, 0);
+    EXPECT_FALSE(info.dicFileInfo.at("a").isStreaming);
+    EXPECT_EQ(ABResInfo("9|v9\na|fa|m1|10\n", true).dicFileInfo.at("a").Version, 9);
+
+    ABResFile file{"b", "", "m2", 20, true, 4};
+    const ABResInfo back("1|v\n" + file.GetFileString(), false);
+    ASSERT_TRUE(back.dicFileInfo.count("b"));
+    EXPECT_EQ(back.dicFileInfo.at("b").GetFileString(), file.GetFileString());
+}
+
+} // namespace

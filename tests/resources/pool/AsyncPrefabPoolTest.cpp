@@ -1,0 +1,61 @@
+// Template copies shown as soon as loaded, shared loads and reuse of copies.
+#include "tests/resources/ResourcesTestSupport.h"
+
+#include "engine/scene/SceneObject.h"
+#include "resources/pool/AsyncGameObject.h"
+#include "resources/pool/AsyncPrefabAssetPool.h"
+
+using namespace Framework;
+
+namespace {
+
+class AsyncPrefabPoolTest : public ResourcesTest::BundleTest {
+protected:
+    void SetUp() override {
+        BundleTest::SetUp();
+        Build({{"prefabs/cup.prefab.ab", {{"Cup.prefab", "{\"name\":\"Cup\"}"}}, {}}});
+        StartManager();
+        StartResources();
+        AssetBundleManager::SetRequestFactory([this](const std::string&, const BundleAssetInfo& info) -> std::unique_ptr<BundleRequest> {
+            ++requests;
+            return std::make_unique<ResourcesTest::ScriptedRequest>(info.LocalPath(), 1, false);
+        });
+    }
+    AsyncGameObject* Make(const char* name) { return Kelvo::SceneObject::Create(name)->AddComponent<AsyncGameObject>(); }
+    int requests = 0;
+};
+
+TEST_F(AsyncPrefabPoolTest, TwoHoldersShareOneLoadAndGetTheirOwnCopies) {
+    AsyncGameObject* first = Make("First");
+    AsyncGameObject* second = Make("Second");
+    Kelvo::SceneObject* ready = nullptr;
+    first->Setup("Prefabs/Cup.prefab", [&](Kelvo::SceneObject* copy) { ready = copy; });
+    second->Setup("prefabs/cup.prefab");
+    Frames(5);
+    EXPECT_EQ(requests, 1);
+    ASSERT_TRUE(first->shown() && second->shown());
+    EXPECT_NE(first->shown(), second->shown());
+    EXPECT_EQ(ready, first->shown());
+    EXPECT_EQ(first->shown()->transform()->parent(), first->transform());
+
+    // A copy handed back is reused under the same path.
+    Kelvo::SceneObject* copy = first->shown();
+    first->Recycle();
+    EXPECT_EQ(first->currentPath(), "");
+    AsyncGameObject* third = Make("Third");
+    third->Setup("Prefabs/Cup.prefab");
+    EXPECT_EQ(third->shown(), copy);
+    third->Setup("Prefabs/Cup.prefab");
+    EXPECT_EQ(third->shown(), copy) << "the same path again does nothing";
+}
+
+TEST_F(AsyncPrefabPoolTest, AFailedLoadStillShowsSomething) {
+    Script({{"prefabs/cup.prefab.ab", {0, true}}});
+    AsyncGameObject* holder = Make("Holder");
+    holder->Setup("Prefabs/Cup.prefab");
+    Frames(4);
+    ASSERT_TRUE(holder->shown());
+    EXPECT_EQ(holder->shown()->name(), "error(Clone)");
+}
+
+} // namespace
