@@ -2,6 +2,7 @@
 // runs the frame loop until the window closes (or --frames N have run).
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/demo/UIDemo.h"
+#include "game/board/BoardDemo.h"
+#include "platform/sim/SimulatedPlatform.h"
+#include "sdk/bridge/ZelSDKManager.h"
 
 namespace {
 
@@ -94,13 +98,23 @@ int main(int argc, char** argv) {
         arguments.erase(it, it + (named ? 2 : 1));
         break;
     }
+    // --board-demo shows the board playing two placements of level 1.
+    const auto boardDemo = std::find(arguments.begin(), arguments.end(), "--board-demo");
+    const bool showBoard = boardDemo != arguments.end();
+    if (showBoard) arguments.erase(boardDemo);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     Kelvo::Engine::Init(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
-    if (demoTemplate.empty()) TestScene::Build();
+    // The desktop stands in for the phone: its simulated platform answers the
+    // SDK bridge from the first frame on.
+    Platform::SimulatedPlatform::InstallDesktop();
+    ZelSDK::ZelSDKManager::InitSDK();
+    if (showBoard) Proj_vemt::BoardDemo::Build();
+    else if (demoTemplate.empty()) TestScene::Build();
     else if (!Kelvo::UIDemo::Build(demoTemplate)) return 1;
     const int exitCode = Kelvo::Engine::Run();
+    Platform::SimulatedPlatform::Uninstall();
     display.reset();
     SDL_Quit();
     return exitCode;

@@ -95,7 +95,11 @@ void TaroMousse(Transform* food) {
 
 Kelvo::SceneObject* FoodArt::BuildFood(int type, Kelvo::Transform* parent) {
     SceneObject* food = SceneObject::Create("Food" + std::to_string(type), parent);
-    Transform* at = food->transform();
+    // The parts hang under a scaled child: the food object itself keeps scale
+    // one, as the move queue resets it on landing.
+    SceneObject* model = SceneObject::Create("Model", food->transform());
+    model->transform()->setLocalScale(glm::vec3(foodScale));
+    Transform* at = model->transform();
     switch (type) {
     case 1001: StrawberryCake(at); break;
     case 1002: ChocolateCake(at); break;
@@ -106,7 +110,7 @@ Kelvo::SceneObject* FoodArt::BuildFood(int type, Kelvo::Transform* parent) {
     case 1007: OrangeChiffon(at); break;
     case 1008: TaroMousse(at); break;
     default:
-        Framework::CLog::Error("FoodArt: no art for food type ", type);
+        Framework::CLog::Error("FoodArt: no art for food type " + std::to_string(type));
         Part("Unknown", at, Mesh::Box(glm::vec3(0.15f)), {0.5f, 0.5f, 0.5f, 1}, {0, 0.075f, 0});
     }
     return food;
@@ -124,23 +128,24 @@ Kelvo::SceneObject* FoodArt::BuildPlate(Kelvo::Transform* parent) {
         holder->transform()->setLocalPosition(SlotPosition(slot));
     }
     Transform* at = plate->transform();
-    Part("Rim", at, Disc(plateRadius, 0.07f), {0.93f, 0.9f, 0.84f, 1}, {0, 0.035f, 0});
-    Part("Well", at, Disc(plateRadius - 0.07f, 0.012f), {0.99f, 0.98f, 0.96f, 1}, {0, 0.071f, 0});
-    Part("Band", at, Disc(plateRadius + 0.005f, 0.015f), {0.35f, 0.55f, 0.8f, 1}, {0, 0.055f, 0});
+    // A blue rim around a white well, so the dish reads from above.
+    Part("Rim", at, Disc(plateRadius, 0.07f), {0.36f, 0.58f, 0.86f, 1}, {0, 0.035f, 0});
+    Part("Well", at, Disc(plateRadius - 0.06f, 0.012f), {0.99f, 0.98f, 0.96f, 1}, {0, 0.071f, 0});
+    Part("Foot", at, Disc(plateRadius - 0.12f, 0.02f), {0.28f, 0.45f, 0.7f, 1}, {0, 0.01f, 0});
     return plate;
 }
 
 Kelvo::SceneObject* FoodArt::BuildLink(Kelvo::Transform* parent, glm::vec3 offset) {
     const float length = glm::length(offset);
     const float yaw = glm::degrees(std::atan2(offset.x, offset.z));
-    return Part("Link", parent, Mesh::Box({0.16f, 0.05f, length}), {0.35f, 0.55f, 0.8f, 1},
+    return Part("Link", parent, Mesh::Box({0.16f, 0.05f, length}), {0.95f, 0.72f, 0.28f, 1},
                 {offset.x / 2, 0.035f, offset.z / 2}, {0, yaw, 0});
 }
 
 Kelvo::SceneObject* FoodArt::BuildTable(Kelvo::Transform* parent, float width, float depth) {
     SceneObject* table = Part("TableTop", parent, Mesh::Box({width, 0.2f, depth}), {0.62f, 0.43f, 0.27f, 1},
                               {0, -0.1f, 0});
-    Part("Cloth", table->transform(), Mesh::Box({width - 0.4f, 0.01f, depth - 0.4f}), {0.93f, 0.88f, 0.78f, 1},
+    Part("Cloth", table->transform(), Mesh::Box({width - 0.4f, 0.01f, depth - 0.4f}), {0.42f, 0.66f, 0.55f, 1},
          {0, 0.105f, 0});
     return table;
 }

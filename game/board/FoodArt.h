@@ -19,6 +19,7 @@ public:
     static constexpr float plateRadius = 0.5f;
     static constexpr float slotRadius = 0.27f;
     static constexpr float plateTop = 0.08f;
+    static constexpr float foodScale = 1.25f;
 
     // A food object for `type`; an unknown type gets a grey lump and a log line.
     static Kelvo::SceneObject* BuildFood(int type, Kelvo::Transform* parent);

@@ -15,7 +15,7 @@
 #include "game/board/ReadyPlateRule.h"
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -102,13 +102,15 @@ private:
     static void BuildPlateObject(const std::string& name, std::function<void(Kelvo::SceneObject*)> done);
 
     PlateLoader loader;
+    // Load answers that arrive after the board is gone are dropped.
+    std::shared_ptr<const bool> lifetime = std::make_shared<const bool>(true);
     ReadyPlateGenerator generator;
     int curLevel = 1;
     ReadyPlateRule rule;
     int fillTag = 0;
 
-    std::map<Kelvo::ObjectRef<PlaneEntity>, Cell> planeDic;
-    std::vector<Kelvo::ObjectRef<PlaneEntity>> cells; // index x * column + y
+    // planeDic: each cell's component, index x * column + y.
+    std::vector<Kelvo::ObjectRef<PlaneEntity>> planeDic;
     Kelvo::ObjectRef<Kelvo::Transform> table;
     Kelvo::ObjectRef<Kelvo::Transform> refreshPar;
     // Ready plates still waiting, with their objects (the plate, or a double's holder).

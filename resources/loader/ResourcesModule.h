@@ -10,6 +10,7 @@
 #include "app/framework/module/GameFrameModule.h"
 #include "engine/scene/ObjectRef.h"
 #include "resources/loader/ResLoader.h"
+#include "resources/loader/ResourcesMono.h"
 #include "resources/patch/IBundleServices.h"
 
 #include <map>
@@ -23,7 +24,6 @@ namespace Kelvo { class SceneObject; }
 namespace Framework {
 
 class AssetBundleManager;
-class ResourcesMono;
 
 class ResourcesModule : public GameFrameModule {
 public:

@@ -1,9 +1,9 @@
 #include "sdk/report/NewReportJsonPropertiesBase.h"
 
+#include "data/json/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace ZelSDK::NewReport {
@@ -112,28 +112,6 @@ void NewReportJsonPropertiesBase::ClearProperties() {
     std::fill(ints_.begin(), ints_.end(), std::nullopt);
 }
 
-void AppendJsonEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c; // UTF-8 bytes pass as they are
-            }
-        }
-    }
-}
-
 std::string NewReportJsonPropertiesBase::ToJson() const {
     std::string body;
     auto pair = [&body](std::string_view name) {
@@ -151,16 +129,12 @@ std::string NewReportJsonPropertiesBase::ToJson() const {
         } else {
             if (texts_[i].empty()) continue;
             pair(property.name);
-            body += '"';
-            AppendJsonEscaped(body, texts_[i]);
-            body += '"';
+            Framework::Tools::JsonText::AppendQuoted(body, texts_[i]);
         }
     }
     if (!game_name_.empty()) {
         pair("game_name");
-        body += '"';
-        AppendJsonEscaped(body, game_name_);
-        body += '"';
+        Framework::Tools::JsonText::AppendQuoted(body, game_name_);
     }
     return body.empty() ? std::string() : "{" + body + "}";
 }

@@ -59,7 +59,4 @@ private:
     std::vector<std::optional<int>> ints_;
 };
 
-// Escapes a text as a JSON string body (quotes, backslashes, control characters).
-void AppendJsonEscaped(std::string& out, std::string_view text);
-
 } // namespace ZelSDK::NewReport

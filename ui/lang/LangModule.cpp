@@ -67,7 +67,7 @@ std::string LangModule::Get(const std::string& key) { return ReplaceLineBreaks(G
 
 std::string LangModule::Get(const std::string& key, ELangType lang) {
     if (key.empty()) {
-        CLog::LangLog("Lang:查询的键为空");
+        CLog::Warning("Lang:查询的键为空");
         return {};
     }
     LoadLangData();

@@ -3,7 +3,7 @@
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/pool/ObjectPoolManager.h"
 #include "app/framework/pool/UIFormInstanceHelper.h"
-#include "engine/core/Log.h"
+#include "app/framework/log/CLog.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -43,7 +43,7 @@ ObjectPool<PooledSceneObject>* NormalPool::Pool() const {
 void NormalPool::Spawn(const std::string& assetName, SpawnHandler onSpawned) {
     auto* pool = Pool();
     if (!pool) {
-        Kelvo::Log::Warning("NormalPool: spawn of '", assetName, "' without a pool");
+        CLog::Warning("NormalPool: spawn of '" + assetName + "' without a pool");
         return;
     }
     if (PooledSceneObject* free = pool->Spawn(assetName)) {
@@ -88,7 +88,7 @@ void NormalPool::UnSpawn(Kelvo::SceneObject* instance) {
     auto* pool = Pool();
     if (!pool || !instance) return;
     if (!pool->Unspawn(instance))
-        Kelvo::Log::Warning("NormalPool: '", instance->name(), "' is not in use in pool '", poolName_, "'");
+        CLog::Warning("NormalPool: '" + instance->name() + "' is not in use in pool '" + poolName_ + "'");
 }
 
 void NormalPool::DestroyObjectPool() {

@@ -1,6 +1,6 @@
 #include "app/framework/pool/SceneObjectPool.h"
 
-#include "engine/core/Log.h"
+#include "app/framework/log/CLog.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -41,7 +41,7 @@ Kelvo::SceneObject* SceneObjectPool::GetObj(const std::string& name, const glm::
     auto found = prefabs_.find(name);
     if (found == prefabs_.end()) found = prefabs_.emplace(name, Kelvo::Template::Load(pathPrefix + name)).first;
     if (!found->second) {
-        Kelvo::Log::Error("SceneObjectPool: no template '", name, "'");
+        CLog::Error("SceneObjectPool: no template '" + name + "'");
         return nullptr;
     }
     Kelvo::SceneObject* object = Kelvo::Object::Instantiate(*found->second, position, glm::quat(1, 0, 0, 0));

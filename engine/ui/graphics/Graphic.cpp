@@ -18,6 +18,8 @@
 
 namespace Kelvo {
 
+void Graphic::Awake() { sceneObject()->GetOrAddComponent<RectTransform>(); }
+
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 Canvas* Graphic::canvas() const {

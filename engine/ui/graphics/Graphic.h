@@ -78,6 +78,8 @@ protected:
     // The stencil step: masked graphics compare against the masks above them.
     virtual std::shared_ptr<Material> GetStencilMaterial(const std::shared_ptr<Material>& base, int depth);
 
+    // Every graphic is laid out by a rectangle; one is added when missing.
+    void Awake() override;
     void OnEnable() override { SetAllDirty(); }
 
     // Six vertices of a quad from min to max (local), uv from uvMin to uvMax.

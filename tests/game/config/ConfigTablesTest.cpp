@@ -9,13 +9,19 @@
 #include "game/items/GameRewardConfig.h"
 
 #include <gtest/gtest.h>
-#include <regex>
+#include <cctype>
 #include <set>
 
 using namespace Proj_vemt;
 using GameConfigTest::ConfigBundle;
 
 namespace {
+
+// prefix followed by exactly two digits ("head_07").
+bool IsSpriteName(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + 2 && name.rfind(prefix, 0) == 0 && std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
+           std::isdigit(static_cast<unsigned char>(name[prefix.size() + 1]));
+}
 
 std::set<std::string> Keys(const nlohmann::json& object) {
     std::set<std::string> keys;
@@ -145,8 +151,8 @@ TEST(ConfigTables, DerivedLookupsOfTheAuthoredTables) {
     for (const auto& [id, skin] : config.headSkinConfig)
         if (skin.unlockType == 0) coinHeads.push_back(skin.resIndex);
     EXPECT_EQ(config.aiRandomHeadResIdList, coinHeads);
-    EXPECT_TRUE(std::regex_match(config.GetAIRandomHeadName(), std::regex("head_[0-9]{2}")));
-    EXPECT_TRUE(std::regex_match(config.GetAIRandomHeadFrameName(), std::regex("head_frame_[0-9]{2}")));
+    EXPECT_TRUE(IsSpriteName(config.GetAIRandomHeadName(), "head_"));
+    EXPECT_TRUE(IsSpriteName(config.GetAIRandomHeadFrameName(), "head_frame_"));
 
     // Names of a language are distinct; VI has no column.
     EXPECT_EQ(config.aiNames.at(AINameLangeType::EN).size(), config.dicAIName.size());
@@ -247,7 +253,11 @@ TEST(ConfigTables, LoopLevelOutsideTheLevelsFallsBackToOne) {
     } cases[] = {{"21", 21, 0}, {"120", 120, 0}, {"1", 1, 0}, {"0", 1, 1}, {"121", 1, 1}, {"-4", 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.loopLevel);
-        ConfigBundle bundle({{"SettingConfig", std::regex_replace(setting, std::regex("\"LoopLevel\":21"), std::string("\"LoopLevel\":") + c.loopLevel)}});
+        std::string text = setting;
+        const std::string authored = "\"LoopLevel\":21";
+        ASSERT_NE(text.find(authored), std::string::npos);
+        text.replace(text.find(authored), authored.size(), std::string("\"LoopLevel\":") + c.loopLevel);
+        ConfigBundle bundle({{"SettingConfig", text}});
         EXPECT_EQ(bundle.Loaded().settingConfig.LoopLevel, c.expected);
         EXPECT_EQ(bundle.ErrorsWith("LoopLevel"), c.errors);
     }

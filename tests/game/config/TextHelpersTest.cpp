@@ -9,7 +9,6 @@
 #include "game/config/LangConfigHelper.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 
 using namespace Proj_vemt;
@@ -243,10 +242,12 @@ TEST(ConfigHelper, RandAIInfoByLanguage) {
     const auto& english = config.aiNames.at(AINameLangeType::EN);
     std::set<std::string> names;
     for (const auto& entry : entries) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(entry, match, std::regex("(head_[0-9]{2});(.+)"))) << entry;
-        EXPECT_NE(std::find(english.begin(), english.end(), match[2].str()), english.end()) << entry;
-        names.insert(match[2]);
+        const auto separator = entry.find(';');
+        ASSERT_EQ(separator, 7u) << entry; // "head_NN;"
+        EXPECT_EQ(entry.rfind("head_", 0), 0u) << entry;
+        const std::string name = entry.substr(separator + 1);
+        EXPECT_NE(std::find(english.begin(), english.end(), name), english.end()) << entry;
+        names.insert(name);
     }
     EXPECT_EQ(names.size(), 10u); // distinct name ids
 }

@@ -60,9 +60,11 @@ protected:
 
     void CheckInvariants(const std::string& step) {
         SCOPED_TRACE(step);
-        for (const auto& name : kNames)
-            for (const auto& bundle : {BundleOf(name)})
-                if (auto count = AssetBundleManager::GetReferenceCount(bundle)) ASSERT_GE(*count, 0) << bundle;
+        for (const auto& name : kNames) {
+            if (auto count = AssetBundleManager::GetReferenceCount(BundleOf(name))) {
+                ASSERT_GE(*count, 0) << BundleOf(name);
+            }
+        }
         std::set<std::string> held;
         for (const auto& load : loads_)
             if (load.handle && !load.handle->isReleased()) held.insert(load.bundle);
@@ -92,7 +94,7 @@ TEST_P(BundleManagerRandomTest, InvariantsHoldOnRandomSequences) {
         if (action < 35) {
             what = "load " + path;
             const std::size_t index = loads_.size();
-            loads_.push_back({BundleOf(path)});
+            loads_.push_back(Load{BundleOf(path), 0, nullptr});
             module.LoadAsset(path, [this, index](const std::shared_ptr<ResourcesInfo>& handle) {
                 ++loads_[index].calls;
                 loads_[index].handle = handle;

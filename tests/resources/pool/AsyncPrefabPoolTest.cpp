@@ -2,6 +2,7 @@
 #include "tests/resources/ResourcesTestSupport.h"
 
 #include "engine/scene/SceneObject.h"
+#include "resources/pool/AsyncEffectNode.h"
 #include "resources/pool/AsyncGameObject.h"
 #include "resources/pool/AsyncPrefabAssetPool.h"
 
@@ -56,6 +57,25 @@ TEST_F(AsyncPrefabPoolTest, AFailedLoadStillShowsSomething) {
     Frames(4);
     ASSERT_TRUE(holder->shown());
     EXPECT_EQ(holder->shown()->name(), "error(Clone)");
+}
+
+TEST_F(AsyncPrefabPoolTest, EffectNodesShowWhileEnabledAndGiveTheCopyBack) {
+    Kelvo::SceneObject* holder = Kelvo::SceneObject::Create("Effect");
+    holder->SetActive(false);
+    auto* effect = holder->AddComponent<AsyncEffectNode>();
+    effect->LoadPath = "Prefabs/Cup.prefab";
+    effect->OriLocalPos = {0, 2, 0};
+    effect->OriLocalScale = {1, 1, 1};
+    holder->SetActive(true);
+    Frames(4);
+    ASSERT_TRUE(effect->shown());
+    EXPECT_EQ(effect->shown()->transform()->parent()->sceneObject()->name(), "node");
+    EXPECT_EQ(effect->shown()->transform()->localPosition().y, 2.0f);
+    Kelvo::SceneObject* copy = effect->shown();
+    holder->SetActive(false);
+    EXPECT_FALSE(effect->shown());
+    holder->SetActive(true);
+    EXPECT_EQ(effect->shown(), copy) << "the copy handed back is shown again";
 }
 
 } // namespace

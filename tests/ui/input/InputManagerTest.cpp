@@ -106,8 +106,8 @@ TEST_F(InputManagerTest, WheelRaisesScaleWithTheRawValue) {
 TEST_F(InputManagerTest, TouchTapEndComesBeforeClickThenMulTouchEnd) {
     InputManager::UseTouchInput = true;
     Run({{[] { Input::InjectTouch(7, TouchPhase::Began, {10, 10}); }, {"begin(10,10)"}},
-         {[] { Input::InjectTouch(7, TouchPhase::Stationary, {10, 10}); }, {"hold(10,10)"}},
-         {[] { Input::InjectTouch(7, TouchPhase::Stationary, {10, 10}); }, {"hold(10,10)"}},
+         {{}, {"hold(10,10)"}},
+         {{}, {"hold(10,10)"}},
          {[] { Input::InjectTouch(7, TouchPhase::Ended, {59, 10}); }, {"end(59,10)", "click(59,10)"}},
          {{}, {"mulend"}},
          {{}, {}}});
@@ -152,12 +152,8 @@ TEST_F(InputManagerTest, RemainingFingerBecomesASingleTouch) {
               Input::InjectTouch(2, TouchPhase::Began, {300, 100});
           },
           {"mulhold2"}},
-         {[] {
-              Input::InjectTouch(1, TouchPhase::Ended, {100, 100});
-              Input::InjectTouch(2, TouchPhase::Stationary, {300, 100});
-          },
-          {}},
-         {[] { Input::InjectTouch(2, TouchPhase::Stationary, {300, 100}); }, {"hold(300,100)"}},
+         {[] { Input::InjectTouch(1, TouchPhase::Ended, {100, 100}); }, {}},
+         {{}, {"hold(300,100)"}},
          // Click is measured from the last recorded begin, (100,100): too far.
          {[] { Input::InjectTouch(2, TouchPhase::Ended, {300, 100}); }, {"end(300,100)"}}});
 }

@@ -131,7 +131,7 @@ TEST_F(LangModuleTest, FormatTable) {
     };
     LangModule::LangTable table{row("Level", "Level {0}"),  row("Two", "{1} of {0}"), row("Brace", "50% {off"),
                                 row("Close", "done}"),      row("Escaped", "{{{0}}}"), row("Empty", ""),
-                                row("Spec", "x{0,3}y{0:D2}")};
+                                row("Align", "x{0,3}y{0:D2}")};
     struct Case {
         const char* key;
         EventArgs args;
@@ -142,7 +142,7 @@ TEST_F(LangModuleTest, FormatTable) {
         {"Level", {7}, "Level 7", false},
         {"Two", {3, "five"}, "five of 3", false},
         {"Escaped", {1}, "{1}", false},
-        {"Spec", {4}, "x4y4", false},
+        {"Align", {4}, "x4y4", false},
         {"Empty", {}, "", false},
         {"Level", {}, "Level {0}", true},      // missing argument
         {"Two", {1}, "{1} of {0}", true},      // second one missing

@@ -1,0 +1,376 @@
+#include "game/board/PlaneControl.h"
+
+#include "app/framework/log/CLog.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweener.h"
+#include "game/board/FoodArt.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace Proj_vemt {
+
+namespace {
+
+PlaneControl* current = nullptr;
+
+// A plate for a log line: its world position, or its cell when it has no object.
+std::string Where(const ElementEntity* entity, const PlateRef& plate) {
+    if (entity) {
+        const glm::vec3 at = entity->transform()->position();
+        return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+    }
+    return "cell " + std::to_string(plate.pos.x) + "," + std::to_string(plate.pos.y) + " (no object)";
+}
+
+} // namespace
+
+PlaneControl::PlaneControl(RandomSource& random, PlateLoader loader)
+    : loader(loader ? std::move(loader) : PlateLoader(&PlaneControl::BuildPlateObject)), generator(random) {
+    current = this;
+}
+
+PlaneControl::~PlaneControl() {
+    // Flights and removals call back into the board when they end.
+    if (Kelvo::SceneObject* food = movingFood.get()) Kelvo::TweenManager::Instance().Kill(food->transform());
+    for (ElementEntity* entity : Kelvo::SceneObject::FindObjectsOfType<ElementEntity>(true))
+        Kelvo::TweenManager::Instance().Kill(entity);
+    if (current == this) current = nullptr;
+}
+
+PlaneControl* PlaneControl::Instance() { return current; }
+
+bool PlaneEntity::IsFull() const {
+    const PlaneControl* control = PlaneControl::Instance();
+    return control && control->board.IsFull(pos);
+}
+
+void PlaneControl::BuildPlateObject(const std::string& name, std::function<void(Kelvo::SceneObject*)> done) {
+    if (name == "Plate") done(FoodArt::BuildPlate(nullptr));
+    else done(Kelvo::SceneObject::Create(name));
+}
+
+glm::vec3 PlaneControl::CellOffset(Cell offset) {
+    // Row 0 is the far edge of the board, column 0 its left edge.
+    return {static_cast<float>(offset.y) * cellSpacing, 0, -static_cast<float>(offset.x) * cellSpacing};
+}
+
+// ---- cells -------------------------------------------------------------------
+
+void PlaneControl::InitPlace(Kelvo::Transform* tableParent, Kelvo::Transform* readyParent) {
+    table = tableParent;
+    refreshPar = readyParent;
+    planeDic.assign(PlaneBoard::row * PlaneBoard::column, {});
+    const int count = std::min(tableParent->childCount(), PlaneBoard::row * PlaneBoard::column);
+    for (int i = count - 1; i >= 0; --i) {
+        auto* entity = tableParent->GetChild(i)->sceneObject()->GetOrAddComponent<PlaneEntity>();
+        entity->pos = {i / PlaneBoard::column, i % PlaneBoard::column};
+        planeDic[i] = entity;
+    }
+    if (count < PlaneBoard::row * PlaneBoard::column)
+        Framework::CLog::Error("PlaneControl.InitPlace: the table has " + std::to_string(count) + " cells");
+}
+
+Kelvo::Transform* PlaneControl::CellTransform(Cell cell) const {
+    if (!PlaneBoard::IsInside(cell)) return nullptr;
+    const auto index = static_cast<size_t>(cell.x * PlaneBoard::column + cell.y);
+    PlaneEntity* entity = index < planeDic.size() ? planeDic[index].get() : nullptr;
+    return entity ? entity->transform() : nullptr;
+}
+
+ElementEntity* PlaneControl::EntityOf(int uid) const {
+    auto it = plates.find(uid);
+    return it == plates.end() ? nullptr : it->second.get();
+}
+
+ElementEntity* PlaneControl::ReadyEntityOf(const Element& element) const {
+    auto it = readyEntities.find(&element);
+    return it == readyEntities.end() ? nullptr : it->second.get();
+}
+
+// ---- ready area --------------------------------------------------------------
+
+void PlaneControl::InitReadyPlane(int level, const ReadyPlateRule& levelRule) {
+    curLevel = level;
+    rule = levelRule;
+    InitReadyPlane();
+}
+
+void PlaneControl::InitReadyPlane() {
+    const int tag = ++fillTag;
+    generator.RefreshReady(curLevel, rule);
+    board.readyPool = generator.ReadyElement;
+    for (int i = 0; i < static_cast<int>(generator.ReadyElement.size()); ++i)
+        ShowReady(i, generator.ReadyElement[i], tag);
+}
+
+void PlaneControl::Load(const std::string& name, int tag, std::function<void(Kelvo::SceneObject*)> onLoaded) {
+    std::weak_ptr<const bool> alive = lifetime;
+    loader(name, [this, alive, name, tag, onLoaded = std::move(onLoaded)](Kelvo::SceneObject* object) {
+        if (alive.expired()) {
+            if (object) Kelvo::Object::Destroy(object);
+            return;
+        }
+        if (!object) {
+            Framework::CLog::Error("PlaneControl: template \"" + name + "\" did not load");
+            return;
+        }
+        if (tag != fillTag) {
+            // Answer for a fill that has been replaced since.
+            Kelvo::Object::Destroy(object);
+            return;
+        }
+        onLoaded(object);
+    });
+}
+
+ElementEntity* PlaneControl::MakeEntity(Kelvo::SceneObject* object, const ElementPtr& plate) {
+    auto* entity = object->GetOrAddComponent<ElementEntity>();
+    entity->SetPos();
+    entity->element = plate;
+    entity->SetItem();
+    readyEntities[plate.get()] = entity;
+    return entity;
+}
+
+void PlaneControl::ShowReady(int index, const ElementPtr& plate, int tag) {
+    Kelvo::Transform* readyParent = refreshPar.get();
+    Kelvo::Transform* holder =
+        readyParent && index < readyParent->childCount() ? readyParent->GetChild(index) : nullptr;
+    if (!holder) {
+        Framework::CLog::Error("PlaneControl.ShowReady: no ready holder " + std::to_string(index));
+        return;
+    }
+    const bool last = index == ReadyPlateGenerator::readyNum - 1;
+    const Kelvo::ObjectRef<Kelvo::Transform> holderRef(holder);
+    Element* second = plate->OtherHalf();
+    if (!second) {
+        Load("Plate", tag, [this, holderRef, plate, last](Kelvo::SceneObject* object) {
+            Kelvo::Transform* holder = holderRef.get();
+            if (!holder) return Kelvo::Object::Destroy(object);
+            object->transform()->SetParent(holder, false);
+            object->transform()->setLocalPosition(glm::vec3(0));
+            object->transform()->setLocalEulerAngles(glm::vec3(0));
+            MakeEntity(object, plate);
+            readyPool[plate.get()] = object;
+            if (last && hooks.readyShown) hooks.readyShown();
+        });
+        return;
+    }
+    // The second half shares the pair's allocation.
+    ElementPtr other(plate, second);
+    Load("DoublePlate", tag, [this, holderRef, plate, other, last, tag](Kelvo::SceneObject* pair) {
+        Kelvo::Transform* holder = holderRef.get();
+        if (!holder) return Kelvo::Object::Destroy(pair);
+        pair->transform()->SetParent(holder, false);
+        pair->transform()->setLocalPosition(glm::vec3(0));
+        readyPool[plate.get()] = pair;
+        // The halves sit either side of the holder's centre.
+        const glm::vec3 offset = CellOffset(plate->AdjacencyDic->pos);
+        Kelvo::ObjectRef<Kelvo::SceneObject> pairRef(pair);
+        Load("Plate", tag, [this, pairRef, plate, offset](Kelvo::SceneObject* half) {
+            Kelvo::SceneObject* pairObject = pairRef.get();
+            if (!pairObject) return Kelvo::Object::Destroy(half);
+            half->setName("Plate1");
+            half->transform()->SetParent(pairObject->transform(), false);
+            half->transform()->setLocalPosition(-offset / 2.0f);
+            FoodArt::BuildLink(half->transform(), offset);
+            MakeEntity(half, plate);
+        });
+        Load("Plate", tag, [this, pairRef, other, offset, last](Kelvo::SceneObject* half) {
+            Kelvo::SceneObject* pairObject = pairRef.get();
+            if (!pairObject) return Kelvo::Object::Destroy(half);
+            half->setName("Plate2");
+            half->transform()->SetParent(pairObject->transform(), false);
+            half->transform()->setLocalPosition(offset / 2.0f);
+            MakeEntity(half, other);
+            if (last && hooks.readyShown) hooks.readyShown();
+        });
+    });
+}
+
+void PlaneControl::CheckReadyPlace() {
+    Kelvo::Transform* readyParent = refreshPar.get();
+    if (!readyParent) return;
+    for (int i = 0; i < readyParent->childCount(); ++i)
+        if (readyParent->GetChild(i)->childCount() > 0) return;
+    InitReadyPlane();
+}
+
+void PlaneControl::RebuildReady() {
+    for (auto& [element, object] : readyPool) {
+        if (Kelvo::SceneObject* waiting = object.get()) {
+            waiting->transform()->SetParent(nullptr);
+            Kelvo::Object::Destroy(waiting);
+        }
+    }
+    readyPool.clear();
+    readyEntities.clear();
+    InitReadyPlane();
+}
+
+// ---- placing -----------------------------------------------------------------
+
+void PlaneControl::Register(const Element& element) {
+    auto it = readyEntities.find(&element);
+    if (it == readyEntities.end()) return;
+    if (ElementEntity* entity = it->second.get()) plates[element.uid] = entity;
+    readyEntities.erase(it);
+}
+
+bool PlaneControl::PutIn(const ElementPtr& element, Cell cell) {
+    auto waiting = element ? readyPool.find(element.get()) : readyPool.end();
+    if (waiting == readyPool.end() || !waiting->second.get()) {
+        Framework::CLog::Error("PlaneControl.PutIn: the plate is not waiting in the ready area");
+        return false;
+    }
+    if (!board.CanPutIn(cell, *element, true)) return false;
+    Kelvo::SceneObject* readyObject = waiting->second.get();
+    readyPool.erase(waiting);
+
+    Element* second = element->OtherHalf();
+    ElementEntity* firstEntity = ReadyEntityOf(*element);
+    ElementEntity* secondEntity = second ? ReadyEntityOf(*second) : nullptr;
+    if (!firstEntity || (second && !secondEntity)) {
+        Framework::CLog::Error("PlaneControl.PutIn: the plate has not been shown yet");
+        readyPool[element.get()] = readyObject;
+        return false;
+    }
+    auto stand = [this](ElementEntity* entity, Cell at) {
+        entity->transform()->SetParent(CellTransform(at), false);
+        entity->transform()->setLocalPosition(glm::vec3(0));
+        entity->SetPos();
+    };
+    stand(firstEntity, cell);
+    if (second) {
+        stand(secondEntity, cell + element->AdjacencyDic->pos);
+        // The holder is empty now; detach it so the ready check sees it gone.
+        readyObject->transform()->SetParent(nullptr);
+        Kelvo::Object::Destroy(readyObject);
+    }
+
+    const bool noRoom = board.PutIn(cell, element, true);
+    Register(*element);
+    if (second) {
+        Register(*second);
+        firstEntity->partnerUid = second->uid;
+        secondEntity->partnerUid = element->uid;
+        if (hooks.showEffect) hooks.showEffect(effectPutIn, secondEntity->sceneObject()->parent());
+    }
+    if (noRoom && hooks.openRevive) hooks.openRevive();
+    StartMoveQueue();
+    return true;
+}
+
+void PlaneControl::DropLink(int partnerUid) {
+    ElementEntity* survivor = EntityOf(partnerUid);
+    if (!survivor) return;
+    survivor->partnerUid = 0;
+    if (Kelvo::Transform* link = survivor->transform()->Find("Link")) {
+        link->SetParent(nullptr);
+        Kelvo::Object::Destroy(link->sceneObject());
+    }
+}
+
+void PlaneControl::DestroyPlate(Element& element) {
+    const int uid = element.uid;
+    element.Destroy(board);
+    PlayDestroy({uid, element.pos}, true);
+}
+
+// ---- the move queue ----------------------------------------------------------
+
+void PlaneControl::StartMoveQueue() {
+    if (!isMove) PlayNextMove();
+}
+
+void PlaneControl::PlayNextMove() {
+    // A move record that cannot play is logged and skipped here.
+    while (true) {
+        std::optional<MoveOperateData> record = board.moveQueue.DequeueMove();
+        if (!record) {
+            isMove = false;
+            CheckReadyPlace();
+            return;
+        }
+        isMove = true;
+        if (record->operateType == OperateType::Destroy) {
+            // The removal overlaps what follows: the next record starts before
+            // this one is counted.
+            PlayDestroy(record->DestroyPlane, false);
+            PlayNextMove();
+            if (record->type >= 0 && hooks.clean) hooks.clean(record->type);
+            if (hooks.checkPass) hooks.checkPass();
+            return;
+        }
+        PlayMove(*record);
+        if (movingFood.get()) return;
+    }
+}
+
+void PlaneControl::PlayDestroy(const PlateRef& plate, bool isEmptyClean) {
+    auto it = plates.find(plate.uid);
+    ElementEntity* entity = it == plates.end() ? nullptr : it->second.get();
+    if (it != plates.end()) plates.erase(it);
+    if (!entity) {
+        Framework::CLog::Warning("PlaneControl.PlayDestroy: no plate object at " + std::to_string(plate.pos.x) + "," +
+                                 std::to_string(plate.pos.y));
+        return;
+    }
+    DropLink(entity->partnerUid);
+    entity->Clean(isEmptyClean, [this](bool emptyClean, Kelvo::SceneObject* cell) {
+        if (hooks.showEffect) hooks.showEffect(emptyClean ? effectPutIn : effectRemove, cell);
+    });
+}
+
+void PlaneControl::PlayMove(const MoveOperateData& record) {
+    movingFood = nullptr;
+    moveTarget = nullptr;
+    ElementEntity* from = EntityOf(record.fromObj.uid);
+    ElementEntity* to = EntityOf(record.toObj.uid);
+    Kelvo::SceneObject* food = from ? from->GetChildByIndex(record.fromIndex) : nullptr;
+    Kelvo::SceneObject* slot = to ? to->GetEmptyParByIndex(record.toIndex) : nullptr;
+    if (!food || !slot) {
+        Framework::CLog::Error(!food ? "PlaneControl.PlayMove: no food in slot " + std::to_string(record.fromIndex)
+                                     : "PlaneControl.PlayMove: slot " + std::to_string(record.toIndex) + " is not free");
+        Framework::CLog::Error("PlaneControl.PlayMove: from " + Where(from, record.fromObj) + " to " +
+                               Where(to, record.toObj));
+        return;
+    }
+    movingFood = food;
+    moveTarget = slot;
+    Kelvo::Transform* at = food->transform();
+    at->SetParent(table.get(), true);
+    const glm::vec3 start = at->position();
+    const glm::vec3 end = slot->transform()->position();
+    const float yaw = slot->transform()->localEulerAngles().y;
+    Kelvo::Tween::Rotate([at] { return at->localEulerAngles(); }, [at](glm::vec3 e) { at->setLocalEulerAngles(e); },
+                         {0, yaw, 0}, RotateSpeed)
+        ->SetTarget(at);
+    Kelvo::Tween::To<float>([] { return 0.0f; },
+                            [at, start, end](float t) {
+                                const float lift = hopHeight * std::sin(glm::pi<float>() * t);
+                                at->setPosition(glm::mix(start, end, t) + glm::vec3(0, lift, 0));
+                            },
+                            1.0f, moveSpeed)
+        ->SetTarget(at)
+        ->OnComplete([this] { OnMoveEnd(); });
+}
+
+void PlaneControl::OnMoveEnd() {
+    Kelvo::SceneObject* food = movingFood.get();
+    Kelvo::SceneObject* slot = moveTarget.get();
+    movingFood = nullptr;
+    moveTarget = nullptr;
+    if (food && slot) {
+        food->transform()->SetParent(slot->transform(), false);
+        food->transform()->setLocalPosition(glm::vec3(0));
+        food->transform()->setLocalScale(glm::vec3(1));
+    }
+    PlayNextMove();
+}
+
+} // namespace Proj_vemt
