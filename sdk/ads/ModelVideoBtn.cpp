@@ -62,21 +62,7 @@ void ModelVideoBtn::OnVideoButtonStatus(const EventArgs* args) {
 }
 
 void ModelVideoBtn::SetButtonState(BtnState state) {
-    SetState(state);
-    switch (state) {
-    case BtnState::Active:
-        sceneObject()->SetActive(true);
-        OnClickStateChanged(false);
-        if (btnReportState() == BtnReportState::Create) MarkReady();
-        break;
-    case BtnState::ActiveNotClick:
-        sceneObject()->SetActive(true);
-        OnClickStateChanged(true);
-        break;
-    case BtnState::Hide:
-        sceneObject()->SetActive(false);
-        break;
-    }
+    ShowState(state);
 }
 
 bool ModelVideoBtn::CheckCanShowVideo() {

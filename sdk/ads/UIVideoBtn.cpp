@@ -60,21 +60,7 @@ void UIVideoBtn::BindToSwitch() {
 
 void UIVideoBtn::SetButtonState(BtnState state) {
     if (!videoBtnData_) return;
-    SetState(state);
-    switch (state) {
-    case BtnState::Active:
-        sceneObject()->SetActive(true);
-        OnClickStateChanged(false);
-        if (btnReportState() == BtnReportState::Create) MarkReady();
-        break;
-    case BtnState::ActiveNotClick:
-        sceneObject()->SetActive(true);
-        OnClickStateChanged(true);
-        break;
-    case BtnState::Hide:
-        sceneObject()->SetActive(false);
-        break;
-    }
+    ShowState(state);
 }
 
 bool UIVideoBtn::CheckCanShowVideo() {

@@ -74,6 +74,24 @@ void VideoBtnBase::ReadVideoBtnData() {
     }
 }
 
+void VideoBtnBase::ShowState(BtnState state) {
+    SetState(state);
+    switch (state) {
+    case BtnState::Active:
+        sceneObject()->SetActive(true);
+        OnClickStateChanged(false);
+        if (btnReportState() == BtnReportState::Create) MarkReady();
+        break;
+    case BtnState::ActiveNotClick:
+        sceneObject()->SetActive(true);
+        OnClickStateChanged(true);
+        break;
+    case BtnState::Hide:
+        sceneObject()->SetActive(false);
+        break;
+    }
+}
+
 void VideoBtnBase::MarkCreate() {
     if (auto* reports = Reports()) reports->TrackVideo(1);
     btnReportState_ = BtnReportState::Create;

@@ -61,6 +61,8 @@ protected:
 
     void ReadVideoBtnData();
     void SetState(BtnState state) { buttonState_ = state; }
+    // Records the state and shows, hides or greys the button to match.
+    void ShowState(BtnState state);
     void MarkCreate();
     void MarkReady();
     void StartShowReport(float seconds);

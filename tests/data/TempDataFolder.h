@@ -2,6 +2,7 @@
 // A private persistent-data folder for one test program. The local paths are
 // fixed on first use, so every test of the program shares it; Clean() empties
 // it between tests.
+#include "tests/support/ErrorLines.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
@@ -53,28 +54,6 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Collects the error lines written while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        Kelvo::Log::SetEcho(false);
-        id_ = Kelvo::Log::AddListener([this](Kelvo::LogLevel level, std::string_view line) {
-            if (level == Kelvo::LogLevel::Error) lines.emplace_back(line);
-        });
-    }
-    ~ErrorLines() {
-        Kelvo::Log::RemoveListener(id_);
-        Kelvo::Log::SetEcho(true);
-    }
-    bool Contains(std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
+using ::Testing::ErrorLines;
 
 } // namespace Framework::Testing

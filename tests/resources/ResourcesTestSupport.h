@@ -2,6 +2,7 @@
 // Shared by the resources tests: small fixture bundles written with the
 // bundle builder into a private folder, a bundle list for them, and a frame
 // pump on a fixed one-second step (the unload countdown counts frames).
+#include "tests/support/ErrorLines.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/files/MD5Utils.h"
 #include "data/settings/AppSetting.h"
@@ -52,25 +53,7 @@ private:
     bool done_ = false;
 };
 
-// Collects error lines while alive.
-class ErrorLines {
-public:
-    ErrorLines() {
-        id_ = Kelvo::Log::AddListener([this](Kelvo::LogLevel level, std::string_view text) {
-            if (level == Kelvo::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~ErrorLines() { Kelvo::Log::RemoveListener(id_); }
-    bool Contains(std::string_view part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
+using ::Testing::ErrorLines;
 
 class BundleTest : public ::testing::Test {
 protected:
