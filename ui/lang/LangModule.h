@@ -77,10 +77,10 @@ public:
     // Installed by the boot code, which sees the SDK bridge and the report
     // manager; a hook not installed counts as "unknown" / does nothing.
     struct Hooks {
-        std::function<int()> localeLanguageCode;     // AppInfoManager.GetLocaleLanguageCode
-        std::function<int()> systemLanguage;         // AppInfoManager.GetSystemLanguage
-        std::function<void(int id, const std::string& message)> reportClientError;
-        std::function<void()> refreshLang;           // UIModule.RefreshLang
+        std::function<int()> localeLanguageCode = {}; // AppInfoManager.GetLocaleLanguageCode
+        std::function<int()> systemLanguage = {};     // AppInfoManager.GetSystemLanguage
+        std::function<void(int id, const std::string& message)> reportClientError = {};
+        std::function<void()> refreshLang = {};       // UIModule.RefreshLang
     };
     static void SetHooks(Hooks hooks);
     // Back to the state of a fresh process (tests).

@@ -67,7 +67,9 @@ TEST_F(GlobalDataTest, PropertiesUseTheirKeys) {
         SetUp();
         c.set();
         EXPECT_TRUE(UserDataPrefs::HasKey(c.key));
-        if (c.isText) EXPECT_FALSE(UserDataPrefs::GetString(c.key).empty());
+        if (c.isText) {
+            EXPECT_FALSE(UserDataPrefs::GetString(c.key).empty());
+        }
     }
 }
 

@@ -100,9 +100,13 @@ TEST(ReadyPlateGenerator, DoubleInTheMiddleNeverTwoFillsInARow) {
             if (!previous) ++afterPlain;
             previous = hasDouble;
         }
-        if (c.pr == 0) EXPECT_EQ(withDouble, 0);
-        if (c.pr == 100) EXPECT_EQ(withDouble, 1000);
-        if (c.pr == 50) EXPECT_NEAR(static_cast<double>(withDouble) / afterPlain, 0.5, 0.05);
+        if (c.pr == 0) {
+            EXPECT_EQ(withDouble, 0);
+        } else if (c.pr == 100) {
+            EXPECT_EQ(withDouble, 1000);
+        } else if (c.pr == 50) {
+            EXPECT_NEAR(static_cast<double>(withDouble) / afterPlain, 0.5, 0.05);
+        }
     }
 }
 
