@@ -31,7 +31,7 @@ void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
 
 bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
     if (!element || !CanPutIn(cell, *element, fromPlayer)) {
-        Framework::CLog::Error("PlaneBoard.PutIn: no room at ", cell.x, ",", cell.y);
+        Framework::CLog::Error("PlaneBoard.PutIn: no room at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
         return false;
     }
     removedElements.clear();
@@ -65,7 +65,7 @@ bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
 
 void PlaneBoard::SetUpPlate(Cell cell, ElementPtr element) {
     if (!element || !FreeFor(*this, cell, *element)) {
-        Framework::CLog::Error("PlaneBoard.SetUpPlate: no room at ", cell.x, ",", cell.y);
+        Framework::CLog::Error("PlaneBoard.SetUpPlate: no room at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
         return;
     }
     Stand(cell, element);
