@@ -66,15 +66,7 @@ void ModelVideoBtn::SetButtonState(BtnState state) {
 }
 
 bool ModelVideoBtn::CheckCanShowVideo() {
-    if (!isAdsVideoOpen || !videoBtnData_) return false;
-    if (videoBtnData_->showType != SDK::BtnShowType::Condition) return true;
-    MarkCreate();
-    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
-    sceneObject()->SetActive(ready);
-    SetState(ready ? BtnState::Active : BtnState::ActiveNotClick);
-    if (!ready) return false;
-    MarkReady();
-    return true;
+    return ShowForRow();
 }
 
 void ModelVideoBtn::ResetVideoBtnData(int id) {

@@ -65,15 +65,7 @@ void UIVideoBtn::SetButtonState(BtnState state) {
 
 bool UIVideoBtn::CheckCanShowVideo() {
     ReadVideoBtnData();
-    if (!isAdsVideoOpen || !videoBtnData_) return false;
-    if (videoBtnData_->showType != SDK::BtnShowType::Condition) return true;
-    MarkCreate();
-    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
-    sceneObject()->SetActive(ready);
-    SetState(ready ? BtnState::Active : BtnState::ActiveNotClick);
-    if (!ready) return false;
-    MarkReady();
-    return true;
+    return ShowForRow();
 }
 
 void UIVideoBtn::ResetVideoBtnData(int id) {

@@ -92,6 +92,18 @@ void VideoBtnBase::ShowState(BtnState state) {
     }
 }
 
+bool VideoBtnBase::ShowForRow() {
+    if (!isAdsVideoOpen || !videoBtnData_) return false;
+    if (videoBtnData_->showType != SDK::BtnShowType::Condition) return true;
+    MarkCreate();
+    const bool ready = SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true);
+    sceneObject()->SetActive(ready);
+    SetState(ready ? BtnState::Active : BtnState::ActiveNotClick);
+    if (!ready) return false;
+    MarkReady();
+    return true;
+}
+
 void VideoBtnBase::MarkCreate() {
     if (auto* reports = Reports()) reports->TrackVideo(1);
     btnReportState_ = BtnReportState::Create;

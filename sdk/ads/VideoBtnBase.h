@@ -63,6 +63,9 @@ protected:
     void SetState(BtnState state) { buttonState_ = state; }
     // Records the state and shows, hides or greys the button to match.
     void ShowState(BtnState state);
+    // Whether the row lets a video be offered now; a row shown only while a
+    // video is ready follows the platform's readiness.
+    bool ShowForRow();
     void MarkCreate();
     void MarkReady();
     void StartShowReport(float seconds);
