@@ -3,6 +3,7 @@
 // fixed on first use, so every test of the program shares it; Clean() empties
 // it between tests.
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TempFolder.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
@@ -18,24 +19,16 @@
 
 namespace Framework::Testing {
 
-struct OwnedFolder {
-    std::string path;
-    ~OwnedFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 inline const std::string& TempDataFolder() {
-    static const OwnedFolder folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vemt-data-XXXXXX").string();
-        std::string made = ::mkdtemp(pattern.data());
-        Kelvo::Paths::SetPersistentDataPath(made);
-        Kelvo::Paths::SetPackagedDataPath(made + "/app/packaged");
+    static const ::Testing::TempFolder folder("vemt-data");
+    static const bool pointed = [] {
+        Kelvo::Paths::SetPersistentDataPath(folder.path());
+        Kelvo::Paths::SetPackagedDataPath(folder.path() + "/app/packaged");
         AppSetting::SetDodeZazuName("Reze");
-        return OwnedFolder{made};
+        return true;
     }();
-    return folder.path;
+    (void)pointed;
+    return folder.path();
 }
 
 inline void CleanDataFolder() {

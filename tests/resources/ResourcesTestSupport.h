@@ -3,6 +3,7 @@
 // bundle builder into a private folder, a bundle list for them, and a frame
 // pump on a fixed one-second step (the unload countdown counts frames).
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TempFolder.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/files/MD5Utils.h"
 #include "data/settings/AppSetting.h"
@@ -62,15 +63,11 @@ protected:
         Kelvo::Time::setFixedStep(1.0);
         Framework::AppSetting::SetDodeZazuName(kGame);
         Framework::AppSetting::UseNewRes = false;
-        std::string pattern = (std::filesystem::temp_directory_path() / "vemt-bundles-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         Reset();
     }
     void TearDown() override {
         Reset();
         Kelvo::Engine::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     static void Reset() {
         Framework::GameFrameEntry::ResetForTests();
@@ -149,7 +146,8 @@ protected:
 
     static int Refs(const std::string& name) { return Framework::AssetBundleManager::GetReferenceCount(name).value_or(-100); }
 
-    std::string folder_;
+    ::Testing::TempFolder temp_{"vemt-bundles"};
+    const std::string folder_ = temp_.path();
     std::string listText;
 };
 

@@ -1,4 +1,5 @@
 // The shipped forms of a bundle file and the XOR reading stream.
+#include "tests/support/TempFolder.h"
 #include "resources/encryption/BundleEncryption.h"
 #include "resources/encryption/BundleStream.h"
 
@@ -19,18 +20,17 @@ namespace {
 class BundleEncryptionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vemt-forms-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
         path_ = folder_ + "/built";
         ASSERT_TRUE(Kelvo::AssetBundleBuilder("ui/panel.ab").Add("Panel.json", "{\"x\":1}").Write(path_));
         std::ifstream in(path_, std::ios::binary);
         built_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
     void Save(const std::string& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::string folder_, path_;
+    ::Testing::TempFolder temp_{"vemt-forms"};
+    const std::string folder_ = temp_.path();
+    std::string path_;
     Bytes built_;
 };
 

@@ -1,5 +1,6 @@
 // The content build tool on a small content folder written by the test: the
 // bundle list's fields, and the enciphered forms read back.
+#include "tests/support/TempFolder.h"
 #include "data/files/FileCipher.h"
 #include "data/files/MD5Utils.h"
 #include "data/files/XXTEAHelper.h"
@@ -22,8 +23,6 @@ namespace {
 class ContentBuildTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vemt-content-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
         Write("build.json", R"({"game":"Mini","bundleFolder":"minires","resourceVersion":4,"versionData":"v4","randomSeed":"SeedText",
                                "dependencies":{"prefabs/cup.prefab.ab":["materials/cup.mat.ab"]}})");
         Write("ProjectSetting.json", R"({"langLibrary":-1,"defaultLang":2})");
@@ -33,7 +32,6 @@ protected:
         Write("assets/Materials/cup.mat", "{}");
         Write("scenes/Tiny.scene", R"({"name":"Tiny","objects":[]})");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void Write(const std::string& relative, const std::string& text) {
         fs::create_directories((fs::path(root_) / "content" / relative).parent_path());
@@ -50,7 +48,8 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::string root_;
+    ::Testing::TempFolder temp_{"vemt-content"};
+    const std::string root_ = temp_.path();
 };
 
 TEST_F(ContentBuildTest, PlainListHasTwoHeaderFieldsAndFiveElementFields) {
