@@ -197,7 +197,7 @@ std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, co
         return texture ? std::make_shared<TextureAsset>(assetName, std::move(texture)) : nullptr;
     }
     if (extension == ".manifest") return AssetBundleManifest::Parse(bytes, assetName);
-    if (extension == ".spriteatlas") {
+    if (extension == ".spriteatlas" || extension == ".asset") {
         auto json = JsonText::Parse(bytes, where);
         if (!json || !json->is_object()) return nullptr;
         std::shared_ptr<Texture> texture;

@@ -3,6 +3,7 @@
 // from one entry of the bundle. The kind comes from the entry's extension:
 //   .json .txt .bytes  TextAsset       .prefab       TemplateAsset
 //   .png               TextureAsset    .spriteatlas  SpriteAtlas
+//                                      .asset        SpriteAtlas (the UI atlases)
 //   .manifest          AssetBundleManifest (see AssetBundleManifest.h)
 // Scenes (.scene) are not assets: a loaded bundle makes them loadable by name
 // through SceneManager (see AssetBundle::SceneSource).

@@ -81,13 +81,14 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 // The entry that names a group of files sharing one stem in one folder.
 int Rank(const std::string& extension) {
-    if (extension == ".spriteatlas") return 0;
+    if (extension == ".spriteatlas" || extension == ".asset") return 0;
     if (extension == ".prefab") return 1;
     if (extension == ".png") return 3;
     return 2;
 }
 
-std::vector<BundlePlan> PlanBundles(const fs::path& content, const BuildSettings& settings) {
+std::optional<std::vector<BundlePlan>> PlanBundles(const Options& options, const BuildSettings& settings) {
+    const fs::path& content = options.content;
     std::vector<BundlePlan> plans;
     BundlePlan config{"data/config" + std::string(kBundleExtension), {}, {}};
     for (const auto& file : FilesUnder(content / "config"))
@@ -95,13 +96,25 @@ std::vector<BundlePlan> PlanBundles(const fs::path& content, const BuildSettings
     plans.push_back(std::move(config));
 
     // assets/<Path>.<ext>: one bundle per folder and stem, named after its main file.
+    // Generated roots join the authored one; groups are keyed by the path inside assets/.
+    std::vector<fs::path> roots{content / "assets"};
+    for (const auto& folder : options.generated) roots.push_back(folder / "assets");
     std::map<std::pair<fs::path, std::string>, std::vector<fs::path>> groups;
-    for (const auto& file : FilesUnder(content / "assets")) groups[{file.parent_path(), file.stem().string()}].push_back(file);
+    std::map<fs::path, fs::path> seen;
+    for (const auto& root : roots)
+        for (const auto& file : FilesUnder(root)) {
+            const fs::path relative = fs::relative(file, root);
+            if (auto [where, fresh] = seen.emplace(relative, file); !fresh) {
+                Fail(relative.generic_string() + " comes from both " + where->second.string() + " and " + file.string());
+                return std::nullopt;
+            }
+            groups[{relative.parent_path(), file.stem().string()}].push_back(file);
+        }
     for (auto& [key, files] : groups) {
         std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
             return Rank(a.extension().string()) < Rank(b.extension().string());
         });
-        const std::string relative = fs::relative(files.front(), content / "assets").generic_string();
+        const std::string relative = (key.first / files.front().filename()).generic_string();
         BundlePlan plan{Framework::StringTools::ToLower(relative) + kBundleExtension, {}, {}};
         for (const auto& file : files) plan.entries.emplace_back(file.filename().string(), file);
         plans.push_back(std::move(plan));
@@ -155,8 +168,9 @@ bool Run(const Options& options) {
     if (!settings) return false;
     if (options.form == BundleForm::Enciphered && settings->randomSeed.empty())
         return Fail("build.json: an enciphered build needs a randomSeed");
-    const auto plans = PlanBundles(options.content, *settings);
-    if (!CheckDependencies(plans, *settings)) return false;
+    const auto planned = PlanBundles(options, *settings);
+    if (!planned || !CheckDependencies(*planned, *settings)) return false;
+    const auto& plans = *planned;
 
     const fs::path platform = options.out / "Android";
     const fs::path folder = platform / settings->bundleFolder;

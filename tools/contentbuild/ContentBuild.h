@@ -16,6 +16,8 @@ enum class BundleForm {
 
 struct Options {
     std::filesystem::path content;
+    // Folders of generated content (tools' output); their assets/ are packed like content/assets.
+    std::vector<std::filesystem::path> generated;
     std::filesystem::path out;
     BundleForm form = BundleForm::Plain;
     bool releaseList = false; // the list enciphered, as AppSetting::IsReleaseAB reads it

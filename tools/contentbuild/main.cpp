@@ -2,7 +2,7 @@
 // the bundles, "ABFiles.txt", the manifest bundle, the keyword table
 // "buildpackege" and "ProjectSetting.json". CMake runs it on every build.
 //
-//   contentbuild --content content --out build/packaged [--form plain|enciphered|xor] [--release-list]
+//   contentbuild --content content --out build/packaged [--generated DIR]... [--form plain|enciphered|xor] [--release-list]
 #include "tools/contentbuild/ContentBuild.h"
 
 #include <cstring>
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--content" && hasValue) options.content = argv[++i];
         else if (arg == "--out" && hasValue) options.out = argv[++i];
+        else if (arg == "--generated" && hasValue) options.generated.emplace_back(argv[++i]);
         else if (arg == "--release-list") options.releaseList = true;
         else if (arg == "--form" && hasValue) {
             const std::string form = argv[++i];
@@ -27,12 +28,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::cerr << "usage: contentbuild --content DIR --out DIR [--form plain|enciphered|xor] [--release-list]\n";
+            std::cerr << "usage: contentbuild --content DIR --out DIR [--generated DIR]... [--form plain|enciphered|xor] [--release-list]\n";
             return 2;
         }
     }
     if (options.content.empty() || options.out.empty()) {
-        std::cerr << "usage: contentbuild --content DIR --out DIR [--form plain|enciphered|xor] [--release-list]\n";
+        std::cerr << "usage: contentbuild --content DIR --out DIR [--generated DIR]... [--form plain|enciphered|xor] [--release-list]\n";
         return 2;
     }
     return ContentBuild::Run(options) ? 0 : 1;
