@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "tests/support/TempFolder.h"
 
 namespace Framework {
 namespace {
@@ -20,20 +21,15 @@ namespace fs = std::filesystem;
 
 class FileManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("vemt-files-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        Kelvo::Log::SetEcho(false);
-    }
+    void SetUp() override { Kelvo::Log::SetEcho(false); }
     void TearDown() override {
-        fs::remove_all(root);
         Kelvo::Log::SetEcho(true);
         FileManager::Instance().SetSaveErrorToast(nullptr);
         Kelvo::Time::Reset();
     }
     std::string Path(const std::string& relative) const { return (root / relative).string(); }
-    fs::path root;
+    Testing::TempFolder temp{"vemt-files"};
+    fs::path root = temp.path();
     FileManager& files = FileManager::Instance();
 };
 

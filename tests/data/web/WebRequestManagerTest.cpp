@@ -18,8 +18,8 @@
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
+#include "tests/support/TempFolder.h"
 
 namespace Framework {
 namespace {
@@ -170,13 +170,13 @@ TEST_F(WebRequestManagerTest, HttpErrorFails) {
 }
 
 TEST_F(WebRequestManagerTest, FileAddress) {
-    const auto file = std::filesystem::temp_directory_path() / ("vemt-web-" + std::to_string(::getpid()) + ".json");
+    const Testing::TempFolder temp("vemt-web");
+    const auto file = std::filesystem::path(temp.path()) / "answer.json";
     std::ofstream(file) << R"({"langLibrary":7})";
     WebRequestManager::Instance().AddWebRequest("file://" + file.string(), Listener());
     RunUntilEnded(1);
     ASSERT_NE(Last(1), nullptr);
     EXPECT_EQ(Last(1)->detail, R"({"langLibrary":7})");
-    std::filesystem::remove(file);
 }
 
 TEST_F(WebRequestManagerTest, TimeoutCountsRealTimeEvenWhenTheGameIsPaused) {

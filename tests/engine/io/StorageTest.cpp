@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,18 +19,15 @@ namespace {
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("vemt-storage-" + std::to_string(getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
         Kelvo::Paths::SetPersistentDataPath(folder.string());
         Kelvo::Prefs::Reload();
     }
     void TearDown() override {
         Kelvo::Prefs::Reload();
         Kelvo::Paths::Reset();
-        fs::remove_all(folder);
     }
-    fs::path folder;
+    Testing::TempFolder temp{"vemt-storage"};
+    fs::path folder = temp.path();
 };
 
 TEST_F(StorageTest, PrefsKeepTypesAndSurviveAReload) {

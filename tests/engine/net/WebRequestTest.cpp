@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "tests/support/TempFolder.h"
 
 namespace Kelvo {
 namespace {
@@ -76,8 +77,8 @@ TEST_F(WebRequestTest, HttpErrorCarriesTheStatusLine) {
 }
 
 TEST_F(WebRequestTest, FileAddressesAndDownloadToFile) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vemt-net-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const ::Testing::TempFolder temp("vemt-net");
+    const std::filesystem::path folder = temp.path();
     std::ofstream(folder / "in.txt") << "packaged";
     auto read = WebRequest::Get("file://" + (folder / "in.txt").string());
     read->Send();

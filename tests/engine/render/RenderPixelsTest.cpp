@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -221,7 +222,8 @@ TEST_F(RenderPixelsTest, ResizingTheWindowResizesTheScreen) {
 
 TEST_F(RenderPixelsTest, ScreenshotIsSavedTopRowFirst) {
     box_->transform()->setPosition({0, 2, 0}); // upper half of the view
-    const auto path = std::filesystem::temp_directory_path() / ("kelvo-shot-" + std::to_string(getpid())) / "shot.png";
+    const Testing::TempFolder temp("kelvo-shot");
+    const auto path = std::filesystem::path(temp.path()) / "shot.png";
     Kelvo::ScreenCapture::CaptureScreenshot(path);
     Kelvo::RenderPipeline::Render();
     EXPECT_TRUE(Kelvo::ScreenCapture::pendingPath().empty());
@@ -240,7 +242,6 @@ TEST_F(RenderPixelsTest, ScreenshotIsSavedTopRowFirst) {
     ExpectRgb(at(w / 2, h / 2 - h / 5), ToRgb(kBoxColor * (kAmbient + 1.0f)), "upper row shows the box");
     ExpectRgb(at(w / 2, h / 2 + h / 5), ToRgb(kClear), "lower row is clear");
     SDL_FreeSurface(image);
-    std::filesystem::remove_all(path.parent_path());
 }
 
 } // namespace

@@ -6,18 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class TextureFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("kelvo-texture-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    Testing::TempFolder temp_{"kelvo-texture"};
+    std::filesystem::path dir_ = temp_.path();
 };
 
 // Pixels are kept bottom row first in memory and top row first in files; a
