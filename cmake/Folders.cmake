@@ -29,6 +29,21 @@ function(vemt_link_group out)
   set(${out} "$<LINK_GROUP:RESCAN,${joined}>" PARENT_SCOPE)
 endfunction()
 
+# vemt_link_whole(<target>)
+# Links the static libraries whole into <target>, before the usual link group.
+# The game needs every object: screens and template components enter their
+# tables from static registrars that no other code refers to, and a plain
+# static link would leave them out.
+function(vemt_link_whole target)
+  get_property(libs GLOBAL PROPERTY VEMT_STATIC_LIBS)
+  set(files "")
+  foreach(lib ${libs})
+    string(APPEND files " $<TARGET_FILE:${lib}>")
+  endforeach()
+  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
+  target_link_libraries(${target} PRIVATE ${VEMT_ALL_LIBS})
+endfunction()
+
 # vemt_test_folders(<libs...>)
 # One GoogleTest executable per folder under tests/ that holds .cpp files:
 # tests/engine/scene/*.cpp becomes test_engine_scene. Keeping suites apart

@@ -10,7 +10,7 @@ packages=(
   libimgui-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libegl1 libgl1-mesa-dri
-  fonts-noto-core fonts-noto-cjk
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   python3
 )
 missing=()

@@ -61,7 +61,9 @@ void FrameWorkMono::OnApplicationFocus(bool hasFocus) {
 }
 
 void FrameWorkMono::SetGamePause(bool pause, GamePauseSource source) {
+    bool& held = holds_[static_cast<std::size_t>(source)];
     if (pause) {
+        held = true;
         if (pauseState_ == GamePauseState::Normal) {
             pauseState_ = GamePauseState::Pause;
             pauseSource_ = source;
@@ -71,13 +73,16 @@ void FrameWorkMono::SetGamePause(bool pause, GamePauseSource source) {
         }
         return;
     }
-    if (pauseState_ != GamePauseState::Pause || source < pauseSource_) return;
+    if (pauseState_ != GamePauseState::Pause || !held) return;
+    held = false;
+    // The strongest source still holding keeps the pause.
+    for (int other = static_cast<int>(GamePauseSource::ActiveTriggerPause); other >= 0; --other) {
+        if (!holds_[static_cast<std::size_t>(other)]) continue;
+        pauseSource_ = static_cast<GamePauseSource>(other);
+        return;
+    }
     pauseState_ = GamePauseState::Normal;
-    if (source == pauseSource_)
-        CLog::GFDefaultLog(std::string("GamePause：游戏继续  来源[") + GamePauseSourceName(source) + "]");
-    else
-        CLog::GFDefaultLog(std::string("GamePause：被更高优先级来源解除暂停  来源[") + GamePauseSourceName(source) +
-                           "]  当前状态来源[" + GamePauseSourceName(pauseSource_) + "]");
+    CLog::GFDefaultLog(std::string("GamePause：游戏继续  来源[") + GamePauseSourceName(source) + "]");
     MsgDispatcher::SendMessage(GlobalEventType::NewGamePause, EventArgs{AnyValue(false), AnyValue(pauseSource_)});
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // FrameWorkMono — the framework's own component, on the scene object
 // "FrameWorkMono" that survives scene loads. It arbitrates the game pause
-// between three sources (announcing each change with "GF_NewGamePause"),
+// between three sources (announcing each change with "GF_NewGamePause"):
+// the game stays paused while any source holds a pause, and only the source
+// that holds one can lift it, so a game pause lifted in the background does
+// not unpause the game. It also
 // announces focus changes with "GF_GameFocus", and downloads and answers the
 // domain table of the SDK bridge.
 #include "data/files/Bytes.h"
@@ -9,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,6 +51,7 @@ public:
     // Marks the component initialised and the calling thread as the main one.
     static void Init();
     static std::thread::id MainThreadId() { return mainThreadId_; }
+    bool isInit() const { return isInit_; }
 
     void SetGamePause(bool pause, GamePauseSource source);
     GamePauseState pauseState() const { return pauseState_; }
@@ -69,6 +74,8 @@ private:
 
     GamePauseState pauseState_ = GamePauseState::Normal;
     GamePauseSource pauseSource_ = GamePauseSource::AppFocus;
+    // Which sources hold a pause now, by GamePauseSource value.
+    std::array<bool, 3> holds_{};
     bool isInit_ = false;
     DomainData domainData_;
     bool isFocus_ = true;

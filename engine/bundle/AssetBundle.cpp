@@ -211,7 +211,11 @@ std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, co
             if (rect.size() != 4) continue;
             const auto pivot = sprite.value("pivot", std::vector<float>{0.5f, 0.5f});
             const glm::vec2 pivotPoint = pivot.size() == 2 ? glm::vec2(pivot[0], pivot[1]) : glm::vec2(0.5f);
-            auto made = texture ? Sprite::Create(sprite["name"].get<std::string>(), texture, Rect{rect[0], rect[1], rect[2], rect[3]}, pivotPoint)
+            // Optional nine-slice border: left, bottom, right, top in pixels.
+            const auto border = sprite.value("border", std::vector<float>{});
+            const glm::vec4 edges = border.size() == 4 ? glm::vec4(border[0], border[1], border[2], border[3]) : glm::vec4(0.0f);
+            auto made = texture ? Sprite::Create(sprite["name"].get<std::string>(), texture, Rect{rect[0], rect[1], rect[2], rect[3]}, pivotPoint,
+                                                 100, edges)
                                 : nullptr;
             if (made) sprites.emplace(sprite["name"].get<std::string>(), std::move(made));
         }

@@ -67,7 +67,7 @@ private:
 
 // Named sprites cut from one texture of the same bundle. The atlas text:
 //   { "texture": "Cake.png", "sprites": [ { "name": "Cake01", "rect": [x, y, w, h],
-//     "pivot": [0.5, 0.5] } ] }
+//     "pivot": [0.5, 0.5], "border": [l, b, r, t] } ] }   (border optional, for slicing)
 class SpriteAtlas : public BundleAsset {
 public:
     SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, std::map<std::string, std::shared_ptr<Sprite>> sprites)

@@ -6,7 +6,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
-#include "game/board/FoodArt.h"
 
 namespace Proj_vemt {
 
@@ -27,7 +26,7 @@ Kelvo::SceneObject* ElementEntity::GetEmptyParByIndex(int slot) const {
 
 void ElementEntity::SetPos() { pos = transform()->localPosition(); }
 
-void ElementEntity::SetItem() {
+void ElementEntity::SetItem(const std::function<void(int, BoardAssets::Done)>& spawnFood) {
     if (!element) return;
     for (int slot = 0; slot < Element::itemNum; ++slot) {
         Kelvo::SceneObject* holder = Slot(slot);
@@ -38,8 +37,24 @@ void ElementEntity::SetItem() {
             old->transform()->SetParent(nullptr);
             Kelvo::Object::Destroy(old);
         }
-        if (element->itemArray[slot] != 0) FoodArt::BuildFood(element->itemArray[slot], holder->transform());
+        if (element->itemArray[slot] == 0) continue;
+        Kelvo::ObjectRef<Kelvo::SceneObject> slotRef(holder);
+        spawnFood(element->itemArray[slot], [slotRef](Kelvo::SceneObject* food) {
+            if (!food) return;
+            Kelvo::SceneObject* target = slotRef.get();
+            // The plate went away, or the slot was filled while the food loaded.
+            if (!target || target->childCount() > 0) return Kelvo::Object::Destroy(food);
+            AttachFood(food, target);
+        });
     }
+}
+
+void ElementEntity::AttachFood(Kelvo::SceneObject* food, Kelvo::SceneObject* slot) {
+    Kelvo::Transform* at = food->transform();
+    at->SetParent(slot->transform(), false);
+    at->setLocalPosition(glm::vec3(0));
+    at->setLocalEulerAngles(glm::vec3(0));
+    at->setLocalScale(glm::vec3(1));
 }
 
 void ElementEntity::Clean(bool isEmptyClean, std::function<void(bool, Kelvo::SceneObject*)> onRemoved) {

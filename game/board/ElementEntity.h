@@ -3,6 +3,7 @@
 // to its Element, reaches the six slot objects and the food in each, and
 // plays the plate's removal (a three-quarter spin while it grows, then gone).
 #include "engine/scene/Component.h"
+#include "game/board/BoardAssets.h"
 #include "game/board/Element.h"
 
 #include <functional>
@@ -29,8 +30,11 @@ public:
     // The slot object when it holds no food, else none.
     Kelvo::SceneObject* GetEmptyParByIndex(int slot) const;
     void SetPos();
-    // One food object per filled slot of `element`, replacing any shown.
-    void SetItem();
+    // One food object per filled slot of `element`, replacing any shown;
+    // each is parented into its slot when `spawnFood` hands it over.
+    void SetItem(const std::function<void(int foodType, BoardAssets::Done)>& spawnFood);
+    // Parents a food into the slot at local position zero, angles zero, scale one.
+    static void AttachFood(Kelvo::SceneObject* food, Kelvo::SceneObject* slot);
     // Plays the removal and destroys the object with its foods. `onRemoved`
     // runs with the parent (the cell) just before, unless the object went
     // away first; `isEmptyClean` tells a removal without counting (revive,

@@ -77,7 +77,11 @@ ElementPtr PlaneBoard::PutOut(Cell cell) {
     if (!IsFull(cell)) return nullptr;
     ElementPtr lifted = std::move(plane[cell.x][cell.y]);
     std::erase(boardElements, lifted);
-    lifted->BreakLink();
+    // Half a double left behind would stay linked to a plate off the board.
+    if (Element* other = lifted->OtherHalf(); other && GetElementIsAlive(*other)) {
+        std::erase_if(boardElements, [other](const ElementPtr& plate) { return plate.get() == other; });
+        plane[other->pos.x][other->pos.y].reset();
+    }
     return lifted;
 }
 

@@ -44,8 +44,8 @@ public:
     // Stands a plate in a cell without any transfer: boards built by tools,
     // tests and the GM board.
     void SetUpPlate(Cell cell, ElementPtr element);
-    // Lifts the plate off a cell without any record (move prop). A lifted
-    // half and the half left behind both become plain plates.
+    // Lifts the plate off a cell without any record (move prop). A double
+    // plate is lifted whole: both halves leave their cells, still linked.
     ElementPtr PutOut(Cell cell);
     // Takes the plate standing in `element`'s cell off the grid.
     void CleanByType(Element& element);

@@ -1,5 +1,7 @@
 #include "game/board/PlaneControl.h"
 
+#include "app/boot/AudioCtrl.h"
+#include "app/boot/AudioDefine.h"
 #include "app/framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -28,8 +30,8 @@ std::string Where(const ElementEntity* entity, const PlateRef& plate) {
 
 } // namespace
 
-PlaneControl::PlaneControl(RandomSource& random, PlateLoader loader)
-    : loader(loader ? std::move(loader) : PlateLoader(&PlaneControl::BuildPlateObject)), generator(random) {
+PlaneControl::PlaneControl(RandomSource& random, BoardAssets assets)
+    : assets(std::move(assets)), generator(random), random(random) {
     current = this;
 }
 
@@ -43,19 +45,8 @@ PlaneControl::~PlaneControl() {
 
 PlaneControl* PlaneControl::Instance() { return current; }
 
-bool PlaneEntity::IsFull() const {
-    const PlaneControl* control = PlaneControl::Instance();
-    return control && control->board.IsFull(pos);
-}
-
-void PlaneControl::BuildPlateObject(const std::string& name, std::function<void(Kelvo::SceneObject*)> done) {
-    if (name == "Plate") done(FoodArt::BuildPlate(nullptr));
-    else done(Kelvo::SceneObject::Create(name));
-}
-
-glm::vec3 PlaneControl::CellOffset(Cell offset) {
-    // Row 0 is the far edge of the board, column 0 its left edge.
-    return {static_cast<float>(offset.y) * cellSpacing, 0, -static_cast<float>(offset.x) * cellSpacing};
+glm::vec3 PlaneControl::CellOffset(Cell offset) const {
+    return static_cast<float>(offset.x) * rowStep + static_cast<float>(offset.y) * columnStep;
 }
 
 // ---- cells -------------------------------------------------------------------
@@ -70,14 +61,24 @@ void PlaneControl::InitPlace(Kelvo::Transform* tableParent, Kelvo::Transform* re
         entity->pos = {i / PlaneBoard::column, i % PlaneBoard::column};
         planeDic[i] = entity;
     }
-    if (count < PlaneBoard::row * PlaneBoard::column)
+    if (count < PlaneBoard::row * PlaneBoard::column) {
         Framework::CLog::Error("PlaneControl.InitPlace: the table has " + std::to_string(count) + " cells");
+        return;
+    }
+    // The double plate's halves and its bar follow the cells' own spacing.
+    const glm::vec3 origin = tableParent->GetChild(0)->localPosition();
+    columnStep = tableParent->GetChild(1)->localPosition() - origin;
+    rowStep = tableParent->GetChild(PlaneBoard::column)->localPosition() - origin;
+}
+
+PlaneEntity* PlaneControl::CellEntity(Cell cell) const {
+    if (!PlaneBoard::IsInside(cell)) return nullptr;
+    const auto index = static_cast<size_t>(cell.x * PlaneBoard::column + cell.y);
+    return index < planeDic.size() ? planeDic[index].get() : nullptr;
 }
 
 Kelvo::Transform* PlaneControl::CellTransform(Cell cell) const {
-    if (!PlaneBoard::IsInside(cell)) return nullptr;
-    const auto index = static_cast<size_t>(cell.x * PlaneBoard::column + cell.y);
-    PlaneEntity* entity = index < planeDic.size() ? planeDic[index].get() : nullptr;
+    PlaneEntity* entity = CellEntity(cell);
     return entity ? entity->transform() : nullptr;
 }
 
@@ -109,7 +110,7 @@ void PlaneControl::InitReadyPlane() {
 
 void PlaneControl::Load(const std::string& name, int tag, std::function<void(Kelvo::SceneObject*)> onLoaded) {
     std::weak_ptr<const bool> alive = lifetime;
-    loader(name, [this, alive, name, tag, onLoaded = std::move(onLoaded)](Kelvo::SceneObject* object) {
+    assets.loadTemplate(name, [this, alive, name, tag, onLoaded = std::move(onLoaded)](Kelvo::SceneObject* object) {
         if (alive.expired()) {
             if (object) Kelvo::Object::Destroy(object);
             return;
@@ -131,7 +132,7 @@ ElementEntity* PlaneControl::MakeEntity(Kelvo::SceneObject* object, const Elemen
     auto* entity = object->GetOrAddComponent<ElementEntity>();
     entity->SetPos();
     entity->element = plate;
-    entity->SetItem();
+    entity->SetItem(assets.spawnFood);
     readyEntities[plate.get()] = entity;
     return entity;
 }
@@ -168,8 +169,9 @@ void PlaneControl::ShowReady(int index, const ElementPtr& plate, int tag) {
         pair->transform()->SetParent(holder, false);
         pair->transform()->setLocalPosition(glm::vec3(0));
         readyPool[plate.get()] = pair;
-        // The halves sit either side of the holder's centre.
+        // The halves sit either side of the holder's centre, one cell apart.
         const glm::vec3 offset = CellOffset(plate->AdjacencyDic->pos);
+        FoodArt::LayLink(pair->transform(), -offset / 2.0f, offset / 2.0f);
         Kelvo::ObjectRef<Kelvo::SceneObject> pairRef(pair);
         Load("Plate", tag, [this, pairRef, plate, offset](Kelvo::SceneObject* half) {
             Kelvo::SceneObject* pairObject = pairRef.get();
@@ -177,7 +179,6 @@ void PlaneControl::ShowReady(int index, const ElementPtr& plate, int tag) {
             half->setName("Plate1");
             half->transform()->SetParent(pairObject->transform(), false);
             half->transform()->setLocalPosition(-offset / 2.0f);
-            FoodArt::BuildLink(half->transform(), offset);
             MakeEntity(half, plate);
         });
         Load("Plate", tag, [this, pairRef, other, offset, last](Kelvo::SceneObject* half) {
@@ -221,44 +222,56 @@ void PlaneControl::Register(const Element& element) {
     readyEntities.erase(it);
 }
 
+void PlaneControl::Stand(ElementEntity* entity, Cell cell) {
+    Kelvo::Transform* at = entity->transform();
+    at->SetParent(CellTransform(cell), false);
+    at->setLocalPosition(glm::vec3(0));
+    at->setLocalScale(glm::vec3(1));
+    entity->SetPos();
+}
+
 bool PlaneControl::PutIn(const ElementPtr& element, Cell cell) {
-    auto waiting = element ? readyPool.find(element.get()) : readyPool.end();
+    // A double waits under its first half; either half may be the one dropped.
+    auto waiting = readyPool.end();
+    if (element) {
+        waiting = readyPool.find(element.get());
+        if (waiting == readyPool.end() && element->OtherHalf()) waiting = readyPool.find(element->OtherHalf());
+    }
     if (waiting == readyPool.end() || !waiting->second.get()) {
         Framework::CLog::Error("PlaneControl.PutIn: the plate is not waiting in the ready area");
         return false;
     }
     if (!board.CanPutIn(cell, *element, true)) return false;
+    Element* other = element->OtherHalf();
+    ElementEntity* droppedEntity = ReadyEntityOf(*element);
+    ElementEntity* otherEntity = other ? ReadyEntityOf(*other) : nullptr;
+    if (!droppedEntity || (other && !otherEntity)) {
+        Framework::CLog::Error("PlaneControl.PutIn: the plate has not been shown yet");
+        return false;
+    }
     Kelvo::SceneObject* readyObject = waiting->second.get();
     readyPool.erase(waiting);
 
-    Element* second = element->OtherHalf();
-    ElementEntity* firstEntity = ReadyEntityOf(*element);
-    ElementEntity* secondEntity = second ? ReadyEntityOf(*second) : nullptr;
-    if (!firstEntity || (second && !secondEntity)) {
-        Framework::CLog::Error("PlaneControl.PutIn: the plate has not been shown yet");
-        readyPool[element.get()] = readyObject;
-        return false;
-    }
-    auto stand = [this](ElementEntity* entity, Cell at) {
-        entity->transform()->SetParent(CellTransform(at), false);
-        entity->transform()->setLocalPosition(glm::vec3(0));
-        entity->SetPos();
-    };
-    stand(firstEntity, cell);
-    if (second) {
-        stand(secondEntity, cell + element->AdjacencyDic->pos);
-        // The holder is empty now; detach it so the ready check sees it gone.
+    Stand(droppedEntity, cell);
+    if (other) {
+        Stand(otherEntity, cell + element->AdjacencyDic->pos);
+        // The bar stays with the pair on the board; the empty holder goes,
+        // detached at once so the ready check sees it gone.
+        if (Kelvo::Transform* link = readyObject->transform()->Find("Link")) {
+            ElementEntity* plate1 = droppedEntity->sceneObject()->name() == "Plate1" ? droppedEntity : otherEntity;
+            link->SetParent(plate1->transform(), true);
+        }
         readyObject->transform()->SetParent(nullptr);
         Kelvo::Object::Destroy(readyObject);
     }
 
     const bool noRoom = board.PutIn(cell, element, true);
     Register(*element);
-    if (second) {
-        Register(*second);
-        firstEntity->partnerUid = second->uid;
-        secondEntity->partnerUid = element->uid;
-        if (hooks.showEffect) hooks.showEffect(effectPutIn, secondEntity->sceneObject()->parent());
+    if (other) {
+        Register(*other);
+        droppedEntity->partnerUid = other->uid;
+        otherEntity->partnerUid = element->uid;
+        if (hooks.showEffect) hooks.showEffect(effectPutIn, otherEntity->sceneObject()->parent());
     }
     if (noRoom && hooks.openRevive) hooks.openRevive();
     StartMoveQueue();
@@ -279,6 +292,74 @@ void PlaneControl::DestroyPlate(Element& element) {
     const int uid = element.uid;
     element.Destroy(board);
     PlayDestroy({uid, element.pos}, true);
+}
+
+// ---- props -------------------------------------------------------------------
+
+bool PlaneControl::UseRefresh() {
+    if (!refreshPar.get()) return false;
+    RebuildReady();
+    return true;
+}
+
+bool PlaneControl::UseReviveProp() {
+    if (board.boardElements.empty()) return false;
+    // Hold every plate taken: removing one half unlinks, never frees, the other.
+    const ElementPtr picked =
+        board.boardElements[static_cast<size_t>(random.Below(static_cast<int>(board.boardElements.size())))];
+    std::vector<ElementPtr> around;
+    for (Cell step : kPathOrder) {
+        Element* neighbour = board.GetElement(picked->pos + step);
+        if (!neighbour) continue;
+        for (const ElementPtr& standing : board.boardElements)
+            if (standing.get() == neighbour) around.push_back(standing);
+    }
+    DestroyPlate(*picked);
+    AudioCtrl::Instance().PLayClip(AudioDefine::rotateSound);
+    for (const ElementPtr& neighbour : around)
+        if (board.GetElementIsAlive(*neighbour)) DestroyPlate(*neighbour);
+    return true;
+}
+
+bool PlaneControl::HintClean(Element& plate) {
+    // A plate whose removal is still playing has left the board already.
+    if (plate.canMove || !board.GetElementIsAlive(plate)) return false;
+    isUsingHint = false;
+    plate.Clean(-1, board);
+    plate.BreakLink();
+    StartMoveQueue();
+    return true;
+}
+
+bool PlaneControl::CanMoveTo(const Element& plate, Cell cell) const {
+    const Element* other = plate.OtherHalf();
+    auto freeFor = [&](Cell at) {
+        if (!PlaneBoard::IsInside(at)) return false;
+        const Element* standing = board.GetElement(at);
+        return standing == nullptr || standing == &plate || standing == other;
+    };
+    return freeFor(cell) && (!other || freeFor(cell + plate.AdjacencyDic->pos));
+}
+
+bool PlaneControl::MovePlate(Element& plate, Cell cell) {
+    if (plate.canMove || !board.GetElementIsAlive(plate)) return false;
+    Element* other = plate.OtherHalf();
+    if (other && !board.GetElementIsAlive(*other)) return false;
+    if (!CanMoveTo(plate, cell)) return false;
+    ElementEntity* entity = EntityOf(plate.uid);
+    ElementEntity* otherEntity = other ? EntityOf(other->uid) : nullptr;
+    if (!entity || (other && !otherEntity)) {
+        Framework::CLog::Error("PlaneControl.MovePlate: the plate has no object");
+        return false;
+    }
+    isUsingMove = false;
+    const ElementPtr lifted = board.PutOut(plate.pos);
+    Stand(entity, cell);
+    if (other) Stand(otherEntity, cell + plate.AdjacencyDic->pos);
+    const bool noRoom = board.PutIn(cell, lifted, true);
+    if (noRoom && hooks.openRevive) hooks.openRevive();
+    StartMoveQueue();
+    return true;
 }
 
 // ---- the move queue ----------------------------------------------------------

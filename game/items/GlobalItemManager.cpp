@@ -53,6 +53,11 @@ int DayOfYear(Framework::LocalDateTime time) {
     return static_cast<int>((day - local_days{date.year() / January / 1}).count()) + 1;
 }
 
+int YearOf(Framework::LocalDateTime time) {
+    using namespace std::chrono;
+    return static_cast<int>(year_month_day{floor<days>(time)}.year());
+}
+
 template <class Record> void FillItemReport(Record& record, const GameItemConfig& config) {
     record.SetInt("item_id", config.id);
     record.SetText("item_game", config.item_game);
@@ -91,6 +96,12 @@ void GlobalItemManager::Init(const std::string& savedText, IItemManager* host) {
         CLog::Error(std::string("道具存档解析失败, 使用新存档: ") + error.what());
     }
     managerData_ = saved ? std::move(*saved) : ItemManagerData{};
+    newDayCount_ = 0;
+    // The record keeps only the day of the year; its year is that of the
+    // last save, read before the timestamp moves on.
+    lastExitYear_ = managerData_->saveTimestamp >= 0
+                        ? YearOf(Framework::TimeHelper::ToDateTimeMs(managerData_->saveTimestamp))
+                        : 0;
     SynServerTime(Framework::TimeHelper::ToTimestampLong(GetNowDateTime()));
 
     dicProductUserData_.clear();
@@ -279,8 +290,15 @@ void GlobalItemManager::Update() {
 
 void GlobalItemManager::Tick() {
     if (!managerData_) return;
-    const int today = DayOfYear(GetNowDateTime());
-    if (today != managerData_->lastExitDayOfYear) managerData_->lastExitDayOfYear = today;
+    // Year and day: the same day of the year a year later is a new day.
+    const Framework::LocalDateTime now = GetNowDateTime();
+    const int today = DayOfYear(now);
+    const int year = YearOf(now);
+    if (today != managerData_->lastExitDayOfYear || year != lastExitYear_) {
+        managerData_->lastExitDayOfYear = today;
+        lastExitYear_ = year;
+        ++newDayCount_;
+    }
 }
 
 // ---- reports ---------------------------------------------------------------------------------

@@ -78,6 +78,8 @@ public:
     void Update() override;
     const std::map<int, ItemUserData>& ItemUserDatas() const { return itemUserDatasView_; }
     const ItemManagerData* managerData() const { return managerData_ ? &*managerData_ : nullptr; }
+    // Day changes seen by the ticks since Init.
+    int NewDayCount() const { return newDayCount_; }
     std::map<int, ProductUserData> ProductUserDatas;
     std::function<std::shared_ptr<ItemBase>(const GameItemConfig&)> GetCommonItem;
 
@@ -92,6 +94,8 @@ private:
 
     std::optional<int> updateHandleId_;
     float tickTimer_ = 0;
+    int lastExitYear_ = 0;
+    int newDayCount_ = 0;
     IItemManager* itemHost_ = nullptr;
     std::optional<ItemManagerData> managerData_;
     std::map<int, ProductUserData> dicProductUserData_;

@@ -211,16 +211,28 @@ void ZelSDKManager::onBackPressedCallback(const std::string& data) {
 void ZelSDKManager::showCorvinGame(const std::string& data) {
     Kelvo::Log::Info("收到平台层启动游戏需求:" + data);
     const std::string gameName = Util::DataParseOrEmpty(data).Get("gameName");
-    if (!StartGame) {
-        Kelvo::Log::Info("没有启动游戏的回调");
-        return;
-    }
     if (!IsKnownGameName(gameName)) {
         Kelvo::Log::Warning("平台层启动游戏名称不合法，已忽略:" + gameName);
         return;
     }
+    if (!StartGame) {
+        Kelvo::Log::Info("没有启动游戏的回调");
+        pendingStartGame = gameName;
+        return;
+    }
     Kelvo::Log::Info("平台层通知启动Crv游戏===" + gameName);
     StartGame(gameName);
+}
+
+void ZelSDKManager::AdddStartGameAction(std::function<void(const std::string&)> action) {
+    StartGame = std::move(action);
+    if (!StartGame || !pendingStartGame) return;
+    const std::string gameName = std::move(*pendingStartGame);
+    pendingStartGame.reset();
+    Kelvo::Log::Info("平台层通知启动Crv游戏===" + gameName);
+    // A copy: the callback may store another one.
+    const auto startGame = StartGame;
+    startGame(gameName);
 }
 
 void ZelSDKManager::notifyScreenSizeChanged(const std::string& data) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -67,7 +68,10 @@ public:
     }
 
     // ---- start-game request ----------------------------------------------------------------
-    void AdddStartGameAction(std::function<void(const std::string&)> action) { StartGame = std::move(action); }
+    // A request that came while no callback was stored is kept and handed to
+    // the next callback stored (the platform may ask before the boot scene
+    // has started); an empty action only forgets the callback.
+    void AdddStartGameAction(std::function<void(const std::string&)> action);
     // Game names a start-game request may name; the running game is always known.
     static void AddKnownGameName(const std::string& name);
     static bool IsKnownGameName(const std::string& name);
@@ -114,6 +118,7 @@ private:
     Kelvo::ObjectRef<Kelvo::SceneObject> m_SdkHostObject;
     std::shared_ptr<ISDK> otherPlatformSdk;
     std::function<void(const std::string&)> StartGame;
+    std::optional<std::string> pendingStartGame;
     std::map<int, std::function<void(const std::string&)>> onBackPressed;
     int nextBackPressedId = 0;
 

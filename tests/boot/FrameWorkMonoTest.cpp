@@ -79,16 +79,24 @@ TEST_F(FrameWorkMonoTest, PauseArbitrationSequences) {
     const Case cases[] = {
         {"background then foreground",
          {Step::FocusLost, Step::Paused, Step::Resumed, Step::FocusBack},
-         {"focus off", "pause on AppFocus", "pause off AppPause", "focus on"},
+         {"focus off", "pause on AppFocus", "focus on", "pause off AppFocus"},
          GamePauseState::Normal},
         {"trigger pause outlasts the background",
          {Step::TriggerPause, Step::FocusLost, Step::Paused, Step::Resumed, Step::FocusBack, Step::TriggerResume},
          {"pause on ActiveTriggerPause", "focus off", "focus on", "pause off ActiveTriggerPause"},
          GamePauseState::Normal},
-        {"trigger lifts a pause held by the app",
-         {Step::Paused, Step::TriggerResume},
-         {"pause on AppPause", "pause off AppPause"},
+        {"a game pause lifted in the background holds until the focus is back",
+         {Step::FocusLost, Step::TriggerPause, Step::TriggerResume},
+         {"focus off", "pause on AppFocus"},
+         GamePauseState::Pause},
+        {"the focus coming back then lifts it",
+         {Step::FocusLost, Step::TriggerPause, Step::TriggerResume, Step::FocusBack},
+         {"focus off", "pause on AppFocus", "focus on", "pause off AppFocus"},
          GamePauseState::Normal},
+        {"a source that holds nothing lifts nothing",
+         {Step::Paused, Step::TriggerResume},
+         {"pause on AppPause"},
+         GamePauseState::Pause},
         {"a weaker source cannot lift it",
          {Step::Paused, Step::FocusLost, Step::FocusBack},
          {"pause on AppPause", "focus off", "focus on"},
@@ -108,13 +116,14 @@ TEST_F(FrameWorkMonoTest, PauseArbitrationSequences) {
     }
 }
 
-TEST_F(FrameWorkMonoTest, ResumeLinesNameTheSources) {
+TEST_F(FrameWorkMonoTest, ResumeLineNamesTheLastSource) {
     Apply(Step::Paused);
+    Apply(Step::FocusLost);
     Apply(Step::Resumed);
-    EXPECT_TRUE(Logged("GamePause：游戏继续  来源[AppPause]"));
-    Apply(Step::Paused);
-    Apply(Step::TriggerResume);
-    EXPECT_TRUE(Logged("GamePause：被更高优先级来源解除暂停  来源[ActiveTriggerPause]  当前状态来源[AppPause]"));
+    EXPECT_FALSE(Logged("GamePause：游戏继续")) << "the focus still holds the pause";
+    EXPECT_EQ(FrameWorkMono::Instance().pauseSource(), GamePauseSource::AppFocus);
+    Apply(Step::FocusBack);
+    EXPECT_TRUE(Logged("GamePause：游戏继续  来源[AppFocus]"));
 }
 
 TEST_F(FrameWorkMonoTest, HooksDoNothingBeforeInit) {

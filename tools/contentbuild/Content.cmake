@@ -6,7 +6,7 @@
 # Tools that draw art for the game. Each runs as
 #   <tool> --content <source>/content --out <build>/generated
 # and writes files under generated/assets/ that are packed like content/assets/.
-set(VEMT_ART_TOOLS)
+set(VEMT_ART_TOOLS uiart foodmesh langtitle)
 
 file(GLOB_RECURSE VEMT_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set(VEMT_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)

@@ -228,6 +228,25 @@ bool Run(const Options& options) {
         fs::create_directories(options.out / "Config");
         if (!Kelvo::WriteFileAtomic(options.out / "Config" / "GFLanguageConfig.json", *language)) return Fail("cannot write GFLanguageConfig.json");
     }
+    // Templates the app ships outside the bundles ("UI/ConfirmUI", "UI/LoadingUI").
+    if (fs::is_directory(options.content / "ui")) {
+        fs::create_directories(options.out / "Resources" / "UI");
+        for (const auto& entry : fs::directory_iterator(options.content / "ui")) {
+            if (entry.path().extension() != ".prefab") continue;
+            const std::string name = entry.path().filename().string();
+            const auto text = ReadFile(entry.path());
+            if (!text || !Kelvo::JsonText::Parse(*text, name)) return Fail("content/ui/" + name + " is not JSON");
+            if (!Kelvo::WriteFileAtomic(options.out / "Resources" / "UI" / name, *text)) return Fail("cannot write " + name);
+        }
+    }
+    // Sound clips, read by their table paths lower-cased below the packaged folder.
+    for (const auto& file : FilesUnder(options.content / "audio")) {
+        if (file.extension() != ".ogg" && file.extension() != ".wav") continue;
+        const fs::path target = options.out / "audio" / fs::relative(file, options.content / "audio");
+        fs::create_directories(target.parent_path());
+        const auto bytes = ReadFile(file);
+        if (!bytes || !Kelvo::WriteFileAtomic(target, *bytes)) return Fail("cannot copy " + file.string());
+    }
     std::cout << "contentbuild: " << plans.size() + 1 << " bundles in " << folder.string() << "\n";
     return true;
 }

@@ -28,6 +28,9 @@ inline constexpr bool IsLangType(int value) { return value >= 0 && value < kLang
 
 // "ZH_CN", "Fr", ...; the decimal number for a value outside the enum.
 std::string LangTypeName(int lang);
+// The BCP 47 tag text components take, so Han characters and shaping follow
+// the language ("zh-Hans", "zh-Hant", "ja", "ar", "th", ...); "en" outside the enum.
+std::string LangTypeTag(int lang);
 // The member name of a single library bit ("ZH_TW"); the number otherwise.
 std::string LangLibraryName(int bit);
 

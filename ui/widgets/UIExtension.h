@@ -1,21 +1,35 @@
 #pragma once
-// UIExtension — binds the game's handlers to interface elements.
+// UIExtension — binds the game's handlers to interface elements, and puts
+// sprites, textures and the shared UI materials on them.
 //
 // Scene-object forms go through the object's one shared EventListener (or
 // DragEventListener) and REPLACE the slot they bind; the button form and the
 // AddChange forms ADD to the widget's own event. Values passed with a
 // handler are captured when bound. Callers pass live objects and non-empty
 // handlers; nothing is checked.
+//
+// Sprite and texture loads go through the old loader and complete later on
+// the main thread; a target destroyed meanwhile is left alone, and of two
+// loads for one target the last to complete wins.
 #include "app/framework/core/AnyValue.h"
 #include "ui/widgets/DragEventListener.h"
 #include "ui/widgets/EventListener.h"
 
+#include <array>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 namespace Kelvo {
 class Button;
+class Camera;
+class Image;
+class RawImage;
+class RectTransform;
+class SpriteRenderer;
+class Text;
+class Transform;
 class Dropdown;
 class Toggle;
 class ScrollRect;
@@ -71,6 +85,61 @@ public:
     static void AddChange(Kelvo::ScrollRect* scroll, std::function<void(glm::vec2)> handler);
     static void AddChange(Kelvo::Slider* slider, std::function<void(float)> handler);
     static void AddChange(Kelvo::InputField* field, std::function<void(std::string)> handler);
+
+    // ---- atlas sprites ("UIAtlas/<uiAtlas>.spriteatlas") ------------------------
+    // An atlas without the name leaves the target with no sprite; a failed
+    // load keeps the old one (warning "图集[<uiAtlas>]加载失败").
+    static void SetSprite(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
+                          bool autoSetSize = false);
+    // The same, through the loader's immediate form: a loaded atlas may be in
+    // place when the call returns.
+    static void SetSpriteNow(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
+                             bool autoSetSize = false);
+    static void SetSpriteImage(Kelvo::SpriteRenderer* img, const std::string& spriteName, const std::string& uiAtlas);
+
+    // ---- stand-alone textures ("Textures/<name>.png") ---------------------------
+    // A sprite over the whole texture; error "图片加载失败[<path>]" when none.
+    static void SetTexturesSprite(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize);
+    // The raw image is cleared when the loader yields no texture.
+    static void SetTextures(Kelvo::RawImage* img, const std::string& imgName);
+
+    // ---- shared materials (false / off restores the default material) ----------
+    static void SetGray(Kelvo::Image* image, bool gray);
+    // Every active image, raw image and text of the tree, the object included;
+    // their outline and shadow effects are off while gray.
+    static void SetGray(Kelvo::SceneObject* object, bool gray);
+    static void SetGray(Kelvo::Button* button, bool gray);
+    // Kept for callers; changes nothing.
+    static void SetGrayButton(Kelvo::Button* button, bool gray);
+    static void SetGrayByUIMark(Kelvo::Image* image, bool gray);
+    // Like SetGray on a tree, but effects are left alone.
+    static void SetGrayByUIMark(Kelvo::SceneObject* object, bool gray);
+    // One light material for every caller: the last brightness set wins.
+    static void SetLight(Kelvo::Image* image, bool on, float brightness = 1.5f);
+    static void SetLight(Kelvo::Button* button, bool on);
+    static void Setflash(Kelvo::Image* image, bool on);
+    static void Setflash(Kelvo::Button* button, bool on);
+    static void CloseAllLight(Kelvo::Image* image);
+
+    // ---- small operations ---------------------------------------------------------
+    template <class TGraphic> static void SetAlpha(TGraphic* graphic, float alpha) { graphic->color.a = alpha; }
+    // Presses on pixels with alpha below 0.3 miss the button.
+    static void AlphaUnClick(Kelvo::Button* button);
+    // Gives the default font ("Font/SIMHEI") to a text that has none.
+    static void SetDefultFont(Kelvo::Text* text);
+    // Direct children in order; grandchildren are not included.
+    static std::vector<Kelvo::Transform*> GetChildrenTransform(Kelvo::SceneObject* object);
+    // Disposes each row in order, then empties the list.
+    template <class TItem> static void Dispose(std::vector<TItem*>& items) {
+        for (TItem* item : items) item->Dispose();
+        items.clear();
+    }
+    // Screen points of the rectangle's corners, taken as centred on its own
+    // origin: top-left, bottom-left, top-right, bottom-right.
+    static std::array<glm::vec2, 4> GetRect4ScreenPointPoint(Kelvo::RectTransform* rect, Kelvo::Camera* camera);
+
+    // The family that stands for "Font/SIMHEI".
+    static constexpr const char* DefaultFontFamily = "Noto Sans CJK SC";
 };
 
 } // namespace Framework

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Framework {
@@ -17,6 +18,7 @@ namespace {
 
 struct RegistryState {
     bool isStarted = false;
+    std::set<const GameFrameModule*> startedModules;
     std::map<std::string, GameFrameEntry::ModuleFactory, std::less<>> types;
     GameFrameEntry::Pump resourcesPump;
     std::vector<std::function<void()>> shutdownHooks;
@@ -85,6 +87,7 @@ void GameFrameEntry::ShutdownModule(std::type_index type) {
         if (std::type_index(typeid(**it)) != type) continue;
         std::unique_ptr<GameFrameModule> module = std::move(*it);
         modules.erase(it);
+        State().startedModules.erase(module.get());
         if (module->IsInitialized) module->OnModuleShutdown();
         else Kelvo::Log::Warning(NotInitialisedWarning(*module));
         return;
@@ -98,7 +101,12 @@ void GameFrameEntry::Initialize(GameFrameModule& module, std::function<void()> c
 
 void GameFrameEntry::Start() {
     // The process stays in the "C" locale, which formats numbers as en-US does.
-    for (auto& module : Modules()) module->OnModuleStart();
+    auto& started = State().startedModules;
+    for (auto& module : Modules()) {
+        if (started.contains(module.get())) continue;
+        module->OnModuleStart();
+        started.insert(module.get());
+    }
     State().isStarted = true;
 }
 
@@ -124,6 +132,7 @@ void GameFrameEntry::Shutdown() {
     }
     modules.clear();
     auto& state = State();
+    state.startedModules.clear();
     for (auto& hook : state.shutdownHooks) hook();
     for (auto& action : state.disposableActions) action();
 }
@@ -182,6 +191,7 @@ void GameFrameEntry::ResetForTests() {
     Modules().clear();
     auto& state = State();
     state.isStarted = false;
+    state.startedModules.clear();
     state.resourcesPump = nullptr;
     state.shutdownHooks.clear();
     state.disposableActions.clear();

@@ -60,7 +60,8 @@ public:
 
     // Sets the module's InitCompleteCallback, then runs its OnModuleInit.
     static void Initialize(GameFrameModule& module, std::function<void()> callback, const EventArgs& args);
-    // Starts every module in list order, then counts as started.
+    // Starts every module not started yet, in list order, then counts as
+    // started. Both entries call it; a module is started once in its life.
     static void Start();
     // Pumps every initialised module, highest priority first, once started.
     static void Update(float elapseSeconds, float realElapseSeconds);
@@ -114,6 +115,14 @@ public:
     // With setTimeScale the engine's time scale becomes 0 (pause) or 1.
     static void PauseGame(bool pause, bool setTimeScale);
     static bool IsPauseGame();
+
+    // ---- leaving the running game for the boot scene ---------------------
+    // They need the scenes, the screens and the SDK, so they are defined with
+    // the boot code (app/boot/GameSwitch.cpp). The game itself calls none.
+    static void StartGame(const std::string& appName, const std::string& gameMenuScene);
+    static void StartOtherEngineGame(int engineType, const std::string& gameName);
+    static void BackToGameGameMenu();
+    static void EnterHomeUI();
 
     // ---- app-wide state --------------------------------------------------
     static std::string GameMenuSceneName;

@@ -63,17 +63,24 @@ TEST(PlaneBoardPutIn, DoublePlacesBothHalvesWithTheLaterOneNew) {
     }
 }
 
-TEST(PlaneBoardPutOut, LiftsAPlateAndUnlinksBothHalves) {
+TEST(PlaneBoardPutOut, LiftsADoublePlateWholeAndItGoesDownWhole) {
     PlaneBoard board;
     auto [first, second] = Element::MakeDouble({A}, {B}, true);
     board.PutIn({0, 1}, first, true);
+    board.SetUpPlate({3, 3}, Element::MakeSingle({C}));
     ElementPtr lifted = board.PutOut({0, 0});
     ASSERT_EQ(lifted, second);
     EXPECT_FALSE(board.IsFull({0, 0}));
-    EXPECT_EQ(board.boardElements, std::vector<ElementPtr>{first});
-    EXPECT_FALSE(first->isDouble || second->isDouble);
-    EXPECT_EQ(first->OtherHalf(), nullptr);
+    EXPECT_FALSE(board.IsFull({0, 1})) << "the other half leaves with it";
+    EXPECT_EQ(board.boardElements.size(), 1u);
+    EXPECT_EQ(second->OtherHalf(), first.get()) << "still one plate";
     EXPECT_EQ(board.PutOut({0, 0}), nullptr);
+
+    // Dropped by its second half: the first half lands at the same offset.
+    board.PutIn({2, 2}, lifted, true);
+    EXPECT_EQ(board.GetElement({2, 2}), second.get());
+    EXPECT_EQ(board.GetElement({2, 3}), first.get());
+    EXPECT_EQ(board.boardElements.size(), 3u);
 }
 
 // ---- the lose check ------------------------------------------------------------

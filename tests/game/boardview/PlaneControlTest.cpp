@@ -1,56 +1,13 @@
 // The board on screen: ready plates shown from the level, placements played
 // record by record, and the view-side guards (unplayable records, stale
 // ready-area loads, a lone half of a double plate).
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "game/board/BoardScene.h"
-#include "game/board/FoodArt.h"
-#include "game/board/PlaneControl.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
+#include "tests/game/boardview/BoardViewSupport.h"
 
 namespace Proj_vemt {
 namespace {
 
-class PlaneControlTest : public ::testing::Test {
+class PlaneControlTest : public test::BoardViewTest {
 protected:
-    void SetUp() override {
-        Kelvo::Engine::Reset();
-        Kelvo::Time::setFixedStep(0.02);
-        errors.clear();
-        logId = Kelvo::Log::AddListener([this](Kelvo::LogLevel level, std::string_view message) {
-            if (level == Kelvo::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        Kelvo::Log::RemoveListener(logId);
-        control.reset();
-        Kelvo::Engine::Reset();
-    }
-
-    void Open(PlaneControl::PlateLoader loader = {}) {
-        parts = BoardScene::Build();
-        control = std::make_unique<PlaneControl>(random, std::move(loader));
-        control->InitPlace(parts.Table, parts.refreshPar);
-        control->hooks.clean = [this](int type) { cleaned.push_back(type); };
-        control->hooks.checkPass = [this] { ++passChecks; };
-    }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) Kelvo::Engine::RunFrame();
-    }
-    void PlayOut() {
-        for (int i = 0; i < 600 && control->isMove; ++i) Frames(1);
-        Frames(40); // removals outlast the last flight
-    }
-
     // Food types shown in the six slots of a plate object.
     static std::vector<int> Shown(const ElementEntity& entity) {
         std::vector<int> types;
@@ -63,14 +20,6 @@ protected:
     static std::vector<int> Model(const Element& element) {
         return {element.itemArray.begin(), element.itemArray.end()};
     }
-
-    SeededRandom random{7};
-    BoardScene::Parts parts;
-    std::unique_ptr<PlaneControl> control;
-    std::vector<std::string> errors;
-    std::vector<int> cleaned;
-    int passChecks = 0;
-    int logId = 0;
 };
 
 TEST_F(PlaneControlTest, LevelOneShowsItsFixedPlatesInTheThreeHolders) {
@@ -83,8 +32,8 @@ TEST_F(PlaneControlTest, LevelOneShowsItsFixedPlatesInTheThreeHolders) {
         {1001, 1001, 1001, 1002, 1002, 0}, {1001, 1001, 1002, 0, 0, 0}, {1001, 1001, 1001, 0, 0, 0}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(parts.refreshPar->GetChild(i)->childCount(), 1);
-        auto* entity = parts.refreshPar->GetChild(i)->GetChild(0)->sceneObject()->GetComponent<ElementEntity>();
+        ASSERT_EQ(ReadyHolder(i)->childCount(), 1);
+        auto* entity = ReadyHolder(i)->GetChild(0)->sceneObject()->GetComponent<ElementEntity>();
         ASSERT_NE(entity, nullptr);
         EXPECT_EQ(entity->element, control->ReadyElement()[i]);
         EXPECT_EQ(Shown(*entity), expected[i]);
@@ -104,8 +53,8 @@ TEST_F(PlaneControlTest, APlacementPlaysItsFlightsOneAtATimeAndEndsMatchingTheMo
     // Mid-flight exactly one food rides above the table, off its plates.
     Frames(4);
     int flying = 0;
-    for (int i = 0; i < parts.Table->childCount(); ++i) {
-        Kelvo::SceneObject* child = parts.Table->GetChild(i)->sceneObject();
+    for (int i = 0; i < holder->Table->childCount(); ++i) {
+        Kelvo::SceneObject* child = holder->Table->GetChild(i)->sceneObject();
         if (child->name().rfind("Food", 0) == 0) {
             ++flying;
             EXPECT_GT(child->transform()->position().y, 0.1f) << "hops along an arc";
@@ -120,7 +69,7 @@ TEST_F(PlaneControlTest, APlacementPlaysItsFlightsOneAtATimeAndEndsMatchingTheMo
         ASSERT_NE(entity, nullptr);
         EXPECT_EQ(Shown(*entity), Model(*plate)) << "plate at " << plate->pos.x << "," << plate->pos.y;
     }
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(errors->lines.empty()) << errors->lines.front();
 }
 
 TEST_F(PlaneControlTest, APlateOfSixSpinsAwayCountsAndTheReadyAreaRefills) {
@@ -146,7 +95,7 @@ TEST_F(PlaneControlTest, APlateOfSixSpinsAwayCountsAndTheReadyAreaRefills) {
     EXPECT_EQ(control->CellTransform({2, 2})->sceneObject()->GetComponentInChildren<ElementEntity>(), nullptr);
     EXPECT_EQ(control->EntityOf(uid), nullptr);
     // All three used: the queue running empty filled the ready area anew.
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(parts.refreshPar->GetChild(i)->childCount(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadyHolder(i)->childCount(), 1);
 }
 
 TEST_F(PlaneControlTest, ARecordThatCannotPlayIsLoggedAndTheNextOnePlays) {
@@ -172,14 +121,14 @@ TEST_F(PlaneControlTest, ARecordThatCannotPlayIsLoggedAndTheNextOnePlays) {
         const ElementPtr plate = control->ReadyElement()[0];
         ASSERT_TRUE(control->PutIn(plate, {1, 1}));
         PlayOut();
-        ASSERT_TRUE(errors.empty());
+        ASSERT_TRUE(errors->lines.empty());
 
         control->board.moveQueue.EnqueueMove(c.bad(plate->Ref()));
         control->board.moveQueue.EnqueueMove(MoveOperateData::Remove(plate->Ref(), 1001));
         control->StartMoveQueue();
         PlayOut();
-        ASSERT_EQ(errors.size(), 2u) << "the fault, then where it happened";
-        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        ASSERT_EQ(errors->lines.size(), 2u) << "the fault, then where it happened";
+        EXPECT_NE(errors->lines[0].find(c.logged), std::string::npos) << errors->lines[0];
         EXPECT_EQ(cleaned, std::vector<int>{1001}) << "the record after it still played";
         EXPECT_EQ(control->CellTransform({1, 1})->sceneObject()->GetComponentInChildren<ElementEntity>(), nullptr);
         EXPECT_FALSE(control->isMove);
@@ -189,11 +138,11 @@ TEST_F(PlaneControlTest, ARecordThatCannotPlayIsLoggedAndTheNextOnePlays) {
 
 TEST_F(PlaneControlTest, ARefillBeforeTheLoadsAnswerDropsTheStaleOnes) {
     std::vector<std::function<void()>> pending;
-    Open([&](const std::string& name, std::function<void(Kelvo::SceneObject*)> done) {
-        pending.push_back([name, done] {
-            done(name == "Plate" ? FoodArt::BuildPlate(nullptr) : Kelvo::SceneObject::Create(name));
-        });
-    });
+    BoardAssets later = test::BuiltAssets();
+    later.loadTemplate = [&pending, now = later.loadTemplate](const std::string& name, BoardAssets::Done done) {
+        pending.push_back([now, name, done] { now(name, done); });
+    };
+    Open(later);
     auto answerAll = [&] {
         while (!pending.empty()) {
             auto batch = std::move(pending);
@@ -209,7 +158,7 @@ TEST_F(PlaneControlTest, ARefillBeforeTheLoadsAnswerDropsTheStaleOnes) {
     Frames(1);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        Kelvo::Transform* holder = parts.refreshPar->GetChild(i);
+        Kelvo::Transform* holder = ReadyHolder(i);
         ASSERT_EQ(holder->childCount(), 1) << "one plate per holder";
         auto* entity = holder->GetChild(0)->sceneObject()->GetComponent<ElementEntity>();
         ASSERT_NE(entity, nullptr);
@@ -223,13 +172,16 @@ TEST_F(PlaneControlTest, ARefillBeforeTheLoadsAnswerDropsTheStaleOnes) {
     control.reset();
     answerAll();
     Frames(1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(parts.refreshPar->GetChild(i)->childCount(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadyHolder(i)->childCount(), 0);
 }
 
 TEST_F(PlaneControlTest, RemovingOneHalfOfADoubleDropsTheLinkOfTheOther) {
     const ReadyPlateRule rule{{1001, 1002, 1003}, {1, 1, 1}, {1, 1}, 100};
-    for (const bool removeFirst : {true, false}) {
-        SCOPED_TRACE(removeFirst ? "first half removed" : "second half removed");
+    for (const int removal : {0, 1, 2, 3}) {
+        // Revive or hint, on the first or the second half.
+        const bool byHint = removal >= 2;
+        const bool removeFirst = removal % 2 == 0;
+        SCOPED_TRACE(std::string(byHint ? "hint: " : "revive: ") + (removeFirst ? "first half" : "second half"));
         TearDown();
         SetUp();
         Open();
@@ -247,14 +199,90 @@ TEST_F(PlaneControlTest, RemovingOneHalfOfADoubleDropsTheLinkOfTheOther) {
         Element& gone = removeFirst ? *first : second;
         Element& survivor = removeFirst ? second : *first;
         ElementEntity* survivorView = removeFirst ? secondView : firstView;
-        control->DestroyPlate(gone);
-        Frames(40);
+        if (byHint) {
+            control->UseHint();
+            ASSERT_TRUE(control->HintClean(gone));
+            PlayOut();
+        } else {
+            control->DestroyPlate(gone);
+            Frames(40);
+        }
         EXPECT_EQ(survivor.OtherHalf(), nullptr);
         EXPECT_FALSE(survivor.isDouble);
         EXPECT_EQ(survivorView->partnerUid, 0);
         EXPECT_EQ(survivorView->transform()->Find("Link"), nullptr);
         EXPECT_EQ(control->EntityOf(gone.uid), nullptr);
     }
+}
+
+} // namespace
+} // namespace Proj_vemt
+
+namespace Proj_vemt {
+namespace {
+
+class BoardPropsTest : public PlaneControlTest {};
+
+TEST_F(BoardPropsTest, ReviveClearsAPlateWithItsNeighboursWithoutCounting) {
+    struct Case {
+        const char* name;
+        std::vector<Cell> plates;
+        size_t minGone, maxGone;
+    };
+    std::vector<Cell> all;
+    for (int x = 0; x < PlaneBoard::row; ++x)
+        for (int y = 0; y < PlaneBoard::column; ++y) all.push_back({x, y});
+    const Case cases[] = {
+        {"one plate", {{3, 2}}, 1, 1},
+        {"two apart", {{0, 0}, {4, 3}}, 1, 1},
+        {"full board: a plate and its two to four neighbours", all, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Open();
+        EXPECT_FALSE(control->UseReviveProp()) << "an empty board has nothing to clear";
+        control->InitReadyPlane(1, {});
+        for (size_t i = 0; i < c.plates.size(); ++i) {
+            // The view's plates come from the ready area, one fill per plate.
+            const ElementPtr plate = control->ReadyElement()[i % 3];
+            plate->SetItems({static_cast<int>(1001 + i % 8)});
+            ASSERT_TRUE(control->PutIn(plate, c.plates[i]));
+            if (i % 3 == 2) control->RebuildReady();
+        }
+        PlayOut();
+        const size_t before = control->board.boardElements.size();
+        ASSERT_EQ(before, c.plates.size());
+        ASSERT_TRUE(control->UseReviveProp());
+        const size_t gone = before - control->board.boardElements.size();
+        EXPECT_GE(gone, c.minGone);
+        EXPECT_LE(gone, c.maxGone);
+        PlayOut();
+        EXPECT_TRUE(cleaned.empty()) << "no target counted";
+        int shown = 0;
+        for (int i = 0; i < holder->Table->childCount(); ++i)
+            if (holder->Table->GetChild(i)->sceneObject()->GetComponentInChildren<ElementEntity>()) ++shown;
+        EXPECT_EQ(shown, static_cast<int>(control->board.boardElements.size())) << "the removed plates went away";
+    }
+}
+
+TEST_F(BoardPropsTest, RefreshReplacesTheWaitingPlates) {
+    Open();
+    control->InitReadyPlane(2, {{1001, 1002, 1003}, {1, 1, 1}, {1, 1}, 0});
+    const auto before = control->ReadyElement();
+    ASSERT_TRUE(control->PutIn(before[0], {0, 0}));
+    EXPECT_TRUE(control->UseRefresh());
+    Frames(1);
+    const auto after = control->ReadyElement();
+    ASSERT_EQ(after.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(after[i], before[i]);
+        ASSERT_EQ(ReadyHolder(i)->childCount(), 1) << "one plate per holder, the old ones gone";
+        EXPECT_EQ(ReadyHolder(i)->GetChild(0)->sceneObject()->GetComponent<ElementEntity>()->element, after[i]);
+    }
+    EXPECT_EQ(control->board.GetElement({0, 0}), before[0].get()) << "the board keeps its plates";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/update/UpdateManager.h"
+#include "data/json/Json.h"
 #include "game/config/ConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"
@@ -378,6 +379,36 @@ TEST_F(ItemsTest, FirstTickCountsAsANewDayAndTheHostRunsEveryFrame) {
     items.Update();
     EXPECT_EQ(items.managerData()->lastExitDayOfYear, 64);
     EXPECT_EQ(host.updates, 2);
+}
+
+TEST_F(ItemsTest, ADayChangeComparesTheYearAndTheDay) {
+    using namespace std::chrono;
+    struct Case {
+        const char* what;
+        Framework::LocalDateTime saved;
+        int savedDay;
+        bool newDay;
+    };
+    const Case cases[] = {
+        {"earlier today", host.now - hours{2}, 64, false},
+        {"yesterday", host.now - hours{24}, 63, true},
+        {"the same day a year ago", Framework::LocalDateTime{local_days{year{2025} / 3 / 5}} + hours{10}, 64, true},
+    };
+    Kelvo::Time::setFixedStep(0.6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemManagerData record;
+        record.saveTimestamp = Framework::TimeHelper::ToTimestampLong(c.saved);
+        record.lastExitDayOfYear = c.savedDay;
+        GlobalItemManager::OnRelease();
+        GlobalItemManager& items = Started(Framework::Tools::Json::ToJson(record));
+        for (int frame = 0; frame < 2; ++frame) {
+            Kelvo::Time::BeginFrame(0);
+            items.Update();
+        }
+        EXPECT_EQ(items.NewDayCount(), c.newDay ? 1 : 0);
+        EXPECT_EQ(items.managerData()->lastExitDayOfYear, 64);
+    }
 }
 
 TEST_F(ItemsTest, TimedHoldCountsDownAndEnds) {

@@ -86,14 +86,14 @@ TEST_P(PackagedContentTest, StartUpLoadsConfigSceneAndTemplate) {
     Kelvo::SceneObject* copy = plate->Instantiate();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->name(), "Plate");
-    EXPECT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_TRUE(copy->transform()->Find("Slot5")) << "six slots";
 
     auto scene = module.LoadScene("GameScene", nullptr, false);
     Frames(6);
     EXPECT_EQ(scene->state, LoadState::State_Complete);
     ASSERT_TRUE(Kelvo::SceneManager::GetActiveScene());
     EXPECT_EQ(Kelvo::SceneManager::GetActiveScene()->name(), "GameScene");
-    EXPECT_TRUE(Kelvo::SceneObject::Find("Board/Cell_3_4"));
+    EXPECT_TRUE(Kelvo::SceneObject::Find("Board/Table/Cell_4_3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PackagedContentTest,

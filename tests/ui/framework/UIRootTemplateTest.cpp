@@ -23,7 +23,7 @@ TEST(UIRootTemplateTest, LayerNodesInDrawOrderAndHiddenLoading) {
     const int listener = Kelvo::Log::AddListener([&](Kelvo::LogLevel level, std::string_view line) {
         if (level != Kelvo::LogLevel::Info) errors.emplace_back(line);
     });
-    std::ifstream in(std::string(VEMT_SOURCE_DIR) + "/content/ui/UIRoot.prefab");
+    std::ifstream in(std::string(VEMT_SOURCE_DIR) + "/content/assets/UI/UIRoot.prefab");
     std::stringstream text;
     text << in.rdbuf();
     const auto root = Kelvo::Template::Parse(text.str(), "UI/UIRoot");

@@ -2,6 +2,11 @@
 // the packaged string-keyed table with its language mapping.
 #include "tests/ui/lang/LangTestRig.h"
 
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+#include "ui/lang/GFUILangText.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,6 +119,28 @@ TEST_F(FrameWorkLangTest, ShippedTableHoldsTheFrameworkKeys) {
         SCOPED_TRACE(key);
         for (ELangType lang : {ZH_CN, EN, JA, Th}) EXPECT_NE(FrameWorkLang::Get(key, lang), key);
     }
+}
+
+TEST_F(FrameWorkLangTest, CaptionFollowsTheFrameworkLanguage) {
+    UseTable(R"([{"id":"GF.ConfirmTitle","ZH_CN":"提示","EN":"Notice"}])");
+    Kelvo::Engine::Reset();
+    LangModule::LangTypeStatic = EN;
+    auto* object = Kelvo::SceneObject::Create("txt_title");
+    auto* text = object->AddComponent<Kelvo::Text>();
+    auto* caption = object->AddComponent<GFUILangText>();
+    caption->key = "GF.ConfirmTitle";
+    Kelvo::Engine::RunFrame();
+    EXPECT_EQ(text->text, "Notice");
+
+    LangModule::LangTypeStatic = ZH_CN;
+    caption->Refresh();
+    EXPECT_EQ(caption->Value(), "提示");
+    text->text = "edited";
+    caption->SetKey("GF.ConfirmTitle");
+    EXPECT_EQ(text->text, "edited") << "the same key is not read again";
+    caption->SetKey("GF.NoSuchText");
+    EXPECT_EQ(text->text, "GF.NoSuchText") << "a key the table lacks shows itself";
+    Kelvo::Engine::Reset();
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "app/boot/FrameworkServices.h"
+
+#include "app/boot/DodeZazuMain.h"
+#include "app/boot/FrameWorkMono.h"
+#include "app/boot/GameAudio.h"
+#include "app/boot/GameControls.h"
+#include "app/framework/logic/DodeZazuLogicModule.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/time/TimeModule.h"
+#include "app/framework/update/UpdateManagerHost.h"
+#include "data/managers/DataManagerPool.h"
+#include "data/settings/AppSetting.h"
+#include "data/userdata/GlobalData.h"
+#include "engine/core/Engine.h"
+#include "engine/io/TextSource.h"
+#include "engine/render/Camera.h" // UIModule.h needs it whole
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UIComponents.h"
+#include "game/screens/MainMenuScreens.h"
+#include "resources/config/ConfigRead.h"
+#include "resources/version/VersionMondule.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/SDKToolManager.h"
+#include "sdk/bridge/ZelSDKManager.h"
+#include "sdk/report/ReportManager.h"
+#include "ui/framework/UIModule.h"
+#include "ui/input/InputManager.h"
+#include "ui/lang/FrameWorkLang.h"
+#include "ui/lang/LangModule.h"
+
+namespace Framework {
+
+namespace {
+
+void ShowToast(const std::string& text) {
+    if (auto* tools = ZelSDK::SDKToolManager::Instance()) tools->ShowToast(text);
+}
+
+void InstallResourceHooks() {
+    VersionMondule::SdkHooks hooks;
+    hooks.showToast = ShowToast;
+    VersionMondule::SetSdkHooks(std::move(hooks));
+}
+
+void InstallLanguageHooks() {
+    LangModule::Hooks hooks;
+    hooks.localeLanguageCode = [] {
+        auto* info = ZelSDK::AppInfoManager::Instance();
+        return info ? info->GetLocaleLanguageCode() : 0;
+    };
+    hooks.systemLanguage = [] {
+        auto* info = ZelSDK::AppInfoManager::Instance();
+        return info ? info->GetSystemLanguage() : 0;
+    };
+    hooks.refreshLang = [] {
+        if (auto* ui = GameFrameEntry::HaveModule<UIModule>()) ui->RefreshLang();
+    };
+    LangModule::SetHooks(std::move(hooks));
+    // The packaged texts lie at "<packaged>/<name>.json" ("Config/GFLanguageConfig").
+    FrameWorkLang::SetResourceSource(Kelvo::FolderSource(AppSetting::PackagedFolder(), ".json"));
+}
+
+void InstallAudioHooks() {
+    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); }, AppSetting::PackagedFolder());
+}
+
+void InstallRegistryHooks() {
+    GameFrameEntry::AddShutdownHook([] { InputManager::Instance().Shutdown(); });
+    GameFrameEntry::AddShutdownHook([] { ConfigRead::IsUserJsonUtility = false; });
+    GameFrameEntry::AddShutdownHook(Proj_vemt::GameControls::ReleaseBoard);
+
+    GameFrameEntry::CommonSettingsHooks settings;
+    // The SDK is started once, by APPInfo; a second start would reset the
+    // report manager and the ads settings mid-run.
+    settings.initSdk = [] {
+        if (!ZelSDK::ZelSDKManager::Existing()) ZelSDK::ZelSDKManager::InitSDK();
+    };
+    settings.setAdsGameName = [] {
+        if (auto* ads = ZelSDK::AdsManager::Instance())
+            ads->GameName = AppSetting::DodeZazuName() + "," + AppSetting::dodeZazuModelName;
+    };
+    settings.isReleaseVersion = GlobalData::IsReleaseVersion;
+    settings.isSupportLog = [] {
+        auto* tools = ZelSDK::SDKToolManager::Instance();
+        return tools && tools->IsSupportLogStatic();
+    };
+    settings.showToast = ShowToast;
+    settings.reportGMLogOpen = [] {
+        if (auto* report = ZelSDK::ReportManager::Instance()) report->ReportGMLogOpen();
+    };
+    GameFrameEntry::SetCommonSettingsHooks(std::move(settings));
+
+    GameFrameEntry::PauseHost host;
+    host.isInitialized = [] { return FrameWorkMono::Instance().isInit(); };
+    host.setGamePause = [](bool pause) { FrameWorkMono::Instance().SetGamePause(pause, GamePauseSource::ActiveTriggerPause); };
+    host.isPaused = [] { return FrameWorkMono::Instance().pauseState() == GamePauseState::Pause; };
+    GameFrameEntry::SetPauseHost(std::move(host));
+
+    TimeModule::SetFocusSource(Kelvo::Engine::isFocused);
+
+    DodeZazuLogicModule::DataManagerPoolHooks pool;
+    pool.init = [](bool autoRegister) {
+        DataManagerPool::Instance().IsAutoRegister = autoRegister;
+        DataManagerPool::Instance().OnInit();
+    };
+    pool.release = [] { DataManagerPool::Instance().OnRelease(); };
+    DodeZazuLogicModule::SetDataManagerPool(std::move(pool));
+}
+
+} // namespace
+
+void FrameworkServices::Install() {
+    AppSetting::SetDodeZazuName(GameName);
+    // The entry scene names these types; nothing else in the code would pull
+    // a registrar of the entry into the executable.
+    Kelvo::UIComponents::Register();
+    Kelvo::ComponentRegistry::Register<Proj_vemt::DodeZazuMain>("DodeZazuMain");
+    // The screens are opened by class name; this links them in.
+    Proj_vemt::UI::MainMenu::MainMenuScreens::Register();
+    InstallResourceHooks();
+    InstallLanguageHooks();
+    InstallAudioHooks();
+    InstallRegistryHooks();
+    // Item day ticks, audio fades and effects run on the update manager.
+    UpdateManagerHost::Install();
+}
+
+} // namespace Framework

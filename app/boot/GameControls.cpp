@@ -1,0 +1,96 @@
+#include "app/boot/GameControls.h"
+
+#include "app/boot/FrameworkServices.h"
+#include "app/boot/procedures/ProcedureStarGame.h"
+#include "app/framework/log/CLog.h"
+#include "app/framework/random/RandomHelper.h"
+#include "data/managers/DataManagerPool.h"
+#include "game/board/BoardAssets.h"
+#include "game/board/OperationControl.h"
+#include "game/board/ParInistance.h"
+#include "game/board/PlaneControl.h"
+#include "game/board/RandomSource.h"
+#include "game/config/ConfigMgr.h"
+#include "game/config/SettingConfig.h"
+#include "game/items/GlobalItemManager.h"
+#include "game/items/ItemManager.h"
+#include "game/level/LevelControl.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PropControl.h"
+#include "game/level/PropManager.h"
+
+#include <memory>
+
+namespace Proj_vemt {
+
+namespace {
+
+// The board's draws come from the game's one random source.
+class SharedRandom final : public RandomSource {
+public:
+    int Below(int n) override { return Framework::RandomHelper::Random(0, n - 1); }
+};
+
+// The game's board (PlaneControl::Instance() while it lives). The holder is
+// never destroyed: the board must not be torn down after the engine at exit.
+std::unique_ptr<PlaneControl>& Board() {
+    static auto* board = new std::unique_ptr<PlaneControl>();
+    return *board;
+}
+
+} // namespace
+
+std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
+    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I()};
+}
+
+void GameControls::DeclareDataManagers() {
+    const Framework::ModelRegister vemt{Framework::FrameworkServices::GameName, true};
+    auto& pool = Framework::DataManagerPool::Instance();
+    pool.DeclareManager<LevelManager>(vemt);
+    pool.DeclareManager<PropManager>(vemt);
+    pool.DeclareManager<Item::ItemManager>(vemt);
+}
+
+void GameControls::OnEnterGame() {
+    LevelControl& level = LevelControl::I();
+    if (level.IsFirstEnterGame()) level.SetIsFirstEnterGame(false);
+}
+
+void GameControls::SetUpBoard() {
+    ParInistance* holder = ParInistance::Instance();
+    if (!holder->Table || !holder->refreshPar) {
+        Framework::CLog::Error("GameScene没有棋盘");
+        return;
+    }
+    // A new board for each game scene; the old one goes with its scene.
+    auto& board = Board();
+    board.reset();
+    static SharedRandom random;
+    board = std::make_unique<PlaneControl>(random, BoardAssets::FromBundles());
+    const SettingConfig& settings = ConfigMgr::Instance().settingConfig;
+    if (settings.moveSpeed > 0) board->moveSpeed = static_cast<float>(settings.moveSpeed);
+    if (settings.RotateSpeed > 0) board->RotateSpeed = static_cast<float>(settings.RotateSpeed);
+    LevelControl::I().AttachBoard(*board);
+    board->InitPlace(holder->Table.get(), holder->refreshPar.get());
+    board->InitReadyPlane();
+}
+
+void GameControls::ReleaseBoard() { Board().reset(); }
+
+void GameControls::AddTouchHandlers() { OperationControl::I().HookInput(); }
+
+void GameControls::ChangeGold(int amount) { ItemModule::GlobalItemManager::Instance().ChangeGold(amount); }
+
+void GameControls::JumpToLevel(int n) {
+    LevelControl& level = LevelControl::I();
+    level.SetCurLevel(n);
+    const ConfigMgr& config = ConfigMgr::Instance();
+    level.SetConfigLevel(Procedure::ProcedureStarGame::JumpLevelRow(n, static_cast<int>(config.dicLevel.size()),
+                                                                    config.settingConfig.LoopLevel));
+    level.Level_ReStart();
+}
+
+void GameControls::PassLevel() { LevelControl::I().LevelPass(); }
+
+} // namespace Proj_vemt

@@ -1,0 +1,120 @@
+#include "app/boot/procedures/ProcedureStarGame.h"
+
+#include "app/boot/DodeZazuMain.h"
+#include "app/boot/GameControls.h"
+#include "app/boot/procedures/ProcedureExitGame.h"
+#include "app/framework/event/GlobalEventType.h"
+#include "app/framework/event/MsgDispatcher.h"
+#include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/time/TimeModule.h"
+#include "data/settings/AppSetting.h"
+#include "data/userdata/GlobalData.h"
+#include "engine/core/Log.h"
+#include "resources/loader/ResLoadHelper.h"
+#include "sdk/report/ReportManager.h"
+#include "engine/render/Camera.h" // UIModule.h needs it whole
+#include "ui/framework/UIModule.h"
+
+#include <charconv>
+#include <optional>
+#include <system_error>
+
+namespace Proj_vemt::Procedure {
+
+using namespace Framework;
+
+namespace {
+
+ProcedureStarGame::DebugCommandSink& Sink() {
+    static ProcedureStarGame::DebugCommandSink sink;
+    return sink;
+}
+
+// The typed text as a decimal int; a text that is not one ends that command.
+std::optional<int> ReadNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        CLog::Error("调试命令参数不是整数:" + text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+void ProcedureStarGame::SetDebugCommandSink(DebugCommandSink sink) { Sink() = std::move(sink); }
+
+int ProcedureStarGame::JumpLevelRow(int n, int levelCount, int loopLevel) {
+    if (levelCount >= n) return n;
+    if (levelCount != 0) n %= levelCount;
+    if (n == 0) n = levelCount;
+    if (n == 1) n = loopLevel;
+    return n;
+}
+
+void ProcedureStarGame::OnInit(ProcedureOwner& fsm) {
+    ProcedureBase::OnInit(fsm);
+    fsm_ = &fsm;
+}
+
+void ProcedureStarGame::OnEnter(ProcedureOwner& fsm) {
+    ProcedureBase::OnEnter(fsm);
+    entered_ = std::make_shared<bool>(true);
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::ReadyExitGame, {this, &ProcedureStarGame::OnReadyExitGame});
+    reportHandler_ = [this](int seconds) { ReportPlayTime(seconds); };
+    reportTimerId_ = GameFrameEntry::GetModule<TimeModule>().AddLoopTimer(ReportIntervalTimes, true, reportHandler_, true, false);
+    if (auto* report = ZelSDK::ReportManager::Instance()) report->StartGameModel(DodeZazuModel::None);
+    DodeZazuMain::EnterGame = true;
+    GlobalData::CheckNewDay();
+    ShowMainUI();
+}
+
+void ProcedureStarGame::ShowMainUI() {
+    if (!GlobalData::IsReleaseVersion()) AddDebugCommands();
+    Kelvo::Log::Info("显示主UI");
+    auto& ui = GameFrameEntry::GetModule<UIModule>();
+    ui.UIWindowCanvasSortingOrderBy300 = true;
+    ui.Open(LoadUINameSpace, LoadUIClassName);
+    GameControls::OnEnterGame();
+    std::weak_ptr<bool> entered = entered_;
+    ResLoadHelper::LoadScene(GameSceneName, [this, entered](const std::shared_ptr<ResourcesInfo>& info) {
+        if (!entered.expired()) OnGameSceneLoaded(info);
+    }, false);
+}
+
+void ProcedureStarGame::OnGameSceneLoaded(const std::shared_ptr<ResourcesInfo>&) {
+    GameControls::SetUpBoard();
+    GameControls::AddTouchHandlers();
+}
+
+void ProcedureStarGame::ReportPlayTime(int seconds) {
+    if (auto* report = ZelSDK::ReportManager::Instance()) report->ReportGamePlayTime(seconds);
+}
+
+void ProcedureStarGame::OnReadyExitGame(const EventArgs*) {
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::DodeZazuExitLogic);
+    ChangeState<ProcedureExitGame>(fsm_);
+}
+
+void ProcedureStarGame::OnLeave(ProcedureOwner& fsm, bool isShutdown) {
+    ProcedureBase::OnLeave(fsm, isShutdown);
+    entered_.reset();
+    if (auto* time = GameFrameEntry::HaveModule<TimeModule>()) time->RemoveLoopTimer(reportTimerId_, reportHandler_);
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::ReadyExitGame, {this, &ProcedureStarGame::OnReadyExitGame});
+}
+
+void ProcedureStarGame::AddDebugCommands() {
+    const auto& sink = Sink();
+    if (!sink) return;
+    sink("增加金币数量", [](const std::string& text) {
+        if (auto n = ReadNumber(text)) GameControls::ChangeGold(*n);
+    });
+    sink("跳关", [](const std::string& text) {
+        if (auto n = ReadNumber(text)) GameControls::JumpToLevel(*n);
+    });
+    sink("过关", [](const std::string&) { GameControls::PassLevel(); });
+}
+
+} // namespace Proj_vemt::Procedure

@@ -1,0 +1,22 @@
+#include "app/framework/update/UpdateManagerHost.h"
+
+#include "app/framework/update/UpdateManager.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Framework {
+
+UpdateManagerHost& UpdateManagerHost::Install() {
+    Kelvo::SceneObject* host = Kelvo::SceneObject::Find("UpdateManager");
+    if (!host || host->parent() || host->destroyRequested()) {
+        host = Kelvo::SceneObject::Create("UpdateManager");
+        Kelvo::Object::DontDestroyOnLoad(host);
+    }
+    return *host->GetOrAddComponent<UpdateManagerHost>();
+}
+
+void UpdateManagerHost::Update() { UpdateManager::Instance().Update(); }
+
+void UpdateManagerHost::FixedUpdate() { UpdateManager::Instance().FixedUpdate(); }
+
+} // namespace Framework

@@ -1,0 +1,41 @@
+#include "game/items/ItemManager.h"
+
+#include "engine/core/Log.h"
+#include "game/items/GlobalItemManager.h"
+#include "game/items/factories/FactoryBase.h"
+#include "sdk/bridge/SDKToolManager.h"
+
+#include <string>
+
+namespace Proj_vemt::Item {
+
+void ItemManager::UpdateDataCallBack(const std::string& text) {
+    DataManagerBase::UpdateDataCallBack(text);
+    ItemModule::GlobalItemManager::Instance().Init(text, this);
+}
+
+void ItemManager::OnSave() { SaveLocalData(ItemModule::GlobalItemManager::Instance().OnSave()); }
+
+void ItemManager::OnRelease() { ItemModule::GlobalItemManager::OnRelease(); }
+
+std::shared_ptr<ItemModule::ItemBase> ItemManager::GetItem(const ItemModule::GameItemConfig& config) {
+    return FactoryBase(config.id).Produce();
+}
+
+void ItemManager::AddRewards(const std::vector<ItemModule::RewardData>& rewards) {
+    for (const auto& reward : rewards)
+        Kelvo::Log::Info("获得了道具: " + std::to_string(reward.itemId) + " - " + std::to_string(reward.itemCount));
+}
+
+void ItemManager::ExpendReward(const std::vector<ItemModule::RewardData>& rewards) {
+    for (const auto& reward : rewards)
+        Kelvo::Log::Error("消耗了道具: " + std::to_string(reward.itemId) + " - " + std::to_string(reward.itemCount));
+}
+
+Framework::LocalDateTime ItemManager::GetNowDateTime() {
+    ZelSDK::SDKToolManager* tools = ZelSDK::SDKToolManager::Instance();
+    const std::int64_t ms = tools ? tools->GetServerTimeByServerTimeZone() : 0;
+    return Framework::TimeHelper::ToDateTimeMs(ms);
+}
+
+} // namespace Proj_vemt::Item

@@ -1,0 +1,174 @@
+#include "game/screens/GuideUI.h"
+
+#include "app/framework/event/MsgDispatcher.h"
+#include "data/helpers/ExtensionMethods.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/tween/UITweens.h"
+#include "game/board/ParInistance.h"
+#include "game/board/PlaneBoard.h"
+#include "game/board/PlaneControl.h"
+#include "game/config/GlobalEventType.h"
+#include "game/level/LevelControl.h"
+#include "game/screens/GuideLine.h"
+#include "game/screens/ScreenArt.h"
+#include "ui/framework/UIModule.h"
+
+namespace Proj_vemt::UI::MainMenu {
+
+using Framework::MsgDispatcher;
+
+namespace {
+
+void Show(Kelvo::SceneObject* object, bool visible) {
+    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
+}
+
+// Positions in the screen's plane are anchored positions: layout owns a
+// rectangle's local position.
+void MoveTo(Kelvo::SceneObject* object, glm::vec2 at) {
+    if (auto* rect = object ? object->GetComponent<Kelvo::RectTransform>() : nullptr) rect->setAnchoredPosition(at);
+}
+
+void Turn(Kelvo::SceneObject* object, float degrees) {
+    if (object) object->transform()->setLocalEulerAngles({0, 0, degrees});
+}
+
+// The cell's object and the ready slot's, when the board has them.
+Kelvo::Transform* CellOf(Cell cell) {
+    PlaneControl* board = PlaneControl::Instance();
+    return board && PlaneBoard::IsInside(cell) ? board->CellTransform(cell) : nullptr;
+}
+
+Kelvo::Transform* SlotOf(int slot) {
+    Kelvo::Transform* ready = PlaneControl::Instance() ? ParInistance::Instance()->refreshPar.get() : nullptr;
+    return ready && slot < ready->childCount() ? ready->GetChild(slot) : nullptr;
+}
+
+} // namespace
+
+GuideUI::GuideUI() {
+    UINode = Framework::EUINode::UIWindow;
+    OpenAnim = Framework::EUIAnim::None;
+    CloseAnim = Framework::EUIAnim::None;
+}
+
+void GuideUI::SetUp() {
+    ScreenArt::Apply(gameObject.get());
+    LevelControl& level = LevelControl::I();
+    if (!level.isGuideStart) {
+        ShowFirstStep();
+        level.isGuideStart = true;
+    }
+    MsgDispatcher::AddEventListener(GlobalEventType::StartGuide, {this, &GuideUI::OnStartGuide});
+    MsgDispatcher::AddEventListener(GlobalEventType::NextGuide, {this, &GuideUI::OnNextGuide});
+    MsgDispatcher::AddEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
+    MsgDispatcher::AddEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
+}
+
+void GuideUI::Dispose() {
+    BaseUI::Dispose();
+    MsgDispatcher::RemoveEventListener(GlobalEventType::NextGuide, {this, &GuideUI::OnNextGuide});
+    MsgDispatcher::RemoveEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
+    MsgDispatcher::RemoveEventListener(GlobalEventType::StartGuide, {this, &GuideUI::OnStartGuide});
+    MsgDispatcher::RemoveEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
+    if (handTween && handTween->IsActive()) handTween->Kill(false);
+    handTween.reset();
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+void GuideUI::OnStartGuide(const Framework::EventArgs*) { ShowFirstStep(); }
+
+void GuideUI::OnNextGuide(const Framework::EventArgs*) {
+    if (stepShown >= 2 || LevelControl::I().isGuideEnd) return;
+    Show(Get("objHand"), false);
+    if (handTween && handTween->IsActive()) handTween->Kill(false);
+    handTween.reset();
+    Show(Get("txtGuide1"), false);
+    Show(Get("txtGuide2"), true);
+    ClearLines();
+    Place(secondStep);
+    stepShown = 2;
+}
+
+void GuideUI::OnEndGuide(const Framework::EventArgs*) { End(); }
+
+void GuideUI::OnLevelChange(const Framework::EventArgs*) {
+    if (LevelControl::I().CurLevel() != 1) End();
+}
+
+void GuideUI::End() {
+    LevelControl::I().isGuideEnd = true;
+    CloseSelf();
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void GuideUI::ShowFirstStep() {
+    if (stepShown > 0 || LevelControl::I().isGuideEnd) return;
+    Show(Get("txtGuide1"), true);
+    Show(Get("txtGuide2"), false);
+    Place(firstStep);
+    stepShown = 1;
+}
+
+void GuideUI::ClearLines() {
+    Kelvo::SceneObject* lines = Get("objLines");
+    if (!lines) return;
+    Kelvo::Transform* parent = lines->transform();
+    for (int i = parent->childCount() - 1; i >= 0; --i) Kelvo::Object::DestroyImmediate(parent->GetChild(i)->sceneObject());
+}
+
+void GuideUI::Place(const Step& step) {
+    Kelvo::Transform* cell = CellOf(step.cell);
+    Kelvo::Transform* slot = SlotOf(step.slot);
+    const glm::vec3 cellWorld = cell ? cell->position() : glm::vec3(0);
+    const glm::vec2 target = cell ? ToGuide(cellWorld) : glm::vec2(0);
+    const glm::vec3 slotWorld = slot ? slot->position() : glm::vec3(0);
+    const GuideLine line(ToGuide(GuideLine::StartWorldPoint(slotWorld, cellWorld)), target);
+    const float turn = step.turnSign * line.Angle();
+
+    Kelvo::SceneObject* dot = Get("imgLine");
+    Kelvo::SceneObject* lines = Get("objLines");
+    Turn(dot, turn);
+    if (dot && lines) {
+        for (const glm::vec2 at : line.Dots()) {
+            Kelvo::SceneObject* copy = Kelvo::Object::Instantiate(*dot, lines->transform());
+            copy->SetActive(true);
+            MoveTo(copy, at);
+            ScreenArt::Apply(copy); // the dot's atlas may still be on its way to the original
+        }
+    }
+    if (Kelvo::SceneObject* arrow = Get("objAr")) {
+        MoveTo(arrow, target);
+        Turn(arrow, turn);
+        arrow->transform()->setLocalScale({1, -1, 1});
+    }
+    auto* hand = Get<Kelvo::RectTransform>("objHand");
+    if (!hand) return;
+    MoveTo(hand->sceneObject(), line.start() + step.handLead * line.direction());
+    Show(hand->sceneObject(), true);
+    if (handTween && handTween->IsActive()) handTween->Kill(false);
+    handTween = Kelvo::UITweens::DOAnchorPos(*hand, target, handTime);
+    handTween->SetLoops(handLoops, Kelvo::LoopType::Restart);
+}
+
+glm::vec2 GuideUI::ToGuide(glm::vec3 world) const {
+    Kelvo::Camera* camera = Kelvo::Camera::main();
+    Kelvo::RectTransform* rect = rectTransform.get();
+    if (!camera || !rect) return {0, 0};
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    auto& module = Framework::GameFrameEntry::GetModule<Framework::UIModule>();
+    const Kelvo::Canvas* canvas = module.Canvas();
+    const Kelvo::Camera* uiCamera =
+        canvas && canvas->renderMode != Kelvo::RenderMode::ScreenSpaceOverlay ? module.UICamera() : nullptr;
+    glm::vec2 local{0, 0};
+    Kelvo::RectTransform::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y}, uiCamera, local);
+    return local;
+}
+
+} // namespace Proj_vemt::UI::MainMenu

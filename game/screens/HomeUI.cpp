@@ -1,0 +1,92 @@
+#include "game/screens/HomeUI.h"
+
+#include "app/boot/AdControl.h"
+#include "app/boot/AudioCtrl.h"
+#include "app/boot/AudioDefine.h"
+#include "app/framework/event/MsgDispatcher.h"
+#include "app/framework/log/CLog.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/board/ParInistance.h"
+#include "game/config/GlobalEventType.h"
+#include "game/level/LevelControl.h"
+#include "game/screens/LevelItem.h"
+#include "game/screens/ScreenArt.h"
+#include "ui/widgets/UIExtension.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Proj_vemt::UI::MainMenu {
+
+HomeUI::HomeUI() {
+    UINode = Framework::EUINode::UIWindow;
+    OpenAnim = Framework::EUIAnim::None;
+    CloseAnim = Framework::EUIAnim::None;
+}
+
+HomeUI::~HomeUI() = default;
+
+int HomeUI::FirstPathLevel(int curLevel) {
+    const int first = curLevel - levelsBeforeCurrent;
+    return first > 1 ? first : 1;
+}
+
+void HomeUI::InitializeComponent() {
+    ScreenArt::Apply(gameObject.get());
+    btn_begin = Get<Kelvo::Button>("btn_begin");
+    levels = Get<Kelvo::RectTransform>("levels");
+}
+
+void HomeUI::SetUp() {
+    if (btn_begin) Framework::UIExtension::AddClick(btn_begin, [this] { OnBegin(); });
+    ClearLevelPath();
+}
+
+void HomeUI::OpenLater() {
+    BaseUI::OpenLater();
+    BuildLevelPath();
+}
+
+void HomeUI::BuildLevelPath() {
+    ClearLevelPath();
+    if (!levels) return;
+    Kelvo::SceneObject* path = levels->sceneObject();
+    const int children = path->childCount();
+    if (children > maxLevelItems)
+        Framework::CLog::Error("HomeUI: \"levels\" has " + std::to_string(children) + " buttons, only the first " +
+                               std::to_string(maxLevelItems) + " are used");
+    const int first = FirstPathLevel(LevelControl::I().CurLevel());
+    for (int i = 0; i < std::min(children, maxLevelItems); ++i) {
+        auto item = std::make_unique<LevelItem>();
+        item->InstantiateNoNewItem(path->GetChild(i));
+        item->SetData(first + i);
+        levelItems[static_cast<std::size_t>(i)] = std::move(item);
+    }
+}
+
+void HomeUI::ClearLevelPath() {
+    for (auto& item : levelItems) {
+        // The buttons belong to the template: unbind them, never destroy them.
+        if (item) item->UIObject::Dispose();
+        item.reset();
+    }
+}
+
+void HomeUI::OnBegin() {
+    AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
+    LevelControl::I().Level_Start();
+    CloseSelf();
+    AdControl::Instance().ShowBanner();
+}
+
+void HomeUI::Dispose() {
+    ClearLevelPath();
+    BaseUI::Dispose();
+    btn_begin = nullptr;
+    levels = nullptr;
+    Framework::MsgDispatcher::SendMessage(GlobalEventType::CloseHomeUI, {});
+    if (ParInistance* scene = ParInistance::Instance()) scene->SetActive(true);
+}
+
+} // namespace Proj_vemt::UI::MainMenu

@@ -1,0 +1,72 @@
+#include "game/screens/LoadUI.h"
+
+#include "app/boot/AudioCtrl.h"
+#include "app/boot/AudioDefine.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/tween/UITweens.h"
+#include "game/board/ParInistance.h"
+#include "game/screens/HomeUI.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/ScreenArt.h"
+#include "ui/framework/UIModule.h"
+
+namespace Proj_vemt::UI::MainMenu {
+
+using Framework::GameFrameEntry;
+using Framework::UIModule;
+
+LoadUI::LoadUI() {
+    UINode = Framework::EUINode::UIStory;
+    OpenAnim = Framework::EUIAnim::None;
+    CloseAnim = Framework::EUIAnim::None;
+}
+
+void LoadUI::InitializeComponent() {
+    ScreenArt::Apply(gameObject.get());
+    progress = Get<Kelvo::Image>("progress");
+}
+
+void LoadUI::SetUp() {
+    if (!progress) {
+        StartEntry();
+        return;
+    }
+    // The bar always takes its two seconds, whatever the scene load does.
+    std::weak_ptr<BaseUI> self = weak_from_this();
+    fillTween = Kelvo::UITweens::DOFillAmount(*progress, 1.0f, fillTime);
+    fillTween->OnComplete([self] {
+        if (auto screen = std::static_pointer_cast<LoadUI>(self.lock())) screen->StartEntry();
+    });
+}
+
+void LoadUI::StartEntry() {
+    // The board stays hidden behind the home screen until it closes.
+    if (ParInistance* scene = ParInistance::Instance()) scene->SetActive(false);
+    auto& ui = GameFrameEntry::GetModule<UIModule>();
+    std::weak_ptr<BaseUI> self = weak_from_this();
+    auto home = ui.Show<HomeUI>();
+    if (!home) return;
+    home->Await([self, home = std::weak_ptr<HomeUI>(home)] {
+        auto live = home.lock();
+        if (!live || !live->gameObject) return; // the home screen failed: the sequence ends
+        auto hud = GameFrameEntry::GetModule<UIModule>().Show<MainUI>();
+        if (!hud) return;
+        hud->Await([self, hud = std::weak_ptr<MainUI>(hud)] {
+            auto liveHud = hud.lock();
+            if (!liveHud || !liveHud->gameObject) return;
+            if (auto screen = self.lock()) screen->CloseSelf();
+            AudioCtrl::Instance().PlayMusic(AudioDefine::bgMusic);
+        });
+    });
+}
+
+void LoadUI::Dispose() {
+    if (fillTween && fillTween->IsActive()) fillTween->Kill(false);
+    fillTween.reset();
+    BaseUI::Dispose();
+    progress = nullptr;
+}
+
+} // namespace Proj_vemt::UI::MainMenu

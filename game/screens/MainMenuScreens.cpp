@@ -1,0 +1,28 @@
+#include "game/screens/MainMenuScreens.h"
+
+#include "game/screens/FailUI.h"
+#include "game/screens/GuideUI.h"
+#include "game/screens/HomeMenuUI.h"
+#include "game/screens/HomeUI.h"
+#include "game/screens/LoadUI.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/ProcessRewardUI.h"
+#include "game/screens/ReviveUI.h"
+#include "game/screens/RewardUI.h"
+#include "game/screens/SettleUI.h"
+#include "game/screens/TipUI.h"
+#include "game/screens/TransitionUI.h"
+
+namespace Proj_vemt::UI::MainMenu {
+
+int MainMenuScreens::Register() {
+    const bool registered[] = {kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
+                               kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
+                               kReviveUIRegistered, kRewardUIRegistered, kSettleUIRegistered,
+                               kTipUIRegistered,    kTransitionUIRegistered};
+    int count = 0;
+    for (const bool done : registered) count += done ? 1 : 0;
+    return count;
+}
+
+} // namespace Proj_vemt::UI::MainMenu

@@ -1,0 +1,57 @@
+#include "game/screens/ScreenArt.h"
+
+#include "app/framework/log/CLog.h"
+#include "engine/bundle/BundleAsset.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SpriteLibrary.h"
+#include "game/widgets/AtlasSprite.h"
+#include "resources/loader/ResLoadHelper.h"
+#include "resources/loader/ResourcesInfo.h"
+
+#include <memory>
+#include <string>
+
+namespace Proj_vemt::UI::MainMenu {
+
+// The notes' component must be known wherever screens are: a registration
+// that lives only in its own file is dropped by the linker when nothing else
+// there is used. Registering the same type twice is harmless.
+KELVO_REGISTER_COMPONENT_AS(AtlasSprite, "AtlasSprite")
+
+namespace {
+
+void SetFrom(Kelvo::SpriteAtlas& atlas, Kelvo::Image& image, const std::string& spriteName) {
+    image.sprite = atlas.GetSprite(spriteName);
+    if (!image.sprite) Framework::CLog::Error("ScreenArt: atlas " + atlas.name() + " has no sprite " + spriteName);
+}
+
+} // namespace
+
+void ScreenArt::Apply(Kelvo::SceneObject* root) {
+    if (!root) return;
+    for (AtlasSprite* note : root->GetComponentsInChildren<AtlasSprite>(true)) {
+        auto* image = note->GetComponent<Kelvo::Image>();
+        if (!image || note->atlasName.empty() || note->spriteName.empty()) continue;
+        if (auto atlas = Kelvo::SpriteLibrary::FindAtlas(note->atlasName)) {
+            SetFrom(*atlas, *image, note->spriteName);
+            continue;
+        }
+        Framework::ResLoadHelper::LoadAsset(
+            "UIAtlas/" + note->atlasName + ".asset",
+            [ref = Kelvo::ObjectRef<Kelvo::Image>(image), atlasName = note->atlasName,
+             spriteName = note->spriteName](const std::shared_ptr<Framework::ResourcesInfo>& result) {
+                auto atlas = result ? std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result->mainObject()) : nullptr;
+                if (!atlas) {
+                    Framework::CLog::Warning("ScreenArt: atlas " + atlasName + " did not load");
+                    return;
+                }
+                if (!Kelvo::SpriteLibrary::FindAtlas(atlas->name())) Kelvo::SpriteLibrary::RegisterAtlas(atlas);
+                if (Kelvo::Image* live = ref.get()) SetFrom(*atlas, *live, spriteName);
+            });
+    }
+}
+
+} // namespace Proj_vemt::UI::MainMenu

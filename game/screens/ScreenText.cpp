@@ -1,0 +1,17 @@
+#include "game/screens/ScreenText.h"
+
+#include "app/framework/log/CLog.h"
+#include "ui/lang/CompositeFormat.h"
+#include "ui/lang/Lang.h"
+
+namespace Proj_vemt::UI::MainMenu {
+
+std::string ScreenText::Format(const std::string& key, int value) {
+    const std::string text = Framework::Lang(key).Value();
+    std::string error;
+    if (auto formatted = Framework::CompositeFormat(text, {value}, error)) return *formatted;
+    Framework::CLog::Error("ScreenText: cannot format " + key + ": " + error);
+    return text;
+}
+
+} // namespace Proj_vemt::UI::MainMenu

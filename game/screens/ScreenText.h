@@ -1,0 +1,14 @@
+#pragma once
+// ScreenText — captions of the screens from the language table.
+#include <string>
+
+namespace Proj_vemt::UI::MainMenu {
+
+class ScreenText {
+public:
+    // The text of key in the current language with {0} filled by value; a
+    // text whose placeholders do not fit is logged and shown unformatted.
+    static std::string Format(const std::string& key, int value);
+};
+
+} // namespace Proj_vemt::UI::MainMenu

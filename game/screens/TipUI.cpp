@@ -1,0 +1,93 @@
+#include "game/screens/TipUI.h"
+
+#include "engine/tween/Sequence.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/tween/UITweens.h"
+#include "game/screens/ScreenArt.h"
+#include "ui/framework/UIModule.h"
+
+namespace Proj_vemt::UI::MainMenu {
+
+using Framework::GameFrameEntry;
+using Framework::UIModule;
+
+TipUI::TipUI() {
+    UINode = Framework::EUINode::UIMessage;
+    OpenAnim = Framework::EUIAnim::None;
+    CloseAnim = Framework::EUIAnim::None;
+}
+
+// ---- the queue ---------------------------------------------------------------------------
+
+std::deque<TipUI::PendingTip>& TipUI::Pending() {
+    static std::deque<PendingTip> pending;
+    return pending;
+}
+
+std::size_t TipUI::PendingCount() { return Pending().size(); }
+
+void TipUI::ClearPending() { Pending().clear(); }
+
+void TipUI::ShowTip(std::string text, std::function<void()> onClosed) {
+    Pending().push_back({std::move(text), std::move(onClosed)});
+    ShowNext();
+}
+
+void TipUI::ShowNext() {
+    auto& module = GameFrameEntry::GetModule<UIModule>();
+    if (Pending().empty() || module.GetUI<TipUI>()) return;
+    PendingTip next = std::move(Pending().front());
+    Pending().pop_front();
+    if (auto tip = module.Show<TipUI>({next.text})) {
+        tip->CloseAction = std::move(next.onClosed);
+    } else if (next.onClosed) {
+        next.onClosed(); // refused at once: the caller's flow still goes on
+    }
+}
+
+// ---- the screen ----------------------------------------------------------------------------
+
+void TipUI::SetUp() {
+    ScreenArt::Apply(gameObject.get());
+    content = GetArg<std::string>(0);
+    if (auto* text = Get<Kelvo::Text>("texTipContent")) text->text = content;
+}
+
+void TipUI::OpenLater() {
+    BaseUI::OpenLater();
+    UI_FadeOutShow();
+}
+
+void TipUI::UI_FadeOutShow() {
+    if (fadeSequence && fadeSequence->IsActive()) fadeSequence->Kill(false);
+    fadeSequence.reset();
+    auto* box = Get<Kelvo::RectTransform>("obj");
+    auto* group = box ? box->sceneObject()->GetComponent<Kelvo::CanvasGroup>() : nullptr;
+
+    auto sequence = Kelvo::Sequence::Create();
+    sequence->Pause();
+    if (box) sequence->Join(Kelvo::UITweens::DOAnchorPos(*box, {0, 0}, slideTime));
+    if (group) sequence->Join(Kelvo::UITweens::DOFade(*group, 1.0f, slideTime));
+    sequence->AppendInterval(holdTime);
+    if (group) sequence->Append(Kelvo::UITweens::DOFade(*group, 0.0f, slideTime));
+    if (box) sequence->Join(Kelvo::UITweens::DOAnchorPos(*box, {0, riseHeight}, slideTime));
+    if (!group && !box) sequence->AppendInterval(slideTime); // still ends on time
+    std::weak_ptr<BaseUI> self = weak_from_this();
+    sequence->OnComplete([self] {
+        if (auto screen = self.lock()) screen->CloseSelf();
+    });
+    fadeSequence = sequence;
+    sequence->Play();
+}
+
+void TipUI::CloseBefore() {
+    BaseUI::CloseBefore();
+    if (fadeSequence && fadeSequence->IsActive()) fadeSequence->Kill(false);
+    fadeSequence.reset();
+    // This tip has left the registry: the next one may come.
+    ShowNext();
+}
+
+} // namespace Proj_vemt::UI::MainMenu

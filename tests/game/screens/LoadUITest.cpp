@@ -1,0 +1,54 @@
+#include "tests/game/screens/ScreenRig.h"
+#include "tests/support/ErrorLines.h"
+
+#include "engine/ui/graphics/Image.h"
+#include "game/screens/HomeUI.h"
+#include "game/screens/LoadUI.h"
+#include "game/screens/MainUI.h"
+
+namespace {
+
+using Proj_vemt::UI::MainMenu::HomeUI;
+using Proj_vemt::UI::MainMenu::LoadUI;
+using Proj_vemt::UI::MainMenu::MainUI;
+
+class LoadUITest : public ScreenTesting::ScreenRig {
+protected:
+    void SetUp() override {
+        ScreenRig::SetUp();
+        loader->Set("UI/MainMenu/HomeUI", Parse("MainMenu/HomeUI"));
+        loader->Set("UI/MainMenu/MainUI", Parse("MainMenu/MainUI"));
+        level.SetCurLevel(1);
+        level.SetConfigLevel(1);
+    }
+};
+
+TEST_F(LoadUITest, TheBarTakesTwoSecondsThenHomeAndTheHUDOpenAndLoadingCloses) {
+    auto load = Open<LoadUI>({}, 5);
+    ASSERT_TRUE(load);
+    Seconds(1.0);
+    const float half = load->Get<Kelvo::Image>("progress")->fillAmount;
+    EXPECT_GT(half, 0.3f);
+    EXPECT_LT(half, 0.8f);
+    EXPECT_FALSE(IsOpen<HomeUI>());
+    Shot("loading");
+    Seconds(1.2);
+    Frames(20);
+    EXPECT_TRUE(IsOpen<HomeUI>());
+    EXPECT_TRUE(IsOpen<MainUI>());
+    EXPECT_FALSE(IsOpen<LoadUI>());
+    // The HUD window stands above the home screen.
+    EXPECT_GT(ui->GetUI<MainUI>()->SortingOrder(), ui->GetUI<HomeUI>()->SortingOrder());
+    Shot("home_with_hud");
+}
+
+TEST_F(LoadUITest, AHomeScreenThatFailsEndsTheSequence) {
+    loader->Set("UI/MainMenu/HomeUI", nullptr, 0, true);
+    Testing::ErrorLines errors;
+    auto load = Open<LoadUI>({}, 5);
+    Seconds(2.5);
+    EXPECT_FALSE(IsOpen<MainUI>());
+    EXPECT_TRUE(IsOpen<LoadUI>());
+}
+
+} // namespace

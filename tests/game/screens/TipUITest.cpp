@@ -1,0 +1,92 @@
+#include "tests/game/screens/ScreenRig.h"
+
+#include "engine/ui/graphics/Text.h"
+#include "game/screens/TipUI.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Proj_vemt::UI::MainMenu::TipUI;
+
+class TipUITest : public ScreenTesting::ScreenRig {
+protected:
+    void SetUp() override {
+        ScreenRig::SetUp();
+        TipUI::ClearPending();
+    }
+    void TearDown() override {
+        TipUI::ClearPending();
+        ScreenRig::TearDown();
+    }
+    std::string Shown() const {
+        auto tip = ui->GetUI<TipUI>();
+        return tip ? tip->Content() : "(none)";
+    }
+};
+
+TEST_F(TipUITest, ATipShowsItsTextAndClosesItselfAfterOneAndAHalfSeconds) {
+    int closed = 0;
+    TipUI::ShowTip("Level complete!", [&] { ++closed; });
+    Seconds(0.75);
+    ASSERT_TRUE(IsOpen<TipUI>());
+    EXPECT_EQ(Shown(), "Level complete!");
+    EXPECT_EQ(ui->GetUI<TipUI>()->Get<Kelvo::Text>("texTipContent")->text, "Level complete!");
+    Shot("tip");
+    Seconds(1.0);
+    EXPECT_FALSE(IsOpen<TipUI>());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TipUITest, ATipWithoutTextStillCloses) {
+    ui->Show<TipUI>();
+    Seconds(0.2);
+    ASSERT_TRUE(IsOpen<TipUI>());
+    EXPECT_EQ(Shown(), "");
+    Seconds(1.6);
+    EXPECT_FALSE(IsOpen<TipUI>());
+}
+
+TEST_F(TipUITest, ASecondTipWaitsItsTurnAndEachCallerIsToldOnce) {
+    std::vector<std::string> closed;
+    TipUI::ShowTip("Not enough gold!", [&] { closed.push_back("gold"); });
+    Seconds(0.3);
+    TipUI::ShowTip("Level complete!", [&] { closed.push_back("settle"); });
+    EXPECT_EQ(TipUI::PendingCount(), 1u);
+    EXPECT_EQ(Shown(), "Not enough gold!"); // the open tip keeps its own text
+
+    Seconds(1.4);
+    EXPECT_EQ(closed, std::vector<std::string>{"gold"});
+    Seconds(0.5);
+    EXPECT_EQ(Shown(), "Level complete!");
+    Seconds(1.6);
+    EXPECT_EQ(closed, (std::vector<std::string>{"gold", "settle"}));
+    EXPECT_FALSE(IsOpen<TipUI>());
+    EXPECT_EQ(TipUI::PendingCount(), 0u);
+}
+
+TEST_F(TipUITest, ATipClosedEarlyStillHandsOverToTheNextOne) {
+    int settle = 0;
+    TipUI::ShowTip("first");
+    Seconds(0.2);
+    TipUI::ShowTip("Level complete!", [&] { ++settle; });
+    ui->Close<TipUI>();
+    Seconds(0.3);
+    EXPECT_EQ(Shown(), "Level complete!");
+    Seconds(1.6);
+    EXPECT_EQ(settle, 1);
+}
+
+TEST_F(TipUITest, TheTipStandsStillWhileTheGameClockIsStopped) {
+    TipUI::ShowTip("paused");
+    Seconds(0.3);
+    Framework::GameFrameEntry::PauseGame(true, true);
+    Seconds(3);
+    EXPECT_TRUE(IsOpen<TipUI>());
+    Framework::GameFrameEntry::PauseGame(false, true);
+    Seconds(1.6);
+    EXPECT_FALSE(IsOpen<TipUI>());
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// UiArt::Raster — a picture being drawn: premultiplied float RGBA, origin at
+// the top-left, y down. Shapes blend into it with a coverage per pixel.
+#include <cstdint>
+#include <vector>
+
+#include "tools/uiart/Paint.h"
+
+namespace UiArt {
+
+class Raster {
+public:
+    Raster(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Source-over of a straight-alpha colour scaled by coverage (0..1).
+    void Blend(int x, int y, const Color& color, float coverage);
+    // Copies another raster in at (x, y), rows kept top down.
+    void Place(const Raster& other, int x, int y);
+    // Straight-alpha 8-bit RGBA, bottom row first (the texture's row order).
+    std::vector<std::uint8_t> ToTextureRows() const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<float> pixels_; // r, g, b, a premultiplied
+};
+
+} // namespace UiArt
