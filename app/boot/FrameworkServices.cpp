@@ -20,6 +20,7 @@
 #include "resources/config/ConfigRead.h"
 #include "resources/version/VersionMondule.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/VideoBtnManager.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -63,6 +64,10 @@ void InstallLanguageHooks() {
 
 void InstallAudioHooks() {
     GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); }, AppSetting::PackagedFolder());
+}
+
+void InstallVideoButtonTable() {
+    SDK::VideoBtnManager::SetConfigSource([](const std::string& table) { return ConfigRead::LoadText(table, false, false); });
 }
 
 void InstallRegistryHooks() {
@@ -121,6 +126,7 @@ void FrameworkServices::Install() {
     InstallResourceHooks();
     InstallLanguageHooks();
     InstallAudioHooks();
+    InstallVideoButtonTable();
     InstallRegistryHooks();
     // Item day ticks, audio fades and effects run on the update manager.
     UpdateManagerHost::Install();

@@ -204,14 +204,16 @@ void MainUI::ClearTargets() {
     targetItems.clear();
 }
 
-void MainUI::BuildMarkers() {
+int MainUI::ShowProgressBar() {
     const LevelConfig* row = ProgressRow();
     const int n = row ? static_cast<int>(row->ProgressRewardId.size()) : 0;
-    if (n == 0) {
-        Show(objProgress, false);
-        return;
-    }
-    Show(objProgress, true);
+    Show(objProgress, n > 0);
+    return n;
+}
+
+void MainUI::BuildMarkers() {
+    const int n = ShowProgressBar();
+    if (n == 0) return;
     if (!progressDi || !point) return;
     Kelvo::SceneObject* bar = progressDi->sceneObject();
     for (int i = bar->childCount() - 1; i >= 0; --i)
@@ -228,13 +230,9 @@ void MainUI::BuildMarkers() {
 }
 
 void MainUI::RefreshProgress() {
+    const int n = ShowProgressBar();
+    if (n == 0) return;
     const LevelConfig* row = ProgressRow();
-    const int n = row ? static_cast<int>(row->ProgressRewardId.size()) : 0;
-    if (n == 0) {
-        Show(objProgress, false);
-        return;
-    }
-    Show(objProgress, true);
     const LevelControl& level = LevelControl::I();
     const float fill = ProgressMilestones::Fill(level.TargetCount, level.TargetSum);
     if (imgProgress) imgProgress->fillAmount = fill;

@@ -65,6 +65,8 @@ private:
     void WriteGold();
     void Build();
     void ClearTargets();
+    // Shows the progress bar when the level has milestones; their number.
+    int ShowProgressBar();
     void BuildMarkers();
     void RefreshProgress();
     void RefreshSignIn();

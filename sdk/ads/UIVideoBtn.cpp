@@ -5,8 +5,11 @@
 #include "engine/scene/SceneObject.h"
 #include "sdk/bridge/SDKExtension.h"
 #include "sdk/bridge/ZelSDKManager.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Framework::Tools {
+
+KELVO_REGISTER_COMPONENT_AS(UIVideoBtn, "UIVideoBtn")
 
 using ZelSDK::SDKExtension;
 using ZelSDK::SDKOpenFunction;

@@ -3,12 +3,16 @@
 // It binds itself to the AdsVideo switch, so the SDK manager sets its state
 // from the platform's video state: Hide, ActiveNotClick (a click only shows
 // the no-ad toast) or Active (a click starts a video).
+#include "engine/io/Record.h"
 #include "sdk/ads/VideoBtnBase.h"
 
 namespace Framework::Tools {
 
 class UIVideoBtn : public VideoBtnBase {
 public:
+    // A template names the row of "VideoBtnConfig" it plays for.
+    KELVO_FIELDS(UIVideoBtn, videoID, AutoCallBtnShow)
+
     // The class-wide play cooldown back to off (a new run, tests).
     static void ResetPlayCooldown();
 

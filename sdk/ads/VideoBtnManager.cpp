@@ -41,10 +41,10 @@ void VideoBtnManager::LoadVideoBtnTable() {
     state.rows.clear();
     const std::optional<std::string> text = state.source("VideoBtnConfig");
     if (text) {
-        // The rows are the JSON array from the text's first "[" on.
-        const size_t start = text->find('[');
-        const nlohmann::json rows =
-            start == std::string::npos ? nlohmann::json() : nlohmann::json::parse(text->substr(start), nullptr, false);
+        // The rows are the table's "Datas" array, or the whole text when it is
+        // an array itself.
+        nlohmann::json rows = nlohmann::json::parse(*text, nullptr, false);
+        if (rows.is_object()) rows = rows.value("Datas", nlohmann::json());
         if (rows.is_array()) {
             for (const auto& row : rows) {
                 auto data = VideoBtnData::FromJson(row);

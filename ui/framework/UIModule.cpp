@@ -141,6 +141,9 @@ void UIModule::OnModuleShutdown() {
     std::vector<std::shared_ptr<BaseUI>> screens;
     for (auto& entry : registry_) screens.push_back(entry.screen);
     screens.insert(screens.end(), closing_.begin(), closing_.end());
+    // Newest first, as destructors run: a screen that still listens to an
+    // older one is gone before the older one's Dispose speaks.
+    std::reverse(screens.begin(), screens.end());
     registry_.clear();
     closing_.clear();
     held_.clear();
@@ -286,16 +289,7 @@ void UIModule::CloseScreen(const std::shared_ptr<BaseUI>& screen, bool animate) 
     if (!screen || screen->closeStarted_) return;
     const bool known = std::any_of(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.screen == screen; });
     if (!known) return;
-    screen->closeStarted_ = true;
-    // The action runs while the screen is still registered, so a screen it
-    // opens is in the registry before this one leaves.
-    if (auto action = std::exchange(screen->CloseAction, nullptr))
-        RunHook(*screen, "CloseAction", action);
-    Unregister(*screen);
-    SetLoadingClaim(*screen, false);
-    RemoveFrom(held_, *screen);
-    Kelvo::Object::Destroy(screen->heldInstance_.get());
-    screen->heldInstance_.reset();
+    LeaveRegistry(screen);
     closing_.push_back(screen);
     screen->state_ = UIState::Closing;
     if (animate) {
@@ -354,10 +348,10 @@ void UIModule::RunDeferredUnloads(const std::string& path) {
     for (int count = std::exchange(deferredUnloads_[path], 0); count > 0; --count) Loader().Unload(path);
 }
 
-void UIModule::Refuse(const std::shared_ptr<BaseUI>& screen, const std::string& reason) {
-    CLog::Error(reason);
-    if (screen->closeStarted_) return;
+void UIModule::LeaveRegistry(const std::shared_ptr<BaseUI>& screen) {
     screen->closeStarted_ = true;
+    // The action runs while the screen is still registered, so a screen it
+    // opens is in the registry before this one leaves.
     if (auto action = std::exchange(screen->CloseAction, nullptr))
         RunHook(*screen, "CloseAction", action);
     Unregister(*screen);
@@ -365,6 +359,12 @@ void UIModule::Refuse(const std::shared_ptr<BaseUI>& screen, const std::string& 
     RemoveFrom(held_, *screen);
     Kelvo::Object::Destroy(screen->heldInstance_.get());
     screen->heldInstance_.reset();
+}
+
+void UIModule::Refuse(const std::shared_ptr<BaseUI>& screen, const std::string& reason) {
+    CLog::Error(reason);
+    if (screen->closeStarted_) return;
+    LeaveRegistry(screen);
     Kelvo::Object::Destroy(screen->gameObject.get());
     screen->m_isDispose = true;
     if (screen->isInstance) RunHook(*screen, "Dispose", [&] { screen->Dispose(); });

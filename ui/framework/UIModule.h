@@ -150,6 +150,9 @@ private:
     void ReleaseHeldScreens();
     void SetUpScreen(const std::shared_ptr<BaseUI>& screen);
     void SetUpWindowCanvas(BaseUI& screen);
+    // Marks the screen closing, runs its close action once and drops every
+    // list that knew it as open or waiting.
+    void LeaveRegistry(const std::shared_ptr<BaseUI>& screen);
     void Refuse(const std::shared_ptr<BaseUI>& screen, const std::string& reason);
     void DisposeScreen(BaseUI& screen);
     void FinishClose(BaseUI& screen);

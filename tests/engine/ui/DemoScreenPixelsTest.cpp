@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include "tests/support/SuiteWindow.h"
 
 namespace {
 
@@ -31,21 +32,10 @@ struct Rgb {
 // design size, so the scaler's factor 0.5 is exercised too).
 class DemoScreenPixelsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Kelvo::WindowSettings settings;
-        settings.width = 360;
-        settings.height = 640;
-        settings.headless = true;
-        window_ = Kelvo::Window::Create(settings).release();
-    }
-    static void TearDownTestSuite() {
-        Kelvo::Engine::Reset();
-        delete window_;
-        window_ = nullptr;
-        Kelvo::Screen::Reset();
-    }
+    static void SetUpTestSuite() { window_.Open(360, 640); }
+    static void TearDownTestSuite() { window_.Close(); }
     void SetUp() override {
-        ASSERT_NE(window_, nullptr) << "no headless GL context";
+        ASSERT_TRUE(window_.open()) << "no headless GL context";
         Kelvo::Engine::Reset();
         root_ = Kelvo::UIDemo::Build(std::string(VEMT_SOURCE_DIR) + "/content/demo/DemoUI.template");
         ASSERT_NE(root_, nullptr);
@@ -75,11 +65,10 @@ protected:
         EXPECT_NEAR(actual.b, expected.b, tolerance);
     }
 
-    static Kelvo::Window* window_;
+    static inline ::Testing::SuiteWindow window_;
     SceneObject* root_ = nullptr;
 };
 
-Kelvo::Window* DemoScreenPixelsTest::window_ = nullptr;
 
 TEST_F(DemoScreenPixelsTest, WidgetsDrawWhereTheTemplatePutsThem) {
     const Rgb panel{245, 237, 224};

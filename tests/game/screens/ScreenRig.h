@@ -33,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "tests/support/SuiteWindow.h"
 
 namespace Framework::Testing {
 inline std::string ReadFile(const std::string& path) {
@@ -50,22 +51,11 @@ inline constexpr int kHeight = 1280;
 
 class ScreenRig : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Kelvo::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.headless = true;
-        window_ = Kelvo::Window::Create(settings).release();
-    }
-    static void TearDownTestSuite() {
-        Kelvo::Engine::Reset();
-        delete window_;
-        window_ = nullptr;
-        Kelvo::Screen::Reset();
-    }
+    static void SetUpTestSuite() { window_.Open(kWidth, kHeight); }
+    static void TearDownTestSuite() { window_.Close(); }
 
     void SetUp() override {
-        ASSERT_NE(window_, nullptr) << "no headless GL context";
+        ASSERT_TRUE(window_.open()) << "no headless GL context";
         sdk = std::make_unique<SdkTesting::SdkTestHost>();
         Framework::GameFrameEntry::ResetForTests();
         config = std::make_unique<GameConfigTest::ConfigBundle>();
@@ -189,7 +179,7 @@ private:
         camera->AddComponent<Kelvo::Camera>();
     }
 
-    static inline Kelvo::Window* window_ = nullptr;
+    static inline ::Testing::SuiteWindow window_;
 };
 
 } // namespace ScreenTesting

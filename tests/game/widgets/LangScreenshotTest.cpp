@@ -22,6 +22,7 @@
 #include "game/widgets/UILangText.h"
 
 #include <cstdlib>
+#include "tests/support/SuiteWindow.h"
 
 using namespace Framework;
 using Proj_vemt::MLangImage;
@@ -34,21 +35,10 @@ constexpr int kHeight = 640;
 
 class LangScreenshotTest : public WidgetTest::PackagedRig {
 protected:
-    static void SetUpTestSuite() {
-        Kelvo::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.headless = true;
-        window_ = Kelvo::Window::Create(settings).release();
-    }
-    static void TearDownTestSuite() {
-        Kelvo::Engine::Reset();
-        delete window_;
-        window_ = nullptr;
-        Kelvo::Screen::Reset();
-    }
+    static void SetUpTestSuite() { window_.Open(kWidth, kHeight); }
+    static void TearDownTestSuite() { window_.Close(); }
     void SetUp() override {
-        ASSERT_NE(window_, nullptr) << "no headless GL context";
+        ASSERT_TRUE(window_.open()) << "no headless GL context";
         PackagedRig::SetUp();
         if (HasFatalFailure()) return;
         BuildDialog();
@@ -137,12 +127,11 @@ protected:
         return ink;
     }
 
-    static Kelvo::Window* window_;
+    static inline ::Testing::SuiteWindow window_;
     std::vector<UILangText*> captions;
     MLangImage* title = nullptr;
 };
 
-Kelvo::Window* LangScreenshotTest::window_ = nullptr;
 
 TEST_F(LangScreenshotTest, ChineseArabicAndThaiDraw) {
     for (ELangType lang : {ZH_CN, AR, Th}) {

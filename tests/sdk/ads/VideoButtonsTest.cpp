@@ -1,6 +1,7 @@
 #include "tests/sdk/SdkTestHost.h"
 
 #include "engine/scene/SceneObject.h"
+#include "sdk/ads/VideoBtnManager.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,26 @@ TEST_F(VideoButtonsTest, RewardReportNamesTheVideoKind) {
         if (event.method == "onEvent") rewards.push_back(event.id + "|" + event.data + "|" + std::to_string(event.value));
     }
     EXPECT_EQ(rewards, std::vector<std::string>{"videoreward|Reze|1"});
+}
+
+// The table ships in the configuration bundle's "Datas" form; a bare array
+// is read as well.
+TEST(VideoBtnTable, ReadsTheDatasFormAndABareArray) {
+    using Framework::SDK::VideoBtnManager;
+    for (const std::string text : {std::string(R"({"Datas":[{"id":2,"Video_param1":"ProcessRewardUI"}]})"),
+                                   std::string(R"([{"id":2,"Video_param1":"ProcessRewardUI"}])")}) {
+        SCOPED_TRACE(text);
+        VideoBtnManager::ResetVideoBtnTable();
+        VideoBtnManager::SetConfigSource([text](const std::string& table) -> std::optional<std::string> {
+            if (table == "VideoBtnConfig") return text;
+            return std::nullopt;
+        });
+        const VideoBtnData* row = VideoBtnManager::GetVideoBtnData(2);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Video_param1, "ProcessRewardUI");
+    }
+    VideoBtnManager::SetConfigSource(nullptr);
+    VideoBtnManager::ResetVideoBtnTable();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include "tests/support/SuiteWindow.h"
 
 namespace Framework::Testing {
 namespace {
@@ -27,22 +28,11 @@ constexpr Kelvo::Color kSky{0.55f, 0.72f, 0.9f, 1};
 
 class EffectPicturesTest : public EffectRig {
 protected:
-    static void SetUpTestSuite() {
-        Kelvo::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.headless = true;
-        window_ = Kelvo::Window::Create(settings).release();
-    }
-    static void TearDownTestSuite() {
-        Kelvo::Engine::Reset();
-        delete window_;
-        window_ = nullptr;
-        Kelvo::Screen::Reset();
-    }
+    static void SetUpTestSuite() { window_.Open(kWidth, kHeight); }
+    static void TearDownTestSuite() { window_.Close(); }
     void SetUp() override {
         EffectRig::SetUp();
-        ASSERT_NE(window_, nullptr) << "no headless GL context";
+        ASSERT_TRUE(window_.open()) << "no headless GL context";
         Kelvo::Screen::SetSize(kWidth, kHeight);
         Kelvo::UIRenderer::Install();
         tableText = ReadContentFile("config/EffectConfig.json");
@@ -101,11 +91,10 @@ protected:
     // How far a pixel is from the scene drawn without effects.
     static float Glow(glm::vec2 at, glm::vec3 plain) { return glm::length(Pixel(at) - plain); }
 
-    static Kelvo::Window* window_;
+    static inline ::Testing::SuiteWindow window_;
     std::vector<Kelvo::Transform*> cells_;
 };
 
-Kelvo::Window* EffectPicturesTest::window_ = nullptr;
 
 TEST_F(EffectPicturesTest, EveryEffectDrawsAndGoesAway) {
     EffectModule& effects = Module();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include "tests/support/SuiteWindow.h"
 
 namespace Framework::Testing {
 namespace {
@@ -28,17 +29,8 @@ using ::Testing::ErrorLines;
 
 class ConfirmTipsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Kelvo::WindowSettings settings;
-        settings.headless = true;
-        window_ = Kelvo::Window::Create(settings).release();
-    }
-    static void TearDownTestSuite() {
-        Kelvo::Engine::Reset();
-        delete window_;
-        window_ = nullptr;
-        Kelvo::Screen::Reset();
-    }
+    static void SetUpTestSuite() { window_.Open(); }
+    static void TearDownTestSuite() { window_.Close(); }
     void SetUp() override {
         ConfirmTips::ResetForTests();
         Kelvo::Paths::SetPackagedDataPath(VEMT_PACKAGED_DIR);
@@ -86,7 +78,7 @@ protected:
     }
 
     UIRig rig;
-    static inline Kelvo::Window* window_ = nullptr;
+    static inline ::Testing::SuiteWindow window_;
 };
 
 TEST_F(ConfirmTipsTest, ClosingBeforeAnythingWasShownCreatesNothing) {
