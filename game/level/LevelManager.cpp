@@ -1,10 +1,8 @@
 #include "game/level/LevelManager.h"
 
-#include "app/framework/log/CLog.h"
 #include "app/framework/time/TimeModule.h"
+#include "data/managers/SavedRecord.h"
 #include "game/config/ConfigMgr.h"
-
-#include <stdexcept>
 
 namespace Proj_vemt {
 
@@ -19,17 +17,7 @@ LevelSaveData LevelManager::NewRecord() {
 
 void LevelManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    bool unreadable = false;
-    std::optional<LevelSaveData> saved;
-    try {
-        saved = Framework::Tools::Json::ToObject<LevelSaveData>(text);
-    } catch (const std::invalid_argument& error) {
-        unreadable = true;
-        Framework::CLog::Error(std::string("LevelManager: the saved level record does not read, starting anew: ") +
-                               error.what());
-    }
-    if (!saved && !unreadable && !text.empty())
-        Framework::CLog::Error("LevelManager: the saved level record is not JSON, starting anew");
+    const auto saved = Framework::ReadSavedRecord<LevelSaveData>(text, "LevelManager: the saved level record");
     saveData = saved ? *saved : NewRecord();
     if (saveData.level < 0) saveData.level = 0;
 }

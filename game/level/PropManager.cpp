@@ -1,9 +1,7 @@
 #include "game/level/PropManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "data/managers/SavedRecord.h"
 #include "game/config/ConfigMgr.h"
-
-#include <stdexcept>
 
 namespace Proj_vemt {
 
@@ -17,16 +15,7 @@ PropSaveData PropManager::NewRecord() {
 
 void PropManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    bool unreadable = false;
-    std::optional<PropSaveData> saved;
-    try {
-        saved = Framework::Tools::Json::ToObject<PropSaveData>(text);
-    } catch (const std::invalid_argument& error) {
-        unreadable = true;
-        Framework::CLog::Error(std::string("PropManager: the saved prop record does not read, starting anew: ") +
-                               error.what());
-    }
-    if (!saved && !unreadable && !text.empty()) Framework::CLog::Error("PropManager: the saved prop record is not JSON, starting anew");
+    const auto saved = Framework::ReadSavedRecord<PropSaveData>(text, "PropManager: the saved prop record");
     saveData = saved ? *saved : NewRecord();
 }
 

@@ -15,6 +15,7 @@
 #include "game/level/LevelControl.h"
 #include "game/screens/GuideLine.h"
 #include "game/screens/ScreenArt.h"
+#include "game/screens/ScreenVisibility.h"
 #include "ui/framework/UIModule.h"
 
 namespace Proj_vemt::UI::MainMenu {
@@ -22,10 +23,6 @@ namespace Proj_vemt::UI::MainMenu {
 using Framework::MsgDispatcher;
 
 namespace {
-
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
 
 // Positions in the screen's plane are anchored positions: layout owns a
 // rectangle's local position.

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/ScreenVisibility.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/widgets/UIExtension.h"
 
@@ -15,9 +16,6 @@ namespace {
 // The current level's number, (253, 255, 86).
 constexpr Kelvo::Color currentNumberColour{0.99215686f, 1.0f, 0.3372549f, 1.0f};
 
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
 } // namespace
 
 LevelItem::Look LevelItem::LookOf(int level, int curLevel) {

@@ -23,6 +23,7 @@
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
+#include "game/screens/ScreenVisibility.h"
 #include "game/screens/TargetItem.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -42,12 +43,6 @@ std::function<bool()>& SignInWaiting() {
     static std::function<bool()> source;
     return source;
 }
-
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
-
-void Show(Kelvo::Component* component, bool visible) { Show(component ? component->sceneObject() : nullptr, visible); }
 
 void Press(const char* screen) {
     AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);

@@ -15,6 +15,7 @@
 #include "game/screens/PanelPop.h"
 #include "game/screens/RevivePrice.h"
 #include "game/screens/ScreenArt.h"
+#include "game/screens/ScreenVisibility.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -29,9 +30,6 @@ using Framework::UIModule;
 namespace {
 constexpr int btnSound = 1002;
 
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
 } // namespace
 
 ReviveUI::ReviveUI() {

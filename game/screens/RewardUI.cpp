@@ -10,6 +10,7 @@
 #include "game/config/ConfigHelper.h"
 #include "game/screens/PanelPop.h"
 #include "game/screens/ScreenArt.h"
+#include "game/screens/ScreenVisibility.h"
 #include "game/widgets/AtlasExtension.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/widgets/UIExtension.h"
@@ -25,9 +26,6 @@ const std::array<const char*, RewardUI::iconCount> iconNames = {"reward_01", "re
 const std::array<const char*, RewardUI::iconCount> countNames = {"txt_reward01_num", "txt_reward02_num",
                                                                   "txt_reward03_num", "txt_reward04_num"};
 
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
 } // namespace
 
 RewardUI::RewardUI() {

@@ -15,6 +15,7 @@
 #include "game/screens/PanelPop.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
+#include "game/screens/ScreenVisibility.h"
 #include "game/widgets/FlyCoinAnima.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/widgets/UIExtension.h"
@@ -24,9 +25,6 @@
 namespace Proj_vemt::UI::MainMenu {
 
 namespace {
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
 
 // The level just won: the row it played; before any level the row the
 // current-level key names, as the level table counts them.

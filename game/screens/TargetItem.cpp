@@ -7,18 +7,13 @@
 #include "game/config/ConfigMgr.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/ScreenArt.h"
+#include "game/screens/ScreenVisibility.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/widgets/UIExtension.h"
 
 #include <algorithm>
 
 namespace Proj_vemt::UI::MainMenu {
-
-namespace {
-void Show(Kelvo::SceneObject* object, bool visible) {
-    if (object) Framework::ExtensionMethods::SetVisible(*object, visible);
-}
-} // namespace
 
 std::string TargetItem::IconOf(int targetId) {
     if (targetId == LevelControl::AnyFoodTarget) return AnyFoodSprite;
