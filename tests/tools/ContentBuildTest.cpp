@@ -1,7 +1,4 @@
 // contentbuild end to end: generated folders are packed beside content/assets.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleAsset.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TwoColourPng.h"
 
 namespace {
 
@@ -23,15 +21,6 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-void WritePng(const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 80, 40, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0);
-    SDL_FreeSurface(surface);
-}
-
 class ContentBuildTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +29,7 @@ protected:
         Write(content / "assets" / "Prefabs" / "Thing.prefab", R"({"name": "Thing"})");
         Write(generated / "assets" / "UIAtlas" / "Icons.asset",
               R"({"texture": "Icons.png", "sprites": [{"name": "star", "rect": [0, 0, 2, 2]}]})");
-        WritePng(generated / "assets" / "UIAtlas" / "Icons.png");
+        ::Testing::TwoColourPng((generated / "assets" / "UIAtlas" / "Icons.png").string());
     }
 
     int Run() const {

@@ -1,41 +1,24 @@
 // Sprite-atlas requests answered by the atlas loader, and atlas sprites cut
 // into textures by the handle.
 #include "tests/resources/ResourcesTestSupport.h"
+#include "tests/support/TwoColourPng.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AtlasLoader.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <fstream>
-
 using namespace Framework;
 using ResourcesTest::BundleTest;
 
 namespace {
-
-// A 4 x 2 picture: left half red, right half blue.
-std::string TwoColourPng(const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) {
-            auto* pixel = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-            pixel[0] = x < 2 ? 255 : 0, pixel[1] = 0, pixel[2] = x < 2 ? 0 : 255, pixel[3] = 255;
-        }
-    IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class AtlasLoaderTest : public BundleTest {
 protected:
     void SetUp() override {
         BundleTest::SetUp();
         const std::string atlas = R"({"texture":"Cake.png","sprites":[{"name":"Red","rect":[0,0,2,2]},{"name":"Blue","rect":[2,0,2,2]}]})";
-        Build({{"uiatlas/cake.spriteatlas.ab", {{"Cake.spriteatlas", atlas}, {"Cake.png", TwoColourPng(folder_ + "/cake.png")}}, {}}});
+        Build({{"uiatlas/cake.spriteatlas.ab", {{"Cake.spriteatlas", atlas}, {"Cake.png", ::Testing::TwoColourPng(folder_ + "/cake.png")}}, {}}});
         StartManager();
         StartResources();
         loader = Kelvo::SceneObject::Create("AtlasLoader")->AddComponent<AtlasLoader>();
