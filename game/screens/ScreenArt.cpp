@@ -2,7 +2,6 @@
 
 #include "app/framework/log/CLog.h"
 #include "engine/bundle/BundleAsset.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
@@ -15,11 +14,6 @@
 #include <string>
 
 namespace Proj_vemt::UI::MainMenu {
-
-// The notes' component must be known wherever screens are: a registration
-// that lives only in its own file is dropped by the linker when nothing else
-// there is used. Registering the same type twice is harmless.
-KELVO_REGISTER_COMPONENT_AS(AtlasSprite, "AtlasSprite")
 
 namespace {
 
