@@ -6,14 +6,16 @@
 
 namespace Framework {
 
-UpdateManagerHost& UpdateManagerHost::Install() {
+Kelvo::SceneObject& UpdateManagerHost::HostObject() {
     Kelvo::SceneObject* host = Kelvo::SceneObject::Find("UpdateManager");
     if (!host || host->parent() || host->destroyRequested()) {
         host = Kelvo::SceneObject::Create("UpdateManager");
         Kelvo::Object::DontDestroyOnLoad(host);
     }
-    return *host->GetOrAddComponent<UpdateManagerHost>();
+    return *host;
 }
+
+UpdateManagerHost& UpdateManagerHost::Install() { return *HostObject().GetOrAddComponent<UpdateManagerHost>(); }
 
 void UpdateManagerHost::Update() { UpdateManager::Instance().Update(); }
 

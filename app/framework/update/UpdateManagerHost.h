@@ -5,10 +5,17 @@
 // tests drive the manager by hand instead.
 #include "engine/scene/Component.h"
 
+namespace Kelvo {
+class SceneObject;
+}
+
 namespace Framework {
 
 class UpdateManagerHost : public Kelvo::Component {
 public:
+    // The kept "UpdateManager" scene object, found or made; the UI module's
+    // routine runner lives on it too.
+    static Kelvo::SceneObject& HostObject();
     // Finds or makes the kept "UpdateManager" object and puts the host on it.
     static UpdateManagerHost& Install();
 
