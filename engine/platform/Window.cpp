@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 
 namespace Kelvo {
 
