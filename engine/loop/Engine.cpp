@@ -34,6 +34,7 @@ struct EngineState {
     Clock::time_point lastFrame = Clock::now();
     bool started = false;
     std::function<void()> render;
+    Event<> frameStarting;
     Event<const SDL_Event&> sdlEvent;
     Event<> quitting;
 };
@@ -110,6 +111,7 @@ void Engine::RunFrame() {
     s.lastFrame = now;
     Time::BeginFrame(real);
 
+    s.frameStarting.Invoke();
     PollEvents();
     WebRequest::PollAll();
     Input::NewFrame();
@@ -160,6 +162,7 @@ void Engine::SetPause(bool paused) {
 }
 
 void Engine::SetRenderHook(std::function<void()> render) { S().render = std::move(render); }
+Event<>& Engine::frameStarting() { return S().frameStarting; }
 Event<const SDL_Event&>& Engine::sdlEvent() { return S().sdlEvent; }
 Event<>& Engine::quitting() { return S().quitting; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Kelvo::Engine — the frame loop. One frame:
-//   1. time (Time::BeginFrame)          6. Update
+//   1. time (Time::BeginFrame), then    6. Update
+//      frameStarting
 //   2. SDL events, web transfers, then  7. routines (frame and time waits),
 //      input state                         then tweens
 //   3. pending scene loads              8. LateUpdate
@@ -48,6 +49,9 @@ public:
 
     // ---- Hooks for the platform and render layers ----------------------------------------
     static void SetRenderHook(std::function<void()> render);
+    // Each frame once its time is set, before SDL events are polled (input
+    // pushed here is read in the same frame).
+    static Event<>& frameStarting();
     // Every polled SDL event, before the engine handles it (resizes etc.).
     static Event<const SDL_Event&>& sdlEvent();
     // Fired in Shutdown before anything is torn down.
