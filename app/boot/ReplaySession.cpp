@@ -2,7 +2,7 @@
 
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/files/FileCipher.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"

@@ -1,8 +1,8 @@
 // Replay scripts of the built game: the text form, and the SDL events and
 // checks a player makes of it frame by frame.
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/input/ReplayPlayer.h"
+#include "engine/loop/ReplayPlayer.h"
 #include "engine/input/ReplayScript.h"
 
 #include <SDL.h>

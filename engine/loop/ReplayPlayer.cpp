@@ -1,6 +1,6 @@
-#include "engine/input/ReplayPlayer.h"
+#include "engine/loop/ReplayPlayer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenCapture.h"
