@@ -1,6 +1,7 @@
 #include "app/boot/ReplaySession.h"
 
 #include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/random/RandomHelper.h"
 #include "data/files/FileCipher.h"
 #include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
@@ -23,16 +24,15 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
             ready_ = false;
             return;
         }
+        // The game's draws start from one seed. Level 1's plates are fixed;
+        // later ones still follow how many draws the loading took.
+        RandomHelper::Seed(kReplaySeed);
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
         player_ = std::make_unique<Kelvo::ReplayPlayer>(
             std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
     }
     if (!options.recordPath.empty()) recorder_ = std::make_unique<Kelvo::ReplayRecorder>(options.recordPath);
-    if (!player_ && !recorder_) return;
-    frameHook_ = Kelvo::Engine::frameStarting().Add([this] {
-        if (player_) player_->Step();
-        if (recorder_) recorder_->FrameStarted();
-    });
+    if (player_) frameHook_ = Kelvo::Engine::frameStarting().Add([this] { player_->Step(); });
     if (recorder_)
         eventHook_ = Kelvo::Engine::sdlEvent().Add([this](const SDL_Event& event) { recorder_->Observe(event); });
 }

@@ -2,7 +2,7 @@
 // ReplaySession — the --replay and --record options of the game: plays a
 // script into the running game (its checks see the UI module's screens, the
 // texts on screen and the data managers' save files) or records one while
-// a person plays.
+// a person plays. A replay seeds the game's random source.
 //
 //   Framework::ReplaySession replay(options, windowId);
 //   if (!replay.ready()) return 2;      // a script that does not read
@@ -20,6 +20,9 @@ namespace Framework {
 
 class ReplaySession {
 public:
+    // A replay seeds the game's random source with this.
+    static constexpr std::uint32_t kReplaySeed = 17;
+
     ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t windowId);
     ~ReplaySession();
     ReplaySession(const ReplaySession&) = delete;

@@ -3,6 +3,7 @@
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/LogRedaction.h"
+#include "engine/loop/Engine.h"
 
 #include <algorithm>
 #include <exception>
@@ -100,11 +101,13 @@ void DataManagerPool::SaveData() {
             CLog::Error("保存数据[" + entry.manager->DataKey() + "]时发生异常=" + error.what());
         }
     }
+    savedAtQuit_ = Kelvo::Engine::quitRequested();
 }
 
 void DataManagerPool::OnRelease() {
     isSaveDisabled_ = false;
-    SaveData();
+    if (!savedAtQuit_) SaveData();
+    savedAtQuit_ = false;
     for (Entry& entry : managers_) entry.manager->OnRelease();
     managers_.clear();
 }

@@ -37,6 +37,9 @@ public:
     // ---- lifecycle ----------------------------------------------------------
     void OnInit();
     void SaveData();
+    // Saves, then releases every manager. A save made once the game was
+    // asked to quit is not repeated: no frame runs after it, so nothing can
+    // have changed.
     void OnRelease();
     static void SetSaveDisabled(bool disabled);
     static bool IsSaveDisabled() { return isSaveDisabled_; }
@@ -78,6 +81,7 @@ private:
     std::vector<Declared> catalog_;
     std::vector<Entry> managers_;
     DataServerSync* serverSync_ = nullptr;
+    bool savedAtQuit_ = false;
     static inline bool isSaveDisabled_ = false;
 };
 

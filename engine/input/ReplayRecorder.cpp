@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Kelvo {
 
@@ -17,10 +18,11 @@ ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path, std::ios::t
 
 void ReplayRecorder::Write(const ReplayStep& step) {
     if (!out_) return;
-    const int gap = pressFrame_ - lastStepFrame_;
-    if (gap > 0) out_ << ReplayScript::StepText({.verb = ReplayStep::Verb::WaitFrames, .frames = gap}) << "\n";
+    // Game time, not frames: a window's frames are longer than a headless run's.
+    const double gap = std::round((stepSeconds_ - lastStepSeconds_) * 100) / 100;
+    if (gap > 0) out_ << ReplayScript::StepText({.verb = ReplayStep::Verb::WaitSeconds, .seconds = gap}) << "\n";
     out_ << ReplayScript::StepText(step) << std::endl;
-    lastStepFrame_ = frame_;
+    lastStepSeconds_ = Time::unscaledTime();
 }
 
 void ReplayRecorder::Observe(const SDL_Event& event) {
@@ -29,8 +31,7 @@ void ReplayRecorder::Observe(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT || pressed_) return;
         pressed_ = true;
-        pressFrame_ = frame_;
-        pressSeconds_ = Time::unscaledTime();
+        stepSeconds_ = Time::unscaledTime();
         path_ = {{static_cast<float>(event.button.x), static_cast<float>(event.button.y)}};
         travelled_ = 0;
         return;
@@ -52,12 +53,12 @@ void ReplayRecorder::Observe(const SDL_Event& event) {
         }
         if (path_.back() != at) path_.push_back(at);
         if (path_.size() < 2) path_.push_back(at);
-        Write({.verb = Verb::Drag, .points = path_, .seconds = Time::unscaledTime() - pressSeconds_});
+        Write({.verb = Verb::Drag, .points = path_, .seconds = Time::unscaledTime() - stepSeconds_});
         return;
     }
     case SDL_KEYDOWN:
         if (event.key.repeat) return;
-        pressFrame_ = frame_;
+        stepSeconds_ = Time::unscaledTime();
         Write({.verb = Verb::Key, .name = SDL_GetKeyName(event.key.keysym.sym)});
         return;
     default: return;

@@ -14,6 +14,7 @@
 
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace Kelvo {
@@ -44,7 +45,43 @@ EngineState& S() {
     return state;
 }
 
+// Set by SIGINT / SIGTERM; a signal handler may touch nothing else.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+
+// SIGINT and SIGTERM end the loop like closing the window, so the quit-time
+// save runs. Our own handlers, because SDL installs its own only where the
+// signal is at its default, and a game started in the background by a shell
+// inherits SIGINT ignored. The old handlers come back when the loop ends.
+class QuitSignals {
+public:
+    QuitSignals() {
+        quitSignal = 0;
+        struct sigaction action = {};
+        action.sa_handler = OnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~QuitSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ = {};
+    struct sigaction oldTerm_ = {};
+};
+
 void PollEvents() {
+    if (quitSignal) {
+        quitSignal = 0;
+        Log::Info("[Engine] quit signal received");
+        Engine::Quit();
+    }
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -98,6 +135,7 @@ const LaunchOptions& Engine::options() { return S().options; }
 
 int Engine::Run() {
     auto& s = S();
+    const QuitSignals signals;
     for (int frame = 0; !s.quit && (s.options.frames < 0 || frame < s.options.frames); ++frame) RunFrame();
     Shutdown();
     return 0;

@@ -31,6 +31,7 @@ public:
     static const LaunchOptions& options();
 
     // Frames until Quit (or --frames N), then Shutdown. Returns the exit code.
+    // While it runs, SIGINT and SIGTERM ask for the quit.
     static int Run();
     static void RunFrame();
     // Ends the loop after the current frame.

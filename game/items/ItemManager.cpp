@@ -35,7 +35,9 @@ void ItemManager::ExpendReward(const std::vector<ItemModule::RewardData>& reward
 Framework::LocalDateTime ItemManager::GetNowDateTime() {
     ZelSDK::SDKToolManager* tools = ZelSDK::SDKToolManager::Instance();
     const std::int64_t ms = tools ? tools->GetServerTimeByServerTimeZone() : 0;
-    return Framework::TimeHelper::ToDateTimeMs(ms);
+    // Without the SDK (gone at shutdown, or not up yet) the device clock
+    // stands in: a save must never carry the time 0.
+    return ms > 0 ? Framework::TimeHelper::ToDateTimeMs(ms) : Framework::TimeHelper::Now();
 }
 
 } // namespace Proj_vemt::Item

@@ -7,11 +7,13 @@
 #include "data/settings/GamePath.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
+#include "engine/loop/Engine.h"
 #include "tests/data/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -222,6 +224,31 @@ TEST_F(DataManagerTest, SaveDataGoesOnPastAFailingManager) {
     pool.SaveData();
     EXPECT_EQ(Decipher(FileCipher::DataFilePath("PropManager", true)), "p");
     DataManagerPool::SetSaveDisabled(false);
+}
+
+// The quit-time save is the last one: releasing the pool after it (the
+// module shutdown that follows) writes nothing twice. Any other release saves.
+TEST_F(DataManagerTest, ReleaseAfterTheQuitTimeSaveWritesNothingAgain) {
+    struct CountingManager : LevelManager {
+        void OnSave() override { ++(*saves); }
+        std::shared_ptr<int> saves = std::make_shared<int>(0);
+    };
+    const struct Case {
+        const char* name;
+        bool quit;
+        int saves;
+    } cases[] = {{"a release during play saves", false, 2}, {"a release after the quit-time save does not", true, 1}};
+    DataManagerPool& pool = DataManagerPool::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* counting = pool.AddModel(std::make_unique<CountingManager>(), true);
+        const std::shared_ptr<int> saves = counting->saves;
+        if (c.quit) Kelvo::Engine::Quit();
+        pool.SaveData();
+        pool.OnRelease();
+        EXPECT_EQ(*saves, c.saves);
+        Kelvo::Engine::Reset();
+    }
 }
 
 TEST_F(DataManagerTest, RoundTripThroughThePool) {

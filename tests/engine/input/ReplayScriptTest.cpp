@@ -2,13 +2,17 @@
 // checks a player makes of it frame by frame.
 #include "engine/loop/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/ReplayRecorder.h"
 #include "engine/loop/ReplayPlayer.h"
 #include "engine/input/ReplayScript.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 using namespace Kelvo;
 using Verb = ReplayStep::Verb;
@@ -226,6 +230,60 @@ TEST_F(ReplayPlayerTest, ARunCutShortHasNotPassed) {
     EXPECT_FALSE(player->finished());
     EXPECT_FALSE(player->failed());
     EXPECT_FALSE(player->passed());
+}
+
+// ---- recording ---------------------------------------------------------------------------
+
+TEST_F(ReplayPlayerTest, ARecordingPlaysBackAsThePlayerMovedWithItsWaitsInGameTime) {
+    const ::Testing::TempFolder folder("replay-record");
+    const std::string path = folder.path() + "/played.replay";
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
+    };
+    auto frames = [](int count) {
+        for (int i = 0; i < count; ++i) Time::BeginFrame(0);
+    };
+    {
+        ReplayRecorder recorder(path);
+        frames(30);
+        recorder.Observe(mouse(SDL_MOUSEMOTION, 5, 5)); // hovering is not recorded
+        recorder.Observe(mouse(SDL_MOUSEBUTTONDOWN, 360, 1105));
+        recorder.Observe(mouse(SDL_MOUSEMOTION, 364, 1103)); // a tremble, still a tap
+        frames(6);
+        recorder.Observe(mouse(SDL_MOUSEBUTTONUP, 363, 1104));
+        frames(60);
+        recorder.Observe(mouse(SDL_MOUSEBUTTONDOWN, 129, 1030));
+        recorder.Observe(mouse(SDL_MOUSEMOTION, 131, 1028)); // too close to keep
+        frames(6);
+        recorder.Observe(mouse(SDL_MOUSEMOTION, 150, 700));
+        frames(6);
+        recorder.Observe(mouse(SDL_MOUSEMOTION, 185, 375));
+        recorder.Observe(mouse(SDL_MOUSEBUTTONUP, 185, 375));
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        recorder.Observe(key);
+    }
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto script = ReplayScript::Parse(text.str());
+    ASSERT_TRUE(script) << text.str();
+    std::vector<std::string> steps;
+    for (const ReplayStep& step : script->steps()) steps.push_back(ReplayScript::StepText(step));
+    const std::vector<std::string> expected{"wait 0.5 seconds", "tap 360 1105", "wait 1 seconds",
+                                            "drag 129 1030 150 700 185 375 over 0.2", "key Escape"};
+    EXPECT_EQ(steps, expected);
 }
 
 } // namespace
