@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "platform/sim/LogPlatformOverlay.h"
+#include "platform/sim/PlatformFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,15 +40,13 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
+// A damaged settings file is kept aside and replaced by the defaults.
 PlatformState LoadState(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return PlatformState{};
-    try {
-        return PlatformState::FromJson(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::exception& error) {
-        Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults: " + error.what());
-        return PlatformState{};
-    }
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (const std::optional<nlohmann::json> json = ReadPlatformFile(path)) return PlatformState::FromJson(*json);
+    if (existed) std::ofstream(path) << PlatformState{}.ToJson().dump(2);
+    return PlatformState{};
 }
 
 } // namespace

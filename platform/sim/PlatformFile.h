@@ -1,0 +1,16 @@
+#pragma once
+// Platform::ReadPlatformFile — one JSON record file of the simulated phone.
+// A missing file gives none. A path that holds no readable JSON object (a
+// broken text, a directory in the file's place) is moved to "<path>.bad"
+// with an error line and gives none too, so the caller starts anew and its
+// next write never replaces the only copy.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+std::optional<nlohmann::json> ReadPlatformFile(const std::string& path);
+
+} // namespace Platform
