@@ -72,6 +72,24 @@ TEST_F(PlaneControlTest, APlacementPlaysItsFlightsOneAtATimeAndEndsMatchingTheMo
     EXPECT_TRUE(errors->lines.empty()) << errors->lines.front();
 }
 
+TEST_F(PlaneControlTest, ASceneUnloadDuringAHopLeavesNoTweenOnFreedObjects) {
+    for (const bool boardGoesToo : {false, true}) {
+        SCOPED_TRACE(boardGoesToo ? "the board is deleted too" : "the board stays");
+        Open();
+        control->InitReadyPlane(1, {});
+        const auto ready = control->ReadyElement();
+        ASSERT_TRUE(control->PutIn(ready[0], {2, 1}));
+        PlayOut();
+        ASSERT_TRUE(control->PutIn(ready[1], {2, 2}));
+        Frames(4);
+        ASSERT_TRUE(control->isMove) << "a food is mid-hop";
+        Kelvo::SceneManager::LoadScene("GameScene"); // the foods go first
+        Frames(2);
+        if (boardGoesToo) control.reset();
+        Frames(60); // the hop's steps and its end touch nothing freed
+    }
+}
+
 TEST_F(PlaneControlTest, APlateOfSixSpinsAwayCountsAndTheReadyAreaRefills) {
     Open();
     control->InitReadyPlane(1, {});
