@@ -1,6 +1,6 @@
 #include "platform/sim/PlatformFile.h"
 
-#include "data/files/FileCipher.h"
+#include "engine/core/Log.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,8 +22,16 @@ std::optional<nlohmann::json> ReadPlatformFile(const std::string& path) {
         else if (json.is_discarded() || !json.is_object()) problem = "is not a JSON object";
         else return json;
     }
-    Framework::FileCipher::KeepDamagedFile(path, "Platform: " + path + " " + problem);
+    KeepPlatformFileAside(path, "Platform: " + path + " " + problem);
     return std::nullopt;
+}
+
+void KeepPlatformFileAside(const std::string& path, const std::string& reason) {
+    const std::string kept = path + ".bad";
+    std::error_code error;
+    std::filesystem::rename(path, kept, error);
+    if (error) Kelvo::Log::Error(reason + ", and it cannot be moved aside: " + error.message());
+    else Kelvo::Log::Error(reason + ", kept as " + kept + ", starting anew");
 }
 
 } // namespace Platform

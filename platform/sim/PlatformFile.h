@@ -12,5 +12,7 @@
 namespace Platform {
 
 std::optional<nlohmann::json> ReadPlatformFile(const std::string& path);
+// Moves a file that did not read whole to "<path>.bad", with an error line.
+void KeepPlatformFileAside(const std::string& path, const std::string& reason);
 
 } // namespace Platform

@@ -1,6 +1,5 @@
 #include "platform/sim/PlatformInstall.h"
 
-#include "data/files/FileCipher.h"
 #include "engine/core/Log.h"
 #include "platform/sim/PlatformFile.h"
 
@@ -48,7 +47,7 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
         read("deviceId", deviceId_);
         read("onceKeys", onceKeys_);
         firstLaunch_ = false;
-        if (!whole) Framework::FileCipher::KeepDamagedFile(path_, "Platform: install record " + path_ + " read in part");
+        if (!whole) KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
     }
     if (firstLaunch_) firstLaunchMs_ = nowMs;
     if (deviceId_.empty()) deviceId_ = NewDeviceId();
