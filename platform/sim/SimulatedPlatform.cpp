@@ -39,11 +39,19 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
-PlatformState LoadState(const std::string& path) {
+// The settings file's JSON; an empty object when missing or unreadable.
+nlohmann::json LoadSettingsJson(const std::string& path) {
     std::ifstream in(path);
-    if (!in) return PlatformState{};
+    if (!in) return nlohmann::json::object();
+    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (!settings.is_discarded()) return settings;
+    Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults");
+    return nlohmann::json::object();
+}
+
+PlatformState LoadState(const std::string& path) {
     try {
-        return PlatformState::FromJson(nlohmann::json::parse(in));
+        return PlatformState::FromJson(LoadSettingsJson(path));
     } catch (const nlohmann::json::exception& error) {
         Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults: " + error.what());
         return PlatformState{};
@@ -83,6 +91,10 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     : paths_(paths), clockMs_(std::move(clockMs)), state_(LoadState(paths.settingsFile)) {
     install_ = std::make_unique<PlatformInstall>(paths.installFile, NowMs());
     overlay_ = std::make_unique<LogPlatformOverlay>([this] { return state_.videoWatched; });
+    store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
+        [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
+        [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
+    store_->Configure(LoadSettingsJson(paths.settingsFile));
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;
@@ -139,6 +151,7 @@ void SimulatedPlatform::RegisterAll() {
     ServeTools();
     ServeAds();
     ServeReports();
+    store_->RegisterAll();
 }
 
 // ---- app information -------------------------------------------------------------------
