@@ -13,6 +13,7 @@
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/GamePurchases.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     const int exitCode = Kelvo::Engine::Run();
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
+    Framework::GamePurchases::Stop();
     Framework::GameFrameEntry::Shutdown();
     Framework::AssetBundleManager::Shutdown();
     Platform::SimulatedPlatform::Uninstall();
