@@ -1,9 +1,8 @@
 #pragma once
 // GamePurchases — wires the store into the app: the purchase manager joins
 // the SDK layer, the game's purchase procedure starts once the SDK exists,
-// the simulated phone's payment sheet is the drawn PaymentPromptUI, and in
-// debug builds F8 opens the developer store (until the debugger offers it
-// among its functions).
+// and in debug builds F8 opens the developer store (until the debugger
+// offers it among its functions).
 namespace Framework {
 
 class GamePurchases {
@@ -12,6 +11,8 @@ public:
     static void Install();
     // After it has started.
     static void Start();
+    // The developer store; nothing in a release build.
+    static void OpenDebugStore();
     // Forgets the procedure (shutdown, tests).
     static void Stop();
 };

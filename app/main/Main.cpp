@@ -4,6 +4,7 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --replay SCRIPT, --record SCRIPT   see ReplaySession
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,13 +15,15 @@
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
+#include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
-#include "game/board/BoardDemo.h"
+#include "game/boarddemo/BoardDemo.h"
+#include "game/screens/PaymentPromptUI.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -55,9 +58,15 @@ int main(int argc, char** argv) {
     Kelvo::Engine::Init(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
+    const Framework::ReplaySession replay(options, SDL_GetWindowID(display->window().native()));
+    if (!replay.ready()) return 2;
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop();
+    Platform::SimulatedPlatform::InstallDesktop().store().SetPrompt(
+        [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
+            // The phone's payment sheet, drawn by the game.
+            Proj_vemt::UI::MainMenu::PaymentPromptUI::Ask(request.title, request.currency + " " + request.price, std::move(answer));
+        });
     if (showBoard) {
         ZelSDK::ZelSDKManager::InitSDK();
         Proj_vemt::BoardDemo::Build();
@@ -67,7 +76,7 @@ int main(int argc, char** argv) {
     } else {
         StartApp();
     }
-    const int exitCode = Kelvo::Engine::Run();
+    const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
     Framework::GamePurchases::Stop();

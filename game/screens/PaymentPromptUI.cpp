@@ -1,7 +1,6 @@
 #include "game/screens/PaymentPromptUI.h"
 
 #include "app/framework/module/GameFrameEntry.h"
-#include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/screens/ScreenArt.h"
@@ -19,8 +18,9 @@ PaymentPromptUI::PaymentPromptUI() {
     CloseAction = [this] { Choose(false); };
 }
 
-void PaymentPromptUI::SetRequest(const Platform::PaymentRequest& request, std::function<void(bool approved)> answer) {
-    request_ = request;
+void PaymentPromptUI::SetRequest(const std::string& title, const std::string& price, std::function<void(bool approved)> answer) {
+    title_ = title;
+    price_ = price;
     answer_ = std::move(answer);
     Refresh();
 }
@@ -33,8 +33,8 @@ void PaymentPromptUI::SetUp() {
 
 void PaymentPromptUI::Refresh() {
     if (!gameObject) return;
-    if (auto* title = Get<Kelvo::Text>("txt_title")) title->text = request_.title;
-    if (auto* price = Get<Kelvo::Text>("txt_price")) price->text = request_.currency + " " + request_.price;
+    if (auto* title = Get<Kelvo::Text>("txt_title")) title->text = title_;
+    if (auto* price = Get<Kelvo::Text>("txt_price")) price->text = price_;
 }
 
 void PaymentPromptUI::Choose(bool approved) {
@@ -45,14 +45,14 @@ void PaymentPromptUI::Choose(bool approved) {
     if (state != Framework::UIState::Closing && state != Framework::UIState::Disposed && state != Framework::UIState::Closed) CloseSelf();
 }
 
-void PaymentPromptHost::ShowPayment(const Platform::PaymentRequest& request, std::function<void(bool approved)> answer) {
+void PaymentPromptUI::Ask(const std::string& title, const std::string& price, std::function<void(bool approved)> answer) {
     auto* ui = Framework::GameFrameEntry::HaveModule<Framework::UIModule>();
     auto sheet = ui ? ui->Show<PaymentPromptUI>() : nullptr;
     if (!sheet) {
         answer(false);
         return;
     }
-    sheet->SetRequest(request, std::move(answer));
+    sheet->SetRequest(title, price, std::move(answer));
 }
 
 } // namespace Proj_vemt::UI::MainMenu

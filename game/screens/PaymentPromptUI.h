@@ -3,12 +3,12 @@
 // its price, with Pay and Cancel. The store's answer callback gets the
 // player's choice once; closing the sheet any other way declines.
 //
-//   ui.Show<PaymentPromptUI>()->SetRequest(request, answer);
-#include "platform/sim/IStorePrompt.h"
+//   PaymentPromptUI::Ask("5000 Gold", "USD 0.99", answer);
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <functional>
+#include <string>
 
 namespace Kelvo {
 class Text;
@@ -20,8 +20,10 @@ class PaymentPromptUI : public Framework::BaseUI {
     VEMT_UI_CLASS("Proj_vemt.UI.MainMenu", PaymentPromptUI)
     PaymentPromptUI();
 
+    // Shows the sheet; without a UI the payment is declined at once.
+    static void Ask(const std::string& title, const std::string& price, std::function<void(bool approved)> answer);
     // May come before the template has arrived; shown once it has.
-    void SetRequest(const Platform::PaymentRequest& request, std::function<void(bool approved)> answer);
+    void SetRequest(const std::string& title, const std::string& price, std::function<void(bool approved)> answer);
     // Answers (if not answered yet) and closes.
     void Choose(bool approved);
 
@@ -32,16 +34,10 @@ public:
     void Refresh() override;
 
 private:
-    Platform::PaymentRequest request_;
+    std::string title_, price_;
     std::function<void(bool)> answer_;
 };
 
 inline const bool kPaymentPromptUIRegistered = Framework::UIScreenTable::Register<PaymentPromptUI>();
-
-// Shows the sheet for every payment the simulated store asks about.
-class PaymentPromptHost : public Platform::IStorePrompt {
-public:
-    void ShowPayment(const Platform::PaymentRequest& request, std::function<void(bool approved)> answer) override;
-};
 
 } // namespace Proj_vemt::UI::MainMenu

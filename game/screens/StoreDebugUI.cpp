@@ -7,7 +7,7 @@
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
 #include "game/screens/ScreenArt.h"
-#include "sdk/purchase/IAPButton.h"
+#include "game/widgets/IAPButton.h"
 #include "sdk/purchase/IapManager.h"
 #include "ui/widgets/UIExtension.h"
 

@@ -153,8 +153,8 @@ void SimulatedStore::PlaceOrder(const std::string& productID) {
         Settle(id, Payment::Approve);
         return;
     }
-    prompt_->ShowPayment({id, productID, product->title, product->price, product->currency},
-                         [this, id](bool approved) { Settle(id, approved ? Payment::Approve : Payment::Decline); });
+    prompt_({id, productID, product->title, product->price, product->currency},
+            [this, id](bool approved) { Settle(id, approved ? Payment::Approve : Payment::Decline); });
 }
 
 void SimulatedStore::Settle(const std::string& orderId, Payment outcome) {

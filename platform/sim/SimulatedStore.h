@@ -19,7 +19,7 @@
 // Delayed answers leave when their time has come, at the store's next call
 // or Pump().
 #include "platform/java/JavaBridge.h"
-#include "platform/sim/IStorePrompt.h"
+#include "platform/sim/PaymentRequest.h"
 
 #include <cstdint>
 #include <deque>
@@ -72,7 +72,8 @@ public:
 
     // ---- scripting ---------------------------------------------------------------
     void AddProduct(Product product);
-    void SetPrompt(IStorePrompt* prompt) { prompt_ = prompt; }
+    // None: payments the script leaves open are approved.
+    void SetPrompt(PaymentPrompt prompt) { prompt_ = std::move(prompt); }
     void QueuePayments(std::initializer_list<Payment> outcomes) { payments_.insert(payments_.end(), outcomes); }
     void SetFaults(Faults faults, std::uint32_t seed);
     // The store lists the paid order among its fix orders until fixed.
@@ -116,7 +117,7 @@ private:
     void Acknowledge(const std::string& orderId);
 
     Hooks hooks_;
-    IStorePrompt* prompt_ = nullptr;
+    PaymentPrompt prompt_;
     std::map<std::string, Product> products_;
     std::map<std::string, Order> orders_;
     std::deque<Payment> payments_;

@@ -10,12 +10,11 @@
 #include "sdk/bridge/KeyTable.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/purchase/IapFiles.h"
+#include "sdk/purchase/IapHooks.h"
 #include "sdk/purchase/IapJson.h"
 #include "sdk/purchase/IapManager.h"
 #include "sdk/purchase/PriceText.h"
 #include "sdk/report/ReportManager.h"
-#include "ui/framework/ConfirmTips.h"
-#include "ui/lang/FrameWorkLang.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
 
@@ -26,7 +25,10 @@ namespace ZelSDK {
 namespace {
 
 using Framework::CLog;
-using Framework::FrameWorkLang;
+
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
 
 IapManager* Manager() { return IapManager::Instance(); }
 
@@ -61,21 +63,12 @@ Kelvo::Routine LoadProductConfigs(IIap* procedure, std::shared_ptr<bool> alive, 
     Toast("商品表读取错误，请添加正确的商品表");
 }
 
-// One alive flag per procedure, for the loader.
-std::map<const IIap*, std::shared_ptr<bool>>& AliveFlags() {
-    static std::map<const IIap*, std::shared_ptr<bool>> flags;
-    return flags;
-}
-
 } // namespace
 
-IIap::IIap() { AliveFlags()[this] = std::make_shared<bool>(true); }
+IIap::IIap() = default;
 
 IIap::~IIap() {
-    if (auto it = AliveFlags().find(this); it != AliveFlags().end()) {
-        *it->second = false;
-        AliveFlags().erase(it);
-    }
+    *alive = false;
     if (exitListening) Framework::MsgDispatcher::RemoveEventListener("DodeZazuExitLogic", {this, &IIap::OnExitEvent});
     if (auto* manager = Manager()) {
         if (manager->IapProcedure == this) manager->IapProcedure = nullptr;
@@ -93,7 +86,7 @@ void IIap::InitIap(bool useCommonLoadingUI_, bool) {
     if (auto* manager = Manager()) isSupportPay = manager->IsSupportPayStatic();
     handledOrders = IapFiles::ReadHandledOrders();
     useCommonLoadingUI = useCommonLoadingUI_;
-    Framework::UpdateManagerHost::Install().StartCoroutine(LoadProductConfigs(this, AliveFlags()[this], ProductConfigsUrl));
+    Framework::UpdateManagerHost::Install().StartCoroutine(LoadProductConfigs(this, alive, ProductConfigsUrl));
 }
 
 void IIap::OnProductConfigsLoaded(const std::vector<std::uint8_t>* bytes, bool) {
@@ -182,7 +175,7 @@ void IIap::EndPurchase(bool success) {
 // ---- waiting ---------------------------------------------------------------------------------
 
 void IIap::ShowWaiting() {
-    if (useCommonLoadingUI) Framework::ConfirmTips::ShowLoadingUI();
+    if (useCommonLoadingUI) Call(IapHooks::Current().showLoading);
     else ShowWaitLodingUI();
     waitingShown = true;
     StartTimeoutCheck();
@@ -196,11 +189,11 @@ void IIap::StartTimeoutCheck() {
 }
 
 void IIap::CloseWaiting() {
-    if (useCommonLoadingUI) Framework::ConfirmTips::CloseLoadingUI();
+    if (useCommonLoadingUI) Call(IapHooks::Current().closeLoading);
     else CloseWaitLodingUI();
     waitingShown = false;
     isCheckingTimeout = false;
-    Framework::ConfirmTips::CloseConfirm();
+    Call(IapHooks::Current().closeConfirm);
 }
 
 void IIap::CheckWaitTimeout() {
@@ -210,8 +203,7 @@ void IIap::CheckWaitTimeout() {
 }
 
 void IIap::ShowTimeoutChoice(std::function<void()> waitOn, std::function<void()> giveUp) {
-    Framework::ConfirmTips::ShowConfirm(FrameWorkLang::Get(FrameWorkLang::TimeOutTipes), std::move(waitOn), FrameWorkLang::True,
-                                        FrameWorkLang::Fasle, std::move(giveUp));
+    if (const auto& confirm = IapHooks::Current().showConfirm) confirm(IapHooks::Text("TimeOutTipes"), std::move(waitOn), std::move(giveUp));
 }
 
 void IIap::OnTimeoutCancel() {
@@ -235,7 +227,7 @@ void IIap::OnOrderCreated(const std::string& orderId) {
 void IIap::OnOrderCreateFailed() {
     if (!IsBuying() || !currOrderId.empty()) return; // not the purchase in progress
     CloseWaiting();
-    Toast(FrameWorkLang::Get(FrameWorkLang::BuyFailed));
+    Toast(IapHooks::Text("BuyFailed"));
     EndPurchase(false);
 }
 
@@ -280,7 +272,7 @@ void IIap::OnPayFailed(const std::string& orderId, const std::string& errorMsg) 
     }
     if (!orderId.empty()) createdOrders.insert(orderId);
     CloseWaiting();
-    Toast(FrameWorkLang::Get(FrameWorkLang::BuyFailed));
+    Toast(IapHooks::Text("BuyFailed"));
     EndPurchase(false);
 }
 
@@ -296,7 +288,7 @@ void IIap::ReceiveServerBuyResult(const std::string& orderId, CommdityChannel, i
     MarkHandled(orderId, "delivered");
     Acknowledge(orderId, false);
     if (current) {
-        Toast(FrameWorkLang::Get(FrameWorkLang::IapBuySuc));
+        Toast(IapHooks::Text("IapBuySuc"));
         EndPurchase(true);
     }
 }
@@ -338,7 +330,7 @@ bool IIap::DeliverOrder(const PlatOrderInfo& order, CommdityChannel channel, boo
     Acknowledge(order.orderId, isFixOrder);
     if (!order.orderId.empty() && order.orderId == currOrderId) {
         CloseWaiting();
-        Toast(FrameWorkLang::Get(FrameWorkLang::IapBuySuc));
+        Toast(IapHooks::Text("IapBuySuc"));
         EndPurchase(true);
     }
     return true;
@@ -437,7 +429,7 @@ void IIap::OnRestoreOrders(const std::vector<PlatOrderInfo>& orders) {
         reports->NewReport_resume_success(record.get());
     }
     DeliverRestoredProducts(ids);
-    Toast(FrameWorkLang::Get(FrameWorkLang::IapRestoreSuc));
+    Toast(IapHooks::Text("IapRestoreSuc"));
 }
 
 void IIap::OnRefundProducts(const std::vector<RefundProduct>& refunds) {
@@ -495,7 +487,7 @@ void IIap::OnSubscriptionResult(const std::string& productID, const std::string&
         Acknowledge(orderId, isFix);
         if (!orderId.empty() && orderId == currOrderId) {
             CloseWaiting();
-            if (state == 1) Toast(FrameWorkLang::Get(FrameWorkLang::IapBuySuc));
+            if (state == 1) Toast(IapHooks::Text("IapBuySuc"));
             EndPurchase(state == 1);
         }
     }

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -151,6 +152,8 @@ private:
     bool waitingShown = false;
     double weekTime = 0;
     bool exitListening = false;
+    // Read by the table loader, which may outlive the procedure.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace ZelSDK

@@ -5,9 +5,9 @@
 #include "sdk/bridge/SDKExtension.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/purchase/IapFiles.h"
+#include "sdk/purchase/IapHooks.h"
 #include "sdk/purchase/IapManager.h"
 #include "sdk/report/ReportManager.h"
-#include "ui/lang/FrameWorkLang.h"
 
 namespace ZelSDK {
 namespace {
@@ -46,7 +46,7 @@ bool IapNewProcedureBase::RequestBuyProduct(const std::string& GameKey, const st
     if (auto* reports = ReportManager::Instance()) reports->NewReoirtPayClick_WebGL(row->productID);
     // An owned non-consumable is never charged twice.
     if (row->productType == IapDefine::NoConsumable && HaveCommodity(GameKey)) {
-        Toast(Framework::FrameWorkLang::Get(std::string("Iap.AlreadyBuy")));
+        Toast(IapHooks::Text("Iap.AlreadyBuy"));
         return false;
     }
     return StartBuyProduct(row->productID, row->productType, ext, buyFlag, false);
@@ -65,7 +65,7 @@ void IapNewProcedureBase::RequestRestoreBuy() {
             return;
         }
     }
-    Toast(Framework::FrameWorkLang::Get(Framework::FrameWorkLang::IapRestoreSuc));
+    Toast(IapHooks::Text("IapRestoreSuc"));
 }
 
 void IapNewProcedureBase::RequestCheckAllSubscription() {

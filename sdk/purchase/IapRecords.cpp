@@ -2,6 +2,7 @@
 
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
+#include "sdk/purchase/IapHooks.h"
 #include "sdk/purchase/IapManager.h"
 
 namespace ZelSDK {
@@ -14,6 +15,16 @@ const char* ChannelName(CommdityChannel channel) {
     case CommdityChannel::RestoreOrders: return "RestoreOrders";
     }
     return "";
+}
+
+IapHooks& IapHooks::Current() {
+    static IapHooks hooks;
+    return hooks;
+}
+
+std::string IapHooks::Text(const std::string& key) {
+    const auto& text = Current().text;
+    return text ? text(key) : key;
 }
 
 ServerOrderInfo ServerOrderInfo::Create() {

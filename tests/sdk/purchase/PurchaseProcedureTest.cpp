@@ -74,7 +74,7 @@ TEST(PurchaseProcedureTest, EveryFailedPurchaseEndsWithOneNotificationAndNoGrant
         std::function<void(PurchaseRig&, HeldPrompt&)> before, after;
     };
     const auto none = [](PurchaseRig&, HeldPrompt&) {};
-    const auto holdPayment = [](PurchaseRig& rig, HeldPrompt& prompt) { rig.store().SetPrompt(&prompt); };
+    const auto holdPayment = [](PurchaseRig& rig, HeldPrompt& prompt) { rig.store().SetPrompt(prompt.Sheet()); };
     const Case cases[] = {
         {"declined", [](PurchaseRig& rig, HeldPrompt&) { rig.store().QueuePayments({Payment::Decline}); }, none},
         {"declined by the player", holdPayment, [](PurchaseRig& rig, HeldPrompt& prompt) {
@@ -83,7 +83,7 @@ TEST(PurchaseProcedureTest, EveryFailedPurchaseEndsWithOneNotificationAndNoGrant
          }},
         {"order refused", [](PurchaseRig& rig, HeldPrompt&) { rig.store().refuseOrders = true; }, none},
         {"no answer until the timeout", [](PurchaseRig& rig, HeldPrompt& prompt) {
-             rig.store().SetPrompt(&prompt);
+             rig.store().SetPrompt(prompt.Sheet());
              rig.procedure->WaitTimeoutSeconds = 2;
          }, none},
         {"the game exits while waiting", holdPayment,
@@ -107,7 +107,7 @@ TEST(PurchaseProcedureTest, EveryFailedPurchaseEndsWithOneNotificationAndNoGrant
 TEST(PurchaseProcedureTest, SecondPurchaseWhileOneIsInProgressIsRefused) {
     PurchaseRig rig;
     HeldPrompt prompt;
-    rig.store().SetPrompt(&prompt);
+    rig.store().SetPrompt(prompt.Sheet());
     ASSERT_TRUE(rig.Buy("gold"));
     rig.Run(0.1);
     EXPECT_FALSE(rig.Buy("no_ads"));
@@ -123,7 +123,7 @@ TEST(PurchaseProcedureTest, SecondPurchaseWhileOneIsInProgressIsRefused) {
 TEST(PurchaseProcedureTest, AnswersForOtherOrdersLeaveThePurchaseAlone) {
     PurchaseRig rig;
     HeldPrompt prompt;
-    rig.store().SetPrompt(&prompt);
+    rig.store().SetPrompt(prompt.Sheet());
     ASSERT_TRUE(rig.Buy("gold"));
     rig.Message("startNewOrderCallback", "{garbled");
     rig.Run(0.1);
@@ -266,7 +266,7 @@ TEST(PurchaseProcedureTest, RefundsTakeBackOnceAndTellTheGame) {
 TEST(PurchaseProcedureTest, SubscriptionOrderWaitsForItsState) {
     PurchaseRig rig;
     HeldPrompt prompt;
-    rig.store().SetPrompt(&prompt);
+    rig.store().SetPrompt(prompt.Sheet());
     rig.store().SetSubscriptionState("vemt_vip_month", "0", "");
     ASSERT_TRUE(rig.Buy("vip"));
     rig.Run(0.1);
@@ -287,6 +287,20 @@ TEST(PurchaseProcedureTest, SubscriptionOrderWaitsForItsState) {
     rig.Run(1);
     rig.Message("getSubscriptionResultCallBack", R"({"pProductID":"vemt_no_ads","iStatue":"2","expiresDate":""})");
     EXPECT_TRUE(rig.procedure->HaveCommodity("no_ads")) << "an expiry names no subscription";
+}
+
+} // namespace
+
+namespace {
+
+TEST(PurchaseProcedureTest, StoreFollowsItsSettingsFile) {
+    PurchaseRig rig(nlohmann::json{{"store", {{"payments", {"decline", "approve"}}, {"defaultPayment", "decline"}}}});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rig.Buy("gold"));
+        rig.Run(1);
+    }
+    EXPECT_EQ(rig.procedure->overs, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(rig.procedure->GrantsOf("gold"), 1);
 }
 
 } // namespace

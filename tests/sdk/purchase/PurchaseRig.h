@@ -5,7 +5,7 @@
 // procedure that records every grant, ownership change and end of purchase.
 #include "tests/sdk/SdkTestHost.h"
 
-#include "engine/core/SceneMessages.h"
+#include "engine/scene/SceneMessages.h"
 #include "sdk/purchase/IapFiles.h"
 #include "sdk/purchase/IapManager.h"
 #include "sdk/purchase/IapNewProcedureBase.h"
@@ -70,9 +70,12 @@ protected:
 };
 
 // A payment sheet the test answers.
-class HeldPrompt : public Platform::IStorePrompt {
+class HeldPrompt {
 public:
-    void ShowPayment(const Platform::PaymentRequest& request, std::function<void(bool)> answer) override {
+    Platform::PaymentPrompt Sheet() {
+        return [this](const Platform::PaymentRequest& request, std::function<void(bool)> answer) { ShowPayment(request, std::move(answer)); };
+    }
+    void ShowPayment(const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
         shown.push_back(request);
         pending = std::move(answer);
     }
