@@ -2,7 +2,7 @@
 
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/core/Log.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"

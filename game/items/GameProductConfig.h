@@ -2,7 +2,7 @@
 // GameProductConfig — one store product: the item it grants, how it can be
 // bought, its limits and reset rule, and its prices.
 #include "game/config/ConfigJson.h"
-#include "game/items/Lang.h"
+#include "game/items/ItemLang.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/level/LevelAdState.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
 #include "game/level/LevelControl.h"

@@ -6,7 +6,7 @@
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "resources/encryption/BundleEncryption.h"
 #include "resources/patch/BundleNames.h"
 

@@ -1,3 +1,11 @@
+// UIModule — sections:
+//   start-up and shutdown                 module hooks, the UI root, the template loader
+//   registry                              Open, the open screens and their stack, refreshes
+//   closing                               closing one, all or all but one; unloading templates
+//   template arrival and set-up           a loaded template becomes a set-up, opening screen
+//   windows                               sorting orders and canvases of the window layer
+//   loading overlay                       who wants the loading screen shown
+//   nodes, canvas, animation, language    UI nodes, the canvas, screen animations, language refresh
 #include "ui/framework/UIModule.h"
 
 #include "app/framework/event/MsgDispatcher.h"

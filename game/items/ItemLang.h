@@ -1,5 +1,6 @@
 #pragma once
 // Lang — a localised text of a table row: the language key it is shown by.
+// Not the UI's Framework::Lang (ui/lang/Lang.h).
 #include <nlohmann/json.hpp>
 
 #include <string>

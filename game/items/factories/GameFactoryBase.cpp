@@ -1,4 +1,4 @@
-#include "game/items/factories/FactoryBase.h"
+#include "game/items/factories/GameFactoryBase.h"
 
 #include "game/items/factories/PackageItem_Factory.h"
 #include "game/items/factories/VirtualItem_Factory.h"

@@ -1,7 +1,8 @@
 #pragma once
 // JSON for the engine: nlohmann::ordered_json (members keep their written
 // order), serializers for glm vectors, quaternions and std::optional, and
-// text helpers that log and keep the target untouched on bad input.
+// text helpers that log and keep the target untouched on bad input. The
+// framework's JSON entry points are data/json/Json.h.
 #include "engine/core/Log.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,6 +1,8 @@
 #pragma once
 // FactoryBase — the game's item factory: it takes the item's row and makes
 // the item object of its kind (type1), or none for an unknown kind or id.
+// Same class name as the framework's (game/items/FactoryBase.h), in the
+// game's namespace; the file name says which.
 #include "game/items/FactoryBase.h"
 
 namespace Proj_vemt::Item {

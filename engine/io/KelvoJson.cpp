@@ -1,4 +1,4 @@
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 
 namespace Kelvo::JsonText {
 
