@@ -8,7 +8,7 @@
 //   if (!replay.ready()) return 2;      // a script that does not read
 //   int code = replay.ExitCode(Kelvo::Engine::Run());
 #include "engine/core/LaunchOptions.h"
-#include "engine/input/ReplayPlayer.h"
+#include "engine/loop/ReplayPlayer.h"
 #include "engine/input/ReplayRecorder.h"
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
 #include "platform/sim/LogPlatformOverlay.h"
+#include "platform/sim/PlatformFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,23 +40,13 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
-// The settings file's JSON; an empty object when missing or unreadable.
-nlohmann::json LoadSettingsJson(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return nlohmann::json::object();
-    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (!settings.is_discarded()) return settings;
-    Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults");
-    return nlohmann::json::object();
-}
-
+// A damaged settings file is kept aside and replaced by the defaults.
 PlatformState LoadState(const std::string& path) {
-    try {
-        return PlatformState::FromJson(LoadSettingsJson(path));
-    } catch (const nlohmann::json::exception& error) {
-        Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults: " + error.what());
-        return PlatformState{};
-    }
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (const std::optional<nlohmann::json> json = ReadPlatformFile(path)) return PlatformState::FromJson(*json);
+    if (existed) std::ofstream(path) << PlatformState{}.ToJson().dump(2);
+    return PlatformState{};
 }
 
 } // namespace
@@ -94,7 +85,7 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
         [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
         [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
-    store_->Configure(LoadSettingsJson(paths.settingsFile));
+    store_->Configure(ReadPlatformFile(paths.settingsFile).value_or(nlohmann::json::object()));
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;

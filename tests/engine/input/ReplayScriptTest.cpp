@@ -2,7 +2,7 @@
 // checks a player makes of it frame by frame.
 #include "engine/loop/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/input/ReplayPlayer.h"
+#include "engine/loop/ReplayPlayer.h"
 #include "engine/input/ReplayScript.h"
 
 #include <SDL.h>

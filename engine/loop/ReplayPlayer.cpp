@@ -1,4 +1,4 @@
-#include "engine/input/ReplayPlayer.h"
+#include "engine/loop/ReplayPlayer.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
