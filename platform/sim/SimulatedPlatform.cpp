@@ -40,12 +40,6 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
-// The settings file's JSON; an empty object when missing or unreadable
-// (a damaged file is kept aside by the read).
-nlohmann::json LoadSettingsJson(const std::string& path) {
-    return ReadPlatformFile(path).value_or(nlohmann::json::object());
-}
-
 // A damaged settings file is kept aside and replaced by the defaults.
 PlatformState LoadState(const std::string& path) {
     std::error_code error;
@@ -91,7 +85,7 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
         [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
         [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
-    store_->Configure(LoadSettingsJson(paths.settingsFile));
+    store_->Configure(ReadPlatformFile(paths.settingsFile).value_or(nlohmann::json::object()));
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;
