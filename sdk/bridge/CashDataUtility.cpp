@@ -5,6 +5,7 @@
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
+#include "data/text/LogRedaction.h"
 #include "engine/io/SecureRandom.h"
 
 #include <cstdio>
@@ -46,8 +47,8 @@ void LoadOne(const std::string& path, Record& target, const char* damaged, const
     if (!files.IsFileExists(path)) return;
     const std::string text = files.ReadFileText(path);
     if (auto parsed = Record::FromJson(text)) target = std::move(*parsed);
-    else CLog::SDKLog(damaged + text);
-    CLog::SDKLog(loaded + text);
+    else CLog::SDKLog(damaged + Framework::LogRedaction::Redact(text));
+    CLog::SDKLog(loaded + Framework::LogRedaction::Redact(text));
 }
 
 } // namespace
@@ -71,13 +72,13 @@ void CashDataUtility::LoadCashData() {
 
 void CashDataUtility::SaveCashData() {
     const std::string text = cash().ToJson().dump();
-    CLog::SDKLog("缓存SDK数据:" + text);
+    CLog::SDKLog("缓存SDK数据:" + Framework::LogRedaction::Redact(text));
     Framework::FileManager::Instance().SaveFile(CashDataPath(), text);
 }
 
 void CashDataUtility::SaveGlobalCashData() {
     const std::string text = globalCash().ToJson().dump();
-    CLog::SDKLog("缓存SDK全局数据:" + text);
+    CLog::SDKLog("缓存SDK全局数据:" + Framework::LogRedaction::Redact(text));
     Framework::FileManager::Instance().SaveFile(GlobalCashDataPath(), text);
 }
 
