@@ -19,7 +19,16 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir") {
+        } else if (argument == "--dev") {
+            options.developer = true;
+        } else if (argument == "--quiet") {
+            options.quiet = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
+                   argument == "--language") {
             if (!hasValue) {
                 Log::Error("Option " + argument + " needs a value");
                 continue;
@@ -29,6 +38,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                 options.screenshotPath = value;
             } else if (argument == "--data-dir") {
                 options.dataDir = value;
+            } else if (argument == "--language") {
+                options.language = value;
             } else {
                 int frames = -1;
                 auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -43,6 +54,23 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         }
     }
     return options;
+}
+
+std::string LaunchOptions::Usage() {
+    return "usage: vemt [options]\n"
+           "  --data-dir PATH      keep saves, settings and the log in PATH\n"
+           "                       (default: $VEMT_DATA_DIR, else $XDG_DATA_HOME/vemt, else ~/.local/share/vemt)\n"
+           "  --language CODE      play in this language (default: from LANG / LC_ALL):\n"
+           "                       zh_cn zh_tw en ja ko ru sp fr po ge ar It Ma Vi In Th PL Tr Sv Ro Nl Nb Fi Hu Cs\n"
+           "  --dev                developer build: GM tools, test-build notice, save texts in the log\n"
+           "  --quiet              print only errors on the terminal\n"
+           "  --verbose            print every log line on the terminal (default: warnings and errors)\n"
+           "  --headless           no visible window, fixed 1/60 s frames\n"
+           "  --frames N           quit after N frames\n"
+           "  --screenshot PATH    save the last frame as a PNG\n"
+           "  --board-demo         the board playing two placements of level 1\n"
+           "  --demo-ui [TEMPLATE] every UI widget and all 25 languages\n"
+           "  --help               this list\n";
 }
 
 } // namespace Kelvo

@@ -1,10 +1,18 @@
 #pragma once
-// Kelvo::LaunchOptions — the game's command line:
+// Kelvo::LaunchOptions — the game's command line (Usage() prints it):
 //   --headless           no visible window; fixed 1/60 s frames
 //   --frames N           quit after N frames
 //   --screenshot PATH    save the last frame as PNG before quitting
 //   --data-dir PATH      persistent data folder (saves, prefs)
+//   --language CODE      the phone's language, one of the 25 (en, ja, ar ...)
+//   --dev                the developer switch: a test build with the GM tools
+//   --quiet / --verbose  only errors / every line on the terminal
+//   --help               the options, then exit
 // Unknown or malformed arguments are logged and ignored.
+//
+// The developer switch is read in one place: Engine::options().developer.
+// Off (a player's build) it hides the GM tools and the test-build notice and
+// keeps save texts out of the log.
 #include <string>
 #include <vector>
 
@@ -15,9 +23,16 @@ struct LaunchOptions {
     int frames = -1; // -1: until quit
     std::string screenshotPath;
     std::string dataDir;
+    std::string language; // empty: from the desktop's locale
+    bool developer = false;
+    bool quiet = false;
+    bool verbose = false;
+    bool help = false;
 
     static LaunchOptions Parse(int argc, const char* const* argv);
     static LaunchOptions Parse(const std::vector<std::string>& arguments);
+    // Every option of the game, one per line, for --help.
+    static std::string Usage();
 };
 
 } // namespace Kelvo

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "platform/sim/DesktopLocale.h"
 #include "platform/sim/LogPlatformOverlay.h"
 
 #include <algorithm>
@@ -39,16 +40,19 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
-PlatformState LoadState(const std::string& path) {
+// The settings file's JSON; an empty object when missing or unreadable (logged).
+nlohmann::json LoadSettings(const std::string& path) {
     std::ifstream in(path);
-    if (!in) return PlatformState{};
+    if (!in) return nlohmann::json::object();
     try {
-        return PlatformState::FromJson(nlohmann::json::parse(in));
+        return nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& error) {
         Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults: " + error.what());
-        return PlatformState{};
+        return nlohmann::json::object();
     }
 }
+
+PlatformState LoadState(const std::string& path) { return PlatformState::FromJson(LoadSettings(path)); }
 
 } // namespace
 
@@ -65,9 +69,17 @@ SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
     std::error_code error;
     if (!std::filesystem::exists(paths.settingsFile, error)) {
         std::filesystem::create_directories(folder, error);
-        std::ofstream(paths.settingsFile) << PlatformState{}.ToJson().dump(2);
+        // The build kind and the language come from the command line and the
+        // desktop; a key added to the file by hand still wins for the language.
+        nlohmann::json defaults = PlatformState{}.ToJson();
+        for (const char* key : {"debug", "localeLanguageCode"}) defaults.erase(key);
+        std::ofstream(paths.settingsFile) << defaults.dump(2);
     }
     SimulatedPlatform& platform = Install(paths);
+    const Kelvo::LaunchOptions& options = Kelvo::Engine::options();
+    platform.state_.debug = options.developer;
+    if (!options.language.empty() || !LoadSettings(paths.settingsFile).contains("localeLanguageCode"))
+        platform.state_.localeLanguageCode = DesktopLocale::Choose(options.language);
     Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
     return platform;
 }
