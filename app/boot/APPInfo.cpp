@@ -3,9 +3,6 @@
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/framework/log/CLog.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/events/EventSystem.h"
 #include "sdk/bridge/ZelSDKManager.h"
 
 namespace Framework {
@@ -20,13 +17,6 @@ void APPInfo::InitializeApp() {
     FrameworkServices::Install();
     ZelSDK::ZelSDKManager::InitSDK();
     FrameWorkMono::Init();
-    // Buttons hear the pointer through one event system that lives as long
-    // as the app, whatever scene is loaded.
-    if (!Kelvo::EventSystem::current()) {
-        Kelvo::SceneObject* events = Kelvo::SceneObject::Create("EventSystem");
-        events->AddComponent<Kelvo::EventSystem>();
-        Kelvo::Object::DontDestroyOnLoad(events);
-    }
 }
 
 } // namespace Framework

@@ -4,6 +4,7 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //
 // Every way out (a window close, the exit dialog, the window destroyed or the
 // X connection lost) ends the frame loop, so the quit-time save runs once and
@@ -19,14 +20,15 @@
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/PlayerSession.h"
+#include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/XConnectionGuard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
-#include "game/board/BoardDemo.h"
+#include "game/boarddemo/BoardDemo.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     const auto session = Framework::PlayerSession::Start(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
+    const Framework::ReplaySession replay(options, SDL_GetWindowID(display->window().native()));
+    if (!replay.ready()) return 2;
     session->ShowNotices(display->window());
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
     } else {
         StartApp();
     }
-    const int exitCode = Kelvo::Engine::Run();
+    const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
     Framework::GameFrameEntry::Shutdown();

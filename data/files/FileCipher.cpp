@@ -9,7 +9,7 @@
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
 #include "data/text/LogRedaction.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,10 @@
 #include "data/text/LogRedaction.h"
 
+#include "data/json/JsonText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 
 namespace Framework::LogRedaction {
 
@@ -39,8 +40,43 @@ std::size_t StringEnd(std::string_view text, std::size_t open) {
     return std::string_view::npos;
 }
 
-// The JSON escapes undone; \u escapes are kept as written (they never hide a
-// quote that matters to the scan).
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The four hex digits at `at` as a number; -1 when they are not four digits.
+long Hex4(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return -1;
+    long value = 0;
+    for (std::size_t k = at; k < at + 4; ++k) {
+        const int digit = Hex(text[k]);
+        if (digit < 0) return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The JSON escapes of a string's content undone (a broken \u becomes U+FFFD).
 std::string Unescape(std::string_view raw) {
     std::string out;
     for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -55,39 +91,27 @@ std::string Unescape(std::string_view raw) {
         case 'r': out += '\r'; break;
         case 'b': out += '\b'; break;
         case 'f': out += '\f'; break;
-        case 'u': out += "\\u"; break;
+        case 'u': {
+            long code = Hex4(raw, i + 1);
+            if (code < 0) {
+                out += "\xEF\xBF\xBD";
+                break;
+            }
+            i += 4;
+            if (code >= 0xD800 && code < 0xDC00 && raw.substr(i + 1, 2) == "\\u") {
+                const long low = Hex4(raw, i + 3);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    i += 6;
+                }
+            }
+            if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;
+            AppendUtf8(out, static_cast<char32_t>(code));
+            break;
+        }
         default: out += c; break;
         }
     }
-    return out;
-}
-
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\u%04x", c);
-                out += code;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out;
-}
-
-// The \u sequences Unescape kept come back as they were.
-std::string Reescape(std::string_view text) {
-    std::string out = Escape(text);
-    for (std::size_t at = 0; (at = out.find("\\\\u", at)) != std::string::npos; at += 2) out.erase(at, 1);
     return out;
 }
 
@@ -151,10 +175,8 @@ std::string RedactJson(std::string_view text, int depth) {
         }
         const std::string inner = Unescape(raw);
         const std::string redacted = depth < kMaxDepth ? RedactText(inner, depth + 1) : inner;
-        out += '"';
-        if (redacted == inner) out.append(raw);
-        else out += Reescape(redacted);
-        out += '"';
+        if (redacted == inner) out.append(text.substr(i, end + 1 - i));
+        else out += Tools::JsonText::Quote(redacted);
         i = end + 1;
     }
     return out;
@@ -179,12 +201,6 @@ std::string RedactPairs(std::string_view text) {
     }
     out.append(text.substr(copied));
     return out;
-}
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
 // Percent escapes of printable ASCII undone; others stay encoded, so the

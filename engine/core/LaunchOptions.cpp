@@ -28,7 +28,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
-                   argument == "--language") {
+                   argument == "--language" || argument == "--replay" || argument == "--shots" ||
+                   argument == "--record") {
             if (!hasValue) {
                 Log::Error("Option " + argument + " needs a value");
                 continue;
@@ -40,6 +41,12 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                 options.dataDir = value;
             } else if (argument == "--language") {
                 options.language = value;
+            } else if (argument == "--replay") {
+                options.replayPath = value;
+            } else if (argument == "--shots") {
+                options.shotsDir = value;
+            } else if (argument == "--record") {
+                options.recordPath = value;
             } else {
                 int frames = -1;
                 auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -70,6 +77,9 @@ std::string LaunchOptions::Usage() {
            "  --screenshot PATH    save the last frame as a PNG\n"
            "  --board-demo         the board playing two placements of level 1\n"
            "  --demo-ui [TEMPLATE] every UI widget and all 25 languages\n"
+           "  --replay SCRIPT      play an input script, then quit (see tests/e2e/README.md)\n"
+           "  --shots DIR          where the script's shots go\n"
+           "  --record SCRIPT      write this session's input as a script\n"
            "  --help               this list\n";
 }
 

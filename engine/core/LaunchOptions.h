@@ -4,6 +4,9 @@
 //   --frames N           quit after N frames
 //   --screenshot PATH    save the last frame as PNG before quitting
 //   --data-dir PATH      persistent data folder (saves, prefs)
+//   --replay SCRIPT      play an input script (see ReplayScript), then quit
+//   --shots DIR          where the script's shots go (default: the current folder)
+//   --record SCRIPT      write the session's input as a script
 //   --language CODE      the phone's language, one of the 25 (en, ja, ar ...)
 //   --dev                the developer switch: a test build with the GM tools
 //   --quiet / --verbose  only errors / every line on the terminal
@@ -28,6 +31,9 @@ struct LaunchOptions {
     bool quiet = false;
     bool verbose = false;
     bool help = false;
+    std::string replayPath;
+    std::string shotsDir;
+    std::string recordPath;
 
     static LaunchOptions Parse(int argc, const char* const* argv);
     static LaunchOptions Parse(const std::vector<std::string>& arguments);

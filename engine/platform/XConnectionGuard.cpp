@@ -7,7 +7,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 
 namespace Kelvo {

@@ -46,6 +46,8 @@ TEST(LogRedaction, EverySecretShapeIsMaskedAndJsonStaysWellFormed) {
         {R"({"data":"{\"token\":\"abc\",\"lv\":3}"})", R"({"data":"{\"token\":\"***\",\"lv\":3}"})"},
         {R"({"outer":"{\"inner\":\"{\\\"pwd\\\":\\\"p\\\"}\"}"})",
          R"({"outer":"{\"inner\":\"{\\\"pwd\\\":\\\"***\\\"}\"}"})"},
+        // Escapes inside the nested text survive the round trip.
+        {R"({"d":"{\"name\":\"\u00e9\\user\",\"pwd\":\"x\"}"})", R"({"d":"{\"name\":\"é\\user\",\"pwd\":\"***\"}"})"},
         {"q=1&device%5Fid=abc&n=2", "q=1&device_id=***&n=2"},
         {"body=%7B%22token%22%3A%22abc%22%7D", R"(body={"token":"***"})"},
         {"path=%2Fhome%2Fa", "path=%2Fhome%2Fa"},

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/io/Paths.h"
 #include "platform/sim/DesktopLocale.h"
 #include "platform/sim/SimulatedPlatform.h"
