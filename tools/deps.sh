@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libx11-dev
   libepoxy-dev libglm-dev libharfbuzz-dev libfreetype-dev
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libexpat1-dev
   libimgui-dev libcpp-httplib-dev libssl-dev

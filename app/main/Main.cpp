@@ -1,13 +1,18 @@
 // vemt — the game executable: opens the window, starts the app from the boot
 // scene "FrameworkLoad" and runs the frame loop until the window closes (or
-// --frames N have run).
+// --frames N have run). `vemt --help` lists the options.
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
+//
+// Every way out (a window close, the exit dialog, the window destroyed or the
+// X connection lost) ends the frame loop, so the quit-time save runs once and
+// everything below is torn down here, never by static destructors.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,11 +20,13 @@
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
+#include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/XConnectionGuard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
 #include "game/boarddemo/BoardDemo.h"
@@ -55,11 +62,17 @@ int main(int argc, char** argv) {
     const bool showBoard = boardDemo != arguments.end();
     if (showBoard) arguments.erase(boardDemo);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
+    if (options.help) {
+        std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
+        return 0;
+    }
     Kelvo::Engine::Init(options);
+    const auto session = Framework::PlayerSession::Start(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
     const Framework::ReplaySession replay(options, SDL_GetWindowID(display->window().native()));
     if (!replay.ready()) return 2;
+    session->ShowNotices(display->window());
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
     Platform::SimulatedPlatform::InstallDesktop().store().SetPrompt(
@@ -84,6 +97,7 @@ int main(int argc, char** argv) {
     Framework::AssetBundleManager::Shutdown();
     Platform::SimulatedPlatform::Uninstall();
     display.reset();
-    SDL_Quit();
+    // A broken X connection is left for the process exit to close.
+    if (!Kelvo::XConnectionGuard::broken()) SDL_Quit();
     return exitCode;
 }

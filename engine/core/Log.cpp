@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogMarkup.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -27,6 +29,9 @@ struct LogState {
     std::vector<std::shared_ptr<ListenerEntry>> listeners;
     int nextId = 1;
     std::atomic<bool> echo{true};
+    std::atomic<LogLevel> consoleLevel{LogLevel::Info};
+    std::atomic<bool> colours{false};
+    Log::Filter filter;
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -56,7 +61,9 @@ private:
     ListenerEntry& entry_;
 };
 
-const char* LevelName(LogLevel level) {
+} // namespace
+
+const char* Log::LevelName(LogLevel level) {
     switch (level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
@@ -65,16 +72,17 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
-} // namespace
-
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view raw) {
     auto& state = State();
-    if (state.echo.load()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    const std::string filtered = state.filter ? state.filter(raw) : std::string();
+    const std::string_view message = state.filter ? std::string_view(filtered) : raw;
+    if (state.echo.load() && level >= state.consoleLevel.load()) {
+        const std::string shown = state.colours ? LogMarkup::ToAnsi(message) : LogMarkup::Strip(message);
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), shown.c_str());
     }
     // Taken under the lock and called outside it, so a listener may log or
     // remove itself without deadlocking. Each call is counted, so that a
@@ -119,6 +127,13 @@ void Log::RemoveListener(int id) {
 }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
+
+void Log::SetConsole(LogLevel minimum, bool colours) {
+    State().consoleLevel = minimum;
+    State().colours = colours;
+}
+
+void Log::SetFilter(Filter filter) { State().filter = std::move(filter); }
 
 void Log::MarkMainThread() {
     auto& state = State();

@@ -192,7 +192,8 @@ void GlobalItemManager::StoreCount(int itemId, std::int64_t count, bool add) {
 }
 
 bool GlobalItemManager::ChangeItemCount(int itemId, std::int64_t amount) {
-    if (amount < 0 && !CheckItemCount(itemId, -std::max(amount, kMinCount + 1))) {
+    // The most negative amount has no positive twin: no holding can pay it.
+    if (amount == kMinCount || (amount < 0 && !CheckItemCount(itemId, -amount))) {
         CLog::Error("道具不足, 扣除失败: 道具id " + std::to_string(itemId) + ", 需要 " + std::to_string(amount) + ", 持有 " +
                     std::to_string(GetItemCount(itemId)));
         return false;

@@ -142,11 +142,17 @@ void LevelControl::Clean(int foodType) {
     MsgDispatcher::SendMessage(GlobalEventType::RefreshTarget);
 }
 
+bool LevelControl::TargetsMet() const {
+    for (const auto& [id, count] : targets) {
+        const auto progress = TargetProgress.find(id);
+        if (progress == TargetProgress.end() || progress->second < count) return false;
+    }
+    return true;
+}
+
 void LevelControl::CheckPass() {
     if (!running_ || EndGame || failed_ || waitingRevive_) return;
-    for (const auto& [id, count] : targets)
-        if (TargetProgress[id] < count) return;
-    LevelPass();
+    if (TargetsMet()) LevelPass();
 }
 
 void LevelControl::LevelPass() {
@@ -187,6 +193,12 @@ void LevelControl::LevelFail(LevelFailType reason) {
 void LevelControl::OnBoardFull() {
     // A level already won stays won; the board fills after the pass.
     if (!running_ || EndGame || failed_ || waitingRevive_) return;
+    // The placement that filled the board may also have met the last target:
+    // met targets win, before any revive is offered.
+    if (TargetsMet()) {
+        LevelPass();
+        return;
+    }
     waitingRevive_ = true;
     Show(LevelScreens::ReviveUI, {});
 }
@@ -204,6 +216,11 @@ bool LevelControl::LevelRevive() {
 void LevelControl::LevelGiveUp() {
     if (!waitingRevive_) return;
     waitingRevive_ = false;
+    // Clears that landed under the revive screen may have met the targets.
+    if (TargetsMet()) {
+        LevelPass();
+        return;
+    }
     failed_ = true;
     MsgDispatcher::SendMessage(GlobalEventType::LevelStateChange, {static_cast<int>(LevelState::LevelEnd)});
 }

@@ -89,9 +89,10 @@ void ReviveUI::GoldRevive() {
     AudioCtrl::Instance().PLayClip(btnSound);
     if (!price || !ItemModule::GlobalItemManager::Instance().CheckGold(*price)) return;
     if (!choice.TryTake()) return;
+    // Paid only for a revive the level takes: one it refuses costs nothing.
+    if (!Revive()) return;
     LevelControl::I().ChangeGold(-*price);
     AdControl::Instance().ReportReliveCoin();
-    Revive();
 }
 
 void ReviveUI::OnVideoPress(bool videoReady) {
@@ -109,6 +110,7 @@ void ReviveUI::GiveUp() {
     AudioCtrl::Instance().PLayClip(btnSound);
     CloseSelf();
     LevelControl::I().LevelGiveUp();
+    if (!LevelControl::I().IsFailed()) return; // the targets were met after all: the pass shows
     auto& module = GameFrameEntry::GetModule<UIModule>();
     if (mode == 0) {
         AdControl::Instance().ShowNewInsertAD("");
@@ -118,11 +120,15 @@ void ReviveUI::GiveUp() {
     }
 }
 
-void ReviveUI::Revive() {
-    isRevived = true;
-    if (PlaneControl* board = PlaneControl::Instance()) board->UseReviveProp();
-    LevelControl::I().LevelRevive();
+bool ReviveUI::Revive() {
+    // The level takes a revive only while it is held for one.
+    isRevived = LevelControl::I().IsWaitingRevive();
+    if (isRevived) {
+        if (PlaneControl* board = PlaneControl::Instance()) board->UseReviveProp();
+        LevelControl::I().LevelRevive();
+    }
     CloseSelf();
+    return isRevived;
 }
 
 Kelvo::Routine ReviveUI::CloseAnimCustomize() {

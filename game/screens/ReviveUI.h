@@ -45,7 +45,8 @@ protected:
 
 private:
     void ShowPrice();
-    void Revive();
+    // False (the screen closes all the same) when the level is not held for a revive.
+    bool Revive();
 
     int mode = 0;
     std::optional<int> price;

@@ -1,6 +1,7 @@
 #include "platform/sim/PlatformInstall.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "platform/sim/PlatformFile.h"
 
 #include <filesystem>
@@ -52,35 +53,40 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
     if (firstLaunch_) firstLaunchMs_ = nowMs;
     if (deviceId_.empty()) deviceId_ = NewDeviceId();
     ++startCount_;
-    Save();
+    dirty_ = true;
 }
+
+PlatformInstall::~PlatformInstall() { Save(); }
 
 int PlatformInstall::DaysSinceFirstLaunch(std::int64_t nowMs) {
     const auto days = static_cast<int>((nowMs - firstLaunchMs_) / kDayMs);
     if (days > highestDays_) {
         highestDays_ = days;
-        Save();
+        dirty_ = true;
     }
     return highestDays_;
 }
 
 void PlatformInstall::SetRemoveAdsState(int state) {
     removeAds_ = state;
+    dirty_ = true;
     Save();
 }
 
 void PlatformInstall::SetRemoveVideoAdsState(int state) {
     removeVideoAds_ = state;
+    dirty_ = true;
     Save();
 }
 
 bool PlatformInstall::MarkOnce(const std::string& key) {
     if (!onceKeys_.insert(key).second) return false;
-    Save();
+    dirty_ = true;
     return true;
 }
 
-void PlatformInstall::Save() const {
+void PlatformInstall::Save() {
+    if (!dirty_) return;
     nlohmann::json json = {
         {"firstLaunchMs", firstLaunchMs_}, {"startCount", startCount_}, {"highestDays", highestDays_},
         {"removeAds", removeAds_}, {"removeVideoAds", removeVideoAds_}, {"deviceId", deviceId_},
@@ -88,12 +94,8 @@ void PlatformInstall::Save() const {
     };
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    std::ofstream out(path_, std::ios::trunc);
-    if (!out) {
-        Kelvo::Log::Warning("Platform: cannot write install record " + path_);
-        return;
-    }
-    out << json.dump(1);
+    if (Kelvo::WriteFileAtomic(path_, json.dump(1))) dirty_ = false;
+    else Kelvo::Log::Warning("Platform: cannot write install record " + path_);
 }
 
 } // namespace Platform

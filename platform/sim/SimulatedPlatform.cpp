@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
+#include "platform/sim/DesktopLocale.h"
 #include "platform/sim/LogPlatformOverlay.h"
 #include "platform/sim/PlatformFile.h"
 
@@ -40,6 +41,12 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
+// The settings file's JSON; an empty object when missing or unreadable
+// (a damaged file is kept aside by the read).
+nlohmann::json LoadSettingsJson(const std::string& path) {
+    return ReadPlatformFile(path).value_or(nlohmann::json::object());
+}
+
 // A damaged settings file is kept aside and replaced by the defaults.
 PlatformState LoadState(const std::string& path) {
     std::error_code error;
@@ -64,9 +71,17 @@ SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
     std::error_code error;
     if (!std::filesystem::exists(paths.settingsFile, error)) {
         std::filesystem::create_directories(folder, error);
-        std::ofstream(paths.settingsFile) << PlatformState{}.ToJson().dump(2);
+        // The build kind and the language come from the command line and the
+        // desktop; a key added to the file by hand still wins for the language.
+        nlohmann::json defaults = PlatformState{}.ToJson();
+        for (const char* key : {"debug", "localeLanguageCode"}) defaults.erase(key);
+        std::ofstream(paths.settingsFile) << defaults.dump(2);
     }
     SimulatedPlatform& platform = Install(paths);
+    const Kelvo::LaunchOptions& options = Kelvo::Engine::options();
+    platform.state_.debug = options.developer;
+    if (!options.language.empty() || !LoadSettingsJson(paths.settingsFile).contains("localeLanguageCode"))
+        platform.state_.localeLanguageCode = DesktopLocale::Choose(options.language);
     Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
     return platform;
 }
@@ -85,7 +100,7 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
         [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
         [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
-    store_->Configure(ReadPlatformFile(paths.settingsFile).value_or(nlohmann::json::object()));
+    store_->Configure(LoadSettingsJson(paths.settingsFile));
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;

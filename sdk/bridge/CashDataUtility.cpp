@@ -6,6 +6,7 @@
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
+#include "data/text/LogRedaction.h"
 #include "engine/io/SecureRandom.h"
 
 #include <cstdio>
@@ -50,10 +51,10 @@ void LoadOne(const std::string& path, Record& target, const char* damaged, const
         target = std::move(*parsed);
     } else {
         // Kept aside before the next save can write over what it held.
-        CLog::SDKLog(damaged + text);
+        CLog::SDKLog(damaged + Framework::LogRedaction::Redact(text));
         Framework::FileCipher::KeepDamagedFile(path, damaged);
     }
-    CLog::SDKLog(loaded + text);
+    CLog::SDKLog(loaded + Framework::LogRedaction::Redact(text));
 }
 
 } // namespace
@@ -77,13 +78,13 @@ void CashDataUtility::LoadCashData() {
 
 void CashDataUtility::SaveCashData() {
     const std::string text = cash().ToJson().dump();
-    CLog::SDKLog("缓存SDK数据:" + text);
+    CLog::SDKLog("缓存SDK数据:" + Framework::LogRedaction::Redact(text));
     Framework::FileManager::Instance().SaveFile(CashDataPath(), text);
 }
 
 void CashDataUtility::SaveGlobalCashData() {
     const std::string text = globalCash().ToJson().dump();
-    CLog::SDKLog("缓存SDK全局数据:" + text);
+    CLog::SDKLog("缓存SDK全局数据:" + Framework::LogRedaction::Redact(text));
     Framework::FileManager::Instance().SaveFile(GlobalCashDataPath(), text);
 }
 

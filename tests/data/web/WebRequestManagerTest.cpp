@@ -4,6 +4,7 @@
 #include "data/web/WebRequestManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalServer.h"
@@ -195,12 +196,14 @@ TEST_F(WebRequestManagerTest, HttpErrorFails) {
 
 TEST_F(WebRequestManagerTest, FileAddress) {
     const Testing::TempFolder temp("vemt-web");
+    Kelvo::Paths::SetPersistentDataPath(temp.path());
     const auto file = std::filesystem::path(temp.path()) / "answer.json";
     std::ofstream(file) << R"({"langLibrary":7})";
     WebRequestManager::Instance().AddWebRequest("file://" + file.string(), Listener());
     RunUntilEnded(1);
     ASSERT_NE(Last(1), nullptr);
     EXPECT_EQ(Last(1)->detail, R"({"langLibrary":7})");
+    Kelvo::Paths::Reset();
 }
 
 TEST_F(WebRequestManagerTest, TimeoutCountsRealTimeEvenWhenTheGameIsPaused) {

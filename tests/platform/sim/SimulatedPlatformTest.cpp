@@ -161,3 +161,30 @@ TEST_F(SimulatedPlatformTest, RemovalStateSurvivesARestart) {
 }
 
 } // namespace
+
+// A start makes several changes to the install record (the launch count, the
+// day count, first-start analytics); it is written once, whole, when the
+// platform goes, not truncated and rewritten for each. A purchase is written
+// at once.
+TEST_F(SimulatedPlatformTest, InstallRecordIsWrittenOnceWholeAndPurchasesAtOnce) {
+    const std::string record = folder + "/install.json";
+    Install();
+    Call("onNewEventOnlyOnce", {std::string("start_first"), std::string("{}")});
+    Call("onEventOnlyOnce", {std::string("playpeople"), std::string("Reze"), 1});
+    now += 2 * 24LL * 3600 * 1000;
+    Call("getDaysByFirstLaunch");
+    EXPECT_FALSE(std::filesystem::exists(record));
+    SimulatedPlatform::Uninstall();
+    ASSERT_TRUE(std::filesystem::exists(record));
+    EXPECT_FALSE(std::filesystem::exists(record + ".tmp"));
+    const auto json = nlohmann::json::parse(std::ifstream(record));
+    EXPECT_EQ(json["startCount"], 1);
+    EXPECT_EQ(json["highestDays"], 2);
+    EXPECT_EQ(json["onceKeys"].size(), 2u);
+
+    std::filesystem::remove(record);
+    Install();
+    Call("setRemoveAdsStatic");
+    ASSERT_TRUE(std::filesystem::exists(record));
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(record))["removeAds"], 1);
+}
