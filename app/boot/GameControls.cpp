@@ -4,7 +4,9 @@
 #include "app/boot/procedures/ProcedureStarGame.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/random/RandomHelper.h"
+#include "app/framework/reddot/RedDotModule.h"
 #include "data/managers/DataManagerPool.h"
+#include "data/settings/AppSetting.h"
 #include "game/board/BoardAssets.h"
 #include "game/board/OperationControl.h"
 #include "game/board/ParInistance.h"
@@ -12,12 +14,20 @@
 #include "game/board/RandomSource.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/SettingConfig.h"
+#include "game/features/NewSkinManager.h"
+#include "game/features/NewSkinUIControl.h"
+#include "game/features/NewSkinUIManager.h"
+#include "game/features/SignInActivityControl.h"
+#include "game/features/SignInActivityManager.h"
+#include "game/features/UserInfoControl.h"
+#include "game/features/UserInfoManager.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemManager.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PropControl.h"
 #include "game/level/PropManager.h"
+#include "game/screens/MainUI.h"
 
 #include <memory>
 
@@ -41,7 +51,8 @@ std::unique_ptr<PlaneControl>& Board() {
 } // namespace
 
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
-    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I()};
+    return {&NewSkinUIControl::I(), &PropControl::I(),           &OperationControl::I(),
+            &LevelControl::I(),     &SignInActivityControl::I(), &UserInfoControl::I()};
 }
 
 void GameControls::DeclareDataManagers() {
@@ -50,6 +61,16 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<LevelManager>(vemt);
     pool.DeclareManager<PropManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
+    pool.DeclareManager<SignInActivityManager>(vemt);
+    pool.DeclareManager<UserInfoManager>(vemt);
+    pool.DeclareManager<HeadSkinManager>(vemt);
+    pool.DeclareManager<HeadFrameSkinManager>(vemt);
+    pool.DeclareManager<NewSkinUIManager>(vemt);
+}
+
+void GameControls::ConnectFeatures() {
+    UI::MainMenu::MainUI::SetSignInWaiting([] { return SignInActivityControl::I().GetHasRewardCanReceive(); });
+    Framework::RedDotModule::SetGameNameSource([] { return Framework::AppSetting::DodeZazuName(); });
 }
 
 void GameControls::OnEnterGame() {
