@@ -4,15 +4,20 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/LaunchClock.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
@@ -50,13 +55,15 @@ int main(int argc, char** argv) {
     const auto boardDemo = std::find(arguments.begin(), arguments.end(), "--board-demo");
     const bool showBoard = boardDemo != arguments.end();
     if (showBoard) arguments.erase(boardDemo);
+    const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     Kelvo::Engine::Init(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop();
+    Platform::SimulatedPlatform::InstallDesktop(clockStart ? Framework::LaunchClock::Install(*clockStart)
+                                                           : std::function<std::int64_t()>{});
     if (showBoard) {
         ZelSDK::ZelSDKManager::InitSDK();
         Proj_vemt::BoardDemo::Build();

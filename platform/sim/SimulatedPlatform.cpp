@@ -59,7 +59,7 @@ SimulatedPlatform& SimulatedPlatform::Install(const Paths& paths, std::function<
     return *current();
 }
 
-SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
+SimulatedPlatform& SimulatedPlatform::InstallDesktop(std::function<std::int64_t()> clockMs) {
     const std::string folder = Kelvo::Paths::persistentDataPath() + "/platform/";
     const Paths paths{folder + "PlatformSettings.json", folder + "PlatformInstall.json"};
     std::error_code error;
@@ -67,7 +67,7 @@ SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
         std::filesystem::create_directories(folder, error);
         std::ofstream(paths.settingsFile) << PlatformState{}.ToJson().dump(2);
     }
-    SimulatedPlatform& platform = Install(paths);
+    SimulatedPlatform& platform = Install(paths, std::move(clockMs));
     Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
     return platform;
 }
