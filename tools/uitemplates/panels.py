@@ -151,13 +151,16 @@ def setting_ui():
             text("txt_label", (260, 50), (-80, 0), "Region", 28, color=INK, key="SettingUI_Area", align="MiddleLeft"),
             text("txt_area", (160, 50), (180, 0), "--", 32, color=INK),
         ]),
+        # The SDK hides the functions it does not offer: a grid closes the gaps.
         node("sdk", (560, 300), (0, -250), [
-            sdk_button("btn_share", "icon_share", (-140, 100), "SettingUI_Share", "Share"),
-            sdk_button("btn_gdpr", "icon_shield", (140, 100), "SettingUI_Gdpr", "Privacy consent"),
-            sdk_button("btn_feedback", "icon_feedback", (-140, 0), "SettingUI_Feedback", "Feedback"),
-            sdk_button("btn_privacy", "icon_privacy", (140, 0), "SettingUI_Privacy", "Privacy policy"),
-            sdk_button("btn_agreement", "icon_agreement", (0, -100), "SettingUI_Agreement", "User agreement"),
-        ]),
+            sdk_button("btn_share", "icon_share", (0, 0), "SettingUI_Share", "Share"),
+            sdk_button("btn_gdpr", "icon_shield", (0, 0), "SettingUI_Gdpr", "Privacy consent"),
+            sdk_button("btn_feedback", "icon_feedback", (0, 0), "SettingUI_Feedback", "Feedback"),
+            sdk_button("btn_privacy", "icon_privacy", (0, 0), "SettingUI_Privacy", "Privacy policy"),
+            sdk_button("btn_agreement", "icon_agreement", (0, 0), "SettingUI_Agreement", "User agreement"),
+        ], [{"type": "GridLayoutGroup", "fields": {"cellSize": [260, 84], "spacing": [24, 18],
+                                                   "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
+                                                   "constraintCount": 2}}]),
     ])
     return screen("SettingUI", entries, [root])
 
