@@ -178,7 +178,8 @@ def day(index, pos, size, special):
         pic("img_reward_icon", "PublickBK", "icon_gold", (90, 90), icon_pos),
         text("txt_reward_num", (w - 20, 40), (0, -h / 2 + 34), "×100", 30, color=INK),
         text("txt_special", (w - 20, 40), (80, -10), "", 28, color=INK),
-        pic("received", "SignInActUI", "received", (90, 90), (w / 2 - 40, -h / 2 + 40)),
+        # The claimed tick sits on the reward, clear of the day and the count.
+        pic("received", "SignInActUI", "received", (84, 84), (icon_pos[0] + 40, icon_pos[1] - 20)),
     ]
     if special:
         children += [text("txt_day_special", (260, 56), (90, 10), "Day 7", 40, edge=[0.325, 0.227, 0.62, 1.0]),
