@@ -128,14 +128,14 @@ def setting_ui():
                ("txt_area", "Text", "root/area/txt_area"), ("root", "GameObject", "root"),
                ("img_mask", "Image", "img_mask"),
                ("img_head", "Image", "root/name/img_head"), ("img_headFrame", "Image", "root/name/img_head/img_headFrame")]
-    size = (640, 1000)
+    size = (640, 880)
     root = node("root", size, (0, 0), [
         *panel_frame(size, "SettingUI_Title", "Settings", "btn_exit"),
-        switch("btn_sound", "img_UnmuteState", "img_MuteState", "icon_sound", (-190, 300), "SettingUI_Sound", "Sound"),
-        switch("btn_music", "img_music", "img_noMusic", "icon_music", (0, 300), "SettingUI_Music", "Music"),
-        switch("btn_vibrate", "img_VibrateState", "img_UnVibrateState", "icon_vibrate", (190, 300),
+        switch("btn_sound", "img_UnmuteState", "img_MuteState", "icon_sound", (-190, 250), "SettingUI_Sound", "Sound"),
+        switch("btn_music", "img_music", "img_noMusic", "icon_music", (0, 250), "SettingUI_Music", "Music"),
+        switch("btn_vibrate", "img_VibrateState", "img_UnVibrateState", "icon_vibrate", (190, 250),
                "SettingUI_Vibrate", "Vibrate"),
-        pic("name", "Common", "panel_inner", (560, 190), (0, 110), sliced=True, children=[
+        pic("name", "Common", "panel_inner", (560, 190), (0, 60), sliced=True, children=[
             pic("img_head", "HeadAndFrame", "head_01", (110, 110), (-200, 0),
                 children=[pic("img_headFrame", "HeadAndFrame", "head_frame_01", (136, 136))]),
             text("txt_playerName", (380, 60), (70, 40), "Player", 36, color=INK, align="MiddleLeft"),
@@ -146,13 +146,13 @@ def setting_ui():
                 text("txt_randomCost", (70, 44), (118, 4), "100", 28, edge=ORANGE_EDGE, align="MiddleLeft"),
             ]),
         ]),
-        pic("area", "Common", "panel_inner", (560, 80), (0, -30), sliced=True, children=[
+        pic("area", "Common", "panel_inner", (560, 80), (0, -80), sliced=True, children=[
             pic("icon", "SettingUI", "icon_globe", (52, 52), (-240, 0)),
             text("txt_label", (260, 50), (-80, 0), "Region", 28, color=INK, key="SettingUI_Area", align="MiddleLeft"),
             text("txt_area", (160, 50), (180, 0), "--", 32, color=INK),
         ]),
         # The SDK hides the functions it does not offer: a grid closes the gaps.
-        node("sdk", (560, 300), (0, -250), [
+        node("sdk", (560, 200), (0, -240), [
             sdk_button("btn_share", "icon_share", (0, 0), "SettingUI_Share", "Share"),
             sdk_button("btn_gdpr", "icon_shield", (0, 0), "SettingUI_Gdpr", "Privacy consent"),
             sdk_button("btn_feedback", "icon_feedback", (0, 0), "SettingUI_Feedback", "Feedback"),
