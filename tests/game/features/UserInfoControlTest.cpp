@@ -4,6 +4,8 @@
 #include "tests/game/features/FeatureTestSupport.h"
 #include "tests/game/level/LevelTestSupport.h"
 
+#include "data/settings/AppSetting.h"
+#include "engine/input/Input.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/features/NameRoll.h"
 #include "game/features/UserInfoControl.h"
@@ -115,6 +117,33 @@ TEST_F(UserInfoControlTest, TheRecordIsKeptAcrossARestart) {
     again.OnInit();
     EXPECT_EQ(again.data.UserNameId, name);
     EXPECT_FALSE(again.data.FirstRandom);
+}
+
+} // namespace
+
+namespace {
+
+// The debug keys act only on a test build of the phone: V's reward never
+// reaches a release build.
+TEST_F(UserInfoControlTest, TheRewardKeyGrantsNothingInAReleaseBuild) {
+    struct Case {
+        const char* what;
+        bool releaseBuild;
+        std::int64_t goldAfter;
+    };
+    const Case cases[] = {{"release", true, 0}, {"test build", false, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gold().ChangeGold(-gold().GetItemCount(1000));
+        Framework::AppSetting::IsVersionPackage = c.releaseBuild;
+        Kelvo::Input::InjectKeyDown(Kelvo::KeyCode::V);
+        Kelvo::Input::NewFrame();
+        control.Updata(0.02f, 0.02f);
+        Kelvo::Input::InjectKeyUp(Kelvo::KeyCode::V);
+        Kelvo::Input::NewFrame();
+        EXPECT_EQ(gold().GetItemCount(1000), c.goldAfter);
+    }
+    Framework::AppSetting::IsVersionPackage = false;
 }
 
 } // namespace
