@@ -8,11 +8,11 @@
 #include "app/framework/reddot/RedDotModule.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/settings/AppSetting.h"
-#include "game/board/BoardAssets.h"
-#include "game/board/OperationControl.h"
-#include "game/board/ParInistance.h"
-#include "game/board/PlaneControl.h"
 #include "game/board/RandomSource.h"
+#include "game/boardview/BoardAssets.h"
+#include "game/boardview/OperationControl.h"
+#include "game/boardview/ParInistance.h"
+#include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/config/SettingConfig.h"
@@ -30,6 +30,7 @@
 #include "game/level/PropControl.h"
 #include "game/level/PropManager.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/UILevelScreens.h"
 #include "ui/lang/LangModule.h"
 
 #include <memory>
@@ -78,6 +79,12 @@ void GameControls::ConnectFeatures() {
     LangConfigHelper& texts = LangConfigHelper::Instance();
     texts.SetTextSource([](const std::string& key) { return Framework::GameFrameEntry::GetModule<Framework::LangModule>().Get(key); });
     texts.SetZhCnSource([] { return Framework::GameFrameEntry::GetModule<Framework::LangModule>().LangType() == Framework::ZH_CN; });
+}
+
+void GameControls::InstallScreens() {
+    static UILevelScreens screens;
+    LevelControl::I().SetDefaultScreens(&screens);
+    UserInfoControl::I().SetDefaultScreens(&screens);
 }
 
 void GameControls::OnEnterGame() {

@@ -18,6 +18,8 @@ public:
     static void DeclareDataManagers();
     // The hooks between the features and the screens and framework that show them.
     static void ConnectFeatures();
+    // The level flow opens its screens on the UI module.
+    static void InstallScreens();
 
     // ---- start-game procedure --------------------------------------------------------
     static void OnEnterGame();

@@ -1,9 +1,10 @@
 #include "game/features/UserInfoControl.h"
 
-#include "app/boot/AdControl.h"
+#include "game/services/AdControl.h"
 #include "app/framework/event/MsgDispatcher.h"
+#include "app/framework/log/CLog.h"
 #include "engine/input/Input.h"
-#include "game/config/ConfigHelper.h"
+#include "game/items/ConfigHelper.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/GlobalEventType.h"
 #include "game/config/LangConfigHelper.h"
@@ -40,7 +41,7 @@ void UserInfoControl::RandomUserName() {
         LevelControl::I().ChangeGold(-cost);
         break;
     case NameRoll::Outcome::NotEnoughGold:
-        screens_->Show(LevelScreens::TipUI, {Framework::AnyValue(LangConfigHelper::Instance().TipUI_GoldNotEnough())}, {});
+        Open(LevelScreens::TipUI, {Framework::AnyValue(LangConfigHelper::Instance().TipUI_GoldNotEnough())});
         break;
     }
 }
@@ -68,13 +69,18 @@ void UserInfoControl::ServeDebugKeys() {
     const std::pair<KeyCode, const char*> screens[] = {
         {KeyCode::F, "FailUI"}, {KeyCode::G, LevelScreens::SettleUI}, {KeyCode::H, LevelScreens::ReviveUI}, {KeyCode::J, LevelScreens::TipUI}};
     for (const auto& [key, screen] : screens)
-        if (Input::GetKeyDown(key)) screens_->Show(screen, {}, {});
-    if (Input::GetKeyDown(KeyCode::K)) screens_->Show("ProcessRewardUI", {Framework::AnyValue(30), Framework::AnyValue(debugRewardId)}, {});
+        if (Input::GetKeyDown(key)) Open(screen, {});
+    if (Input::GetKeyDown(KeyCode::K)) Open("ProcessRewardUI", {Framework::AnyValue(30), Framework::AnyValue(debugRewardId)});
+}
+
+void UserInfoControl::Open(const char* uiName, const Framework::EventArgs& args) {
+    if (LevelScreens* screens = screens_ ? screens_ : defaultScreens_) screens->Show(uiName, args, {});
+    else Framework::CLog::Error(std::string("UserInfoControl: no screens to open ") + uiName + " on");
 }
 
 void UserInfoControl::OnDispose() {
     dataManager.Drop();
-    screens_ = &uiScreens_;
+    screens_ = nullptr;
 }
 
 } // namespace Proj_vemt

@@ -11,7 +11,7 @@
 #include "app/framework/logic/ControlBase.h"
 #include "game/features/PooledManager.h"
 #include "game/features/UserInfoManager.h"
-#include "game/level/UILevelScreens.h"
+#include "game/level/LevelScreens.h"
 
 #include <string>
 
@@ -22,8 +22,10 @@ public:
     static constexpr const char* TypeName = "UserInfoControl";
     static constexpr int debugRewardId = 2001;
 
-    // Not owned; null restores the UI module's screens.
-    void SetScreens(LevelScreens* screens) { screens_ = screens ? screens : &uiScreens_; }
+    // Where the tip and the debug screens open (not owned); null falls back
+    // to the default screens the start-up wiring gives (the UI module's).
+    void SetScreens(LevelScreens* screens) { screens_ = screens; }
+    void SetDefaultScreens(LevelScreens* screens) { defaultScreens_ = screens; }
 
     // The display name; a stored id without text in the current language is
     // replaced by a new draw (no event, no report).
@@ -48,10 +50,12 @@ private:
     UserInfoData& Record() const { return dataManager.Get().data; }
     void RollNewId();
     void ServeDebugKeys();
+    // Opens a screen on the screens in use; logged when there are none.
+    void Open(const char* uiName, const Framework::EventArgs& args);
 
     mutable PooledManager<UserInfoManager> dataManager;
-    UILevelScreens uiScreens_;
-    LevelScreens* screens_ = &uiScreens_;
+    LevelScreens* screens_ = nullptr;
+    LevelScreens* defaultScreens_ = nullptr;
 };
 
 } // namespace Proj_vemt

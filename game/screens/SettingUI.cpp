@@ -1,7 +1,7 @@
 #include "game/screens/SettingUI.h"
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/module/GameFrameEntry.h"

@@ -1,7 +1,7 @@
 #include "game/screens/SignInActUI.h"
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"

@@ -5,7 +5,7 @@
 #include "app/framework/reddot/RedDotItemBase.h"
 #include "app/framework/reddot/RedDotModule.h"
 #include "app/framework/reddot/RedDotTrigger.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
