@@ -16,7 +16,7 @@ template <class T>
 class NewSkinManager : public Framework::DataManagerBase {
 public:
     void OnInit() override {
-        const auto saved = Framework::ReadSavedRecord<NewSkinData>(ReadLocalData(), DataKey() + ": the saved skin record");
+        const auto saved = Framework::ReadSavedRecord<NewSkinData>(*this, ReadLocalData(), DataKey() + ": the saved skin record");
         if (saved) {
             static_cast<NewSkinData&>(date) = *saved;
         } else {

@@ -5,7 +5,7 @@
 namespace Proj_vemt {
 
 void NewSkinUIManager::OnInit() {
-    const auto saved = Framework::ReadSavedRecord<NewSkinUIData>(ReadLocalData(), "NewSkinUIManager: the saved skin screen record");
+    const auto saved = Framework::ReadSavedRecord<NewSkinUIData>(*this, ReadLocalData(), "NewSkinUIManager: the saved skin screen record");
     data = saved.value_or(NewSkinUIData{});
 }
 

@@ -14,7 +14,7 @@ SignInActivityData SignInActivityManager::NewRecord() {
 
 void SignInActivityManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    const auto saved = Framework::ReadSavedRecord<SignInActivityData>(text, "SignInActivityManager: the saved sign-in record");
+    const auto saved = Framework::ReadSavedRecord<SignInActivityData>(*this, text, "SignInActivityManager: the saved sign-in record");
     data = saved ? *saved : NewRecord();
     data.updateUserFlag = AppVersion::Name();
     SignInLoop::Normalise(data);

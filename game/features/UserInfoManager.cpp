@@ -16,7 +16,7 @@ UserInfoData UserInfoManager::NewRecord() {
 
 void UserInfoManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    const auto saved = Framework::ReadSavedRecord<UserInfoData>(text, "UserInfoManager: the saved user record");
+    const auto saved = Framework::ReadSavedRecord<UserInfoData>(*this, text, "UserInfoManager: the saved user record");
     data = saved ? *saved : NewRecord();
     data.updateUserFlag = AppVersion::Name();
 }
