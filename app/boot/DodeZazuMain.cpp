@@ -174,6 +174,7 @@ void DodeZazuMain::RegisterProcedures() {
 
 void DodeZazuMain::RegisterLogicCtrls() {
     GameControls::DeclareDataManagers();
+    GameControls::ConnectFeatures();
     GameControls::InstallScreens();
     auto& logic = GameFrameEntry::GetModule<DodeZazuLogicModule>();
     for (IControl* control : GameControls::InRegistrationOrder()) logic.RegisterLogicCtr(*control, false);

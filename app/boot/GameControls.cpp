@@ -3,22 +3,35 @@
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/procedures/ProcedureStarGame.h"
 #include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/random/RandomHelper.h"
+#include "app/framework/reddot/RedDotModule.h"
 #include "data/managers/DataManagerPool.h"
+#include "data/settings/AppSetting.h"
 #include "game/board/RandomSource.h"
 #include "game/boardview/BoardAssets.h"
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/ParInistance.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
+#include "game/config/LangConfigHelper.h"
 #include "game/config/SettingConfig.h"
+#include "game/features/NewSkinManager.h"
+#include "game/features/NewSkinUIControl.h"
+#include "game/features/NewSkinUIManager.h"
+#include "game/features/SignInActivityControl.h"
+#include "game/features/SignInActivityManager.h"
+#include "game/features/UserInfoControl.h"
+#include "game/features/UserInfoManager.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemManager.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PropControl.h"
 #include "game/level/PropManager.h"
+#include "game/screens/MainUI.h"
 #include "game/screens/UILevelScreens.h"
+#include "ui/lang/LangModule.h"
 
 #include <memory>
 
@@ -42,7 +55,8 @@ std::unique_ptr<PlaneControl>& Board() {
 } // namespace
 
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
-    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I()};
+    return {&NewSkinUIControl::I(), &PropControl::I(),           &OperationControl::I(),
+            &LevelControl::I(),     &SignInActivityControl::I(), &UserInfoControl::I()};
 }
 
 void GameControls::DeclareDataManagers() {
@@ -51,11 +65,26 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<LevelManager>(vemt);
     pool.DeclareManager<PropManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
+    pool.DeclareManager<SignInActivityManager>(vemt);
+    pool.DeclareManager<UserInfoManager>(vemt);
+    pool.DeclareManager<HeadSkinManager>(vemt);
+    pool.DeclareManager<HeadFrameSkinManager>(vemt);
+    pool.DeclareManager<NewSkinUIManager>(vemt);
+}
+
+void GameControls::ConnectFeatures() {
+    UI::MainMenu::MainUI::SetSignInWaiting([] { return SignInActivityControl::I().GetHasRewardCanReceive(); });
+    Framework::RedDotModule::SetGameNameSource([] { return Framework::AppSetting::DodeZazuName(); });
+    // The game's fixed texts and the player's name read the language module.
+    LangConfigHelper& texts = LangConfigHelper::Instance();
+    texts.SetTextSource([](const std::string& key) { return Framework::GameFrameEntry::GetModule<Framework::LangModule>().Get(key); });
+    texts.SetZhCnSource([] { return Framework::GameFrameEntry::GetModule<Framework::LangModule>().LangType() == Framework::ZH_CN; });
 }
 
 void GameControls::InstallScreens() {
     static UILevelScreens screens;
     LevelControl::I().SetDefaultScreens(&screens);
+    UserInfoControl::I().SetDefaultScreens(&screens);
 }
 
 void GameControls::OnEnterGame() {

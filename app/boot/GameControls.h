@@ -16,6 +16,8 @@ public:
     static std::vector<Framework::IControl*> InRegistrationOrder();
     // The data manager classes of the game, for the pool to make at InitCtrl.
     static void DeclareDataManagers();
+    // The hooks between the features and the screens and framework that show them.
+    static void ConnectFeatures();
     // The level flow opens its screens on the UI module.
     static void InstallScreens();
 

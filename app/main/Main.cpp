@@ -4,6 +4,7 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //
 // Every way out (a window close, the exit dialog, the window destroyed or the
@@ -12,7 +13,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
+#include "app/boot/LaunchClock.h"
 #include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
     const auto boardDemo = std::find(arguments.begin(), arguments.end(), "--board-demo");
     const bool showBoard = boardDemo != arguments.end();
     if (showBoard) arguments.erase(boardDemo);
+    const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
@@ -75,7 +81,10 @@ int main(int argc, char** argv) {
     session->ShowNotices(display->window());
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop().store().SetPrompt(
+    Platform::SimulatedPlatform::InstallDesktop(clockStart ? Framework::LaunchClock::Install(*clockStart)
+                                                           : std::function<std::int64_t()>{})
+        .store()
+        .SetPrompt(
         [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
             // The phone's payment sheet, drawn by the game.
             Proj_vemt::UI::MainMenu::PaymentPromptUI::Ask(request.title, request.currency + " " + request.price, std::move(answer));

@@ -9,7 +9,9 @@
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/ReviveUI.h"
 #include "game/screens/RewardUI.h"
+#include "game/screens/SettingUI.h"
 #include "game/screens/SettleUI.h"
+#include "game/screens/SignInActUI.h"
 #include "game/screens/TipUI.h"
 #include "game/screens/TransitionUI.h"
 
@@ -18,8 +20,9 @@ namespace Proj_vemt::UI::MainMenu {
 int MainMenuScreens::Register() {
     const bool registered[] = {kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
                                kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
-                               kReviveUIRegistered, kRewardUIRegistered, kSettleUIRegistered,
-                               kTipUIRegistered,    kTransitionUIRegistered};
+                               kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
+                               kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,
+                               kTransitionUIRegistered};
     int count = 0;
     for (const bool done : registered) count += done ? 1 : 0;
     return count;

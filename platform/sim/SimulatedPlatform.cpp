@@ -65,7 +65,7 @@ SimulatedPlatform& SimulatedPlatform::Install(const Paths& paths, std::function<
     return *current();
 }
 
-SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
+SimulatedPlatform& SimulatedPlatform::InstallDesktop(std::function<std::int64_t()> clockMs) {
     const std::string folder = Kelvo::Paths::persistentDataPath() + "/platform/";
     const Paths paths{folder + "PlatformSettings.json", folder + "PlatformInstall.json"};
     std::error_code error;
@@ -77,7 +77,7 @@ SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
         for (const char* key : {"debug", "localeLanguageCode"}) defaults.erase(key);
         std::ofstream(paths.settingsFile) << defaults.dump(2);
     }
-    SimulatedPlatform& platform = Install(paths);
+    SimulatedPlatform& platform = Install(paths, std::move(clockMs));
     const Kelvo::LaunchOptions& options = Kelvo::Engine::options();
     platform.state_.debug = options.developer;
     if (!options.language.empty() || !LoadSettingsJson(paths.settingsFile).contains("localeLanguageCode"))

@@ -46,7 +46,8 @@ public:
     // The desktop game's platform: "platform/PlatformSettings.json" and
     // "platform/PlatformInstall.json" under the persistent-data folder; a
     // missing settings file is written with the defaults, for editing.
-    static SimulatedPlatform& InstallDesktop();
+    // clockMs, when given, replaces the device clock (epoch ms).
+    static SimulatedPlatform& InstallDesktop(std::function<std::int64_t()> clockMs = {});
     static SimulatedPlatform* Current();
     static void Uninstall();
     ~SimulatedPlatform();

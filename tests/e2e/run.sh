@@ -20,7 +20,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 for script in "$@"; do
   echo "== replay $(basename "$script")"
-  if ! "$vemt" --headless --replay "$script" --shots "$work/shots" --data-dir "$work/data" >"$work/log" 2>&1; then
+  # A script may set the day it plays on: a line "# clock YYYY-MM-DD[THH:MM[:SS]]".
+  clock=$(sed -n 's/^# clock //p' "$script" | head -n 1)
+  if ! "$vemt" --headless --replay "$script" --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"} >"$work/log" 2>&1; then
     grep -F "[Replay]" "$work/log" || tail -n 30 "$work/log"
     echo "replay $(basename "$script") failed"
     exit 1
