@@ -12,6 +12,8 @@
 #include "game/board/RandomSource.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/SettingConfig.h"
+#include "game/features/challenge/ChallengeModeControl.h"
+#include "game/features/challenge/ChallengeModeManager.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemManager.h"
 #include "game/level/LevelControl.h"
@@ -41,7 +43,7 @@ std::unique_ptr<PlaneControl>& Board() {
 } // namespace
 
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
-    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I()};
+    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I(), &ChallengeModeControl::I()};
 }
 
 void GameControls::DeclareDataManagers() {
@@ -50,6 +52,7 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<LevelManager>(vemt);
     pool.DeclareManager<PropManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
+    pool.DeclareManager<ChallengeModeManager>(vemt);
 }
 
 void GameControls::OnEnterGame() {
@@ -92,5 +95,10 @@ void GameControls::JumpToLevel(int n) {
 }
 
 void GameControls::PassLevel() { LevelControl::I().LevelPass(); }
+
+void GameControls::ToggleChallengeDebugKeys() {
+    bool& keys = ChallengeModeControl::I().debugKeys;
+    keys = !keys;
+}
 
 } // namespace Proj_vemt

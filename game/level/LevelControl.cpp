@@ -127,9 +127,24 @@ void LevelControl::Level_BackToHome() {
     if (PlaneControl* board = PlaneControl::Instance()) ClearBoard(*board);
 }
 
+void LevelControl::Challenge_Start() {
+    isChallengeRun = true;
+    Level_ReStart();
+}
+
+void LevelControl::Challenge_Stop() {
+    isChallengeRun = false;
+    Level_ReStart();
+}
+
 void LevelControl::Clean(int foodType) {
     // Removals on a won, lost or unstarted board count toward nothing.
     if (!running_ || EndGame || failed_) return;
+    if (isChallengeRun) {
+        if (challengeHooks.clean) challengeHooks.clean(foodType);
+        AudioCtrl::Instance().PLayClip(rotateSound);
+        return;
+    }
     for (const int key : {foodType, AnyFoodTarget}) {
         auto progress = TargetProgress.find(key);
         if (progress == TargetProgress.end()) continue;
@@ -144,7 +159,7 @@ void LevelControl::Clean(int foodType) {
 }
 
 void LevelControl::CheckPass() {
-    if (!running_ || EndGame || failed_ || waitingRevive_) return;
+    if (!running_ || EndGame || failed_ || waitingRevive_ || isChallengeRun) return;
     for (const auto& [id, count] : targets)
         if (TargetProgress[id] < count) return;
     LevelPass();
@@ -189,6 +204,10 @@ void LevelControl::OnBoardFull() {
     // A level already won stays won; the board fills after the pass.
     if (!running_ || EndGame || failed_ || waitingRevive_) return;
     waitingRevive_ = true;
+    if (isChallengeRun && challengeHooks.fail) {
+        challengeHooks.fail();
+        return;
+    }
     Show(LevelScreens::ReviveUI, {});
 }
 
@@ -339,6 +358,7 @@ void LevelControl::OnDispose() {
     EndGame = running_ = waitingRevive_ = failed_ = false;
     curLevelGetStarNum = reviveTime = 0;
     isGuideStart = isGuideEnd = isChallengeRun = false;
+    challengeHooks = {};
     playedLevel_ = playedConfigLevel_ = 0;
 }
 

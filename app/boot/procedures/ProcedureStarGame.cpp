@@ -115,6 +115,7 @@ void ProcedureStarGame::AddDebugCommands() {
         if (auto n = ReadNumber(text)) GameControls::JumpToLevel(*n);
     });
     sink("过关", [](const std::string&) { GameControls::PassLevel(); });
+    sink("挑战调试键", [](const std::string&) { GameControls::ToggleChallengeDebugKeys(); });
 }
 
 } // namespace Proj_vemt::Procedure
