@@ -4,9 +4,13 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --clock "YYYY-MM-DD HH:MM:SS"  the device clock starts at that local time
+//                         (replays of a day: midnight, the 00:05 ranking)
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/time/TimeModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/platform/Display.h"
@@ -35,6 +40,26 @@ void StartApp() {
     Platform::SimulatedPlatform::Current()->RequestStartGame(Framework::FrameworkServices::GameName);
 }
 
+// The device clock from the given local time on, running at real speed.
+// False for a text that is not a date and time.
+bool SetClock(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &year, &month, &day, &hour, &minute, &second, &tail) != 6)
+        return false;
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
+    const auto startMs = duration_cast<milliseconds>(sys_days{date}.time_since_epoch() + hours{hour} + minutes{minute} +
+                                                     seconds{second}).count();
+    const auto origin = steady_clock::now();
+    Framework::TimeModule::SetLocalClock([startMs, origin] {
+        return startMs + duration_cast<milliseconds>(steady_clock::now() - origin).count();
+    });
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +71,13 @@ int main(int argc, char** argv) {
         demoTemplate = named ? *(it + 1) : Kelvo::UIDemo::DefaultTemplatePath().string();
         arguments.erase(it, it + (named ? 2 : 1));
         break;
+    }
+    if (const auto clock = std::find(arguments.begin(), arguments.end(), "--clock"); clock != arguments.end()) {
+        if (clock + 1 == arguments.end() || !SetClock(*(clock + 1))) {
+            std::fprintf(stderr, "vemt: --clock wants \"YYYY-MM-DD HH:MM:SS\"\n");
+            return 2;
+        }
+        arguments.erase(clock, clock + 2);
     }
     const auto boardDemo = std::find(arguments.begin(), arguments.end(), "--board-demo");
     const bool showBoard = boardDemo != arguments.end();

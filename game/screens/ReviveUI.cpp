@@ -9,6 +9,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/board/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
+#include "game/features/challenge/ChallengeDay.h"
+#include "game/features/challenge/ChallengeModeControl.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/FailUI.h"
@@ -91,6 +93,7 @@ void ReviveUI::GoldRevive() {
     if (!choice.TryTake()) return;
     LevelControl::I().ChangeGold(-*price);
     AdControl::Instance().ReportReliveCoin();
+    if (mode == challengeMode) ChallengeModeControl::I().ChallengeRivive(ChallengeDay::GoldRevive);
     Revive();
 }
 
@@ -99,7 +102,9 @@ void ReviveUI::OnVideoPress(bool videoReady) {
 }
 
 void ReviveUI::OnVideoResult(bool watched) {
-    if (choice.TakeVideoResult(watched)) Revive();
+    if (!choice.TakeVideoResult(watched)) return;
+    if (mode == challengeMode) ChallengeModeControl::I().ChallengeRivive(videoRevive);
+    Revive();
 }
 
 void ReviveUI::GiveUp() {
@@ -114,6 +119,7 @@ void ReviveUI::GiveUp() {
         AdControl::Instance().ShowNewInsertAD("");
         module.Show<FailUI>();
     } else {
+        ChallengeModeControl::I().ChallengeEnd();
         module.Open(UINameSpace, "ChallengeEndUI");
     }
 }

@@ -1,0 +1,30 @@
+#include "game/screens/ChallengeTexts.h"
+
+#include "app/framework/time/TimeHelper.h"
+#include "game/config/LangConfigHelper.h"
+#include "game/screens/ScreenText.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Proj_vemt::UI::MainMenu {
+
+std::string ChallengeTexts::Rank(int rank) {
+    if (rank == 0) return LangConfigHelper::Instance().ChallengeRankUI_Empty();
+    if (rank > TopShownRank) return std::to_string(TopShownRank) + "+";
+    return std::to_string(rank);
+}
+
+std::string ChallengeTexts::TimeLeft(int seconds) {
+    return ScreenText::Format("ChallengeUI_Time", {Framework::TimeHelper::ToHHMMSS(seconds < 0 ? 0 : seconds)});
+}
+
+std::string ChallengeTexts::Attempts(int played, int limit) { return std::to_string(played) + "/" + std::to_string(limit); }
+
+std::string ChallengeTexts::Area(const std::string& code) {
+    std::string upper = code;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+} // namespace Proj_vemt::UI::MainMenu
