@@ -1,5 +1,5 @@
 #pragma once
-// ChallengePanel — what the challenge begin and end panels share: the pop-in
+// ChallengePanel — what the challenge panels (begin, end, rank list) share: the pop-in
 // of "root", the rank list, start and close buttons, the player's card
 // (rank, name, attempts) and which start button shows: the plain one while
 // runs are left today, the video one once the day's limit is reached.

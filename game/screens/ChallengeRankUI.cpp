@@ -1,7 +1,5 @@
 #include "game/screens/ChallengeRankUI.h"
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "engine/ui/core/RectTransform.h"
@@ -22,11 +20,7 @@ namespace Proj_vemt::UI::MainMenu {
 
 using Framework::MsgDispatcher;
 
-ChallengeRankUI::ChallengeRankUI() {
-    UINode = Framework::EUINode::UIWindow;
-    OpenAnim = Framework::EUIAnim::None;
-    CloseAnim = Framework::EUIAnim::Customize;
-}
+ChallengeRankUI::ChallengeRankUI() = default;
 
 ChallengeRankUI::~ChallengeRankUI() = default;
 
@@ -54,7 +48,7 @@ void ChallengeRankUI::SetUp() {
 }
 
 void ChallengeRankUI::CloseBefore() {
-    BaseUI::CloseBefore();
+    ChallengePanel::CloseBefore();
     if (!listening) return;
     MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshChallengeRank,
                                        MsgDispatcher::EventHandler(this, &ChallengeRankUI::OnRefreshRank));
@@ -64,24 +58,8 @@ void ChallengeRankUI::CloseBefore() {
 }
 
 void ChallengeRankUI::Dispose() {
-    BaseUI::Dispose();
+    ChallengePanel::Dispose();
     rankRows.clear(); // their objects went with the screen's
-}
-
-void ChallengeRankUI::ClosePanel() {
-    if (closing) return;
-    closing = true;
-    AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-    CloseSelf();
-}
-
-Kelvo::Routine ChallengeRankUI::CloseAnimCustomize() {
-    PanelPop::Out(Get("root"), {});
-    co_await Kelvo::WaitForSeconds(PanelPop::popOutTime);
-}
-
-void ChallengeRankUI::SetText(const char* outlet, const std::string& text) const {
-    if (auto* label = Get<Kelvo::Text>(outlet)) label->text = text;
 }
 
 void ChallengeRankUI::RefreshHeader(bool withList) {

@@ -5,7 +5,7 @@
 // there. Follows the day while open: the redraw every five minutes rewrites
 // the ten rows in place; a new day leaves the list and empties the header.
 // The list is made only once the day has its ranking (00:05).
-#include "ui/framework/BaseUI.h"
+#include "game/screens/ChallengePanel.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace Proj_vemt::UI::MainMenu {
 
 class ChallengeRankItem;
 
-class ChallengeRankUI : public Framework::BaseUI {
+class ChallengeRankUI : public ChallengePanel {
     VEMT_UI_CLASS("Proj_vemt.UI.MainMenu", ChallengeRankUI)
 
     ChallengeRankUI();
@@ -24,7 +24,6 @@ class ChallengeRankUI : public Framework::BaseUI {
 
     void RefreshHeader(bool withList);
     void RefreshTime();
-    void ClosePanel();
     void Refresh() override {}
     const std::vector<std::unique_ptr<ChallengeRankItem>>& Rows() const { return rankRows; }
 
@@ -32,18 +31,15 @@ protected:
     void SetUp() override;
     void CloseBefore() override;
     void Dispose() override;
-    Kelvo::Routine CloseAnimCustomize() override;
 
 private:
     void FillList();
-    void SetText(const char* outlet, const std::string& text) const;
     void OnRefreshRank(const Framework::EventArgs* args);
     void OnRefreshTime(const Framework::EventArgs*) { RefreshTime(); }
 
     std::vector<std::unique_ptr<ChallengeRankItem>> rankRows;
     std::string playerArea;
     bool listening = false;
-    bool closing = false;
 };
 
 inline const bool kChallengeRankUIRegistered = Framework::UIScreenTable::Register<ChallengeRankUI>();
