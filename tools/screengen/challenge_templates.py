@@ -92,15 +92,16 @@ def outlets(entries):
         {"Name": name, "ComponentType": kind, "Object": path} for name, kind, path in entries]}}
 
 
-def screen(name, outlet_list, root_size, root_children):
-    return node(name, [stretch(), outlets(outlet_list)], [backdrop(), node("root", [rect(root_size, (0, 10))], root_children)])
+def screen(name, outlet_list, root_size, root_children, root_y=10):
+    return node(name, [stretch(), outlets(outlet_list)],
+                [backdrop(), node("root", [rect(root_size, (0, root_y))], root_children)])
 
 
 def info_rows(rows):
     """Caption on the left, value on the right, one row each, inside the info box."""
     out = []
     for i, (caption_key, caption, value_name, value) in enumerate(rows):
-        y = 90 - i * 62
+        y = 50 - i * 64
         out.append(label("lbl_" + value_name, caption, 32, (250, 56), (-120, y), caption_key, align="MiddleLeft"))
         out.append(label(value_name, value, 36, (230, 56), (130, y), align="MiddleRight"))
     return out
@@ -116,10 +117,10 @@ def player_panel(variant):
     else:
         rows.append(("ChallengeUI_Score", "Score", "txt_end_score", "0"))
     rows.append(("ChallengeUI_Attempts", "Attempts today", "txt_challengeNum", "0/5"))
-    card = node("card", [rect((540, 330), (0, 30))] + sprite("Common", "panel_inner", sliced=True),
-                [label("txt_name", "Player", 38, (340, 56), (-60, 128), align="MiddleLeft"),
-                 node("globe", [rect((44, 44), (160, 128))] + sprite("ChallengeUI", "icon_globe")),
-                 label("txt_area", "", 34, (80, 56), (222, 128))] + info_rows(rows))
+    card = node("card", [rect((540, 320), (0, 30))] + sprite("Common", "panel_inner", sliced=True),
+                [label("txt_name", "Player", 40, (340, 60), (-70, 114), align="MiddleLeft"),
+                 node("globe", [rect((44, 44), (160, 114))] + sprite("ChallengeUI", "icon_globe")),
+                 label("txt_area", "", 34, (80, 56), (222, 114))] + info_rows(rows))
     children = frame((600, 860), "ChallengeUI_Title" if begin else "ChallengeEndUI_Title",
                      "Daily Challenge" if begin else "Challenge over")
     # The end panel's trophy carries the best rank (its txt_score).
@@ -147,7 +148,7 @@ def player_panel(variant):
 
 
 def rank_list():
-    header = node("header", [rect((580, 190), (0, 355))] + sprite("ChallengeUI", "header", sliced=True), [
+    header = node("header", [rect((580, 180), (0, 345))] + sprite("ChallengeUI", "header", sliced=True), [
         node("img_rank", [rect((110, 110), (-210, 10))] + sprite("ChallengeUI", "medal"),
              [label("txt_rank", "-", 40, (104, 70), (0, 2), color=WHITE, outline=True)]),
         label("txt_no_rank", "Play a challenge to enter the ranking", 28, (520, 40), (0, -68),
@@ -157,7 +158,7 @@ def rank_list():
         label("lbl_score", "Score", 30, (150, 50), (-50, -16), "ChallengeUI_Score", color=WHITE, align="MiddleLeft"),
         label("txt_score", "0", 36, (160, 50), (180, -16), color=WHITE, align="MiddleRight", outline=True),
     ])
-    row = node("rankslot", [rect((560, 62), (0, 0))] + sprite("ChallengeUI", "row_ai", sliced=True, raycast=True) + [
+    row = node("rankslot", [rect((560, 58), (0, 0))] + sprite("ChallengeUI", "row_ai", sliced=True, raycast=True) + [
         outlets([("txt_rank", "Text", "root/rankslot/txt_rank"), ("txt_name", "Text", "root/rankslot/txt_name"),
                  ("txt_area", "Text", "root/rankslot/txt_area"), ("txt_score", "Text", "root/rankslot/txt_score")])], [
         label("txt_rank", "1", 34, (70, 54), (-235, 0)),
@@ -165,14 +166,14 @@ def rank_list():
         label("txt_area", "", 28, (70, 54), (125, 0)),
         label("txt_score", "0", 32, (110, 54), (215, 0), align="MiddleRight"),
     ], active=False)
-    content = node("content", [rect((580, 700), (0, -135))] + sprite("Common", "panel_inner", sliced=True) + [
-        {"type": "VerticalLayoutGroup", "fields": {"spacing": 6, "childAlignment": "UpperCenter",
+    content = node("content", [rect((580, 650), (0, -150))] + sprite("Common", "panel_inner", sliced=True) + [
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 5, "childAlignment": "UpperCenter",
                                                    "childForceExpandWidth": False, "childForceExpandHeight": False,
                                                    "childControlWidth": False, "childControlHeight": False,
                                                    "padding": {"left": 10, "right": 10, "top": 10, "bottom": 10}}}])
-    children = frame((640, 1080), "ChallengeRankUI_Title", "Today's ranking") + [
+    children = frame((640, 1000), "ChallengeRankUI_Title", "Today's ranking") + [
         header,
-        node("time", [rect((420, 50), (0, 240))], [
+        node("time", [rect((420, 50), (0, 222))], [
             node("clock", [rect((44, 44), (-170, 0))] + sprite("ChallengeUI", "icon_clock")),
             label("txt_time", "Ends in 0:00:00", 30, (340, 50), (30, 0), align="MiddleLeft")]),
         content, row]
@@ -182,7 +183,7 @@ def rank_list():
              ("txt_time", "Text", "root/time/txt_time"), ("img_rank", "GameObject", "root/header/img_rank"),
              ("txt_no_rank", "GameObject", "root/header/txt_no_rank"), ("rankslot", "GameObject", "root/rankslot"),
              ("content", "RectTransform", "root/content")]
-    return screen("ChallengeRankUI", paths, (640, 1080), children)
+    return screen("ChallengeRankUI", paths, (640, 1000), children, -20)
 
 
 def main():
