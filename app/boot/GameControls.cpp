@@ -14,6 +14,8 @@
 #include "game/config/SettingConfig.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/features/challenge/ChallengeModeManager.h"
+#include "game/features/rank/RankControl.h"
+#include "game/features/rank/RankManager.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemManager.h"
 #include "game/level/LevelControl.h"
@@ -43,7 +45,7 @@ std::unique_ptr<PlaneControl>& Board() {
 } // namespace
 
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
-    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I(), &ChallengeModeControl::I()};
+    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I(), &ChallengeModeControl::I(), &RankControl::I()};
 }
 
 void GameControls::DeclareDataManagers() {
@@ -53,6 +55,7 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<PropManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
     pool.DeclareManager<ChallengeModeManager>(vemt);
+    pool.DeclareManager<RankManager>(vemt);
 }
 
 void GameControls::OnEnterGame() {

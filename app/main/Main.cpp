@@ -4,7 +4,8 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
-//   --clock "YYYY-MM-DD HH:MM:SS"  the device clock starts at that local time
+//   --clock "YYYY-MM-DD HH:MM:SS" (or YYYY-MM-DDTHH:MM:SS)  the device clock
+//                         starts at that local time
 //                         (replays of a day: midnight, the 00:05 ranking)
 #include <SDL.h>
 
@@ -42,7 +43,8 @@ void StartApp() {
 
 // The device clock from the given local time on, running at real speed.
 // False for a text that is not a date and time.
-bool SetClock(const std::string& text) {
+bool SetClock(std::string text) {
+    if (text.size() > 10 && text[10] == 'T') text[10] = ' ';
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &year, &month, &day, &hour, &minute, &second, &tail) != 6)

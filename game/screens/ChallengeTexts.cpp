@@ -16,7 +16,10 @@ std::string ChallengeTexts::Rank(int rank) {
 }
 
 std::string ChallengeTexts::TimeLeft(int seconds) {
-    return ScreenText::Format("ChallengeUI_Time", {Framework::TimeHelper::ToHHMMSS(seconds < 0 ? 0 : seconds)});
+    // Marks on both sides keep h:mm:ss left to right inside right-to-left captions.
+    const std::string leftToRight = "\u200E";
+    const std::string clock = Framework::TimeHelper::ToHHMMSS(seconds < 0 ? 0 : seconds);
+    return ScreenText::Format("ChallengeUI_Time", {leftToRight + clock + leftToRight});
 }
 
 std::string ChallengeTexts::Attempts(int played, int limit) { return std::to_string(played) + "/" + std::to_string(limit); }
