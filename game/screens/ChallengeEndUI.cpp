@@ -10,6 +10,7 @@ namespace Proj_vemt::UI::MainMenu {
 
 void ChallengeEndUI::SetUp() {
     BindButtons();
+    AskCountry(); // the card shows the country as the begin panel does
     PanelPop::In(Get("root"));
     RefreshInfo();
 }

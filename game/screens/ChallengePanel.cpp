@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/LangConfigHelper.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeTexts.h"
 #include "game/screens/PanelPop.h"
@@ -71,7 +70,7 @@ void ChallengePanel::RefreshCard(int rank) {
     const ChallengeModeControl& challenge = ChallengeModeControl::I();
     const int limit = ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
     SetText("txt_rank", ChallengeTexts::Rank(rank));
-    SetText("txt_name", LangConfigHelper::Instance().PlayerName());
+    SetText("txt_name", ChallengeTexts::PlayerName());
     SetText("txt_challengeNum", ChallengeTexts::Attempts(challenge.ChallengeNum(), limit));
     const bool runsLeft = challenge.HasRunsLeft();
     Show(Get("btn_begin"), runsLeft);

@@ -1,9 +1,9 @@
 #include "game/screens/ChallengeRankItem.h"
+#include "game/screens/ChallengeTexts.h"
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/LangConfigHelper.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/widgets/UIExtension.h"
@@ -34,7 +34,7 @@ void ChallengeRankItem::SetData(int index, const std::string& playerArea) {
     const ChallengeAIInfoConfig* info =
         rowData.IsPlayer() ? nullptr : Framework::FindRow(ConfigMgr::Instance().dicChallengeAIInfo, rowData.playerID);
     if (txt_rank) txt_rank->text = std::to_string(index + 1);
-    if (txt_name) txt_name->text = rowData.IsPlayer() ? LangConfigHelper::Instance().PlayerName() : info ? info->playerName : "";
+    if (txt_name) txt_name->text = rowData.IsPlayer() ? ChallengeTexts::PlayerName() : info ? info->playerName : "";
     if (txt_area) txt_area->text = rowData.IsPlayer() ? playerArea : info ? info->areaCode : "";
     if (txt_score) txt_score->text = std::to_string(rowData.score);
     if (auto* background = gameObject ? gameObject->GetComponent<Kelvo::Image>() : nullptr)

@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/GlobalEventType.h"
-#include "game/config/LangConfigHelper.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeRankItem.h"
 #include "game/screens/ChallengeTexts.h"
@@ -68,7 +67,7 @@ void ChallengeRankUI::RefreshHeader(bool withList) {
     SetText("txt_rank", ChallengeTexts::Rank(challenge.PlayerRank()));
     Show(Get("txt_no_rank"), !ranked);
     Show(Get("img_rank"), ranked);
-    SetText("txt_name", LangConfigHelper::Instance().PlayerName());
+    SetText("txt_name", ChallengeTexts::PlayerName());
     SetText("txt_score", std::to_string(challenge.PlayerScore()));
     if (withList && challenge.HasRankData()) FillList();
 }

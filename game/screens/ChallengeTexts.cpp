@@ -1,8 +1,8 @@
 #include "game/screens/ChallengeTexts.h"
 
 #include "app/framework/time/TimeHelper.h"
-#include "game/config/LangConfigHelper.h"
 #include "game/screens/ScreenText.h"
+#include "ui/lang/Lang.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +10,7 @@
 namespace Proj_vemt::UI::MainMenu {
 
 std::string ChallengeTexts::Rank(int rank) {
-    if (rank == 0) return LangConfigHelper::Instance().ChallengeRankUI_Empty();
+    if (rank == 0) return Framework::Lang("ChallengeRankUI_Empty").Value();
     if (rank > TopShownRank) return std::to_string(TopShownRank) + "+";
     return std::to_string(rank);
 }
@@ -20,6 +20,11 @@ std::string ChallengeTexts::TimeLeft(int seconds) {
     const std::string leftToRight = "\u200E";
     const std::string clock = Framework::TimeHelper::ToHHMMSS(seconds < 0 ? 0 : seconds);
     return ScreenText::Format("ChallengeUI_Time", {leftToRight + clock + leftToRight});
+}
+
+std::string ChallengeTexts::PlayerName() {
+    const std::string name = Framework::Lang("PlayerName").Value();
+    return name.empty() ? "You" : name;
 }
 
 std::string ChallengeTexts::Attempts(int played, int limit) { return std::to_string(played) + "/" + std::to_string(limit); }

@@ -13,6 +13,8 @@ public:
     // "ChallengeUI_Time" with h:mm:ss of the seconds (-1, no clock, shows 0:00:00).
     static std::string TimeLeft(int seconds);
     static std::string Attempts(int played, int limit);
+    // The player's display name ("You" when the table has none).
+    static std::string PlayerName();
     // The device's country code as the screens show it.
     static std::string Area(const std::string& code);
 };

@@ -168,9 +168,18 @@ int ChallengeDay::PlayerEntryScore() const { return std::max(record.playerScore,
 
 void ChallengeDay::UpdatePlayerEntry() {
     if (!HasEntries(record.challengerDatas)) return;
-    for (ChallengerData& entry : *record.challengerDatas)
-        if (entry.IsPlayer()) entry.score = PlayerEntryScore();
-    SortBestFirst(*record.challengerDatas);
+    std::vector<ChallengerData>& ten = *record.challengerDatas;
+    const int score = PlayerEntryScore();
+    const auto player = std::find_if(ten.begin(), ten.end(), [](const ChallengerData& e) { return e.IsPlayer(); });
+    if (player != ten.end()) {
+        player->score = score;
+    } else if (RankOfScore(score) <= TopCount) {
+        // A score that earns a place shows at once, not at the next redraw;
+        // the weakest challenger makes room.
+        ten.push_back({ChallengerData::PlayerID, score});
+    }
+    SortBestFirst(ten);
+    if (ten.size() > TopCount) ten.resize(TopCount);
 }
 
 // ---- the run ------------------------------------------------------------------------
