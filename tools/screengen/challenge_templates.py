@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the challenge screens' templates (content/assets/UI/MainMenu/
-ChallengeBeginUI, ChallengeEndUI, ChallengeRankUI .prefab) from the layout
+ChallengeBeginUI, ChallengeEndUI, ChallengeRankUI .prefab) and the level
+rank list's rows (RankItem, RankItem_gs .prefab) from the layout
 below, in the look of the other pop-up panels: a dimmed backdrop, a cream
 panel with a ribbon title, art of the ChallengeUI, Common and PopupUI
 atlases, every caption through the language table.
@@ -186,8 +187,32 @@ def rank_list():
     return screen("ChallengeRankUI", paths, (640, 1000), children, -20)
 
 
+def rank_row(name, badges):
+    """A row of the level rank list: rank, flag or head with its frame, name, score."""
+    children = [
+        node("imgPlayerBg", [stretch()] + sprite("ChallengeUI", "row_player", sliced=True)),
+        label("texRank", "1", 34, (90, 60), (-240, 0)),
+        node("imgCountry", [rect((72, 72), (-160, 0))] + [{"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}]),
+        node("imgCountryFram", [rect((84, 84), (-160, 0))] + [{"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}]),
+        label("texPlayerName", "Name", 32, (250, 56), (0, 0), align="MiddleLeft"),
+        label("texValue", "0", 32, (140, 56), (200, 0), align="MiddleRight"),
+        label("tex", "", 20, (10, 10), (0, 0)),
+    ]
+    paths = [(n, k, n) for n, k in (("texRank", "Text"), ("texPlayerName", "Text"), ("texValue", "Text"),
+                                     ("imgCountry", "Image"), ("imgPlayerBg", "GameObject"),
+                                     ("imgCountryFram", "Image"), ("tex", "Text"))]
+    if badges:
+        for group, text, x in (("imgRankUpShow", "texRankUp", 120), ("imgScoreShow", "texScoreUp", 240)):
+            children.append(node(group, [rect((110, 44), (x, 44))] + sprite("ChallengeUI", "header", sliced=True) +
+                                 [{"type": "CanvasGroup", "fields": {"alpha": 0.0}}],
+                                 [label(text, "+0", 26, (100, 40), (0, 0), color=WHITE, outline=True)]))
+            paths += [(group, "CanvasGroup", group), (text, "Text", group + "/" + text)]
+    return node(name, [rect((600, 88)), ] + sprite("ChallengeUI", "row_ai", sliced=True) + [outlets(paths)], children)
+
+
 def main():
-    for template in (player_panel("begin"), player_panel("end"), rank_list()):
+    for template in (player_panel("begin"), player_panel("end"), rank_list(), rank_row("RankItem", False),
+                     rank_row("RankItem_gs", True)):
         path = OUT / (template["name"] + ".prefab")
         path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
         print("wrote", path)

@@ -81,6 +81,21 @@ std::string RankControl::GetPlayerImgName() const {
     return DefaultHeadName();
 }
 
+int RankControl::AddHeadChangeAction(HeadChangeAction action) {
+    const int id = nextActionId++;
+    headChangeActions.emplace(id, std::move(action));
+    return id;
+}
+
+void RankControl::RemoveHeadChangeAction(int id) { headChangeActions.erase(id); }
+
+void RankControl::NotifyHeadChange(const std::string& headName) {
+    // A copy: an action may remove itself (a row recycled by the change).
+    const auto actions = headChangeActions;
+    for (const auto& [id, action] : actions)
+        if (headChangeActions.count(id)) action(headName);
+}
+
 void RankControl::OnCountryCode(const std::string& code) {
     playerCountryFlag = DefaultCountryFlag;
     for (const auto& [id, row] : ConfigMgr::Instance().dicCountryConfig)
@@ -109,6 +124,7 @@ void RankControl::OnDispose() {
     fallbackRecord = {};
     headSkinSource = nullptr;
     clockMs = nullptr;
+    headChangeActions.clear();
 }
 
 } // namespace Proj_vemt

@@ -12,6 +12,7 @@
 #include "game/features/rank/RankStanding.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,13 @@ public:
     using HeadSkinSource = std::function<std::string()>;
     void SetHeadSkinSource(HeadSkinSource source) { headSkinSource = std::move(source); }
     std::string GetPlayerImgName() const;
+    // Actions told the new head sprite when the player's head changes (the
+    // skin feature calls NotifyHeadChange). Add gives the id to remove.
+    using HeadChangeAction = std::function<void(const std::string& headName)>;
+    int AddHeadChangeAction(HeadChangeAction action);
+    void RemoveHeadChangeAction(int id);
+    void NotifyHeadChange(const std::string& headName);
+    std::size_t HeadChangeActionCount() const { return headChangeActions.size(); }
     // The country of the device's code; a code of no row keeps the default.
     void OnCountryCode(const std::string& code);
     bool isUseCountryFlg = false;
@@ -67,6 +75,8 @@ private:
     mutable std::unique_ptr<RankStanding> standing_;
     HeadSkinSource headSkinSource;
     ClockMs clockMs;
+    std::map<int, HeadChangeAction> headChangeActions;
+    int nextActionId = 1;
 };
 
 } // namespace Proj_vemt
