@@ -5,11 +5,11 @@
 #include "app/framework/log/CLog.h"
 #include "app/framework/random/RandomHelper.h"
 #include "data/managers/DataManagerPool.h"
-#include "game/board/BoardAssets.h"
-#include "game/board/OperationControl.h"
-#include "game/board/ParInistance.h"
-#include "game/board/PlaneControl.h"
 #include "game/board/RandomSource.h"
+#include "game/boardview/BoardAssets.h"
+#include "game/boardview/OperationControl.h"
+#include "game/boardview/ParInistance.h"
+#include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/SettingConfig.h"
 #include "game/features/challenge/ChallengeModeControl.h"
@@ -22,6 +22,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PropControl.h"
 #include "game/level/PropManager.h"
+#include "game/screens/UILevelScreens.h"
 
 #include <memory>
 
@@ -56,6 +57,11 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<Item::ItemManager>(vemt);
     pool.DeclareManager<ChallengeModeManager>(vemt);
     pool.DeclareManager<RankManager>(vemt);
+}
+
+void GameControls::InstallScreens() {
+    static UILevelScreens screens;
+    LevelControl::I().SetDefaultScreens(&screens);
 }
 
 void GameControls::OnEnterGame() {

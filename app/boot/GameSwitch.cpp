@@ -16,7 +16,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/ads/AdsManager.h"
@@ -41,7 +41,7 @@ Kelvo::Routine LeaveAtEndOfFrame() {
 // False when the app is quitting or a switch is already on its way.
 bool BeginLeave() { return !Kelvo::Engine::quitRequested() && !PendingLeave().running(); }
 
-void LeaveForBoot() { PendingLeave() = FrameWorkMono::Instance().StartCoroutine(LeaveAtEndOfFrame()); }
+void LeaveForBoot() { PendingLeave() = FrameWorkMono::Instance().StartRoutine(LeaveAtEndOfFrame()); }
 
 void HideBanner() {
     if (auto* ads = ZelSDK::AdsManager::Instance()) ads->HideBanner();

@@ -4,9 +4,10 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
-//   --clock "YYYY-MM-DD HH:MM:SS" (or YYYY-MM-DDTHH:MM:SS)  the device clock
-//                         starts at that local time
-//                         (replays of a day: midnight, the 00:05 ranking)
+//   --replay SCRIPT, --record SCRIPT   see ReplaySession
+//   --clock YYYY-MM-DDTHH:MM:SS   the device clock starts at that local time
+//                         and runs with the frame clock (replays of a day:
+//                         midnight, the 00:05 ranking)
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,14 +19,16 @@
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/time/TimeModule.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
-#include "game/board/BoardDemo.h"
+#include "game/boarddemo/BoardDemo.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -41,8 +44,9 @@ void StartApp() {
     Platform::SimulatedPlatform::Current()->RequestStartGame(Framework::FrameworkServices::GameName);
 }
 
-// The device clock from the given local time on, running at real speed.
-// False for a text that is not a date and time.
+// The device clock from the given local time on, advancing with the frame
+// clock (fixed steps in a headless run, so a replayed day is the same every
+// time). False for a text that is not a date and time.
 bool SetClock(std::string text) {
     if (text.size() > 10 && text[10] == 'T') text[10] = ' ';
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -55,9 +59,8 @@ bool SetClock(std::string text) {
     if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
     const auto startMs = duration_cast<milliseconds>(sys_days{date}.time_since_epoch() + hours{hour} + minutes{minute} +
                                                      seconds{second}).count();
-    const auto origin = steady_clock::now();
-    Framework::TimeModule::SetLocalClock([startMs, origin] {
-        return startMs + duration_cast<milliseconds>(steady_clock::now() - origin).count();
+    Framework::TimeModule::SetLocalClock([startMs] {
+        return startMs + static_cast<std::int64_t>(Kelvo::Time::realtimeSinceStartup() * 1000.0);
     });
     return true;
 }
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
     }
     if (const auto clock = std::find(arguments.begin(), arguments.end(), "--clock"); clock != arguments.end()) {
         if (clock + 1 == arguments.end() || !SetClock(*(clock + 1))) {
-            std::fprintf(stderr, "vemt: --clock wants \"YYYY-MM-DD HH:MM:SS\"\n");
+            std::fprintf(stderr, "vemt: --clock wants YYYY-MM-DDTHH:MM:SS\n");
             return 2;
         }
         arguments.erase(clock, clock + 2);
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
     Kelvo::Engine::Init(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
+    const Framework::ReplaySession replay(options, SDL_GetWindowID(display->window().native()));
+    if (!replay.ready()) return 2;
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
     Platform::SimulatedPlatform::InstallDesktop();
@@ -100,7 +105,7 @@ int main(int argc, char** argv) {
     } else {
         StartApp();
     }
-    const int exitCode = Kelvo::Engine::Run();
+    const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
     Framework::GameFrameEntry::Shutdown();

@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 
 namespace Kelvo {
 
@@ -106,7 +106,12 @@ Window::~Window() {
     }
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+    // Without a swap interval nothing makes a headless frame wait for the
+    // renderer, and the driver queues frame after frame in memory.
+    if (headless_) glFinish();
+}
 
 // An event watch sees resizes whoever pumps the event queue.
 int Window::WatchEvent(void* self, SDL_Event* event) {

@@ -227,7 +227,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keepList) {
     }
     CLog::Log(LogTAG::AssetBundles, "ResourcesModule：开始卸载资源异常，_loaderCache个数[" + std::to_string(loaderCache.size()) +
                                         "]和_loadedAssetBundle个数[" + std::to_string(loadedHandles.size()) + "]");
-    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllCoroutines();
+    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllRoutines();
     // Loads in progress end now, with null, kept or not.
     std::vector<std::shared_ptr<ResLoader>> inProgress(loadingSet.begin(), loadingSet.end());
     inProgress.insert(inProgress.end(), newLoaders.begin(), newLoaders.end());
@@ -271,7 +271,7 @@ bool ResourcesModule::CheckLocalAssetHave(const std::string& bundleName) const {
 }
 
 void ResourcesModule::ResetLoaders() {
-    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllCoroutines();
+    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllRoutines();
     loadingSet.clear();
     newLoaders.clear();
     waitingQueue.clear();

@@ -111,7 +111,7 @@ void AdsManager::StartPause() {
     // A pause already under way restores the state it found; a second one
     // would find time stopped and restore that.
     if (pauseRunning_) return;
-    StartCoroutine(Wait05());
+    StartRoutine(Wait05());
 }
 
 Kelvo::Routine AdsManager::Wait05() {
@@ -158,7 +158,7 @@ void AdsManager::ShowVide(VideFlag videFlag, VideoCallBack CallBack) {
     }
     ShowVideoInterval = now + 4.0;
     pending_ = PendingVideo{++nextRequestId_, videFlag, std::move(CallBack), false};
-    StartCoroutine(ShowVideRoutine(pending_->id));
+    StartRoutine(ShowVideRoutine(pending_->id));
 }
 
 Kelvo::Routine AdsManager::ShowVideRoutine(int requestId) {
@@ -172,7 +172,7 @@ Kelvo::Routine AdsManager::ShowVideRoutine(int requestId) {
     } else if (GlobalData::IsReleaseVersion() || !GlobalData::JumpVideo()) {
         GlobalData::IsLookVideo = true;
         pending_->awaitingPlatform = true;
-        StartCoroutine(VideoTimeout(requestId));
+        StartRoutine(VideoTimeout(requestId));
         ShowVideoStatic(flag);
     } else {
         FinishVideo(true);

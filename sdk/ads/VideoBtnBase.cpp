@@ -114,7 +114,7 @@ void VideoBtnBase::MarkReady() {
     btnReportState_ = BtnReportState::Ready;
 }
 
-void VideoBtnBase::StartShowReport(float seconds) { StartCoroutine(ShowReportRoutine(seconds)); }
+void VideoBtnBase::StartShowReport(float seconds) { StartRoutine(ShowReportRoutine(seconds)); }
 
 Kelvo::Routine VideoBtnBase::ShowReportRoutine(float seconds) {
     co_await Kelvo::WaitForSeconds(seconds);

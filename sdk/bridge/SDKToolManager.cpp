@@ -4,8 +4,8 @@
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/SdkFacts.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/Util.h"
@@ -365,7 +365,7 @@ void SDKToolManager::FileSelector(const std::string& fileFormat, std::function<v
 
 // ---- test mode ------------------------------------------------------------------------------------
 
-void SDKToolManager::IsCanShowGM(std::function<void(bool)> done) { StartCoroutine(CanShowGMRoutine(std::move(done))); }
+void SDKToolManager::IsCanShowGM(std::function<void(bool)> done) { StartRoutine(CanShowGMRoutine(std::move(done))); }
 
 Kelvo::Routine SDKToolManager::CanShowGMRoutine(std::function<void(bool)> done) {
     if (IsDebugVer) {

@@ -293,7 +293,7 @@ void UIModule::CloseScreen(const std::shared_ptr<BaseUI>& screen, bool animate) 
     closing_.push_back(screen);
     screen->state_ = UIState::Closing;
     if (animate) {
-        Track(*screen, UIRoutineRunner::Instance().StartCoroutine(CloseRoutine(screen, this)));
+        Track(*screen, UIRoutineRunner::Instance().StartRoutine(CloseRoutine(screen, this)));
         return;
     }
     if (screen->isInstance) RunHook(*screen, "CloseBefore", [&] { screen->CloseBefore(); });
@@ -402,7 +402,7 @@ void UIModule::OnTemplateLoaded(const std::shared_ptr<BaseUI>& screen, Kelvo::Sc
     // Parked beside the kept root while it waits: a scene load in those two
     // frames must not take it away.
     if (!instance->transform()->parent()) Kelvo::Object::DontDestroyOnLoad(instance);
-    Track(*screen, UIRoutineRunner::Instance().StartCoroutine(CallAfterTwoFrames(screen, this, instance)));
+    Track(*screen, UIRoutineRunner::Instance().StartRoutine(CallAfterTwoFrames(screen, this, instance)));
 }
 
 Kelvo::Routine UIModule::CallAfterTwoFrames(std::shared_ptr<BaseUI> screen, UIModule* module,
@@ -470,7 +470,7 @@ void UIModule::SetUpScreen(const std::shared_ptr<BaseUI>& screen) {
     }
     if (screen->closeStarted_) return;
     screen->state_ = UIState::Opening;
-    Track(*screen, UIRoutineRunner::Instance().StartCoroutine(OpenRoutine(screen, this)));
+    Track(*screen, UIRoutineRunner::Instance().StartRoutine(OpenRoutine(screen, this)));
 }
 
 Kelvo::Routine UIModule::OpenRoutine(std::shared_ptr<BaseUI> screen, UIModule* module) {
@@ -589,7 +589,7 @@ Kelvo::Canvas* UIModule::Canvas() const {
 }
 
 Kelvo::Routine UIModule::UIAnim(Kelvo::ObjectRef<Kelvo::SceneObject> target, EUIAnim anim) {
-    co_await UIRoutineRunner::Instance().StartCoroutine(UIUtils::ObjectAnim(target, anim, UIUtils::AnimDuration(anim)));
+    co_await UIRoutineRunner::Instance().StartRoutine(UIUtils::ObjectAnim(target, anim, UIUtils::AnimDuration(anim)));
 }
 
 void UIModule::RefreshLang() {
@@ -604,7 +604,7 @@ Kelvo::RoutineHandle UIModule::PlayAnim(BaseUI& screen, EUIAnim anim, bool openi
     if (anim == EUIAnim::Customize) routine = opening ? screen.OpenAnimCustomize() : screen.CloseAnimCustomize();
     else routine = UIAnim(screen.gameObject, anim);
     // Tracked so Shutdown stops the screen's own animation routine too.
-    Kelvo::RoutineHandle handle = UIRoutineRunner::Instance().StartCoroutine(std::move(routine));
+    Kelvo::RoutineHandle handle = UIRoutineRunner::Instance().StartRoutine(std::move(routine));
     Track(screen, handle);
     return handle;
 }

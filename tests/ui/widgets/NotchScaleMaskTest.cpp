@@ -1,8 +1,8 @@
 // Notch margin, press scaling and the reverse mask.
 #include "data/settings/AppSetting.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -127,7 +127,7 @@ TEST_F(ButtonScaleTest, ReleaseWhileSelectedReturnsToTheHoverScale) {
     scale->hoverScale = glm::vec3(1.2f);
     auto* events = Kelvo::SceneObject::Create("EventSystem")->AddComponent<Kelvo::EventSystem>();
     Frames(1);
-    events->SetSelectedGameObject(button);
+    events->SetSelectedSceneObject(button);
     scale->OnPointerDown(data);
     Frames(3);
     scale->OnPointerUp(data);
