@@ -23,6 +23,10 @@
 #include "game/features/SignInActivityManager.h"
 #include "game/features/UserInfoControl.h"
 #include "game/features/UserInfoManager.h"
+#include "game/features/challenge/ChallengeModeControl.h"
+#include "game/features/challenge/ChallengeModeManager.h"
+#include "game/features/rank/RankControl.h"
+#include "game/features/rank/RankManager.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemManager.h"
 #include "game/level/LevelControl.h"
@@ -55,8 +59,9 @@ std::unique_ptr<PlaneControl>& Board() {
 } // namespace
 
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
-    return {&NewSkinUIControl::I(), &PropControl::I(),           &OperationControl::I(),
-            &LevelControl::I(),     &SignInActivityControl::I(), &UserInfoControl::I()};
+    return {&NewSkinUIControl::I(),      &PropControl::I(),     &OperationControl::I(),
+            &LevelControl::I(),          &SignInActivityControl::I(), &UserInfoControl::I(),
+            &ChallengeModeControl::I(), &RankControl::I()};
 }
 
 void GameControls::DeclareDataManagers() {
@@ -70,6 +75,8 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<HeadSkinManager>(vemt);
     pool.DeclareManager<HeadFrameSkinManager>(vemt);
     pool.DeclareManager<NewSkinUIManager>(vemt);
+    pool.DeclareManager<ChallengeModeManager>(vemt);
+    pool.DeclareManager<RankManager>(vemt);
 }
 
 void GameControls::ConnectFeatures() {
@@ -127,5 +134,10 @@ void GameControls::JumpToLevel(int n) {
 }
 
 void GameControls::PassLevel() { LevelControl::I().LevelPass(); }
+
+void GameControls::ToggleChallengeDebugKeys() {
+    bool& keys = ChallengeModeControl::I().debugKeys;
+    keys = !keys;
+}
 
 } // namespace Proj_vemt

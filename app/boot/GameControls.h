@@ -36,6 +36,8 @@ public:
     // Plays level n, on the configured row the loop rule gives for it.
     static void JumpToLevel(int n);
     static void PassLevel();
+    // The challenge mode's T key (opens the begin panel) on or off.
+    static void ToggleChallengeDebugKeys();
 };
 
 } // namespace Proj_vemt

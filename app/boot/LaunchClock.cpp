@@ -2,6 +2,7 @@
 
 #include "app/framework/time/TimeModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,8 +40,12 @@ std::optional<std::int64_t> LaunchClock::TakeOption(std::vector<std::string>& ar
 
 std::function<std::int64_t()> LaunchClock::Install(std::int64_t localMs) {
     using namespace std::chrono;
-    const auto launched = steady_clock::now();
-    auto elapsed = [launched] { return duration_cast<milliseconds>(steady_clock::now() - launched).count(); };
+    // The frame clock, not the wall clock: a headless run steps it evenly, so
+    // a replayed day (midnight, the 00:05 ranking) is the same every time.
+    const double launched = Kelvo::Time::realtimeSinceStartup();
+    auto elapsed = [launched] {
+        return static_cast<std::int64_t>((Kelvo::Time::realtimeSinceStartup() - launched) * 1000.0);
+    };
     TimeModule::SetLocalClock([localMs, elapsed] { return localMs + elapsed(); });
     // The phone counts from 1970 UTC: the same wall time less the local offset.
     const std::time_t nowSeconds = system_clock::to_time_t(system_clock::now());

@@ -1,7 +1,7 @@
 #pragma once
 // LaunchClock — the `--clock` start option: the game runs as if the device
 // clock had read the given local date and time at launch, and goes on from
-// there in real time. Replays and tests use it to play set days.
+// there with the frame clock. Replays and tests use it to play set days.
 //
 //   --clock 2026-12-30            midnight of that day
 //   --clock 2026-12-30T21:15[:30]

@@ -96,7 +96,7 @@ bool LevelControl::Level_Start() {
     MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshTarget);
     AdControl::Instance().ReportStartLeve(CurLevel());
-    if (CurLevel() == 1 && !isGuideEnd) Show(LevelScreens::GuideUI, {});
+    if (CurLevel() == 1 && !isGuideEnd && !isChallengeRun) Show(LevelScreens::GuideUI, {});
     return true;
 }
 
@@ -126,9 +126,24 @@ void LevelControl::Level_BackToHome() {
     if (PlaneControl* board = PlaneControl::Instance()) ClearBoard(*board);
 }
 
+void LevelControl::Challenge_Start() {
+    isChallengeRun = true;
+    Level_ReStart();
+}
+
+void LevelControl::Challenge_Stop() {
+    isChallengeRun = false;
+    Level_ReStart();
+}
+
 void LevelControl::Clean(int foodType) {
     // Removals on a won, lost or unstarted board count toward nothing.
     if (!running_ || EndGame || failed_) return;
+    if (isChallengeRun) {
+        if (challengeHooks.clean) challengeHooks.clean(foodType);
+        AudioCtrl::Instance().PLayClip(rotateSound);
+        return;
+    }
     for (const int key : {foodType, AnyFoodTarget}) {
         auto progress = TargetProgress.find(key);
         if (progress == TargetProgress.end()) continue;
@@ -151,7 +166,7 @@ bool LevelControl::TargetsMet() const {
 }
 
 void LevelControl::CheckPass() {
-    if (!running_ || EndGame || failed_ || waitingRevive_) return;
+    if (!running_ || EndGame || failed_ || waitingRevive_ || isChallengeRun) return;
     if (TargetsMet()) LevelPass();
 }
 
@@ -195,11 +210,15 @@ void LevelControl::OnBoardFull() {
     if (!running_ || EndGame || failed_ || waitingRevive_) return;
     // The placement that filled the board may also have met the last target:
     // met targets win, before any revive is offered.
-    if (TargetsMet()) {
+    if (!isChallengeRun && TargetsMet()) {
         LevelPass();
         return;
     }
     waitingRevive_ = true;
+    if (isChallengeRun && challengeHooks.fail) {
+        challengeHooks.fail();
+        return;
+    }
     Show(LevelScreens::ReviveUI, {});
 }
 
@@ -355,6 +374,7 @@ void LevelControl::OnDispose() {
     EndGame = running_ = waitingRevive_ = failed_ = false;
     curLevelGetStarNum = reviveTime = 0;
     isGuideStart = isGuideEnd = isChallengeRun = false;
+    challengeHooks = {};
     playedLevel_ = playedConfigLevel_ = 0;
 }
 

@@ -110,8 +110,19 @@ public:
     int reviveTime = 0;
     bool isGuideStart = false;
     bool isGuideEnd = false;
-    // Set by the challenge mode while a challenge run is on the board.
+    // Set while a challenge run is on the board: its clears go to
+    // challengeHooks.clean instead of the targets, it never passes, and a
+    // full board goes to challengeHooks.fail with the level on hold (the
+    // revive screen's LevelRevive and LevelGiveUp work as in a level).
     bool isChallengeRun = false;
+    struct ChallengeHooks {
+        std::function<void(int foodType)> clean;
+        std::function<void()> fail;
+    };
+    ChallengeHooks challengeHooks;
+    // A fresh board for a challenge run / back to the level due after one.
+    void Challenge_Start();
+    void Challenge_Stop();
 
     // ---- the level record ------------------------------------------------------------
     int CurLevel() const { return Record().level; }

@@ -1,5 +1,8 @@
 #include "game/screens/MainMenuScreens.h"
 
+#include "game/screens/ChallengeBeginUI.h"
+#include "game/screens/ChallengeEndUI.h"
+#include "game/screens/ChallengeRankUI.h"
 #include "game/screens/FailUI.h"
 #include "game/screens/GuideUI.h"
 #include "game/screens/HomeMenuUI.h"
@@ -18,7 +21,8 @@
 namespace Proj_vemt::UI::MainMenu {
 
 int MainMenuScreens::Register() {
-    const bool registered[] = {kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
+    const bool registered[] = {kChallengeBeginUIRegistered, kChallengeEndUIRegistered, kChallengeRankUIRegistered,
+                               kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
                                kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
                                kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
                                kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,

@@ -7,6 +7,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
+#include "game/features/challenge/ChallengeDay.h"
+#include "game/features/challenge/ChallengeModeControl.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/FailUI.h"
@@ -93,6 +95,7 @@ void ReviveUI::GoldRevive() {
     if (!Revive()) return;
     LevelControl::I().ChangeGold(-*price);
     AdControl::Instance().ReportReliveCoin();
+    if (mode == challengeMode) ChallengeModeControl::I().ChallengeRivive(ChallengeDay::GoldRevive);
 }
 
 void ReviveUI::OnVideoPress(bool videoReady) {
@@ -100,7 +103,9 @@ void ReviveUI::OnVideoPress(bool videoReady) {
 }
 
 void ReviveUI::OnVideoResult(bool watched) {
-    if (choice.TakeVideoResult(watched)) Revive();
+    if (!choice.TakeVideoResult(watched)) return;
+    if (mode == challengeMode) ChallengeModeControl::I().ChallengeRivive(videoRevive);
+    Revive();
 }
 
 void ReviveUI::GiveUp() {
@@ -116,6 +121,7 @@ void ReviveUI::GiveUp() {
         AdControl::Instance().ShowNewInsertAD("");
         module.Show<FailUI>();
     } else {
+        ChallengeModeControl::I().ChallengeEnd();
         module.Open(UINameSpace, "ChallengeEndUI");
     }
 }

@@ -9,10 +9,12 @@
 
 namespace Proj_vemt::UI::MainMenu {
 
-std::string ScreenText::Format(const std::string& key, int value) {
+std::string ScreenText::Format(const std::string& key, int value) { return Format(key, Framework::EventArgs{value}); }
+
+std::string ScreenText::Format(const std::string& key, const Framework::EventArgs& values) {
     const std::string text = Framework::Lang(key).Value();
     std::string error;
-    if (auto formatted = Framework::CompositeFormat(text, {value}, error)) return *formatted;
+    if (auto formatted = Framework::CompositeFormat(text, values, error)) return *formatted;
     Framework::CLog::Error("ScreenText: cannot format " + key + ": " + error);
     return text;
 }

@@ -116,6 +116,7 @@ void ProcedureStarGame::AddDebugCommands() {
         if (auto n = ReadNumber(text)) GameControls::JumpToLevel(*n);
     });
     sink("过关", [](const std::string&) { GameControls::PassLevel(); });
+    sink("挑战调试键", [](const std::string&) { GameControls::ToggleChallengeDebugKeys(); });
     sink("商店", [](const std::string&) { Framework::GamePurchases::OpenDebugStore(); });
 }
 
