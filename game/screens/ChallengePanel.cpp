@@ -1,7 +1,7 @@
 #include "game/screens/ChallengePanel.h"
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
