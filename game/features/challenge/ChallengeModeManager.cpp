@@ -20,7 +20,7 @@ ChallengeModeData ChallengeModeManager::NewRecord() {
 
 void ChallengeModeManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    const auto saved = Framework::ReadSavedRecord<ChallengeModeData>(text, "ChallengeModeManager: the saved challenge record");
+    const auto saved = Framework::ReadSavedRecord<ChallengeModeData>(*this, text, "ChallengeModeManager: the saved challenge record");
     if (!saved) {
         saveData = NewRecord();
         return;

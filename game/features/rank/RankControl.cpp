@@ -5,7 +5,7 @@
 #include "data/managers/DataManagerPool.h"
 #include "data/numbers/BigNumExtension.h"
 #include "game/config/BigNumExtension_M.h"
-#include "game/config/ConfigHelper.h"
+#include "game/items/ConfigHelper.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/ExtesionMethod.h"
 #include "game/config/LangConfigHelper.h"

@@ -7,7 +7,7 @@ namespace Proj_vemt {
 
 void RankManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    const auto saved = Framework::ReadSavedRecord<RankData>(text, "RankManager: the saved rank record");
+    const auto saved = Framework::ReadSavedRecord<RankData>(*this, text, "RankManager: the saved rank record");
     rankData = saved ? *saved : RankData{};
     loaded = true;
     // The control reads the score and makes the record whole once it knows
