@@ -3,7 +3,6 @@
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/procedures/ProcedureStarGame.h"
 #include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/random/RandomHelper.h"
 #include "app/framework/reddot/RedDotModule.h"
 #include "data/managers/DataManagerPool.h"
@@ -14,7 +13,6 @@
 #include "game/boardview/ParInistance.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/LangConfigHelper.h"
 #include "game/config/SettingConfig.h"
 #include "game/features/NewSkinManager.h"
 #include "game/features/NewSkinUIControl.h"
@@ -35,7 +33,6 @@
 #include "game/level/PropManager.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/UILevelScreens.h"
-#include "ui/lang/LangModule.h"
 
 #include <memory>
 
@@ -82,10 +79,6 @@ void GameControls::DeclareDataManagers() {
 void GameControls::ConnectFeatures() {
     UI::MainMenu::MainUI::SetSignInWaiting([] { return SignInActivityControl::I().GetHasRewardCanReceive(); });
     Framework::RedDotModule::SetGameNameSource([] { return Framework::AppSetting::DodeZazuName(); });
-    // The game's fixed texts and the player's name read the language module.
-    LangConfigHelper& texts = LangConfigHelper::Instance();
-    texts.SetTextSource([](const std::string& key) { return Framework::GameFrameEntry::GetModule<Framework::LangModule>().Get(key); });
-    texts.SetZhCnSource([] { return Framework::GameFrameEntry::GetModule<Framework::LangModule>().LangType() == Framework::ZH_CN; });
 }
 
 void GameControls::InstallScreens() {
