@@ -106,7 +106,12 @@ Window::~Window() {
     }
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+    // Without vsync nothing makes a headless frame wait for the renderer, and
+    // a software driver then queues frame after frame of work in memory.
+    if (headless_) glFinish();
+}
 
 // An event watch sees resizes whoever pumps the event queue.
 int Window::WatchEvent(void* self, SDL_Event* event) {
