@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/GLContext.h"
 
+#include <unordered_map>
+
 namespace Kelvo {
 
 namespace {
@@ -37,6 +39,44 @@ uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 albedo = color * texture(mainTexture, vUv);
+    float lambert = max(dot(normalize(vNormal), uLightDirection), 0.0);
+    fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * lambert), albedo.a);
+}
+)";
+
+// The Lit program with the placement and colour of each copy as instance
+// attributes (the layout of MeshInstance); the products are formed in the
+// same order as in kLitVertex, so a copy lands on the same pixels.
+constexpr const char* kLitInstancedVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kLitInstancedFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D mainTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = vColor * texture(mainTexture, vUv);
     float lambert = max(dot(normalize(vNormal), uLightDirection), 0.0);
     fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * lambert), albedo.a);
 }
@@ -94,8 +134,11 @@ Shader::~Shader() {
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     static const auto lit = std::make_shared<Shader>("Lit", kLitVertex, kLitFragment);
+    static const auto litInstanced =
+        std::make_shared<Shader>("LitInstanced", kLitInstancedVertex, kLitInstancedFragment);
     static const auto sprite = std::make_shared<Shader>("Sprite", kSpriteVertex, kSpriteFragment);
     if (name == "Lit") return lit;
+    if (name == "LitInstanced") return litInstanced;
     if (name == "Sprite") return sprite;
     return nullptr;
 }
@@ -110,11 +153,37 @@ bool Shader::Use() {
     return true;
 }
 
-int Shader::UniformLocation(const std::string& uniform) {
-    auto found = locations_.find(uniform);
-    if (found != locations_.end()) return found->second;
-    int location = glGetUniformLocation(program_, uniform.c_str());
-    locations_.emplace(uniform, location);
+namespace {
+
+struct PropertyNames {
+    std::vector<std::string> byId;
+    std::unordered_map<std::string, int> ids;
+};
+
+PropertyNames& Properties() {
+    static PropertyNames names;
+    return names;
+}
+
+} // namespace
+
+int Shader::PropertyToID(std::string_view uniform) {
+    PropertyNames& names = Properties();
+    std::string key(uniform);
+    auto found = names.ids.find(key);
+    if (found != names.ids.end()) return found->second;
+    const int id = static_cast<int>(names.byId.size());
+    names.byId.push_back(key);
+    names.ids.emplace(std::move(key), id);
+    return id;
+}
+
+int Shader::UniformLocation(int propertyId) {
+    if (propertyId < 0) return -1;
+    const auto slot = static_cast<std::size_t>(propertyId);
+    if (slot >= locations_.size()) locations_.resize(slot + 1, kUnknown);
+    int& location = locations_[slot];
+    if (location == kUnknown) location = glGetUniformLocation(program_, Properties().byId[slot].c_str());
     return location;
 }
 
