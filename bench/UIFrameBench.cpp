@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"

@@ -1,36 +1,23 @@
 # vemt_folder_library(<target> <folder> <deps...>)
-# Builds every .cpp below <folder> into one static library. Sources under a
-# "main" subfolder are left out (executables live there). A folder with no
+# Builds every .cpp below <folder> into one static library. A folder with no
 # sources yet becomes an interface library so dependants still link.
 # Includes are written from the repository root: #include "engine/core/Log.h".
 function(vemt_folder_library target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/${folder}/main/")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
   else()
-    # No link dependencies: every folder library names its lower folders
-    # itself, and an empty folder linking members of the link group would
-    # close a dependency cycle through the group.
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARGN})
   endif()
 endfunction()
 
-# vemt_link_group(<out var>)
-# The static libraries so far as one link group the linker rescans: app/boot
-# starts every subsystem while the others use app/framework.
-function(vemt_link_group out)
-  get_property(libs GLOBAL PROPERTY VEMT_STATIC_LIBS)
-  list(JOIN libs "," joined)
-  set(${out} "$<LINK_GROUP:RESCAN,${joined}>" PARENT_SCOPE)
-endfunction()
-
-# vemt_link_whole(<target>)
-# Links the static libraries whole into <target>, before the usual link group.
+# vemt_link_whole(<target> <libs...>)
+# Links every static library whole into <target>, then <libs...> as usual.
 # The game needs every object: screens and template components enter their
 # tables from static registrars that no other code refers to, and a plain
 # static link would leave them out.
@@ -41,7 +28,7 @@ function(vemt_link_whole target)
     string(APPEND files " $<TARGET_FILE:${lib}>")
   endforeach()
   target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
-  target_link_libraries(${target} PRIVATE ${VEMT_ALL_LIBS})
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
 # vemt_test_folders(<libs...>)

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libegl1 libgl1-mesa-dri
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-  python3
+  python3 imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

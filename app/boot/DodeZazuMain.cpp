@@ -5,6 +5,7 @@
 #include "app/boot/procedures/ProcedureExitGame.h"
 #include "app/boot/procedures/ProcedurePreLoad.h"
 #include "app/boot/procedures/ProcedureStarGame.h"
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/fsm/FsmManager.h"
 #include "app/framework/log/CLog.h"
@@ -24,7 +25,6 @@
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/scene/SceneObject.h"
 #include "game/config/ConfigMgr.h"
-#include "app/framework/event/GlobalEventType.h"
 #include "game/config/GlobalEventType.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/loader/ResLoadHelper.h"
@@ -174,6 +174,7 @@ void DodeZazuMain::RegisterProcedures() {
 
 void DodeZazuMain::RegisterLogicCtrls() {
     GameControls::DeclareDataManagers();
+    GameControls::InstallScreens();
     auto& logic = GameFrameEntry::GetModule<DodeZazuLogicModule>();
     for (IControl* control : GameControls::InRegistrationOrder()) logic.RegisterLogicCtr(*control, false);
 }

@@ -11,8 +11,8 @@
 #include "data/managers/DataManagerPool.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
-#include "engine/core/Engine.h"
 #include "engine/io/TextSource.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"

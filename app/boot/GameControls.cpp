@@ -5,11 +5,11 @@
 #include "app/framework/log/CLog.h"
 #include "app/framework/random/RandomHelper.h"
 #include "data/managers/DataManagerPool.h"
-#include "game/board/BoardAssets.h"
-#include "game/board/OperationControl.h"
-#include "game/board/ParInistance.h"
-#include "game/board/PlaneControl.h"
 #include "game/board/RandomSource.h"
+#include "game/boardview/BoardAssets.h"
+#include "game/boardview/OperationControl.h"
+#include "game/boardview/ParInistance.h"
+#include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/SettingConfig.h"
 #include "game/items/GlobalItemManager.h"
@@ -18,6 +18,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/PropControl.h"
 #include "game/level/PropManager.h"
+#include "game/screens/UILevelScreens.h"
 
 #include <memory>
 
@@ -50,6 +51,11 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<LevelManager>(vemt);
     pool.DeclareManager<PropManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
+}
+
+void GameControls::InstallScreens() {
+    static UILevelScreens screens;
+    LevelControl::I().SetDefaultScreens(&screens);
 }
 
 void GameControls::OnEnterGame() {

@@ -16,6 +16,8 @@ public:
     static std::vector<Framework::IControl*> InRegistrationOrder();
     // The data manager classes of the game, for the pool to make at InitCtrl.
     static void DeclareDataManagers();
+    // The level flow opens its screens on the UI module.
+    static void InstallScreens();
 
     // ---- start-game procedure --------------------------------------------------------
     static void OnEnterGame();

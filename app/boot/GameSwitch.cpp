@@ -16,7 +16,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/ads/AdsManager.h"

@@ -4,6 +4,7 @@
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --replay SCRIPT, --record SCRIPT   see ReplaySession
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,13 +14,14 @@
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
-#include "game/board/BoardDemo.h"
+#include "game/boarddemo/BoardDemo.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     Kelvo::Engine::Init(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
+    const Framework::ReplaySession replay(options, SDL_GetWindowID(display->window().native()));
+    if (!replay.ready()) return 2;
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
     Platform::SimulatedPlatform::InstallDesktop();
@@ -66,7 +70,7 @@ int main(int argc, char** argv) {
     } else {
         StartApp();
     }
-    const int exitCode = Kelvo::Engine::Run();
+    const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
     Framework::GameFrameEntry::Shutdown();

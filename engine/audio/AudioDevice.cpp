@@ -1,7 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

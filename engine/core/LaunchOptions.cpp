@@ -19,7 +19,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir") {
+        } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
+                   argument == "--replay" || argument == "--shots" || argument == "--record") {
             if (!hasValue) {
                 Log::Error("Option " + argument + " needs a value");
                 continue;
@@ -29,6 +30,12 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                 options.screenshotPath = value;
             } else if (argument == "--data-dir") {
                 options.dataDir = value;
+            } else if (argument == "--replay") {
+                options.replayPath = value;
+            } else if (argument == "--shots") {
+                options.shotsDir = value;
+            } else if (argument == "--record") {
+                options.recordPath = value;
             } else {
                 int frames = -1;
                 auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);

@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 
 namespace Kelvo {
 
@@ -108,8 +108,8 @@ Window::~Window() {
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
-    // Without vsync nothing makes a headless frame wait for the renderer, and
-    // a software driver then queues frame after frame of work in memory.
+    // Without a swap interval nothing makes a headless frame wait for the
+    // renderer, and the driver queues frame after frame in memory.
     if (headless_) glFinish();
 }
 

@@ -12,7 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 
 namespace Kelvo {
 

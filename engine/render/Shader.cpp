@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 
 #include <unordered_map>
 

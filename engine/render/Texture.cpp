@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 
 namespace Kelvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // LevelAdState — the level record as the ad rules read it (current level,
 // levels passed today) and the rating time they write.
-#include "app/boot/AdControl.h"
+#include "game/services/AdControl.h"
 
 namespace Proj_vemt {
 

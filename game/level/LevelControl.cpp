@@ -1,21 +1,20 @@
 #include "game/level/LevelControl.h"
 
-#include "app/boot/AdControl.h"
-#include "app/boot/AudioCtrl.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
-#include "game/board/OperationControl.h"
-#include "game/board/PlaneControl.h"
+#include "game/boardview/OperationControl.h"
+#include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/GlobalEventType.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/level/LevelAdState.h"
 #include "game/level/LevelScreens.h"
-#include "game/level/UILevelScreens.h"
+#include "game/services/AdControl.h"
+#include "game/services/AudioCtrl.h"
 
 #include <algorithm>
 #include <string>
@@ -318,7 +317,7 @@ void LevelControl::OnInit() {
     // midnight still sees the new day.
     StartDayTimer();
     AdControl::Instance().SetLevelState(std::make_shared<LevelAdState>(*this));
-    if (!screens_) screens_ = &uiScreens_;
+    if (!screens_) screens_ = defaultScreens_;
 }
 
 void LevelControl::OnDispose() {

@@ -16,7 +16,7 @@
 #include "game/board/ReadyPlateRule.h"
 #include "game/level/LevelEnums.h"
 #include "game/level/LevelManager.h"
-#include "game/level/UILevelScreens.h"
+#include "game/level/LevelScreens.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +44,11 @@ public:
 
     // ---- wiring --------------------------------------------------------------
     // Not owned; null detaches (screens are then logged, not opened).
-    // OnInit installs the UI module's when none is set.
+    // OnInit installs the default screens when none is set.
     void SetScreens(LevelScreens* screens) { screens_ = screens; }
+    // The screens OnInit falls back to (the start-up wiring gives the UI
+    // module's). Not owned.
+    void SetDefaultScreens(LevelScreens* screens) { defaultScreens_ = screens; }
     // Hooks the board's clears, win checks and full-board stop, and the
     // touch control's level questions, to this level.
     void AttachBoard(PlaneControl& board);
@@ -157,7 +160,7 @@ private:
     // Used until the data manager pool has made the level manager (tools, tests).
     mutable std::unique_ptr<LevelManager> fallbackManager_;
     LevelScreens* screens_ = nullptr;
-    UILevelScreens uiScreens_;
+    LevelScreens* defaultScreens_ = nullptr;
     bool running_ = false;
     bool waitingRevive_ = false;
     bool failed_ = false;

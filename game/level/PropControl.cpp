@@ -1,10 +1,10 @@
 #include "game/level/PropControl.h"
 
-#include "app/boot/AdControl.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/managers/DataManagerPool.h"
 #include "game/config/GlobalEventType.h"
+#include "game/services/AdControl.h"
 
 #include <algorithm>
 #include <limits>

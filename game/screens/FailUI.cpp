@@ -1,13 +1,13 @@
 #include "game/screens/FailUI.h"
 
-#include "app/boot/AdControl.h"
-#include "app/boot/AudioCtrl.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/PanelPop.h"
 #include "game/screens/RestTargetItem.h"
 #include "game/screens/ScreenArt.h"
+#include "game/services/AdControl.h"
+#include "game/services/AudioCtrl.h"
 #include "ui/widgets/UIExtension.h"
 
 namespace Proj_vemt::UI::MainMenu {

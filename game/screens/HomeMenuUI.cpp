@@ -1,7 +1,7 @@
 #include "game/screens/HomeMenuUI.h"
 
 #include "engine/ui/graphics/Image.h"
-#include "game/board/OperationControl.h"
+#include "game/boardview/OperationControl.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/ScreenArt.h"
 #include "resources/loader/ResLoadHelper.h"

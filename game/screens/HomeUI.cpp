@@ -1,17 +1,17 @@
 #include "game/screens/HomeUI.h"
 
-#include "app/boot/AdControl.h"
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/board/ParInistance.h"
+#include "game/boardview/ParInistance.h"
 #include "game/config/GlobalEventType.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/ScreenArt.h"
+#include "game/services/AdControl.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "ui/widgets/UIExtension.h"
 
 #include <algorithm>

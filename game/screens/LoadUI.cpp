@@ -1,15 +1,15 @@
 #include "game/screens/LoadUI.h"
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/tween/UITweens.h"
-#include "game/board/ParInistance.h"
+#include "game/boardview/ParInistance.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/ScreenArt.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "ui/framework/UIModule.h"
 
 namespace Proj_vemt::UI::MainMenu {

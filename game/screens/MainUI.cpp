@@ -1,8 +1,5 @@
 #include "game/screens/MainUI.h"
 
-#include "app/boot/AdControl.h"
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
@@ -14,7 +11,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/tween/UITweens.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/board/PlaneControl.h"
+#include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/GlobalEventType.h"
 #include "game/items/GlobalItemManager.h"
@@ -25,6 +22,9 @@
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScreenVisibility.h"
 #include "game/screens/TargetItem.h"
+#include "game/services/AdControl.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
 

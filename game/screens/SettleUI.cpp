@@ -1,7 +1,5 @@
 #include "game/screens/SettleUI.h"
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
 #include "app/framework/log/CLog.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/tween/Ease.h"
@@ -16,6 +14,8 @@
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 #include "game/widgets/FlyCoinAnima.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/widgets/UIExtension.h"

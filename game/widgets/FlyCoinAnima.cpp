@@ -4,8 +4,6 @@
 #include <numbers>
 #include <random>
 
-#include "app/boot/AudioCtrl.h"
-#include "app/boot/AudioDefine.h"
 #include "app/framework/random/RandomHelper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +11,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/tween/UITweens.h"
+#include "game/services/AudioCtrl.h"
+#include "game/services/AudioDefine.h"
 
 namespace UtilityMono {
 

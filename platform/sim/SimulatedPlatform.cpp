@@ -1,11 +1,11 @@
 #include "platform/sim/SimulatedPlatform.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneMessages.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/SceneMessages.h"
 #include "platform/sim/LogPlatformOverlay.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "data/files/CipherKeys.h"
 #include "data/files/XXTEAHelper.h"
 #include "data/settings/ServerSettings.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalServer.h"
 

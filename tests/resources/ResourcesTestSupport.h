@@ -2,19 +2,19 @@
 // Shared by the resources tests: small fixture bundles written with the
 // bundle builder into a private folder, a bundle list for them, and a frame
 // pump on a fixed one-second step (the unload countdown counts frames).
-#include "tests/support/ErrorLines.h"
-#include "tests/support/TempFolder.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/files/MD5Utils.h"
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/bundle/AssetBundleManifest.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/loader/ResourcesModule.h"
 #include "resources/patch/PatchManifestBundleServices.h"
+#include "tests/support/ErrorLines.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,8 +2,8 @@
 // One headless window, with its GL context, shared by every test of a suite:
 // opened in SetUpTestSuite, closed in TearDownTestSuite once the engine has
 // let go of everything drawn in it.
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/board/FoodArt.h"
+#include "game/boardview/FoodArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateBuilder.h"
-#include "game/board/FoodArt.h"
+#include "game/boardview/FoodArt.h"
 #include "tools/foodmesh/FoodIcons.h"
 
 #include <SDL.h>

@@ -7,8 +7,8 @@
 // is drawn twice, on black and on white, and the two give its alpha.
 // Writes <out>/assets/UIAtlas/<Atlas>.png and <Atlas>.spriteatlas, the form
 // the sprite helpers load ("UIAtlas/<Atlas>.spriteatlas").
-#include "engine/core/Engine.h"
 #include "engine/io/Json.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"

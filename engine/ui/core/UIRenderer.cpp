@@ -11,7 +11,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/platform/GLContext.h"
+#include "engine/gl/GLContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"

@@ -2,9 +2,9 @@
 #include "app/framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
 #include "data/web/WebRequestManager.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalServer.h"
 

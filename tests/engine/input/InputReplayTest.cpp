@@ -1,10 +1,10 @@
 // Scripted pointer input: reading the text form, and replaying it frame by
 // frame through the engine's input injection.
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/TempFolder.h"

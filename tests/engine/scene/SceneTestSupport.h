@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the scene tests: a component that writes every hook it receives
 // to a trace, and runs a one-shot action attached to "<object>.<hook>".
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/materials/UIMaterials.h"
-#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Shared set-up of the UI tests: a fresh scene on a screen of a given size
 // and helpers that build canvases and rectangles in a line each.
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"

@@ -1,6 +1,6 @@
 // The process-wide named pool of scene objects.
 #include "app/framework/pool/SceneObjectPool.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"

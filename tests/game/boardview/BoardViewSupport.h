@@ -4,20 +4,20 @@
 // bundled templates are made from), a frame pump on a fixed step, the error
 // lines of the run, and pointer drags fed through the engine's input
 // injection the way a player's finger would.
-#include "tests/support/ErrorLines.h"
 #include "app/framework/event/MsgDispatcher.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/TextSource.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/board/FoodArt.h"
-#include "game/board/OperationControl.h"
-#include "game/board/ParInistance.h"
-#include "game/board/PlaneControl.h"
+#include "game/boardview/FoodArt.h"
+#include "game/boardview/OperationControl.h"
+#include "game/boardview/ParInistance.h"
+#include "game/boardview/PlaneControl.h"
+#include "tests/support/ErrorLines.h"
 #include "ui/input/InputManager.h"
 
 #include <gtest/gtest.h>

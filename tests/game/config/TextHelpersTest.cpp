@@ -4,9 +4,9 @@
 
 #include "app/framework/random/RandomHelper.h"
 #include "game/config/BigNumExtension_M.h"
-#include "game/config/ConfigHelper.h"
 #include "game/config/ExtesionMethod.h"
 #include "game/config/LangConfigHelper.h"
+#include "game/items/ConfigHelper.h"
 
 #include <gtest/gtest.h>
 #include <set>

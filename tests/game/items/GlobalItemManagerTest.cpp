@@ -7,7 +7,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/update/UpdateManager.h"
 #include "data/json/Json.h"
-#include "game/config/ConfigHelper.h"
+#include "game/items/ConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"
 #include "game/items/ItemConst.h"

@@ -7,13 +7,13 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/GlobalEventType.h"
+#include "game/screens/GuideUI.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/LevelItem.h"
-#include "game/level/UILevelScreens.h"
-#include "game/screens/GuideUI.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/SettleUI.h"
 #include "game/screens/TipUI.h"
+#include "game/screens/UILevelScreens.h"
 
 #include <string>
 #include <vector>

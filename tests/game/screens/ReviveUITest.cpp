@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/screens/FailUI.h"
 #include "game/screens/ReviveUI.h"
-#include "game/level/UILevelScreens.h"
+#include "game/screens/UILevelScreens.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 // Canvas adaptation on three screen shapes and two design orientations,
 // and the orthographic camera that keeps a design width in view.
 #include "data/settings/AppSetting.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"

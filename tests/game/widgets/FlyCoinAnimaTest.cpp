@@ -1,7 +1,7 @@
 #include "game/widgets/FlyCoinAnima.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
 

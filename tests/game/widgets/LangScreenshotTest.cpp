@@ -5,11 +5,12 @@
 // lang_<language>.png in the build folder for a look.
 #include "tests/game/widgets/PackagedRig.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasScaler.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SpriteLibrary.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/render/Sprite.h"
 #include "game/widgets/MLangImage.h"
 #include "game/widgets/UILangText.h"
 

@@ -1,6 +1,6 @@
 #include "game/widgets/MidLayoutMono.h"
 
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
 

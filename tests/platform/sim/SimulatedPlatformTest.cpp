@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
-#include "engine/core/SceneMessages.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/SceneMessages.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "tests/data/TempDataFolder.h"

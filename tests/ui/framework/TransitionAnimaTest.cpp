@@ -1,8 +1,8 @@
 // The scene-switch fade: real-time fades under time scale 0, the overlay
 // swallowing input while covered, requests in the same direction calling
 // back at once, and a rebuilt view after its object was destroyed.
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIComponents.h"

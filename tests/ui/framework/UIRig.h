@@ -3,11 +3,10 @@
 // "GFUICanvas" with its "UICamera", a template loader whose answers take a
 // chosen number of frames (or fail), the root layout from content/, and the
 // screen events recorded in order.
-#include "tests/support/ErrorLines.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/module/GameFrameEntry.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
+#include "tests/support/ErrorLines.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/IUITemplateLoader.h"
 #include "ui/framework/UIModule.h"

@@ -1,7 +1,7 @@
 // The packaged root layout: one stretched node per layer, in draw order,
 // and the loading overlay, which starts hidden.
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"

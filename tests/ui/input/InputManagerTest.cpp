@@ -1,8 +1,8 @@
 // Input manager event tables, driven by injected mouse, touch and key input
 // through whole engine frames.
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/input/InputManager.h"
 

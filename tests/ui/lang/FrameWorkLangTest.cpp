@@ -2,7 +2,7 @@
 // the packaged string-keyed table with its language mapping.
 #include "tests/ui/lang/LangTestRig.h"
 
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/lang/GFUILangText.h"

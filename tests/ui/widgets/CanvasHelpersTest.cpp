@@ -1,6 +1,6 @@
 // Nested canvases sorted above their parent, and the covering background.
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Canvas.h"

@@ -1,6 +1,6 @@
 // Long-press triggers on a fixed 0.25 s game clock.
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"

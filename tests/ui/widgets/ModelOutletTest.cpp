@@ -1,5 +1,5 @@
 // Named model nodes and the model click relay.
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerEventData.h"

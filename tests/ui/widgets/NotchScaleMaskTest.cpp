@@ -1,8 +1,8 @@
 // Notch margin, press scaling and the reverse mask.
 #include "data/settings/AppSetting.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -2,7 +2,7 @@
 // the button form sends "GF_UIButtonClick"; drags swallow their own click.
 #include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/PointerEventData.h"

@@ -1,0 +1,67 @@
+#include "engine/input/ReplayRecorder.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <SDL.h>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace Kelvo {
+
+ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path, std::ios::trunc) {
+    if (!out_) Log::Error("[Replay] cannot write the recording " + path);
+    else out_ << "# recorded play: window pixels of the 720x1280 window\n";
+}
+
+void ReplayRecorder::Write(const ReplayStep& step) {
+    if (!out_) return;
+    const int gap = pressFrame_ - lastStepFrame_;
+    if (gap > 0) out_ << ReplayScript::StepText({.verb = ReplayStep::Verb::WaitFrames, .frames = gap}) << "\n";
+    out_ << ReplayScript::StepText(step) << std::endl;
+    lastStepFrame_ = frame_;
+}
+
+void ReplayRecorder::Observe(const SDL_Event& event) {
+    using Verb = ReplayStep::Verb;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT || pressed_) return;
+        pressed_ = true;
+        pressFrame_ = frame_;
+        pressSeconds_ = Time::unscaledTime();
+        path_ = {{static_cast<float>(event.button.x), static_cast<float>(event.button.y)}};
+        travelled_ = 0;
+        return;
+    case SDL_MOUSEMOTION: {
+        if (!pressed_) return;
+        const glm::vec2 at{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        travelled_ = std::max(travelled_, glm::distance(at, path_.front()));
+        if (glm::distance(at, path_.back()) >= kPathStep) path_.push_back(at);
+        return;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT || !pressed_) return;
+        pressed_ = false;
+        const glm::vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        travelled_ = std::max(travelled_, glm::distance(at, path_.front()));
+        if (travelled_ < kTapSlop) {
+            Write({.verb = Verb::Tap, .points = {path_.front()}});
+            return;
+        }
+        if (path_.back() != at) path_.push_back(at);
+        if (path_.size() < 2) path_.push_back(at);
+        Write({.verb = Verb::Drag, .points = path_, .seconds = Time::unscaledTime() - pressSeconds_});
+        return;
+    }
+    case SDL_KEYDOWN:
+        if (event.key.repeat) return;
+        pressFrame_ = frame_;
+        Write({.verb = Verb::Key, .name = SDL_GetKeyName(event.key.keysym.sym)});
+        return;
+    default: return;
+    }
+}
+
+} // namespace Kelvo

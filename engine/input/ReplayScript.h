@@ -1,0 +1,66 @@
+#pragma once
+// Kelvo::ReplayScript — a scripted play session of the built game, one step a
+// line, in window pixels (origin top-left, the 720×1280 window):
+//
+//     # comment
+//     tap X Y
+//     press X Y            release X Y
+//     drag X1 Y1 X2 Y2 [... Xn Yn] over SECONDS
+//     key NAME             (an SDL key name: Escape, Return, A, ...)
+//     wait N frames        wait S seconds
+//     waitopen CLASS [TIMEOUT_SECONDS]
+//     shot NAME            (NAME.png into the shots folder)
+//     expect open CLASS    expect closed CLASS
+//     expect text "TEXT"   expect saved FILE KEY VALUE
+//
+// Blank lines and text after a '#' outside quotes are ignored. A line that
+// does not read refuses the whole script with an error naming its number.
+// ToText writes the steps back in the form Parse reads.
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kelvo {
+
+struct ReplayStep {
+    enum class Verb {
+        Tap, Press, Release, Drag, Key, WaitFrames, WaitSeconds, WaitOpen, Shot,
+        ExpectOpen, ExpectClosed, ExpectText, ExpectSaved
+    };
+    Verb verb = Verb::WaitFrames;
+    int line = 0;                  // 1-based line of the script
+    std::vector<glm::vec2> points; // one for tap/press/release, the path of a drag
+    double seconds = 0;            // drag length, wait, waitopen time limit
+    int frames = 0;                // wait N frames
+    std::string name;              // key, class, shot, text or file
+    std::string key;               // expect saved
+    std::string value;             // expect saved
+
+    bool operator==(const ReplayStep&) const = default;
+};
+
+class ReplayScript {
+public:
+    // Time limit of a waitopen that names none.
+    static constexpr double kDefaultWaitOpenSeconds = 10.0;
+
+    // None for text that does not read; error then holds "line N: why".
+    static std::optional<ReplayScript> Parse(std::string_view text, std::string* error = nullptr);
+    // None for a missing or unreadable file too.
+    static std::optional<ReplayScript> Load(const std::string& path, std::string* error = nullptr);
+
+    std::string ToText() const;
+    const std::vector<ReplayStep>& steps() const { return steps_; }
+    void Add(ReplayStep step) { steps_.push_back(std::move(step)); }
+
+    // The text of one step, as ToText writes it.
+    static std::string StepText(const ReplayStep& step);
+
+private:
+    std::vector<ReplayStep> steps_;
+};
+
+} // namespace Kelvo

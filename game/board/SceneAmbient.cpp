@@ -1,9 +1,0 @@
-#include "game/board/SceneAmbient.h"
-
-#include "engine/render/RenderSettings.h"
-
-namespace Proj_vemt {
-
-void SceneAmbient::Awake() { Kelvo::RenderSettings::setAmbientLight(color); }
-
-} // namespace Proj_vemt

@@ -1,0 +1,41 @@
+#include "game/boardview/BoardAssets.h"
+
+#include "app/framework/log/CLog.h"
+#include "game/config/ConfigMgr.h"
+#include "resources/loader/ResLoadHelper.h"
+#include "resources/loader/ResourcesInfo.h"
+
+namespace Proj_vemt {
+
+namespace {
+
+Framework::LoadAssetCompleteHandler Instantiating(std::string what, BoardAssets::Done done) {
+    return [what = std::move(what), done = std::move(done)](const std::shared_ptr<Framework::ResourcesInfo>& handle) {
+        Kelvo::SceneObject* object = handle ? handle->Instantiate() : nullptr;
+        if (!object) Framework::CLog::Error("BoardAssets: " + what + " did not load");
+        done(object);
+    };
+}
+
+} // namespace
+
+BoardAssets BoardAssets::FromBundles() {
+    BoardAssets assets;
+    assets.loadTemplate = [](const std::string& name, Done done) {
+        Framework::ResLoadHelper::LoadPrefab(name, Instantiating("template \"" + name + "\"", std::move(done)));
+    };
+    assets.spawnFood = [](int type, Done done) {
+        const auto& foods = ConfigMgr::Instance().dicFoodInfo;
+        const auto row = foods.find(Framework::IntKey(type));
+        if (row == foods.end() || row->second.ResPath.empty()) {
+            Framework::CLog::Error("BoardAssets: food " + std::to_string(type) + " has no ResPath in FoodInfoConfig");
+            done(nullptr);
+            return;
+        }
+        const std::string path = row->second.ResPath;
+        Framework::ResLoadHelper::LoadPrefabOri(path, Instantiating("food \"" + path + "\"", std::move(done)));
+    };
+    return assets;
+}
+
+} // namespace Proj_vemt

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Plays replay scripts on the built game, headless, one after another on one
+# fresh data folder, then compares every shot that has a reference picture.
+#   run.sh VEMT REFERENCES OUT SCRIPT...
+# REFERENCES holds NAME.png for the shots worth checking (scaled to
+# $SHOT_SIZE); a shot differs when more than $SHOT_LIMIT pixels are off by
+# more than $SHOT_FUZZ. A failing comparison leaves NAME.png (the shot) and
+# NAME.diff.png in OUT. tools/renew-shots.sh renews the references.
+set -euo pipefail
+vemt=$1 references=$2 out=$3
+shift 3
+SHOT_SIZE=${SHOT_SIZE:-144x256}
+SHOT_FUZZ=${SHOT_FUZZ:-12%}
+SHOT_LIMIT=${SHOT_LIMIT:-200}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data" "$work/shots"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+for script in "$@"; do
+  echo "== replay $(basename "$script")"
+  if ! "$vemt" --headless --replay "$script" --shots "$work/shots" --data-dir "$work/data" >"$work/log" 2>&1; then
+    grep -F "[Replay]" "$work/log" || tail -n 30 "$work/log"
+    echo "replay $(basename "$script") failed"
+    exit 1
+  fi
+  grep -F "[Replay]" "$work/log" || true
+done
+
+failed=0
+for shot in "$work/shots"/*.png; do
+  [ -e "$shot" ] || continue
+  name=$(basename "$shot" .png)
+  convert "$shot" -resize "$SHOT_SIZE!" -strip "$work/$name.small.png"
+  if [ -n "${RENEW_SHOTS:-}" ]; then
+    mkdir -p "$references"
+    cp "$work/$name.small.png" "$references/$name.png"
+    echo "renewed $references/$name.png"
+    continue
+  fi
+  reference="$references/$name.png"
+  [ -e "$reference" ] || continue
+  # compare exits 1 when the pictures differ; the count is what matters.
+  count=$(compare -metric AE -fuzz "$SHOT_FUZZ" "$reference" "$work/$name.small.png" "$work/$name.diff.png" 2>&1 >/dev/null || true)
+  if ! [[ "$count" =~ ^[0-9]+$ ]] || [ "$count" -gt "$SHOT_LIMIT" ]; then
+    mkdir -p "$out"
+    cp "$work/$name.small.png" "$out/$name.png"
+    [ -e "$work/$name.diff.png" ] && cp "$work/$name.diff.png" "$out/$name.diff.png"
+    echo "shot $name differs from its reference in $count pixels (limit $SHOT_LIMIT): see $out/$name.diff.png"
+    failed=1
+  else
+    echo "shot $name matches its reference ($count pixels off)"
+  fi
+done
+exit $failed

@@ -1,0 +1,231 @@
+// Replay scripts of the built game: the text form, and the SDL events and
+// checks a player makes of it frame by frame.
+#include "engine/loop/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/loop/ReplayPlayer.h"
+#include "engine/input/ReplayScript.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Kelvo;
+using Verb = ReplayStep::Verb;
+
+namespace {
+
+TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
+    const auto script = ReplayScript::Parse("# boot and play\n"
+                                            "tap 360 1105\n"
+                                            "\n"
+                                            "press 1 2   # held\n"
+                                            "release 3.5 4\n"
+                                            "drag 10 20 30 40 50 60 over 0.25\n"
+                                            "key Escape\n"
+                                            "key \"Left Shift\"\n"
+                                            "wait 12 frames\n"
+                                            "wait 1.5 seconds\n"
+                                            "waitopen HomeUI\n"
+                                            "waitopen MainUI 3\n"
+                                            "shot home\n"
+                                            "expect open HomeUI\n"
+                                            "expect closed SettleUI\n"
+                                            "expect text \"Level \\\"1\\\" # not a comment\"\n"
+                                            "expect saved ItemManager.txt items.1001 25\n");
+    ASSERT_TRUE(script);
+    const std::vector<ReplayStep> expected{
+        {.verb = Verb::Tap, .line = 2, .points = {{360, 1105}}},
+        {.verb = Verb::Press, .line = 4, .points = {{1, 2}}},
+        {.verb = Verb::Release, .line = 5, .points = {{3.5f, 4}}},
+        {.verb = Verb::Drag, .line = 6, .points = {{10, 20}, {30, 40}, {50, 60}}, .seconds = 0.25},
+        {.verb = Verb::Key, .line = 7, .name = "Escape"},
+        {.verb = Verb::Key, .line = 8, .name = "Left Shift"},
+        {.verb = Verb::WaitFrames, .line = 9, .frames = 12},
+        {.verb = Verb::WaitSeconds, .line = 10, .seconds = 1.5},
+        {.verb = Verb::WaitOpen, .line = 11, .seconds = ReplayScript::kDefaultWaitOpenSeconds, .name = "HomeUI"},
+        {.verb = Verb::WaitOpen, .line = 12, .seconds = 3, .name = "MainUI"},
+        {.verb = Verb::Shot, .line = 13, .name = "home"},
+        {.verb = Verb::ExpectOpen, .line = 14, .name = "HomeUI"},
+        {.verb = Verb::ExpectClosed, .line = 15, .name = "SettleUI"},
+        {.verb = Verb::ExpectText, .line = 16, .name = "Level \"1\" # not a comment"},
+        {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
+    };
+    EXPECT_EQ(script->steps(), expected);
+
+    // Written back and read again, every step is the same but for its line.
+    const auto again = ReplayScript::Parse(script->ToText());
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->steps().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(ReplayScript::StepText(expected[i]));
+        ReplayStep step = again->steps()[i];
+        step.line = expected[i].line;
+        EXPECT_EQ(step, expected[i]);
+    }
+}
+
+TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
+    const struct Case {
+        const char* text;
+        const char* error; // the start of the error
+    } cases[] = {
+        {"tap 1\n", "line 1: tap needs X Y"},
+        {"tap 1 2 3\n", "line 1: tap needs X Y"},
+        {"tap one 2\n", "line 1: tap needs X Y"},
+        {"tap 1 nan\n", "line 1: tap needs X Y"},
+        {"# fine\ndrag 1 2 over 1\n", "line 2: drag needs"},
+        {"drag 1 2 3 over 1\n", "line 1: drag needs"},
+        {"drag 1 2 3 4 in 1\n", "line 1: drag needs"},
+        {"drag 1 2 3 4 over -1\n", "line 1: drag needs"},
+        {"key\n", "line 1: key needs"},
+        {"wait 5\n", "line 1: wait needs"},
+        {"wait -2 frames\n", "line 1: wait needs"},
+        {"wait 2 minutes\n", "line 1: wait needs"},
+        {"waitopen\n", "line 1: waitopen needs"},
+        {"waitopen HomeUI soon\n", "line 1: waitopen's time limit"},
+        {"shot ../outside\n", "line 1: shot needs a NAME without slashes"},
+        {"shot\n", "line 1: shot needs"},
+        {"expect text unquoted\n", "line 1: expect needs"},
+        {"expect saved File key\n", "line 1: expect needs"},
+        {"expect text \"open\n", "line 1: has an unclosed quote"},
+        {"click 1 2\n", "line 1: unknown step 'click'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(ReplayScript::Parse(c.text, &error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ReplayScript::Load("/nonexistent/script.replay", &error));
+    EXPECT_NE(error.find("/nonexistent/script.replay"), std::string::npos);
+}
+
+// ---- playing -------------------------------------------------------------------------------
+
+// One SDL event as the player pushed it, with the frame it came on.
+struct Pushed {
+    int frame;
+    Uint32 type;
+    int x = 0, y = 0;
+    SDL_Keycode key = 0;
+    bool operator==(const Pushed&) const = default;
+};
+
+class ReplayPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        Restart();
+    }
+    // A fresh loop of 1/60 s frames, as a headless run has.
+    static void Restart() {
+        Engine::Reset();
+        Time::setFixedStep(1.0 / 60.0);
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Time::setFixedStep(0);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+
+    // Plays the script for at most `frames` frames, collecting what it pushes.
+    std::vector<Pushed> Play(const std::string& text, int frames, ReplayPlayer::Checks checks = {}) {
+        auto script = ReplayScript::Parse(text);
+        EXPECT_TRUE(script);
+        player = std::make_unique<ReplayPlayer>(std::move(*script), ".", std::move(checks), 7);
+        std::vector<Pushed> pushed;
+        for (int frame = 0; frame < frames && !player->finished(); ++frame) {
+            Time::BeginFrame(0);
+            player->Step();
+            SDL_Event event;
+            while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+                if (event.type == SDL_MOUSEMOTION) {
+                    EXPECT_EQ(event.motion.windowID, 7u);
+                    pushed.push_back({frame, event.type, event.motion.x, event.motion.y});
+                } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+                    EXPECT_EQ(event.button.button, SDL_BUTTON_LEFT);
+                    pushed.push_back({frame, event.type, event.button.x, event.button.y});
+                } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                    pushed.push_back({frame, event.type, 0, 0, event.key.keysym.sym});
+                }
+            }
+        }
+        return pushed;
+    }
+
+    std::unique_ptr<ReplayPlayer> player;
+};
+
+TEST_F(ReplayPlayerTest, PushesEachStepAsSdlEventsOnItsFrames) {
+    const auto pushed = Play("tap 10 20\n"
+                             "wait 2 frames\n"
+                             "drag 0 0 60 0 60 30 over 0.05\n" // three frames of moves at 1/60 s
+                             "key Escape\n"
+                             "press 5 6\n"
+                             "release 7 8\n",
+                             100);
+    const std::vector<Pushed> expected{
+        {0, SDL_MOUSEMOTION, 10, 20}, {0, SDL_MOUSEBUTTONDOWN, 10, 20}, {1, SDL_MOUSEBUTTONUP, 10, 20},
+        // wait: frames 2 and 3
+        {4, SDL_MOUSEMOTION, 0, 0}, {4, SDL_MOUSEBUTTONDOWN, 0, 0},
+        {5, SDL_MOUSEMOTION, 30, 0}, {6, SDL_MOUSEMOTION, 60, 0}, {7, SDL_MOUSEMOTION, 60, 30},
+        {8, SDL_MOUSEBUTTONUP, 60, 30},
+        {9, SDL_KEYDOWN, 0, 0, SDLK_ESCAPE}, {10, SDL_KEYUP, 0, 0, SDLK_ESCAPE},
+        {11, SDL_MOUSEMOTION, 5, 6}, {11, SDL_MOUSEBUTTONDOWN, 5, 6},
+        {12, SDL_MOUSEMOTION, 7, 8}, {12, SDL_MOUSEBUTTONUP, 7, 8},
+    };
+    EXPECT_EQ(pushed, expected);
+    EXPECT_TRUE(player->passed());
+    EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(ReplayPlayerTest, ChecksPassOrEndTheReplayWithTheLine) {
+    std::map<std::string, std::string> saved{{"Item/gold", "120"}};
+    int framesUntilOpen = 3;
+    ReplayPlayer::Checks checks{
+        [&](const std::string& name) { return name == "HomeUI" && --framesUntilOpen <= 0; },
+        [](const std::string& text) { return text == "Level 2"; },
+        [&](const std::string& file, const std::string& key) -> std::optional<std::string> {
+            auto found = saved.find(file + "/" + key);
+            if (found == saved.end()) return std::nullopt;
+            return found->second;
+        }};
+    const struct Case {
+        const char* script;
+        const char* failure; // empty: passes
+    } cases[] = {
+        {"waitopen HomeUI 1\nexpect open HomeUI\nexpect closed MainUI\nexpect text \"Level 2\"\n"
+         "expect saved Item gold 120\n",
+         ""},
+        {"waitopen MainUI 0.1\n", "line 1: waitopen MainUI 0.1: not open after"},
+        {"wait 1 frames\nexpect open MainUI\ntap 1 1\n", "line 2: expect open MainUI: it is not open"},
+        {"waitopen HomeUI\nexpect closed HomeUI\n", "line 2: expect closed HomeUI: it is open"},
+        {"expect text \"Level 3\"\n", "line 1: expect text \"Level 3\": no text on screen shows it"},
+        {"expect saved Item gold 90\n", "line 1: expect saved Item gold 90: saved value is 120"},
+        {"expect saved Item silver 1\n", "line 1: expect saved Item silver 1: nothing saved under that key"},
+        {"key NoSuchKey\n", "line 1: key NoSuchKey: no SDL key has that name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        framesUntilOpen = 3;
+        Restart();
+        const auto pushed = Play(c.script, 200, checks);
+        EXPECT_TRUE(player->finished());
+        EXPECT_TRUE(Engine::quitRequested());
+        EXPECT_EQ(player->failure().rfind(c.failure, 0), 0u) << player->failure();
+        EXPECT_EQ(player->passed(), std::string(c.failure).empty());
+        // Nothing after a failing step is played.
+        EXPECT_TRUE(pushed.empty());
+    }
+}
+
+TEST_F(ReplayPlayerTest, ARunCutShortHasNotPassed) {
+    Play("wait 10 frames\n", 5);
+    EXPECT_FALSE(player->finished());
+    EXPECT_FALSE(player->failed());
+    EXPECT_FALSE(player->passed());
+}
+
+} // namespace
