@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/loop/Engine.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/LoadUI.h"
