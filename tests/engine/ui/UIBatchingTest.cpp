@@ -1,7 +1,7 @@
 // The UI renderer draws graphics of one state in one call, moving a graphic
 // ahead only past graphics it does not touch: each case checks the draw calls
 // a frame takes and the pixels that prove the order and the placement held.
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
