@@ -8,17 +8,13 @@
 #include <string_view>
 
 #include "bench/GameRoad.h"
-#include "engine/core/LaunchOptions.h"
-#include "engine/platform/Display.h"
 
 namespace {
 
 constexpr std::string_view kStarGameEntered = "Enter 'Proj_vemt.Procedure.ProcedureStarGame' procedure.";
 
 void BM_ColdStartToHomeScreen(benchmark::State& state) {
-    Kelvo::LaunchOptions options;
-    options.headless = true;
-    auto display = Kelvo::Display::Open(options);
+    const auto display = GameRoad::OpenDisplay();
     if (!display) {
         state.SkipWithError("no headless GL context");
         return;

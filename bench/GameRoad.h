@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/Display.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/LoadUI.h"
@@ -40,6 +42,13 @@ inline bool IsGone(std::string_view name) {
 // The home screen is open and the loading screen no longer covers it.
 inline bool HomeTakesInput() {
     return IsOpen(Proj_vemt::UI::MainMenu::HomeUI::UIClassName) && IsGone(Proj_vemt::UI::MainMenu::LoadUI::UIClassName);
+}
+
+// The game's window, headless; null (logged) without a GL context.
+inline std::unique_ptr<Kelvo::Display> OpenDisplay() {
+    Kelvo::LaunchOptions options;
+    options.headless = true;
+    return Kelvo::Display::Open(options);
 }
 
 // Everything back to a process's first state, with an empty data folder.

@@ -12,8 +12,6 @@
 #include <epoxy/gl.h>
 
 #include "bench/GameRoad.h"
-#include "engine/core/LaunchOptions.h"
-#include "engine/platform/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/UIDrawList.h"
@@ -36,9 +34,7 @@ void NullRender() {
 }
 
 void RunLevel(benchmark::State& state, bool nullRenderer) {
-    Kelvo::LaunchOptions options;
-    options.headless = true;
-    auto display = Kelvo::Display::Open(options);
+    const auto display = GameRoad::OpenDisplay();
     if (!display) {
         state.SkipWithError("no headless GL context");
         return;

@@ -17,8 +17,6 @@
 #include <string>
 
 #include "bench/GameRoad.h"
-#include "engine/core/LaunchOptions.h"
-#include "engine/platform/Display.h"
 
 namespace {
 
@@ -79,9 +77,7 @@ Figures BareWindow() {
 }
 
 Figures GameOnLevel() {
-    Kelvo::LaunchOptions options;
-    options.headless = true;
-    auto display = Kelvo::Display::Open(options);
+    const auto display = GameRoad::OpenDisplay();
     if (!display) return {};
     if (!GameRoad::ToLevel()) {
         GameRoad::Finish();

@@ -11,68 +11,52 @@ namespace Kelvo {
 
 namespace {
 
-// Attribute slots shared by every program and Mesh.
-constexpr const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
+constexpr const char* kVersion = "#version 330 core\n";
 
-constexpr const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 color;
-uniform sampler2D mainTexture;
-uniform vec3 uLightDirection; // towards the light, world space
-uniform vec3 uLightColor;     // colour x intensity; black without a light
-uniform vec3 uAmbient;
-out vec4 fragColor;
-void main() {
-    vec4 albedo = color * texture(mainTexture, vUv);
-    float lambert = max(dot(normalize(vNormal), uLightDirection), 0.0);
-    fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * lambert), albedo.a);
-}
-)";
-
-// The Lit program with the placement and colour of each copy as instance
+// Attribute slots shared by every program and Mesh. With INSTANCED defined
+// the Lit program takes the placement and colour of each copy from instance
 // attributes (the layout of MeshInstance); the products are formed in the
-// same order as in kLitVertex, so a copy lands on the same pixels.
-constexpr const char* kLitInstancedVertex = R"(#version 330 core
+// same order either way, so a copy lands on the pixels a single draw gives.
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+#ifdef INSTANCED
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
-uniform mat4 uViewProjection;
+out vec4 vColor;
+#else
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+#define aModel uModel
+#define aNormalMatrix uNormalMatrix
+#endif
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
 void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+#ifdef INSTANCED
     vColor = aColor;
+#endif
     gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
 )";
 
-constexpr const char* kLitInstancedFragment = R"(#version 330 core
+constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
+#ifdef INSTANCED
 in vec4 vColor;
+#else
+uniform vec4 color;
+#define vColor color
+#endif
 uniform sampler2D mainTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
+uniform vec3 uLightDirection; // towards the light, world space
+uniform vec3 uLightColor;     // colour x intensity; black without a light
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
@@ -133,9 +117,11 @@ Shader::~Shader() {
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
-    static const auto lit = std::make_shared<Shader>("Lit", kLitVertex, kLitFragment);
+    static const auto lit =
+        std::make_shared<Shader>("Lit", std::string(kVersion) + kLitVertex, std::string(kVersion) + kLitFragment);
+    static const std::string instanced = std::string(kVersion) + "#define INSTANCED\n";
     static const auto litInstanced =
-        std::make_shared<Shader>("LitInstanced", kLitInstancedVertex, kLitInstancedFragment);
+        std::make_shared<Shader>("LitInstanced", instanced + kLitVertex, instanced + kLitFragment);
     static const auto sprite = std::make_shared<Shader>("Sprite", kSpriteVertex, kSpriteFragment);
     if (name == "Lit") return lit;
     if (name == "LitInstanced") return litInstanced;
