@@ -129,7 +129,7 @@ void DodeZazuMain::OnCoreModulesInit() {
 }
 
 void DodeZazuMain::OpenLoadingUI() {
-    StartCoroutine(WaitOneFrameThen(Guarded(this, [](DodeZazuMain& entry) { entry.LoadConfig(); })));
+    StartRoutine(WaitOneFrameThen(Guarded(this, [](DodeZazuMain& entry) { entry.LoadConfig(); })));
 }
 
 void DodeZazuMain::LoadConfig() {

@@ -86,7 +86,7 @@ void FrameWorkMono::SetGamePause(bool pause, GamePauseSource source) {
     MsgDispatcher::SendMessage(GlobalEventType::NewGamePause, EventArgs{AnyValue(false), AnyValue(pauseSource_)});
 }
 
-void FrameWorkMono::ReadDomainConfig() { StartCoroutine(DownloadDomainTable(ServerSettings::Current().domainTableAddress)); }
+void FrameWorkMono::ReadDomainConfig() { StartRoutine(DownloadDomainTable(ServerSettings::Current().domainTableAddress)); }
 
 Kelvo::Routine FrameWorkMono::DownloadDomainTable(std::string address) {
     CLog::GFDefaultLog("加载域名表：ReadDomainConfig");

@@ -41,7 +41,7 @@ Kelvo::Routine LeaveAtEndOfFrame() {
 // False when the app is quitting or a switch is already on its way.
 bool BeginLeave() { return !Kelvo::Engine::quitRequested() && !PendingLeave().running(); }
 
-void LeaveForBoot() { PendingLeave() = FrameWorkMono::Instance().StartCoroutine(LeaveAtEndOfFrame()); }
+void LeaveForBoot() { PendingLeave() = FrameWorkMono::Instance().StartRoutine(LeaveAtEndOfFrame()); }
 
 void HideBanner() {
     if (auto* ads = ZelSDK::AdsManager::Instance()) ads->HideBanner();

@@ -14,6 +14,7 @@
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/GamePurchases.h"
 #include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
 #include "game/boarddemo/BoardDemo.h"
+#include "game/screens/PaymentPromptUI.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -60,7 +62,11 @@ int main(int argc, char** argv) {
     if (!replay.ready()) return 2;
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop();
+    Platform::SimulatedPlatform::InstallDesktop().store().SetPrompt(
+        [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
+            // The phone's payment sheet, drawn by the game.
+            Proj_vemt::UI::MainMenu::PaymentPromptUI::Ask(request.title, request.currency + " " + request.price, std::move(answer));
+        });
     if (showBoard) {
         ZelSDK::ZelSDKManager::InitSDK();
         Proj_vemt::BoardDemo::Build();
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
     const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
+    Framework::GamePurchases::Stop();
     Framework::GameFrameEntry::Shutdown();
     Framework::AssetBundleManager::Shutdown();
     Platform::SimulatedPlatform::Uninstall();

@@ -1,7 +1,10 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,9 +12,19 @@
 namespace Kelvo {
 namespace {
 
+// A listener and the calls of it under way; removal waits for those calls
+// (except the remover's own, which are further up its stack).
+struct ListenerEntry {
+    int id = 0;
+    Log::Listener listener;
+    int callsUnderWay = 0; // guarded by LogState::mutex, as is removed
+    bool removed = false;
+};
+
 struct LogState {
     std::mutex mutex;
-    std::vector<std::pair<int, Log::Listener>> listeners;
+    std::condition_variable callEnded;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     int nextId = 1;
     std::atomic<bool> echo{true};
     std::thread::id mainThread = std::this_thread::get_id();
@@ -21,6 +34,27 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// The listeners this thread is inside of, innermost last.
+thread_local std::vector<const ListenerEntry*> callingNow;
+
+// One counted call of a listener, ended even when the listener throws.
+class CallUnderWay {
+public:
+    CallUnderWay(LogState& state, ListenerEntry& entry) : state_(state), entry_(entry) { callingNow.push_back(&entry); }
+    ~CallUnderWay() {
+        callingNow.pop_back();
+        std::lock_guard lock(state_.mutex);
+        --entry_.callsUnderWay;
+        state_.callEnded.notify_all();
+    }
+    CallUnderWay(const CallUnderWay&) = delete;
+    CallUnderWay& operator=(const CallUnderWay&) = delete;
+
+private:
+    LogState& state_;
+    ListenerEntry& entry_;
+};
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -42,29 +76,46 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (state.echo.load()) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
     }
-    // Copy under the lock and call outside it, so a listener may log or
-    // remove itself without deadlocking.
-    std::vector<Listener> listeners;
+    // Taken under the lock and called outside it, so a listener may log or
+    // remove itself without deadlocking. Each call is counted, so that a
+    // removal on another thread waits for it to end; a listener removed
+    // meanwhile is skipped.
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     {
         std::lock_guard lock(state.mutex);
-        listeners.reserve(state.listeners.size());
-        for (auto& [id, listener] : state.listeners) listeners.push_back(listener);
+        listeners = state.listeners;
     }
-    for (auto& listener : listeners) listener(level, message);
+    for (auto& entry : listeners) {
+        {
+            std::lock_guard lock(state.mutex);
+            if (entry->removed) continue;
+            ++entry->callsUnderWay;
+        }
+        CallUnderWay call(state, *entry);
+        entry->listener(level, message);
+    }
 }
 
 int Log::AddListener(Listener listener) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     int id = state.nextId++;
-    state.listeners.emplace_back(id, std::move(listener));
+    state.listeners.push_back(std::make_shared<ListenerEntry>(ListenerEntry{id, std::move(listener), 0, false}));
     return id;
 }
 
 void Log::RemoveListener(int id) {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+    std::unique_lock lock(state.mutex);
+    const auto found = std::find_if(state.listeners.begin(), state.listeners.end(),
+                                    [id](const auto& entry) { return entry->id == id; });
+    if (found == state.listeners.end()) return;
+    const std::shared_ptr<ListenerEntry> entry = *found;
+    state.listeners.erase(found);
+    entry->removed = true;
+    // Calls under way on other threads must end before the captures go.
+    const auto own = [&] { return static_cast<int>(std::count(callingNow.begin(), callingNow.end(), entry.get())); };
+    state.callEnded.wait(lock, [&] { return entry->callsUnderWay <= own(); });
 }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }

@@ -22,6 +22,8 @@ public:
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
+    // Returns once no other thread is inside the listener, so its captures
+    // may be freed right after; a listener may remove itself.
     static void RemoveListener(int id);
 
     // Printing to stderr can be turned off (tests that expect errors).

@@ -7,13 +7,13 @@
 //           light->Toggle();
 //       }
 //   }
-//   handle = StartCoroutine(Blink(light));   // on a component
+//   handle = StartRoutine(Blink(light));   // on a component
 //
 // Waits: co_yield nullptr or co_await WaitFrame() (the next frame, after
 // Update), WaitForEndOfFrame() (after rendering), WaitForSeconds(s) (scaled
 // time; never ends while the time scale is 0), WaitForSecondsRealtime(s),
 // WaitUntil(pred), WaitWhile(pred), an AsyncOperation (co_await op), and
-// another routine's handle (co_await StartCoroutine(...)).
+// another routine's handle (co_await StartRoutine(...)).
 // The routine's object owns it: deactivation or destruction stops it. Its
 // captured pointers are only safe while it runs, so re-check ObjectRefs after
 // every wait.

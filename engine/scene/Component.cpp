@@ -23,16 +23,16 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enableCalled_; }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine) {
     if (!alive() || !object_->activeInHierarchy()) {
-        Log::Warning("Coroutine couldn't be started because the scene object '" + name() + "' is inactive");
+        Log::Warning("Routine couldn't be started because the scene object '" + name() + "' is inactive");
         return {};
     }
     return RoutineScheduler::Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
-void Component::StopAllCoroutines() { RoutineScheduler::StopAll(*this); }
+void Component::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
+void Component::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
 
 void Component::RegisterMessage(std::string method, MessageHandler handler) {
     for (auto& [name, existing] : messageHandlers_) {

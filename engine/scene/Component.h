@@ -57,9 +57,9 @@ public:
     // Runs the routine at once up to its first wait, then once per frame.
     // Stopped when this object is deactivated or destroyed. On an inactive
     // object nothing starts (a warning) and the handle is empty.
-    RoutineHandle StartCoroutine(Routine routine);
-    void StopCoroutine(const RoutineHandle& handle);
-    void StopAllCoroutines();
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
 
     // ---- Messages ----------------------------------------------------------------
     // A handler for messages sent to this object by name (see SceneMessages).

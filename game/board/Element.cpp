@@ -158,6 +158,8 @@ void Element::Clean(int type, PlaneBoard& board) {
     if (!board.GetElementIsAlive(*this)) return;
     board.CleanByType(*this);
     board.moveQueue.EnqueueMove(MoveOperateData::Remove(Ref(), type));
+    // As with Destroy: a half left on the board never links to one gone.
+    BreakLink();
 }
 
 void Element::Destroy(PlaneBoard& board) {

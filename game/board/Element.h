@@ -91,7 +91,8 @@ public:
     bool CheckSelfClean(PlaneBoard& board);
     // Clears a plate holding six of `type`. True when it cleared.
     bool CheckCanClean(int type, PlaneBoard& board);
-    // Leaves the board at once and queues the removal.
+    // Leaves the board at once and queues the removal. A surviving other
+    // half becomes a plain plate (the same rule as Destroy).
     void Clean(int type, PlaneBoard& board);
     // Leaves the board without a record and without counting (reset, revive).
     // A surviving other half becomes a plain plate.

@@ -23,6 +23,18 @@ void FoodTransfer::BeginPlacement() {
     moveCount = 0;
     lastMovePath.reset();
     NearElementDic.Clear();
+    seenBoards.clear();
+}
+
+std::vector<int> FoodTransfer::BoardFoods() const {
+    std::vector<int> foods;
+    foods.reserve(PlaneBoard::row * PlaneBoard::column * Element::itemNum);
+    for (int x = 0; x < PlaneBoard::row; ++x)
+        for (int y = 0; y < PlaneBoard::column; ++y) {
+            const Element* plate = board.GetElement({x, y});
+            for (int k = 0; k < Element::itemNum; ++k) foods.push_back(plate ? plate->itemArray[k] : -1);
+        }
+    return foods;
 }
 
 FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
@@ -46,7 +58,9 @@ void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
 
 void FoodTransfer::TopUp(Element& a, Element& b) {
     if (a.typeNum != 1) return;
-    const int type = *std::find_if(a.itemArray.begin(), a.itemArray.end(), [](int v) { return v != 0; });
+    const auto food = std::find_if(a.itemArray.begin(), a.itemArray.end(), [](int v) { return v != 0; });
+    if (food == a.itemArray.end()) return;
+    const int type = *food;
     const int have = a.GetNumByType(type);
     const int give = b.GetNumByType(type);
     if (have > Element::itemNum - 1 || give == 0 || have + give < Element::itemNum) return;
@@ -77,7 +91,6 @@ void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
             NearElementDic.Clear();
             EvaluateType(*plate, type);
         }
-        if (!plate->isDouble) break;
     }
 }
 
@@ -293,6 +306,9 @@ void FoodTransfer::Reevaluate() {
     // of its other types, one level deeper each time, and some boards never
     // settle. Chains that end by themselves within the limit are unchanged.
     if (++moveCount > kReevaluateLimit) return;
+    // A board seen before in this placement ends the chain: from there it
+    // would only repeat itself until the limit.
+    if (!seenBoards.insert(BoardFoods()).second) return;
     Element* p = board.GetElement(board.lastPos);
     if (p == nullptr) return;
     p->isNew = false;

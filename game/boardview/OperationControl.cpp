@@ -27,7 +27,7 @@ using Kelvo::Physics;
 bool TouchOverUI() {
     const Kelvo::EventSystem* events = Kelvo::EventSystem::current();
     return events && Kelvo::Input::touchCount() > 0 &&
-           events->IsPointerOverGameObject(Kelvo::Input::GetTouch(0).fingerId);
+           events->IsPointerOverSceneObject(Kelvo::Input::GetTouch(0).fingerId);
 }
 
 // The other half's component, waiting in the ready area or standing on the board.
@@ -179,7 +179,7 @@ void OperationControl::TutorialStep() {
 void OperationControl::CheckClick(float x, float y) {
     Kelvo::Camera* camera = SceneCamera();
     const Kelvo::EventSystem* events = Kelvo::EventSystem::current();
-    if (!camera || !events || events->IsPointerOverGameObject() || TouchOverUI()) return;
+    if (!camera || !events || events->IsPointerOverSceneObject() || TouchOverUI()) return;
     clickRay = camera->ScreenPointToRay({x, y, 0});
     if (Physics::Raycast(clickRay, hitInfo, 1000) && hitInfo.collider &&
         hitInfo.collider->sceneObject()->GetComponent<ElementEntity>())

@@ -46,6 +46,9 @@ struct GameProductConfig : Framework::BaseConfig {
     Lang tag;
     int Expired = 0;
 
+    // buyTypeOrder, or the one getType when the row has none.
+    std::vector<int> BuyTypeOrder() const { return buyTypeOrder.empty() ? std::vector<int>{getType} : buyTypeOrder; }
+
     Framework::ConfigKey UniqueID() const override { return Framework::IntKey(id); }
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameProductConfig, id, name, detail, icon, itemId, itemCount, getType, buyTypeOrder,

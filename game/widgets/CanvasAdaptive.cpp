@@ -42,7 +42,7 @@ void CanvasAdaptive::Adapt() {
                                           : Kelvo::AspectRatioFitter::AspectMode::HeightControlsWidth;
     ratioFitter->aspectRatio = r;
     lastRatio = r;
-    if (sceneObject()->activeInHierarchy()) StartCoroutine(LogDesignResolution());
+    if (sceneObject()->activeInHierarchy()) StartRoutine(LogDesignResolution());
 }
 
 Kelvo::Routine CanvasAdaptive::LogDesignResolution() {

@@ -1,11 +1,13 @@
 #include "platform/sim/PlatformInstall.h"
 
 #include "engine/core/Log.h"
+#include "platform/sim/PlatformFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -24,21 +26,28 @@ std::string NewDeviceId() {
 } // namespace
 
 PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(std::move(path)) {
-    std::ifstream in(path_);
-    if (in) {
-        try {
-            nlohmann::json json = nlohmann::json::parse(in);
-            firstLaunchMs_ = json.value("firstLaunchMs", nowMs);
-            startCount_ = json.value("startCount", 0);
-            highestDays_ = json.value("highestDays", 0);
-            removeAds_ = json.value("removeAds", 0);
-            removeVideoAds_ = json.value("removeVideoAds", 0);
-            deviceId_ = json.value("deviceId", std::string());
-            onceKeys_ = json.value("onceKeys", std::set<std::string>());
-            firstLaunch_ = false;
-        } catch (const nlohmann::json::exception& error) {
-            Kelvo::Log::Warning(std::string("Platform: install record unreadable, starting fresh: ") + error.what());
-        }
+    if (const std::optional<nlohmann::json> json = ReadPlatformFile(path_)) {
+        // Key by key: one unreadable value must not reset the device id.
+        bool whole = true;
+        const auto read = [&](const char* key, auto& field) {
+            if (!json->contains(key)) return;
+            try {
+                field = json->at(key).get<std::remove_reference_t<decltype(field)>>();
+            } catch (const nlohmann::json::exception& error) {
+                whole = false;
+                Kelvo::Log::Error(std::string("Platform: install record value ") + key + " unreadable: " + error.what());
+            }
+        };
+        firstLaunchMs_ = nowMs;
+        read("firstLaunchMs", firstLaunchMs_);
+        read("startCount", startCount_);
+        read("highestDays", highestDays_);
+        read("removeAds", removeAds_);
+        read("removeVideoAds", removeVideoAds_);
+        read("deviceId", deviceId_);
+        read("onceKeys", onceKeys_);
+        firstLaunch_ = false;
+        if (!whole) KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
     }
     if (firstLaunch_) firstLaunchMs_ = nowMs;
     if (deviceId_.empty()) deviceId_ = NewDeviceId();

@@ -13,7 +13,9 @@ namespace Platform {
 
 class PlatformInstall {
 public:
-    // Loads the file (a missing or broken one starts a fresh install, logged).
+    // Loads the file: a missing or unreadable one starts a fresh install; a
+    // value that does not read is logged and the rest kept. A file that did
+    // not read whole is kept aside before the fresh record is written.
     PlatformInstall(std::string path, std::int64_t nowMs);
 
     // ---- launches ----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/sim/IPlatformOverlay.h"
 #include "platform/sim/PlatformInstall.h"
 #include "platform/sim/PlatformState.h"
+#include "platform/sim/SimulatedStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,7 @@ public:
     PlatformInstall& install() { return *install_; }
     void SetOverlay(std::unique_ptr<IPlatformOverlay> overlay);
     IPlatformOverlay& overlay() { return *overlay_; }
+    SimulatedStore& store() { return *store_; }
 
     // ---- what the phone does by itself ---------------------------------------------
     // The video inventory changed: updates the state and tells the ads manager.
@@ -89,6 +91,7 @@ private:
     PlatformState state_;
     std::unique_ptr<PlatformInstall> install_;
     std::unique_ptr<IPlatformOverlay> overlay_;
+    std::unique_ptr<SimulatedStore> store_;
     std::vector<Call> calls_;
     std::vector<AnalyticsEvent> events_;
     std::string clipboard_;

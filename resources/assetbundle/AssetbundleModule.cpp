@@ -35,7 +35,7 @@ void AssetbundleModule::OnModuleInit(const EventArgs&) {
     AssetBundleManager::Initialize();
     spriteCache.clear();
     textureCache.clear();
-    AssetBundleManager::component()->StartCoroutine(InitRoutine(this));
+    AssetBundleManager::component()->StartRoutine(InitRoutine(this));
 }
 
 Kelvo::Routine AssetbundleModule::InitRoutine(AssetbundleModule* self) {
@@ -96,7 +96,7 @@ void AssetbundleModule::LoadAssetFromBundle(const std::string& bundleName, const
         if (result) result(nullptr);
         return;
     }
-    runner->StartCoroutine(AssetRoutine(bundleName, assetName, std::move(kind), std::move(result)));
+    runner->StartRoutine(AssetRoutine(bundleName, assetName, std::move(kind), std::move(result)));
 }
 
 Kelvo::Routine AssetbundleModule::AssetRoutine(std::string bundleName, std::string assetName, Kelvo::AssetBundle::KindFilter kind,
@@ -160,7 +160,7 @@ void AssetbundleModule::LoadSceneFromBundle(const std::string& sceneAssetBundle,
         if (complete) complete(std::string());
         return;
     }
-    runner->StartCoroutine(SceneRoutine(sceneAssetBundle, levelName, isAdditive, std::move(cbProgress), std::move(complete)));
+    runner->StartRoutine(SceneRoutine(sceneAssetBundle, levelName, isAdditive, std::move(cbProgress), std::move(complete)));
 }
 
 Kelvo::Routine AssetbundleModule::SceneRoutine(std::string bundleName, std::string levelName, bool isAdditive,

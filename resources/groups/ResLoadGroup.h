@@ -26,7 +26,7 @@ public:
     explicit ResLoadGroup(std::function<void(float)> progress = {}) : progress_(std::move(progress)) {}
 
     void AddResLoad(const std::string& path);
-    // Ends once every load has finished; co_await StartCoroutine(group->WaiteComplete()).
+    // Ends once every load has finished; co_await StartRoutine(group->WaiteComplete()).
     Kelvo::Routine WaiteComplete();
     const std::map<std::string, ResLoadOne>& LoadDict() const { return loads_; }
     bool allFinished() const { return allFinished_; }

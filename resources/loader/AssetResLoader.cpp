@@ -28,7 +28,7 @@ void AssetResLoader::Start(bool immediate) {
 void AssetResLoader::LoadBundle() {
     if (bundleStarted_ || !module || !module->routineRunner()) return;
     bundleStarted_ = true;
-    module->routineRunner()->StartCoroutine(LoadFromPackage(std::static_pointer_cast<AssetResLoader>(shared_from_this())));
+    module->routineRunner()->StartRoutine(LoadFromPackage(std::static_pointer_cast<AssetResLoader>(shared_from_this())));
 }
 
 Kelvo::Routine AssetResLoader::LoadFromPackage(std::shared_ptr<AssetResLoader> self) {

@@ -100,6 +100,9 @@ std::shared_ptr<ResLoader> ResourcesModule::StartLoaderNow(const std::string& bu
     auto loader = GetOrCreateLoader(bundleName, LoaderKind::Asset);
     loader->AddCallback(std::move(callback));
     loader->args = std::move(args);
+    // This start serves the callbacks of a queued request too: a second
+    // start would load again for nobody.
+    std::erase(newLoaders, loader);
     loader->Start(true);
     if (loader->state == LoadState::State_Loading) loader->LoadBundle();
     return loader;
@@ -227,7 +230,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keepList) {
     }
     CLog::Log(LogTAG::AssetBundles, "ResourcesModule：开始卸载资源异常，_loaderCache个数[" + std::to_string(loaderCache.size()) +
                                         "]和_loadedAssetBundle个数[" + std::to_string(loadedHandles.size()) + "]");
-    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllCoroutines();
+    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllRoutines();
     // Loads in progress end now, with null, kept or not.
     std::vector<std::shared_ptr<ResLoader>> inProgress(loadingSet.begin(), loadingSet.end());
     inProgress.insert(inProgress.end(), newLoaders.begin(), newLoaders.end());
@@ -271,7 +274,7 @@ bool ResourcesModule::CheckLocalAssetHave(const std::string& bundleName) const {
 }
 
 void ResourcesModule::ResetLoaders() {
-    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllCoroutines();
+    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllRoutines();
     loadingSet.clear();
     newLoaders.clear();
     waitingQueue.clear();

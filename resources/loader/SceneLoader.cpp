@@ -24,7 +24,7 @@ void SceneLoader::LoadBundle() {
     AssetBundleManager* runner = AssetBundleManager::component();
     if (bundleStarted_ || !runner) return;
     bundleStarted_ = true;
-    routine_ = runner->StartCoroutine(LoadFromPackage(std::static_pointer_cast<SceneLoader>(shared_from_this())));
+    routine_ = runner->StartRoutine(LoadFromPackage(std::static_pointer_cast<SceneLoader>(shared_from_this())));
 }
 
 Kelvo::Routine SceneLoader::LoadFromPackage(std::shared_ptr<SceneLoader> self) {
@@ -65,7 +65,7 @@ void SceneLoader::Complete() {
 
 void SceneLoader::Drop() {
     // Scene routines run on the bundle manager and are stopped here.
-    if (auto* runner = AssetBundleManager::component(); runner && routine_) runner->StopCoroutine(routine_);
+    if (auto* runner = AssetBundleManager::component(); runner && routine_) runner->StopRoutine(routine_);
     if (state == LoadState::State_Loading && !heldBundle_.empty()) AssetBundleManager::UnloadAssetBundle(heldBundle_);
     heldBundle_.clear();
     ResLoader::Drop();

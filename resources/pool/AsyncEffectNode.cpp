@@ -24,7 +24,7 @@ void AsyncEffectNode::OnEnable() {
         Attach(copy);
         return;
     }
-    StartCoroutine(WaitForLoad(Kelvo::ObjectRef<AsyncEffectNode>(this), pool.GetOrStartLoad(LoadPath)));
+    StartRoutine(WaitForLoad(Kelvo::ObjectRef<AsyncEffectNode>(this), pool.GetOrStartLoad(LoadPath)));
 }
 
 Kelvo::Routine AsyncEffectNode::WaitForLoad(Kelvo::ObjectRef<AsyncEffectNode> self, std::shared_ptr<AsyncPrefabLoad> load) {

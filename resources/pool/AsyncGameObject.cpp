@@ -50,8 +50,8 @@ void AsyncGameObject::Show() {
         return;
     }
     auto load = pool.GetOrStartLoad(currentPath_);
-    if (waiting_) StopCoroutine(waiting_);
-    waiting_ = StartCoroutine(WaitForLoad(Kelvo::ObjectRef<AsyncGameObject>(this), std::move(load)));
+    if (waiting_) StopRoutine(waiting_);
+    waiting_ = StartRoutine(WaitForLoad(Kelvo::ObjectRef<AsyncGameObject>(this), std::move(load)));
 }
 
 Kelvo::Routine AsyncGameObject::WaitForLoad(Kelvo::ObjectRef<AsyncGameObject> self, std::shared_ptr<AsyncPrefabLoad> load) {

@@ -64,7 +64,7 @@ void VersionMondule::OnModuleInit(const EventArgs&) {
     }
     initError_.clear();
     if (!AppSetting::UseNewRes) {
-        Runner()->StartCoroutine(InitRoutine(this));
+        Runner()->StartRoutine(InitRoutine(this));
         return;
     }
     CompleteInit();
@@ -78,8 +78,8 @@ void VersionMondule::OnModuleShutdown() {
 
 Kelvo::Routine VersionMondule::InitRoutine(VersionMondule* self) {
     ResourcesMono* runner = self->Runner();
-    co_await runner->StartCoroutine(KeywordEncryption::LoadKeywords());
-    co_await runner->StartCoroutine(AppSetting::LoadProjectSetting());
+    co_await runner->StartRoutine(KeywordEncryption::LoadKeywords());
+    co_await runner->StartRoutine(AppSetting::LoadProjectSetting());
     if (Hooks().isGameInfoLoaded) co_await Kelvo::WaitUntil([] { return Hooks().isGameInfoLoaded(); });
 
     const std::string gameName = AppSetting::DodeZazuName();
@@ -90,7 +90,7 @@ Kelvo::Routine VersionMondule::InitRoutine(VersionMondule* self) {
             self->chosen_ = cached->second;
             self->FinishInit();
         } else {
-            runner->StartCoroutine(LoadStreamingABFiles(self));
+            runner->StartRoutine(LoadStreamingABFiles(self));
         }
         co_return;
     }
@@ -109,7 +109,7 @@ Kelvo::Routine VersionMondule::InitRoutine(VersionMondule* self) {
         const std::string path = folder + "/ABFiles.txt";
         CLog::Log(LogTAG::GFDefault, "开始加载谷歌分包资源abfile文件:" + path);
         std::shared_ptr<Kelvo::WebRequest> request = Kelvo::WebRequest::Get(AsAddress(path));
-        co_await runner->StartCoroutine(Fetch(request));
+        co_await runner->StartRoutine(Fetch(request));
         if (request->isNetworkError() || request->isHttpError()) CLog::Error("加载谷歌资源abfile错误：" + request->error());
         else list = FileManager::Instance().DecryptString(request->data()).value_or("");
     } else {
@@ -145,7 +145,7 @@ Kelvo::Routine VersionMondule::LoadStreamingABFiles(VersionMondule* self) {
     }
     Kelvo::Log::Info("StreamingABFiles" + url);
     std::shared_ptr<Kelvo::WebRequest> request = Kelvo::WebRequest::Get(AsAddress(url));
-    co_await self->Runner()->StartCoroutine(Fetch(request));
+    co_await self->Runner()->StartRoutine(Fetch(request));
     if (request->isNetworkError() || request->isHttpError()) {
         self->Fail("加载ABFileStreaming错误：" + request->error());
         co_return;

@@ -2,6 +2,7 @@
 
 #include "app/framework/log/CLog.h"
 #include "app/framework/time/TimeHelper.h"
+#include "data/files/FileCipher.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
@@ -45,8 +46,13 @@ void LoadOne(const std::string& path, Record& target, const char* damaged, const
     Framework::FileManager& files = Framework::FileManager::Instance();
     if (!files.IsFileExists(path)) return;
     const std::string text = files.ReadFileText(path);
-    if (auto parsed = Record::FromJson(text)) target = std::move(*parsed);
-    else CLog::SDKLog(damaged + text);
+    if (auto parsed = Record::FromJson(text)) {
+        target = std::move(*parsed);
+    } else {
+        // Kept aside before the next save can write over what it held.
+        CLog::SDKLog(damaged + text);
+        Framework::FileCipher::KeepDamagedFile(path, damaged);
+    }
     CLog::SDKLog(loaded + text);
 }
 

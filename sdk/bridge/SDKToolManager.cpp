@@ -365,7 +365,7 @@ void SDKToolManager::FileSelector(const std::string& fileFormat, std::function<v
 
 // ---- test mode ------------------------------------------------------------------------------------
 
-void SDKToolManager::IsCanShowGM(std::function<void(bool)> done) { StartCoroutine(CanShowGMRoutine(std::move(done))); }
+void SDKToolManager::IsCanShowGM(std::function<void(bool)> done) { StartRoutine(CanShowGMRoutine(std::move(done))); }
 
 Kelvo::Routine SDKToolManager::CanShowGMRoutine(std::function<void(bool)> done) {
     if (IsDebugVer) {

@@ -111,7 +111,7 @@ void ZelSDKManager::InitZelSDK() {
     AddSdkTarnComponent<AppInfoManager>("AppInfoManager");
     external(ExternalManager::AppUserManager);
     AddSdkTarnComponent<SDKToolManager>("SDKToolManager");
-    StartCoroutine(InitSDKOpenFunction());
+    StartRoutine(InitSDKOpenFunction());
 }
 
 Kelvo::Routine ZelSDKManager::InitSDKOpenFunction() {

@@ -223,6 +223,11 @@ bool Run(const Options& options) {
         return Fail("content/ProjectSetting.json is missing or not JSON");
     if (!Kelvo::WriteFileAtomic(options.out / "ProjectSetting.json", *projectSetting)) return Fail("cannot write ProjectSetting.json");
 
+    // The store's product table, read by the purchase procedure.
+    if (const auto products = ReadFile(options.content / "ProductConfigs.xml")) {
+        if (!Kelvo::WriteFileAtomic(options.out / "ProductConfigs.xml", *products)) return Fail("cannot write ProductConfigs.xml");
+    }
+
     // Packaged texts that are not in a bundle.
     if (const auto language = ReadFile(options.content / "lang" / "GFLanguageConfig.json")) {
         fs::create_directories(options.out / "Config");

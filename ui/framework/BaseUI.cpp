@@ -42,10 +42,10 @@ Kelvo::Routine BaseUI::AwaitIEnumerator() {
 
 void BaseUI::Await(std::function<void()> done) {
     auto wait = [](std::shared_ptr<BaseUI> self, std::function<void()> then) -> Kelvo::Routine {
-        co_await UIRoutineRunner::Instance().StartCoroutine(self->AwaitIEnumerator());
+        co_await UIRoutineRunner::Instance().StartRoutine(self->AwaitIEnumerator());
         if (then) then();
     };
-    UIRoutineRunner::Instance().StartCoroutine(wait(shared_from_this(), std::move(done)));
+    UIRoutineRunner::Instance().StartRoutine(wait(shared_from_this(), std::move(done)));
 }
 
 Kelvo::Routine BaseUI::OpenAnimCustomize() { co_return; }

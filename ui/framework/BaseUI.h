@@ -77,7 +77,7 @@ public:
     // Closes this instance (never a newer one of the same class).
     void CloseSelf();
     // Ends when the object exists ("GF_LoadUIOver" [screen]) or the screen is
-    // disposed. Start it on a component: co_await runner->StartCoroutine(ui->AwaitIEnumerator()).
+    // disposed. Start it on a component: co_await runner->StartRoutine(ui->AwaitIEnumerator()).
     Kelvo::Routine AwaitIEnumerator();
     // Calls done once, on the same terms.
     void Await(std::function<void()> done);

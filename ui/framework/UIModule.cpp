@@ -12,6 +12,7 @@
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/GraphicRaycaster.h"
+#include "ui/framework/ModuleLifeQueues.h"
 #include "ui/framework/UIBundleTemplateLoader.h"
 #include "ui/framework/UIRoutineRunner.h"
 #include "ui/framework/UIScreenTable.h"
@@ -23,6 +24,10 @@
 namespace Framework {
 
 namespace {
+
+// Rounds of closing, or of close actions at shutdown, before giving up on
+// screens that keep opening others.
+constexpr int kCloseAllPasses = 100;
 
 constexpr const char* kWindowLayer = "UIWindow";
 
@@ -135,6 +140,18 @@ void UIModule::OnUIRootLoaded(Kelvo::SceneObject* instance) {
 }
 
 void UIModule::OnModuleShutdown() {
+    // Nothing queued shows after the shutdown; each pending close action
+    // runs once, before any screen is disposed (what they open is disposed
+    // with the rest), and no hook runs after Dispose.
+    ModuleLifeQueues::ClearAll();
+    for (int pass = 0; pass < kCloseAllPasses; ++pass) {
+        std::vector<std::shared_ptr<BaseUI>> pending;
+        for (auto& entry : registry_)
+            if (entry.screen->CloseAction) pending.push_back(entry.screen);
+        if (pending.empty()) break;
+        for (auto& screen : pending)
+            if (auto action = std::exchange(screen->CloseAction, nullptr)) RunHook(*screen, "CloseAction", action);
+    }
     // Load answers still on their way find the module gone and drop their instance.
     *life_ = nullptr;
     life_ = std::make_shared<UIModule*>(this);
@@ -279,9 +296,13 @@ void UIModule::CloseAll() {
 }
 
 void UIModule::CloseAllNow() {
-    std::vector<std::shared_ptr<BaseUI>> targets;
-    for (auto it = registry_.rbegin(); it != registry_.rend(); ++it) targets.push_back(it->screen);
-    for (auto& screen : targets) CloseScreen(screen, false);
+    // A close may open another screen (a queued tip shows when the one
+    // before it closes): close again until none is left.
+    for (int pass = 0; pass < kCloseAllPasses && !registry_.empty(); ++pass) {
+        std::vector<std::shared_ptr<BaseUI>> targets;
+        for (auto it = registry_.rbegin(); it != registry_.rend(); ++it) targets.push_back(it->screen);
+        for (auto& screen : targets) CloseScreen(screen, false);
+    }
     OpenUIStack().clear();
 }
 
@@ -290,10 +311,12 @@ void UIModule::CloseScreen(const std::shared_ptr<BaseUI>& screen, bool animate) 
     const bool known = std::any_of(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.screen == screen; });
     if (!known) return;
     LeaveRegistry(screen);
+    // Its close action shut the module down: the screen is disposed already.
+    if (screen->state_ == UIState::Closed) return;
     closing_.push_back(screen);
     screen->state_ = UIState::Closing;
     if (animate) {
-        Track(*screen, UIRoutineRunner::Instance().StartCoroutine(CloseRoutine(screen, this)));
+        Track(*screen, UIRoutineRunner::Instance().StartRoutine(CloseRoutine(screen, this)));
         return;
     }
     if (screen->isInstance) RunHook(*screen, "CloseBefore", [&] { screen->CloseBefore(); });
@@ -365,6 +388,7 @@ void UIModule::Refuse(const std::shared_ptr<BaseUI>& screen, const std::string& 
     CLog::Error(reason);
     if (screen->closeStarted_) return;
     LeaveRegistry(screen);
+    if (screen->state_ == UIState::Closed) return; // its close action shut the module down
     Kelvo::Object::Destroy(screen->gameObject.get());
     screen->m_isDispose = true;
     if (screen->isInstance) RunHook(*screen, "Dispose", [&] { screen->Dispose(); });
@@ -402,7 +426,7 @@ void UIModule::OnTemplateLoaded(const std::shared_ptr<BaseUI>& screen, Kelvo::Sc
     // Parked beside the kept root while it waits: a scene load in those two
     // frames must not take it away.
     if (!instance->transform()->parent()) Kelvo::Object::DontDestroyOnLoad(instance);
-    Track(*screen, UIRoutineRunner::Instance().StartCoroutine(CallAfterTwoFrames(screen, this, instance)));
+    Track(*screen, UIRoutineRunner::Instance().StartRoutine(CallAfterTwoFrames(screen, this, instance)));
 }
 
 Kelvo::Routine UIModule::CallAfterTwoFrames(std::shared_ptr<BaseUI> screen, UIModule* module,
@@ -470,7 +494,7 @@ void UIModule::SetUpScreen(const std::shared_ptr<BaseUI>& screen) {
     }
     if (screen->closeStarted_) return;
     screen->state_ = UIState::Opening;
-    Track(*screen, UIRoutineRunner::Instance().StartCoroutine(OpenRoutine(screen, this)));
+    Track(*screen, UIRoutineRunner::Instance().StartRoutine(OpenRoutine(screen, this)));
 }
 
 Kelvo::Routine UIModule::OpenRoutine(std::shared_ptr<BaseUI> screen, UIModule* module) {
@@ -589,7 +613,7 @@ Kelvo::Canvas* UIModule::Canvas() const {
 }
 
 Kelvo::Routine UIModule::UIAnim(Kelvo::ObjectRef<Kelvo::SceneObject> target, EUIAnim anim) {
-    co_await UIRoutineRunner::Instance().StartCoroutine(UIUtils::ObjectAnim(target, anim, UIUtils::AnimDuration(anim)));
+    co_await UIRoutineRunner::Instance().StartRoutine(UIUtils::ObjectAnim(target, anim, UIUtils::AnimDuration(anim)));
 }
 
 void UIModule::RefreshLang() {
@@ -604,7 +628,7 @@ Kelvo::RoutineHandle UIModule::PlayAnim(BaseUI& screen, EUIAnim anim, bool openi
     if (anim == EUIAnim::Customize) routine = opening ? screen.OpenAnimCustomize() : screen.CloseAnimCustomize();
     else routine = UIAnim(screen.gameObject, anim);
     // Tracked so Shutdown stops the screen's own animation routine too.
-    Kelvo::RoutineHandle handle = UIRoutineRunner::Instance().StartCoroutine(std::move(routine));
+    Kelvo::RoutineHandle handle = UIRoutineRunner::Instance().StartRoutine(std::move(routine));
     Track(screen, handle);
     return handle;
 }

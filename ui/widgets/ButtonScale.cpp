@@ -37,7 +37,7 @@ void ButtonScale::ApplyPress(bool pressed) {
     glm::vec3 goal = baseScale * pressedScale;
     if (!pressed) {
         const auto* events = Kelvo::EventSystem::current();
-        const bool selected = events && events->currentSelectedGameObject() == sceneObject();
+        const bool selected = events && events->currentSelectedSceneObject() == sceneObject();
         goal = selected ? baseScale * hoverScale : baseScale;
     }
     TweenTo(goal, pressedDuration);

@@ -32,7 +32,7 @@ SceneObject* FindCommonRoot(SceneObject* a, SceneObject* b) {
 
 SceneObject* BaseEventData::selectedObject() const {
     EventSystem* system = EventSystem::current();
-    return system ? system->currentSelectedGameObject() : nullptr;
+    return system ? system->currentSelectedSceneObject() : nullptr;
 }
 
 EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
@@ -45,14 +45,14 @@ const PointerEventData* EventSystem::GetPointerEventData(int pointerId) const {
     return found == pointers_.end() ? nullptr : found->second.get();
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverSceneObject(int pointerId) const {
     for (const auto& [id, data] : pointers_) {
         if ((pointerId == -1 || id == pointerId) && data->pointerEnter) return true;
     }
     return false;
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+void EventSystem::SetSelectedSceneObject(SceneObject* selected) {
     if (selecting_) return; // a select handler selecting again would recurse
     if (selected == selected_.get()) return;
     selecting_ = true;
@@ -245,7 +245,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, SceneObject*
 
 void EventSystem::DeselectIfSelectionChanged(SceneObject* pressed) {
     SceneObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(pressed);
-    if (selectable != selected_.get()) SetSelectedGameObject(nullptr);
+    if (selectable != selected_.get()) SetSelectedSceneObject(nullptr);
 }
 
 void EventSystem::SendSelectionEvents() {

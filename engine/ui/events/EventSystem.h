@@ -30,16 +30,16 @@ public:
     static EventSystem* current();
 
     // ---- Selection ------------------------------------------------------------------
-    SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+    SceneObject* currentSelectedSceneObject() const { return selected_.get(); }
     // Sends deselect to the old object and select to the new one.
-    void SetSelectedGameObject(SceneObject* selected);
+    void SetSelectedSceneObject(SceneObject* selected);
     bool alreadySelecting() const { return selecting_; }
 
     // ---- Queries ----------------------------------------------------------------------
     // Hits under the pointer's position, front-most first.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     // Whether the pointer is over a UI object; -1: any pointer (the mouse included).
-    bool IsPointerOverGameObject(int pointerId = -1) const;
+    bool IsPointerOverSceneObject(int pointerId = -1) const;
     // The live record of a pointer, or null.
     const PointerEventData* GetPointerEventData(int pointerId) const;
 

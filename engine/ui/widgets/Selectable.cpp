@@ -70,7 +70,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 
 void Selectable::Select() {
     if (EventSystem* system = EventSystem::current(); system && !system->alreadySelecting()) {
-        system->SetSelectedGameObject(sceneObject());
+        system->SetSelectedSceneObject(sceneObject());
     }
 }
 

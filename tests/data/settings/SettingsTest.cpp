@@ -98,15 +98,15 @@ TEST_F(KeywordTest, StartUpRoutinesReadThePackagedFiles) {
     Testing::WriteAll(folder + "/ProjectSetting.json", R"({"langLibrary":7,"defaultLang":2})");
     auto* host = Kelvo::SceneObject::Create("host")->AddComponent<RoutineHost>();
 
-    RunUntil(host->StartCoroutine(KeywordEncryption::LoadKeywords()));
+    RunUntil(host->StartRoutine(KeywordEncryption::LoadKeywords()));
     EXPECT_EQ(KeywordEncryption::GetValue("Reze"), "r1");
 
-    RunUntil(host->StartCoroutine(AppSetting::LoadProjectSetting()));
+    RunUntil(host->StartRoutine(AppSetting::LoadProjectSetting()));
     ASSERT_TRUE(AppSetting::PSetting.has_value());
     EXPECT_EQ(AppSetting::PSetting->langLibrary, 7);
     // A second run in the same process ends at once and reads nothing.
     Testing::WriteAll(folder + "/ProjectSetting.json", R"({"langLibrary":1,"defaultLang":0})");
-    EXPECT_FALSE(host->StartCoroutine(AppSetting::LoadProjectSetting()).running());
+    EXPECT_FALSE(host->StartRoutine(AppSetting::LoadProjectSetting()).running());
     EXPECT_EQ(AppSetting::PSetting->langLibrary, 7);
     Kelvo::Engine::Reset();
 }

@@ -19,10 +19,13 @@
 #include <string>
 #include <sys/socket.h>
 #include <vector>
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempFolder.h"
 
 namespace Framework {
 namespace {
+
+using ::Testing::ErrorLines;
 
 // A port on 127.0.0.1 that takes connections and never answers.
 class SilentPort {
@@ -138,6 +141,27 @@ TEST_F(WebRequestManagerTest, GetReportsStartThenSuccess) {
     EXPECT_EQ(reports[0].result, "1");
     EXPECT_EQ(reports[0].errorCode, 0);
     EXPECT_EQ(manager.AddWebRequest(server.Url("/hello"), Listener()), serial + 1);
+}
+
+TEST_F(WebRequestManagerTest, AStartCallbackThatThrowsStillEndsTheRequestOnce) {
+    WebRequestManager& manager = WebRequestManager::Instance();
+    auto listener = Listener();
+    const int serial = manager.AddWebRequest(server.Url("/hello"), [&](int code, const WebRequestBaseEventArgs& args) {
+        listener(code, args);
+        if (code == 0) throw std::runtime_error("start handler broke");
+    });
+    ErrorLines errors;
+    RunUntilEnded(1);
+    for (int frame = 0; frame < 5; ++frame) Kelvo::Engine::RunFrame();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].code, 2);
+    EXPECT_EQ(heard[1].serial, serial);
+    EXPECT_NE(heard[1].detail.find("start handler broke"), std::string::npos);
+    EXPECT_TRUE(errors.Contains("start handler broke"));
+    // The agent is free again for the next request.
+    manager.AddWebRequest(server.Url("/hello"), Listener());
+    RunUntilEnded(2);
+    ASSERT_NE(Last(1), nullptr);
 }
 
 TEST_F(WebRequestManagerTest, PostAndHeadersCopiedWhenAdded) {

@@ -61,7 +61,7 @@ TEST_F(RoutineTest, WaitsUnderTimeScaleZeroAndOne) {
         Frames(1); // started on frame 1, from its Update phase onward
         Time::setTimeScale(c.timeScale);
         std::int64_t resumedAt = -1;
-        host->StartCoroutine(WaitThenMark(c.wait, &resumedAt));
+        host->StartRoutine(WaitThenMark(c.wait, &resumedAt));
         for (int i = 0; i < 10 && resumedAt < 0; ++i) Frames(1);
         EXPECT_EQ(resumedAt, c.expected);
         TearDown();
@@ -83,8 +83,8 @@ TEST_F(RoutineTest, StoppedByHandleDisableOrDestroy) {
         int count; // after two more frames
     };
     const Case cases[] = {
-        {"by handle", [](Host* h, RoutineHandle& r) { h->StopCoroutine(r); }, true, 3},
-        {"all on the component", [](Host* h, RoutineHandle&) { h->StopAllCoroutines(); }, true, 3},
+        {"by handle", [](Host* h, RoutineHandle& r) { h->StopRoutine(r); }, true, 3},
+        {"all on the component", [](Host* h, RoutineHandle&) { h->StopAllRoutines(); }, true, 3},
         {"object deactivated", [](Host* h, RoutineHandle&) { h->sceneObject()->SetActive(false); }, true, 3},
         {"parent deactivated", [](Host* h, RoutineHandle&) {
              auto* parent = SceneObject::Create("Parent");
@@ -99,7 +99,7 @@ TEST_F(RoutineTest, StoppedByHandleDisableOrDestroy) {
         SCOPED_TRACE(c.name);
         SetUp();
         int count = 0;
-        RoutineHandle handle = host->StartCoroutine(Counter(&count));
+        RoutineHandle handle = host->StartRoutine(Counter(&count));
         EXPECT_EQ(count, 1) << "runs to its first wait at once";
         Frames(2);
         EXPECT_EQ(count, 3);
@@ -113,7 +113,7 @@ TEST_F(RoutineTest, StoppedByHandleDisableOrDestroy) {
 
 Routine StopsItself(Host* host, RoutineHandle* self, int* after) {
     co_yield nullptr;
-    host->StopCoroutine(*self);
+    host->StopRoutine(*self);
     ++*after; // still runs to the next wait
     co_yield nullptr;
     ++*after;
@@ -127,7 +127,7 @@ Routine Child(int* steps) {
 }
 
 Routine Parent(Host* host, int* steps, std::int64_t* doneAt) {
-    co_await host->StartCoroutine(Child(steps));
+    co_await host->StartRoutine(Child(steps));
     *doneAt = Time::frameCount();
 }
 
@@ -144,15 +144,15 @@ Routine Throws() {
 TEST_F(RoutineTest, NestedAwaitedAndSelfStoppingRoutines) {
     int after = 0;
     RoutineHandle self;
-    self = host->StartCoroutine(StopsItself(host, &self, &after));
+    self = host->StartRoutine(StopsItself(host, &self, &after));
     int steps = 0;
     std::int64_t childDoneAt = -1;
-    host->StartCoroutine(Parent(host, &steps, &childDoneAt));
+    host->StartRoutine(Parent(host, &steps, &childDoneAt));
     auto operation = std::make_shared<AsyncOperation>();
     std::int64_t operationDoneAt = -1;
-    host->StartCoroutine(AwaitOperation(operation, &operationDoneAt));
+    host->StartRoutine(AwaitOperation(operation, &operationDoneAt));
     Log::SetEcho(false);
-    RoutineHandle failing = host->StartCoroutine(Throws());
+    RoutineHandle failing = host->StartRoutine(Throws());
 
     Frames(3);
     operation->Finish();
@@ -171,7 +171,7 @@ TEST_F(RoutineTest, InactiveObjectStartsNothing) {
     host->sceneObject()->SetActive(false);
     int count = 0;
     Log::SetEcho(false);
-    RoutineHandle handle = host->StartCoroutine(Counter(&count));
+    RoutineHandle handle = host->StartRoutine(Counter(&count));
     Log::SetEcho(true);
     EXPECT_FALSE(handle.running());
     EXPECT_EQ(count, 0);

@@ -87,7 +87,7 @@ TEST_F(PointerEventsTest, PressAndReleaseInPlaceIsAClick) {
     Input::InjectPointerUp({205, 603});
     Frame();
     EXPECT_EQ(Log(), (Events{"A:enter", "A:down", "A:up", "A:click"}));
-    EXPECT_TRUE(Kelvo::EventSystem::current()->IsPointerOverGameObject());
+    EXPECT_TRUE(Kelvo::EventSystem::current()->IsPointerOverSceneObject());
 }
 
 TEST_F(PointerEventsTest, MovingPastTheThresholdDragsAndNeverClicks) {
@@ -111,18 +111,18 @@ TEST_F(PointerEventsTest, HoverEntersAndExitsAlongTheWay) {
         Frame();
     }
     EXPECT_EQ(Log(), (Events{"A:enter", "A:exit", "B:enter", "B:exit"}));
-    EXPECT_FALSE(Kelvo::EventSystem::current()->IsPointerOverGameObject());
+    EXPECT_FALSE(Kelvo::EventSystem::current()->IsPointerOverSceneObject());
 }
 
 TEST_F(PointerEventsTest, ATouchEntersOnPressAndExitsOnRelease) {
     Input::InjectTouch(7, Kelvo::TouchPhase::Began, {500, 600});
     Frame();
-    EXPECT_TRUE(Kelvo::EventSystem::current()->IsPointerOverGameObject());
+    EXPECT_TRUE(Kelvo::EventSystem::current()->IsPointerOverSceneObject());
     Input::InjectTouch(7, Kelvo::TouchPhase::Ended, {500, 600});
     Frame();
     EXPECT_EQ(Log(), (Events{"B:enter", "B:down", "B:up", "B:click", "B:exit"}));
     Frame();
-    EXPECT_FALSE(Kelvo::EventSystem::current()->IsPointerOverGameObject());
+    EXPECT_FALSE(Kelvo::EventSystem::current()->IsPointerOverSceneObject());
 }
 
 TEST_F(PointerEventsTest, ABlockingCanvasGroupStopsEverything) {
@@ -146,7 +146,7 @@ TEST_F(PointerEventsTest, ButtonsClickOnlyWhileInteractable) {
     };
     click();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Kelvo::EventSystem::current()->currentSelectedGameObject(), a_);
+    EXPECT_EQ(Kelvo::EventSystem::current()->currentSelectedSceneObject(), a_);
     button->interactable = false;
     click();
     EXPECT_EQ(clicks, 1);

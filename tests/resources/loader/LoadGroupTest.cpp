@@ -36,7 +36,7 @@ TEST_F(LoadGroupTest, ProgressCountsFinishedLoadsAndFailuresFinishToo) {
     group->Add("prefabs/cube1.prefab");
     group->Add("Prefabs/Cube2.prefab");
     group->Add("Prefabs/Cube3.prefab");
-    const auto waiting = runner->StartCoroutine(group->SetUpWaitComplete());
+    const auto waiting = runner->StartRoutine(group->SetUpWaitComplete());
     EXPECT_TRUE(waiting.running());
     Frames(8);
     ASSERT_EQ(progress.size(), 3u) << "one entry per distinct path";
@@ -49,13 +49,13 @@ TEST_F(LoadGroupTest, ProgressCountsFinishedLoadsAndFailuresFinishToo) {
 
 TEST_F(LoadGroupTest, AFinishedGroupDoesNotWaitAndDroppedLoadsFinish) {
     auto empty = std::make_shared<ResLoadGroup>();
-    EXPECT_FALSE(runner->StartCoroutine(empty->WaiteComplete()).running()) << "no loads: finished at once";
+    EXPECT_FALSE(runner->StartRoutine(empty->WaiteComplete()).running()) << "no loads: finished at once";
 
     Script({{"prefabs/cube1.prefab.ab", {20, false}}});
     std::vector<float> progress;
     auto group = std::make_shared<ResLoadGroup>([&](float value) { progress.push_back(value); });
     group->AddResLoad("Prefabs/Cube1.prefab");
-    const auto waiting = runner->StartCoroutine(group->WaiteComplete());
+    const auto waiting = runner->StartRoutine(group->WaiteComplete());
     Frames(2);
     EXPECT_TRUE(waiting.running());
     module->UnloadAllAssetBundle({});

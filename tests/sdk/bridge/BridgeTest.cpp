@@ -439,10 +439,30 @@ TEST(CashDataFiles, RoundTripAndDamage) {
     CashDataUtility::LoadCashData();
     EXPECT_EQ(CashDataUtility::SDKCashData().RemoveAdsState, 1); // the record in memory stays
     EXPECT_EQ(host.Count("CashData数据异常：{broken"), 1);
+    EXPECT_EQ(Framework::Testing::ReadAll(CashDataUtility::CashDataPath() + ".bad"), "{broken");
 
     Framework::Testing::WriteAll(CashDataUtility::CashDataPath(), "null");
     CashDataUtility::LoadCashData();
     EXPECT_EQ(CashDataUtility::SDKCashData().RemoveAdsState, 0);
+}
+
+TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
+    SdkTestHost host;
+    CashDataUtility::LoadCashData();
+    CashDataUtility::SDKGlobalCashData().GameIsplayed = {"Reze"};
+    CashDataUtility::SaveGlobalCashData();
+    const std::string path = CashDataUtility::GlobalCashDataPath();
+    const std::string whole = Framework::Testing::ReadAll(path);
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string(R"({"GameIsplayed":"Reze"})")}) {
+        SCOPED_TRACE(damaged);
+        Framework::Testing::WriteAll(path, damaged);
+        CashDataUtility::Reset();
+        Framework::Testing::ErrorLines errors;
+        CashDataUtility::LoadCashData();
+        CashDataUtility::SaveGlobalCashData();
+        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), damaged);
+        EXPECT_TRUE(errors.Contains("GlobalCashData"));
+    }
 }
 
 TEST(CashDataFiles, OnceOnlyGuardForwardsAndSavesOnce) {

@@ -127,7 +127,7 @@ TEST_F(ButtonScaleTest, ReleaseWhileSelectedReturnsToTheHoverScale) {
     scale->hoverScale = glm::vec3(1.2f);
     auto* events = Kelvo::SceneObject::Create("EventSystem")->AddComponent<Kelvo::EventSystem>();
     Frames(1);
-    events->SetSelectedGameObject(button);
+    events->SetSelectedSceneObject(button);
     scale->OnPointerDown(data);
     Frames(3);
     scale->OnPointerUp(data);
