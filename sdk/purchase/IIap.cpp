@@ -86,7 +86,7 @@ void IIap::InitIap(bool useCommonLoadingUI_, bool) {
     if (auto* manager = Manager()) isSupportPay = manager->IsSupportPayStatic();
     handledOrders = IapFiles::ReadHandledOrders();
     useCommonLoadingUI = useCommonLoadingUI_;
-    Framework::UpdateManagerHost::Install().StartCoroutine(LoadProductConfigs(this, alive, ProductConfigsUrl));
+    Framework::UpdateManagerHost::Install().StartRoutine(LoadProductConfigs(this, alive, ProductConfigsUrl));
 }
 
 void IIap::OnProductConfigsLoaded(const std::vector<std::uint8_t>* bytes, bool) {
