@@ -37,17 +37,20 @@ std::vector<int> FoodTransfer::BoardFoods() const {
     return foods;
 }
 
-std::vector<Element*> FoodTransfer::NeighbourPlates(Cell cell) const {
-    std::vector<Element*> plates;
-    for (Cell step : kFloodOrder)
-        if (Element* plate = board.GetElement(cell + step)) AddUnique(plates, plate);
-    return plates;
+FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
+    Neighbours found;
+    for (Cell step : kFloodOrder) {
+        Element* plate = board.GetElement(cell + step);
+        // Each plate once, however many of its sides touch the cell.
+        if (plate && std::find(found.begin(), found.end(), plate) == found.end()) found.plates[found.count++] = plate;
+    }
+    return found;
 }
 
 // ---- settling and top-up -----------------------------------------------------
 
 void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
-    const std::vector<Element*> neighbours = NeighbourPlates(plate.pos);
+    const Neighbours neighbours = NeighbourPlates(plate.pos);
     for (Element* neighbour : neighbours) TopUp(plate, *neighbour);
     if (neighbours.empty() || !evaluate) return;
     EvaluateGroups({&plate, plate.isDouble ? plate.OtherHalf() : nullptr});
@@ -84,7 +87,7 @@ void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
     for (Element* plate : plates) {
         if (plate == nullptr) continue;
         if (plate->GetItemNum() == 0) continue; // emptied and cleared by the top-up
-        for (int type : plate->GetTypeList()) {
+        for (int type : plate->Types()) {
             NearElementDic.Clear();
             EvaluateType(*plate, type);
         }
@@ -233,11 +236,11 @@ Element* FoodTransfer::ChooseSource(int type) {
     // Prefer the far plate richest in one other type.
     int richest = 0;
     for (Element* plate : far)
-        for (int other : plate->GetTypeList())
+        for (int other : plate->Types())
             if (other != type) richest = std::max(richest, plate->GetNumByType(other));
     std::vector<Element*> rich;
     for (Element* plate : far) {
-        const std::vector<int> types = plate->GetTypeList();
+        const Element::TypeList types = plate->Types();
         if (std::any_of(types.begin(), types.end(),
                         [&](int other) { return other != type && plate->GetNumByType(other) == richest; }))
             rich.push_back(plate);

@@ -93,7 +93,16 @@ private:
     bool CanHop(const Element& from, const Element& to, int type) const;
     void Reevaluate();
 
-    std::vector<Element*> NeighbourPlates(Cell cell) const;
+    // The distinct plates beside a cell, in kFloodOrder; held in place, as
+    // the chain asks for them many times per placement.
+    struct Neighbours {
+        std::array<Element*, kFloodOrder.size()> plates{};
+        std::size_t count = 0;
+        Element* const* begin() const { return plates.data(); }
+        Element* const* end() const { return plates.data() + count; }
+        bool empty() const { return count == 0; }
+    };
+    Neighbours NeighbourPlates(Cell cell) const;
     std::vector<int> BoardFoods() const;
 
     PlaneBoard& board;
