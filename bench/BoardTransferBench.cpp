@@ -1,10 +1,14 @@
 // One placement with its whole transfer chain on a crowded board, model only.
-// The board is rebuilt outside the timed part; only PutIn is timed.
+// The board is rebuilt outside the timed part; only PutIn is timed. Besides
+// the mean, each case reports the median placement ("median_us") and the
+// slowest board ("worst_us": the board whose fastest run is slowest, so a
+// run the scheduler interrupted does not count as the board's cost).
 #include "game/board/PlaneBoard.h"
 #include "game/board/ReadyPlateGenerator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -50,8 +54,12 @@ template <class Place>
 void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, Place place) {
     std::size_t next = 0;
     double records = 0;
+    std::vector<double> seconds;
+    std::vector<double> fastest(boards.size(), 1.0); // per board, seconds
+    std::size_t visited = 0;
     for (auto _ : state) {
-        const Crowded& setup = boards[next++ % boards.size()];
+        const std::size_t index = next++ % boards.size();
+        const Crowded& setup = boards[index];
         PlaneBoard board;
         for (const auto& [cell, items] : setup.plates) {
             ElementPtr plate = Element::MakeSingle(items);
@@ -62,10 +70,17 @@ void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, 
         const bool revive = place(board, setup);
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(revive);
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        seconds.push_back(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(seconds.back());
+        fastest[index] = std::min(fastest[index], seconds.back());
+        visited = std::max(visited, index + 1);
         records += static_cast<double>(board.moveQueue.Count());
     }
     state.counters["records"] = benchmark::Counter(records, benchmark::Counter::kAvgIterations);
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+    state.counters["worst_us"] = *std::max_element(fastest.begin(), fastest.begin() + visited) * 1e6;
 }
 
 void BM_PlaceSingleOnCrowdedBoard(benchmark::State& state) {

@@ -1,68 +1,56 @@
 // Cold start, headless, on the packaged content: from APPInfo and the boot
-// scene to the entry into the start-game procedure, with a fresh data folder
-// each run. Reports the time per start and the frames it took ("frames").
+// scene until the home screen takes input (open, and the loading screen
+// gone), with a fresh data folder each run. Reports the wall time per start,
+// the frames it took ("frames") and the frame the start-game procedure was
+// entered on ("starGameFrame").
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 #include <string_view>
 
-#include "engine/core/LaunchOptions.h"
-#include "engine/core/Log.h"
-#include "engine/io/Paths.h"
-#include "engine/platform/Display.h"
-#include "tests/boot/startup/BootState.h"
-#include "tests/data/TempDataFolder.h"
+#include "bench/GameRoad.h"
 
 namespace {
 
 constexpr std::string_view kStarGameEntered = "Enter 'Proj_vemt.Procedure.ProcedureStarGame' procedure.";
-constexpr int kMaxFrames = 1200;
 
-void BM_ColdStartToStarGame(benchmark::State& state) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Kelvo::LaunchOptions options;
-    options.headless = true;
-    auto display = Kelvo::Display::Open(options);
+void BM_ColdStartToHomeScreen(benchmark::State& state) {
+    const auto display = GameRoad::OpenDisplay();
     if (!display) {
         state.SkipWithError("no headless GL context");
         return;
     }
-    Kelvo::Log::SetEcho(false);
-    bool entered = false;
+    int frame = 0; // frames finished
+    int starGameFrame = -1;
     const int listener = Kelvo::Log::AddListener([&](Kelvo::LogLevel, std::string_view line) {
-        if (line.find(kStarGameEntered) != std::string_view::npos) entered = true;
+        if (starGameFrame < 0 && line.find(kStarGameEntered) != std::string_view::npos) starGameFrame = frame + 1;
     });
-    double frames = 0;
+    double frames = 0, starGameFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BootTesting::BootState::Reset();
-        Framework::Testing::CleanDataFolder();
-        Kelvo::Paths::SetPackagedDataPath(VEMT_PACKAGED_DIR);
-        const std::string platform = Framework::Testing::TempDataFolder() + "/platform";
-        Platform::SimulatedPlatform::Install({platform + "/settings.json", platform + "/install.json"});
-        entered = false;
+        GameRoad::Fresh();
+        starGameFrame = -1;
+        frame = 0;
         state.ResumeTiming();
 
-        BootTesting::BootState::Boot();
-        BootTesting::BootState::RequestStart();
-        int frame = 0;
-        while (!entered && frame < kMaxFrames) {
-            Kelvo::Engine::RunFrame();
+        GameRoad::Start();
+        frame = GameRoad::RunUntil([&] {
             ++frame;
-        }
+            return GameRoad::HomeTakesInput();
+        });
         frames += frame;
+        starGameFrames += starGameFrame;
 
         state.PauseTiming();
-        if (!entered) state.SkipWithError("the start-game procedure was never entered");
-        Platform::SimulatedPlatform::Uninstall();
+        if (frame < 0) state.SkipWithError("the home screen never took input");
+        Platform::SimulatedPlatform::Uninstall(); // the next start installs it again
         state.ResumeTiming();
-        if (!entered) break;
+        if (frame < 0) break;
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["starGameFrame"] = benchmark::Counter(starGameFrames, benchmark::Counter::kAvgIterations);
     Kelvo::Log::RemoveListener(listener);
     BootTesting::BootState::Reset();
 }
-BENCHMARK(BM_ColdStartToStarGame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToHomeScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

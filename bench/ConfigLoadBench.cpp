@@ -12,7 +12,7 @@
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"

@@ -4,14 +4,15 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libx11-dev
   libepoxy-dev libglm-dev libharfbuzz-dev libfreetype-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libzip-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libexpat1-dev
   libimgui-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libegl1 libgl1-mesa-dri
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   python3 imagemagick
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
 #include "sdk/bridge/ZelSDKManager.h"
 
@@ -15,7 +16,9 @@ void APPInfo::InitializeApp() {
     // sets IsReleaseAB itself.
     CLog::Log("IsReleaseAB");
     FrameworkServices::Install();
+    GamePurchases::Install();
     ZelSDK::ZelSDKManager::InitSDK();
+    GamePurchases::Start();
     FrameWorkMono::Init();
 }
 

@@ -25,7 +25,7 @@
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/scene/SceneObject.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/loader/ResLoadHelper.h"
 #include "resources/loader/ResourcesModule.h"
@@ -174,6 +174,7 @@ void DodeZazuMain::RegisterProcedures() {
 
 void DodeZazuMain::RegisterLogicCtrls() {
     GameControls::DeclareDataManagers();
+    GameControls::ConnectFeatures();
     GameControls::InstallScreens();
     auto& logic = GameFrameEntry::GetModule<DodeZazuLogicModule>();
     for (IControl* control : GameControls::InRegistrationOrder()) logic.RegisterLogicCtr(*control, false);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
+#include "game/config/LangConfigHelper.h"
 #include "game/screens/MainMenuScreens.h"
 #include "resources/config/ConfigRead.h"
 #include "resources/version/VersionMondule.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/UIModule.h"
 #include "ui/input/InputManager.h"
 #include "ui/lang/FrameWorkLang.h"
+#include "ui/lang/Lang.h"
 #include "ui/lang/LangModule.h"
 
 namespace Framework {
@@ -58,6 +60,10 @@ void InstallLanguageHooks() {
         if (auto* ui = GameFrameEntry::HaveModule<UIModule>()) ui->RefreshLang();
     };
     LangModule::SetHooks(std::move(hooks));
+    // The game's fixed texts (player name, captions written by code) come
+    // from the same language table.
+    Proj_vemt::LangConfigHelper::Instance().SetTextSource([](const std::string& key) { return Lang(key).Value(); });
+    Proj_vemt::LangConfigHelper::Instance().SetZhCnSource([] { return LangModule::LangTypeStatic == ZH_CN; });
     // The packaged texts lie at "<packaged>/<name>.json" ("Config/GFLanguageConfig").
     FrameWorkLang::SetResourceSource(Kelvo::FolderSource(AppSetting::PackagedFolder(), ".json"));
 }

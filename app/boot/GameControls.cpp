@@ -4,7 +4,9 @@
 #include "app/boot/procedures/ProcedureStarGame.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/random/RandomHelper.h"
+#include "app/framework/reddot/RedDotModule.h"
 #include "data/managers/DataManagerPool.h"
+#include "data/settings/AppSetting.h"
 #include "game/board/RandomSource.h"
 #include "game/boardview/BoardAssets.h"
 #include "game/boardview/OperationControl.h"
@@ -12,12 +14,24 @@
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/SettingConfig.h"
+#include "game/features/NewSkinManager.h"
+#include "game/features/NewSkinUIControl.h"
+#include "game/features/NewSkinUIManager.h"
+#include "game/features/SignInActivityControl.h"
+#include "game/features/SignInActivityManager.h"
+#include "game/features/UserInfoControl.h"
+#include "game/features/UserInfoManager.h"
+#include "game/features/challenge/ChallengeModeControl.h"
+#include "game/features/challenge/ChallengeModeManager.h"
+#include "game/features/rank/RankControl.h"
+#include "game/features/rank/RankManager.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemManager.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PropControl.h"
 #include "game/level/PropManager.h"
+#include "game/screens/MainUI.h"
 #include "game/screens/UILevelScreens.h"
 
 #include <memory>
@@ -42,7 +56,9 @@ std::unique_ptr<PlaneControl>& Board() {
 } // namespace
 
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
-    return {&PropControl::I(), &OperationControl::I(), &LevelControl::I()};
+    return {&NewSkinUIControl::I(),      &PropControl::I(),     &OperationControl::I(),
+            &LevelControl::I(),          &SignInActivityControl::I(), &UserInfoControl::I(),
+            &ChallengeModeControl::I(), &RankControl::I()};
 }
 
 void GameControls::DeclareDataManagers() {
@@ -51,11 +67,24 @@ void GameControls::DeclareDataManagers() {
     pool.DeclareManager<LevelManager>(vemt);
     pool.DeclareManager<PropManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
+    pool.DeclareManager<SignInActivityManager>(vemt);
+    pool.DeclareManager<UserInfoManager>(vemt);
+    pool.DeclareManager<HeadSkinManager>(vemt);
+    pool.DeclareManager<HeadFrameSkinManager>(vemt);
+    pool.DeclareManager<NewSkinUIManager>(vemt);
+    pool.DeclareManager<ChallengeModeManager>(vemt);
+    pool.DeclareManager<RankManager>(vemt);
+}
+
+void GameControls::ConnectFeatures() {
+    UI::MainMenu::MainUI::SetSignInWaiting([] { return SignInActivityControl::I().GetHasRewardCanReceive(); });
+    Framework::RedDotModule::SetGameNameSource([] { return Framework::AppSetting::DodeZazuName(); });
 }
 
 void GameControls::InstallScreens() {
     static UILevelScreens screens;
     LevelControl::I().SetDefaultScreens(&screens);
+    UserInfoControl::I().SetDefaultScreens(&screens);
 }
 
 void GameControls::OnEnterGame() {
@@ -98,5 +127,10 @@ void GameControls::JumpToLevel(int n) {
 }
 
 void GameControls::PassLevel() { LevelControl::I().LevelPass(); }
+
+void GameControls::ToggleChallengeDebugKeys() {
+    bool& keys = ChallengeModeControl::I().debugKeys;
+    keys = !keys;
+}
 
 } // namespace Proj_vemt

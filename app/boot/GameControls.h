@@ -16,6 +16,8 @@ public:
     static std::vector<Framework::IControl*> InRegistrationOrder();
     // The data manager classes of the game, for the pool to make at InitCtrl.
     static void DeclareDataManagers();
+    // The hooks between the features and the screens and framework that show them.
+    static void ConnectFeatures();
     // The level flow opens its screens on the UI module.
     static void InstallScreens();
 
@@ -34,6 +36,8 @@ public:
     // Plays level n, on the configured row the loop rule gives for it.
     static void JumpToLevel(int n);
     static void PassLevel();
+    // The challenge mode's T key (opens the begin panel) on or off.
+    static void ToggleChallengeDebugKeys();
 };
 
 } // namespace Proj_vemt

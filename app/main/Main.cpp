@@ -1,27 +1,41 @@
 // vemt — the game executable: opens the window, starts the app from the boot
 // scene "FrameworkLoad" and runs the frame loop until the window closes (or
-// --frames N have run).
+// --frames N have run). `vemt --help` lists the options.
 //
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
+//   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
+//
+// Every way out (a window close, the exit dialog, the window destroyed or the
+// X connection lost) ends the frame loop, so the quit-time save runs once and
+// everything below is torn down here, never by static destructors.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/GamePurchases.h"
+#include "app/boot/LaunchClock.h"
+#include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/XConnectionGuard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/demo/UIDemo.h"
 #include "game/boarddemo/BoardDemo.h"
+#include "game/screens/PaymentPromptUI.h"
 #include "platform/sim/SimulatedPlatform.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -52,15 +66,29 @@ int main(int argc, char** argv) {
     const auto boardDemo = std::find(arguments.begin(), arguments.end(), "--board-demo");
     const bool showBoard = boardDemo != arguments.end();
     if (showBoard) arguments.erase(boardDemo);
+    const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
+    if (options.help) {
+        std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
+        return 0;
+    }
     Kelvo::Engine::Init(options);
+    const auto session = Framework::PlayerSession::Start(options);
     auto display = Kelvo::Display::Open(options);
     if (!display) return 1;
     const Framework::ReplaySession replay(options, SDL_GetWindowID(display->window().native()));
     if (!replay.ready()) return 2;
+    session->ShowNotices(display->window());
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop();
+    Platform::SimulatedPlatform::InstallDesktop(clockStart ? Framework::LaunchClock::Install(*clockStart)
+                                                           : std::function<std::int64_t()>{})
+        .store()
+        .SetPrompt(
+        [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
+            // The phone's payment sheet, drawn by the game.
+            Proj_vemt::UI::MainMenu::PaymentPromptUI::Ask(request.title, request.currency + " " + request.price, std::move(answer));
+        });
     if (showBoard) {
         ZelSDK::ZelSDKManager::InitSDK();
         Proj_vemt::BoardDemo::Build();
@@ -73,10 +101,12 @@ int main(int argc, char** argv) {
     const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
+    Framework::GamePurchases::Stop();
     Framework::GameFrameEntry::Shutdown();
     Framework::AssetBundleManager::Shutdown();
     Platform::SimulatedPlatform::Uninstall();
     display.reset();
-    SDL_Quit();
+    // A broken X connection is left for the process exit to close.
+    if (!Kelvo::XConnectionGuard::broken()) SDL_Quit();
     return exitCode;
 }

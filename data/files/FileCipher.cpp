@@ -9,6 +9,7 @@
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
 #include "data/text/LogRedaction.h"
+#include "engine/loop/Engine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -103,9 +104,20 @@ std::string FileCipher::DataFilePath(const std::string& key, bool userFolder) {
     return (userFolder ? paths.DodeZazuDataPath() : paths.DodeZazuDataBasePath()) + key + ".txt";
 }
 
+namespace {
+
+// A save's text undoes its cipher for anyone reading the log: only a
+// developer build shows it (redacted), a player's shows the size.
+std::string SaveText(const std::string& text) {
+    if (Kelvo::Engine::options().developer) return LogRedaction::Redact(text);
+    return std::to_string(text.size()) + " bytes";
+}
+
+} // namespace
+
 bool FileCipher::WriteDataFile(const std::string& key, const std::string& text, bool userFolder) {
     const std::string path = DataFilePath(key, userFolder);
-    CLog::GameModelLog("Login:存储本地数据文件=savePath:[" + path + "]  str[" + LogRedaction::Redact(text) + "]");
+    CLog::GameModelLog("Login:存储本地数据文件=savePath:[" + path + "]  str[" + SaveText(text) + "]");
     if (!WriteGameDataFile(path, text)) {
         CLog::Error("存储本地文件发生异常：" + path);
         return false;
@@ -123,7 +135,7 @@ std::string FileCipher::ReadDataFile(const std::string& key, bool userFolder) {
         return {};
     }
     std::string text = ToText(*plain);
-    CLog::GameModelLog("Login:读取本地数据文件=savePath:[" + path + "]  str[" + LogRedaction::Redact(text) + "]");
+    CLog::GameModelLog("Login:读取本地数据文件=savePath:[" + path + "]  str[" + SaveText(text) + "]");
     return text;
 }
 

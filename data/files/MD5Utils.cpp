@@ -2,101 +2,43 @@
 
 #include "app/framework/log/CLog.h"
 
-#include <array>
-#include <cstring>
+#include <openssl/evp.h>
+
+#include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <memory>
 
 namespace Framework {
 
 namespace {
 
-// RFC 1321, kept small: one pass over a buffer that is already in memory.
+// OpenSSL's digest, fed in pieces so a large file never sits in memory whole.
 class Md5 {
 public:
-    void Update(const std::uint8_t* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) {
-            block_[used_++] = data[i];
-            if (used_ == 64) {
-                Transform();
-                used_ = 0;
-            }
-        }
-        length_ += size;
-    }
-
+    Md5() : context_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) { EVP_DigestInit_ex(context_.get(), EVP_md5(), nullptr); }
+    void Update(const void* data, std::size_t size) { EVP_DigestUpdate(context_.get(), data, size); }
     std::string HexDigest() {
-        const std::uint64_t bits = length_ * 8;
-        const std::uint8_t pad = 0x80;
-        Update(&pad, 1);
-        const std::uint8_t zero = 0;
-        while (used_ != 56) Update(&zero, 1);
-        std::uint8_t tail[8];
-        for (int i = 0; i < 8; ++i) tail[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-        Update(tail, 8);
-        static const char* digits = "0123456789abcdef";
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(context_.get(), digest, &size);
         std::string hex;
-        for (std::uint32_t word : state_)
-            for (int i = 0; i < 4; ++i) {
-                const std::uint8_t b = static_cast<std::uint8_t>(word >> (8 * i));
-                hex += digits[b >> 4];
-                hex += digits[b & 15];
-            }
+        char pair[3];
+        for (unsigned int i = 0; i < size; ++i) {
+            std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+            hex += pair;
+        }
         return hex;
     }
 
 private:
-    static std::uint32_t Rotl(std::uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
-
-    void Transform() {
-        static constexpr std::uint32_t K[64] = {
-            0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-            0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-            0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-            0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-            0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-            0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-            0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-            0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-        static constexpr int S[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                                      5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                                      4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                                      6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
-        std::uint32_t m[16];
-        for (int i = 0; i < 16; ++i)
-            m[i] = block_[i * 4] | (block_[i * 4 + 1] << 8) | (block_[i * 4 + 2] << 16) |
-                   (static_cast<std::uint32_t>(block_[i * 4 + 3]) << 24);
-        std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-        for (int i = 0; i < 64; ++i) {
-            std::uint32_t f;
-            int g;
-            if (i < 16) { f = (b & c) | (~b & d); g = i; }
-            else if (i < 32) { f = (d & b) | (~d & c); g = (5 * i + 1) % 16; }
-            else if (i < 48) { f = b ^ c ^ d; g = (3 * i + 5) % 16; }
-            else { f = c ^ (b | ~d); g = (7 * i) % 16; }
-            const std::uint32_t next = d;
-            d = c;
-            c = b;
-            b = b + Rotl(a + f + K[i] + m[g], S[i]);
-            a = next;
-        }
-        state_[0] += a;
-        state_[1] += b;
-        state_[2] += c;
-        state_[3] += d;
-    }
-
-    std::array<std::uint32_t, 4> state_{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-    std::uint8_t block_[64]{};
-    std::size_t used_ = 0;
-    std::uint64_t length_ = 0;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context_;
 };
 
 } // namespace
 
 std::string MD5Utils::MD5(std::string_view text) {
     Md5 md5;
-    md5.Update(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    md5.Update(text.data(), text.size());
     return md5.HexDigest();
 }
 
@@ -113,9 +55,13 @@ std::string MD5Utils::MD5File(const std::string& path, std::int64_t& length) {
         CLog::Error("MD5计算发生异常[" + path + "] [cannot open file]");
         return {};
     }
-    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    length = static_cast<std::int64_t>(bytes.size());
-    return MD5(bytes);
+    Md5 md5;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        md5.Update(buffer, static_cast<std::size_t>(in.gcount()));
+        length += in.gcount();
+    }
+    return md5.HexDigest();
 }
 
 } // namespace Framework

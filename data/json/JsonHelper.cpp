@@ -51,11 +51,15 @@ std::unique_ptr<JsonData> JsonHelper::GetJsonData(std::string_view text) {
         Read read;
         if (current_ == '{') read = ParseObject(1);
         else if (current_ == '[') read = ParseArray(1);
-        if (!read.closed) return nullptr;
+        if (!read.closed || !OnlyBlanksLeft()) return nullptr;
         return std::move(read.node);
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+bool JsonHelper::OnlyBlanksLeft() const {
+    return text_.find_first_not_of(" \t\r\n", pos_) == std::string::npos;
 }
 
 int JsonHelper::NextChar() {
@@ -88,13 +92,12 @@ JsonHelper::Read JsonHelper::ParseObject(int depth) {
             current_ = NextChar();
             continue;
         }
+        const bool quoted = current_ == '"';
         const std::string key = ReadKey();
-        if (current_ != ':') {
-            // A key without a value: nothing to store.
-            if (current_ == kEnd) return {std::move(node), false};
-            continue;
-        }
-        if (key.empty()) Fail("empty key");
+        if (current_ == kEnd) return {std::move(node), false};
+        if (current_ != ':') Fail("key without a value");
+        // "" is a key the writer writes; a bare key must hold something.
+        if (key.empty() && !quoted) Fail("empty key");
         node->SetValue(JsonKey(key), ParseValue(depth));
         current_ = NextChar();
     }
@@ -145,11 +148,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseValue(int depth) {
 
 std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
     if (current_ == kEnd) Fail("missing value");
-    if (current_ == '}' || current_ == ']') {
-        // No value before the closing bracket: let the caller see it.
-        --pos_;
-        return nullptr;
-    }
+    if (current_ == '}' || current_ == ']') Fail("missing value");
     auto node = std::make_unique<JsonData>();
     if (current_ == '"') {
         node->SetValue(ReadString());
@@ -158,7 +157,7 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
     const char first = static_cast<char>(current_);
     const std::string word = StringTools::Trim(std::string(1, first) + ReadBareWord());
     const std::string lower = StringTools::ToLower(word);
-    if (first == 't' || first == 'T' || first == 'f' || first == 'F') {
+    if (lower == "true" || lower == "false") {
         node->SetValue(lower == "true");
         return node;
     }
@@ -166,7 +165,8 @@ std::unique_ptr<JsonData> JsonHelper::ParseScalar() {
         node->SetNumberText("NaN");
         return node;
     }
-    if (first == 'n' || first == 'N' || lower == "null") return nullptr;
+    if (lower == "null") return nullptr;
+    // Any other word must be a number (Infinity included), or the read fails.
     JsonNumbers::Parse<double>(word);
     node->SetNumberText(word);
     return node;
@@ -177,7 +177,6 @@ std::string JsonHelper::ReadKey() {
     if (current_ == '"') {
         key = ReadString();
         current_ = NextChar();
-        while (current_ != ':' && current_ != '}' && current_ != kEnd) current_ = NextChar();
         return key;
     }
     // Old bare keys: everything up to the colon, quotes dropped.

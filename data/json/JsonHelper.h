@@ -4,9 +4,11 @@
 //
 // Lenient where old files need it: bare keys, trailing and doubled commas,
 // "True", numbers with blanks around them. Strict where leniency lost data:
-// a document must be closed (a truncated file is no document), nesting
-// deeper than kMaxDepth fails, and a stray "}" inside an array fails the
-// read, so a flipped byte can neither make the scanner spin nor drop data.
+// a document must be closed (a truncated file is no document) and be all
+// the text, nesting deeper than kMaxDepth fails, a stray "}" inside an array
+// fails the read, and so do a key without a colon and value, and a bare
+// word that is neither true, false, null nor a number. A flipped byte can
+// neither make the scanner spin nor drop data unnoticed.
 #include "data/json/JsonData.h"
 
 #include <memory>
@@ -30,6 +32,7 @@ private:
         bool closed = false;
     };
 
+    bool OnlyBlanksLeft() const;
     int NextChar();
     int NextCharKeepSpace();
     Read ParseObject(int depth);

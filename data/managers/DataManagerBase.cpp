@@ -31,6 +31,11 @@ bool DataManagerBase::WriteLocalFile(const std::string& text) {
     return true;
 }
 
+void DataManagerBase::KeepLocalDataAside(const std::string& text, const std::string& reason) {
+    if (FileCipher::ReadDataFile(DataKey(), AutoSyn) != text) return;
+    FileCipher::KeepDamagedFile(FileCipher::DataFilePath(DataKey(), AutoSyn), reason);
+}
+
 std::string DataManagerBase::ReadLocalData() { return FileCipher::ReadDataFile(DataKey(), AutoSyn); }
 
 void DataManagerBase::UpdataData(bool fromServer) {

@@ -32,6 +32,9 @@ public:
     // Writes the file when the account kind keeps local files; true when the
     // text is now on disk.
     bool WriteLocalFile(const std::string& text);
+    // Moves the manager's file to "<file>.bad" when it holds `text`, a text
+    // the manager could not read (a text from the server leaves it alone).
+    void KeepLocalDataAside(const std::string& text, const std::string& reason);
     void NotifyServerTime(std::int64_t serverTime) { SynServerTime(serverTime); }
 };
 

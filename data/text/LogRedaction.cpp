@@ -1,30 +1,251 @@
 #include "data/text/LogRedaction.h"
 
-#include "data/text/StringTools.h"
+#include "data/json/JsonText.h"
 
-#include <regex>
+#include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace Framework::LogRedaction {
 
 namespace {
 
-constexpr const char* kSecretNames =
-    "token|accesstoken|access_token|refreshtoken|phone|phonenumber|mobile|deviceid|device_id|devid|zelid|idfa|oaid|"
-    "androidid|password|passwd|pwd|authorization";
+// Names ending in one of these are secret.
+constexpr std::array<std::string_view, 23> kSecretEndings = {
+    "token",    "password", "passwd",   "pwd",   "secret",    "session", "sessionid", "cookie",
+    "authorization", "apikey", "deviceid", "devid", "androidid", "uuid", "phone",     "phonenumber",
+    "mobile",   "zelid",    "idfa",     "oaid",  "imei",      "signature", "cdkey"};
+
+constexpr std::string_view kMask = "***";
+// A JSON text in a string in a string ...: deeper than this is left alone.
+constexpr int kMaxDepth = 4;
+
+bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+
+std::string Normalised(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (c != '_' && c != '-') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// ---- JSON strings ------------------------------------------------------------------
+
+// The index of the closing quote of the string opened at `open`; npos when unclosed.
+std::size_t StringEnd(std::string_view text, std::size_t open) {
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return i;
+    }
+    return std::string_view::npos;
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The four hex digits at `at` as a number; -1 when they are not four digits.
+long Hex4(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return -1;
+    long value = 0;
+    for (std::size_t k = at; k < at + 4; ++k) {
+        const int digit = Hex(text[k]);
+        if (digit < 0) return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The JSON escapes of a string's content undone (a broken \u becomes U+FFFD).
+std::string Unescape(std::string_view raw) {
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 == raw.size()) {
+            out += raw[i];
+            continue;
+        }
+        const char c = raw[++i];
+        switch (c) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'u': {
+            long code = Hex4(raw, i + 1);
+            if (code < 0) {
+                out += "\xEF\xBF\xBD";
+                break;
+            }
+            i += 4;
+            if (code >= 0xD800 && code < 0xDC00 && raw.substr(i + 1, 2) == "\\u") {
+                const long low = Hex4(raw, i + 3);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    i += 6;
+                }
+            }
+            if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;
+            AppendUtf8(out, static_cast<char32_t>(code));
+            break;
+        }
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t i) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    return i;
+}
+
+std::string RedactText(std::string_view text, int depth);
+
+// A key's value starting at `at`: masked when the key is secret. Returns where
+// the scan goes on.
+std::size_t Value(std::string_view text, std::size_t at, std::string_view key, std::string& out) {
+    if (at < text.size() && text[at] == '"') {
+        const std::size_t end = StringEnd(text, at);
+        if (end != std::string_view::npos && IsSecretName(key, true)) {
+            out += '"';
+            out += kMask;
+            out += '"';
+            return end + 1;
+        }
+        return at; // the string itself is scanned next
+    }
+    std::size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 text[end] == '-' || text[end] == '+'))
+        ++end;
+    if (end > at && IsSecretName(key, false)) {
+        out += '"';
+        out += kMask;
+        out += '"';
+        return end;
+    }
+    return at;
+}
+
+// JSON members and string literals; a string holding a text with secrets is
+// redacted inside and escaped again.
+std::string RedactJson(std::string_view text, int depth) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            out += text[i++];
+            continue;
+        }
+        const std::size_t end = StringEnd(text, i);
+        if (end == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
+        }
+        const std::string_view raw = text.substr(i + 1, end - i - 1);
+        const std::size_t colon = SkipSpaces(text, end + 1);
+        if (colon < text.size() && text[colon] == ':') {
+            out.append(text.substr(i, colon + 1 - i));
+            const std::size_t valueAt = SkipSpaces(text, colon + 1);
+            out.append(text.substr(colon + 1, valueAt - colon - 1));
+            i = Value(text, valueAt, Unescape(raw), out);
+            continue;
+        }
+        const std::string inner = Unescape(raw);
+        const std::string redacted = depth < kMaxDepth ? RedactText(inner, depth + 1) : inner;
+        if (redacted == inner) out.append(text.substr(i, end + 1 - i));
+        else out += Tools::JsonText::Quote(redacted);
+        i = end + 1;
+    }
+    return out;
+}
+
+// "name=value" pairs, as in a query or a form body.
+std::string RedactPairs(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t eq = text.find('='); eq != std::string_view::npos; eq = text.find('=', eq + 1)) {
+        std::size_t start = eq;
+        while (start > 0 && NameChar(text[start - 1])) --start;
+        if (start == eq || !IsSecretName(text.substr(start, eq - start))) continue;
+        std::size_t end = eq + 1;
+        while (end < text.size() && text[end] != '&' && text[end] != '"' && text[end] != '\\' &&
+               !std::isspace(static_cast<unsigned char>(text[end])))
+            ++end;
+        out.append(text.substr(copied, eq + 1 - copied));
+        out += kMask;
+        copied = end;
+        eq = end - 1;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+// Percent escapes of printable ASCII undone; others stay encoded, so the
+// result never holds a control character the source did not.
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 && Hex(text[i + 2]) >= 0) {
+            const int byte = Hex(text[i + 1]) * 16 + Hex(text[i + 2]);
+            if (byte >= 0x20 && byte < 0x7f) {
+                out += static_cast<char>(byte);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string RedactText(std::string_view text, int depth) {
+    std::string out = RedactPairs(RedactJson(text, depth));
+    if (text.find('%') == std::string_view::npos) return out;
+    // An encoded secret is logged decoded and masked; an encoded text
+    // without secrets stays as it was.
+    const std::string decoded = PercentDecoded(out);
+    if (decoded == out) return out;
+    const std::string redacted = RedactPairs(RedactJson(decoded, depth));
+    return redacted == decoded ? out : redacted;
+}
 
 } // namespace
 
-std::string Redact(std::string_view text) {
-    static const std::regex quoted(std::string("(\"(?:") + kSecretNames + ")\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|-?[0-9.]+)",
-                                   std::regex::icase);
-    static const std::regex pair(std::string("(\\b(?:") + kSecretNames + ")=)[^&\\s]*", std::regex::icase);
-    std::string out = std::regex_replace(std::string(text), quoted, "$1\"***\"");
-    return std::regex_replace(out, pair, "$1***");
+bool IsSecretName(std::string_view name, bool textValue) {
+    const std::string key = Normalised(name);
+    if (key == "sign" || (textValue && key == "code")) return true;
+    return std::any_of(kSecretEndings.begin(), kSecretEndings.end(), [&](std::string_view ending) {
+        return key.size() >= ending.size() && key.compare(key.size() - ending.size(), ending.size(), ending) == 0;
+    });
 }
 
+std::string Redact(std::string_view text) { return RedactText(text, 0); }
+
 std::string HeaderValue(std::string_view name, std::string_view value) {
-    static const std::regex secret(std::string("^(?:") + kSecretNames + ")$", std::regex::icase);
-    return std::regex_match(std::string(name), secret) ? std::string("***") : std::string(value);
+    return IsSecretName(name) ? std::string(kMask) : std::string(value);
 }
 
 } // namespace Framework::LogRedaction

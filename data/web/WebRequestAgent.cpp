@@ -1,7 +1,10 @@
 #include "data/web/WebRequestAgent.h"
 
 #include "app/framework/core/FrameworkException.h"
+#include "app/framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
+
+#include <exception>
 
 namespace Framework {
 
@@ -24,11 +27,18 @@ void WebRequestAgent::Initialize() {
 StartTaskStatus WebRequestAgent::Start(WebRequestTask& task) {
     task_ = &task;
     task.Status = WebRequestTaskStatus::Doing;
-    if (WebRequestAgentStart) WebRequestAgentStart(*this);
-    const WebRequestHeaders* headers = task.HttpHead ? &*task.HttpHead : nullptr;
-    if (task.PostData) helper_->Request(task.WebRequestUri, *task.PostData, headers);
-    else helper_->Request(task.WebRequestUri, headers);
     waitTime_ = 0;
+    // A start that throws fails the request, so its caller still hears the
+    // end of it; the pool recycles the finished task at its next update.
+    try {
+        if (WebRequestAgentStart) WebRequestAgentStart(*this);
+        const WebRequestHeaders* headers = task.HttpHead ? &*task.HttpHead : nullptr;
+        if (task.PostData) helper_->Request(task.WebRequestUri, *task.PostData, headers);
+        else helper_->Request(task.WebRequestUri, headers);
+    } catch (const std::exception& error) {
+        CLog::Error("Web request [" + std::to_string(task.SerialId) + "] failed to start: " + error.what());
+        Fail(error.what());
+    }
     return StartTaskStatus::CanResume;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/core/Log.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -19,9 +19,11 @@ namespace {
 constexpr const char* kMetaEntry = "bundle.json";
 
 // Open bundles by name; weak so a bundle nobody holds goes away by itself.
+// Never destroyed: bundles held by other statics unregister here while the
+// process ends, whatever order the static destructors run in.
 std::map<std::string, std::weak_ptr<AssetBundle>>& Loaded() {
-    static std::map<std::string, std::weak_ptr<AssetBundle>> loaded;
-    return loaded;
+    static auto* loaded = new std::map<std::string, std::weak_ptr<AssetBundle>>;
+    return *loaded;
 }
 
 std::string Extension(const std::string& entry) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 
 #include <zip.h>
 

@@ -5,7 +5,7 @@
 //   { "bundles": { "scene/gamescene.scene.ab": ["prefabs/plate.prefab.ab"], ... } }
 // Bundle names with a '.' past their extension are variants ("a.hd").
 #include "engine/bundle/BundleAsset.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 
 #include <optional>
 #include <string>

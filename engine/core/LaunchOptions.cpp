@@ -19,8 +19,17 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--dev") {
+            options.developer = true;
+        } else if (argument == "--quiet") {
+            options.quiet = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
         } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
-                   argument == "--replay" || argument == "--shots" || argument == "--record") {
+                   argument == "--language" || argument == "--replay" || argument == "--shots" ||
+                   argument == "--record") {
             if (!hasValue) {
                 Log::Error("Option " + argument + " needs a value");
                 continue;
@@ -30,6 +39,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                 options.screenshotPath = value;
             } else if (argument == "--data-dir") {
                 options.dataDir = value;
+            } else if (argument == "--language") {
+                options.language = value;
             } else if (argument == "--replay") {
                 options.replayPath = value;
             } else if (argument == "--shots") {
@@ -50,6 +61,26 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
         }
     }
     return options;
+}
+
+std::string LaunchOptions::Usage() {
+    return "usage: vemt [options]\n"
+           "  --data-dir PATH      keep saves, settings and the log in PATH\n"
+           "                       (default: $VEMT_DATA_DIR, else $XDG_DATA_HOME/vemt, else ~/.local/share/vemt)\n"
+           "  --language CODE      play in this language (default: from LANG / LC_ALL):\n"
+           "                       zh_cn zh_tw en ja ko ru sp fr po ge ar It Ma Vi In Th PL Tr Sv Ro Nl Nb Fi Hu Cs\n"
+           "  --dev                developer build: GM tools, test-build notice, save texts in the log\n"
+           "  --quiet              print only errors on the terminal\n"
+           "  --verbose            print every log line on the terminal (default: warnings and errors)\n"
+           "  --headless           no visible window, fixed 1/60 s frames\n"
+           "  --frames N           quit after N frames\n"
+           "  --screenshot PATH    save the last frame as a PNG\n"
+           "  --board-demo         the board playing two placements of level 1\n"
+           "  --demo-ui [TEMPLATE] every UI widget and all 25 languages\n"
+           "  --replay SCRIPT      play an input script, then quit (see tests/e2e/README.md)\n"
+           "  --shots DIR          where the script's shots go\n"
+           "  --record SCRIPT      write this session's input as a script\n"
+           "  --help               this list\n";
 }
 
 } // namespace Kelvo

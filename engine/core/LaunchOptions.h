@@ -1,5 +1,5 @@
 #pragma once
-// Kelvo::LaunchOptions — the game's command line:
+// Kelvo::LaunchOptions — the game's command line (Usage() prints it):
 //   --headless           no visible window; fixed 1/60 s frames
 //   --frames N           quit after N frames
 //   --screenshot PATH    save the last frame as PNG before quitting
@@ -7,7 +7,15 @@
 //   --replay SCRIPT      play an input script (see ReplayScript), then quit
 //   --shots DIR          where the script's shots go (default: the current folder)
 //   --record SCRIPT      write the session's input as a script
+//   --language CODE      the phone's language, one of the 25 (en, ja, ar ...)
+//   --dev                the developer switch: a test build with the GM tools
+//   --quiet / --verbose  only errors / every line on the terminal
+//   --help               the options, then exit
 // Unknown or malformed arguments are logged and ignored.
+//
+// The developer switch is read in one place: Engine::options().developer.
+// Off (a player's build) it hides the GM tools and the test-build notice and
+// keeps save texts out of the log.
 #include <string>
 #include <vector>
 
@@ -18,12 +26,19 @@ struct LaunchOptions {
     int frames = -1; // -1: until quit
     std::string screenshotPath;
     std::string dataDir;
+    std::string language; // empty: from the desktop's locale
+    bool developer = false;
+    bool quiet = false;
+    bool verbose = false;
+    bool help = false;
     std::string replayPath;
     std::string shotsDir;
     std::string recordPath;
 
     static LaunchOptions Parse(int argc, const char* const* argv);
     static LaunchOptions Parse(const std::vector<std::string>& arguments);
+    // Every option of the game, one per line, for --help.
+    static std::string Usage();
 };
 
 } // namespace Kelvo

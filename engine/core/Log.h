@@ -2,6 +2,10 @@
 // Kelvo::Log — the engine's log: three levels, printed to stderr and handed to
 // listeners. Listeners may be called from any thread (web and audio threads log
 // too), so they must not touch scene objects directly.
+// Every line first passes the filter (the game installs its redaction of
+// secrets there), so the terminal, the log file and every listener see the
+// same, safe text. The terminal gets the lines from its level up, with the
+// markup tags as colours or stripped (LogMarkup).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,13 +23,25 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // "info", "warning", "error": the prefix of a printed line.
+    static const char* LevelName(LogLevel level);
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
+    // Returns once no other thread is inside the listener, so its captures
+    // may be freed right after; a listener may remove itself.
     static void RemoveListener(int id);
 
     // Printing to stderr can be turned off (tests that expect errors).
     static void SetEcho(bool echo);
+    // The lowest level printed to stderr, and whether markup becomes terminal
+    // colours (else it is stripped). Default: every level, stripped.
+    static void SetConsole(LogLevel minimum, bool colours);
+
+    // Rewrites every line before it goes anywhere; set once at start-up,
+    // before other threads log. An empty filter passes lines unchanged.
+    using Filter = std::function<std::string(std::string_view)>;
+    static void SetFilter(Filter filter);
 
     // The thread that started the engine; set once at start-up.
     static void MarkMainThread();

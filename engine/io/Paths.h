@@ -2,8 +2,9 @@
 // Kelvo::Paths — the folders the game reads and writes.
 //
 // persistentDataPath: saves and prefs. "--data-dir PATH" (SetPersistentDataPath),
-//   else $VEMT_DATA_DIR, else $XDG_DATA_HOME/vemt, else ~/.local/share/vemt.
-//   Made on first use.
+//   else $VEMT_DATA_DIR, else $XDG_DATA_HOME/vemt, else ~/.local/share/vemt
+//   (HOME, else the account's home), else a private folder of this user under
+//   the temporary directory (logged). Made on first use.
 // packagedDataPath: files shipped with the build (read only): the folder
 //   "packaged" next to the executable, unless $VEMT_PACKAGED_DIR or
 //   SetPackagedDataPath says otherwise.
@@ -18,6 +19,9 @@ public:
     static std::string persistentDataPath();
     static std::string packagedDataPath();
     static std::string temporaryCachePath();
+
+    // Whether a file can be made in the folder (a probe written and removed).
+    static bool IsWritable(const std::string& folder);
 
     static void SetPersistentDataPath(std::string path);
     static void SetPackagedDataPath(std::string path);

@@ -10,7 +10,7 @@
 // left out when empty and read back as empty when absent or null.
 // KELVO_FIELDS(Type, ...) does the same inside a class body for private
 // members (components use it for their template fields).
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 
 #include <optional>
 

@@ -1,15 +1,33 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <curl/curl.h>
+#include <filesystem>
 
 namespace Kelvo {
 
 namespace {
+
+// A file address may only read the game's own folders: what it ships, what
+// it saves and its cache. Links and ".." are resolved before the test.
+bool IsGameFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+    if (error) return false;
+    for (const std::string& root : {Paths::packagedDataPath(), Paths::persistentDataPath(), Paths::temporaryCachePath()}) {
+        if (root.empty()) continue;
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(root, error);
+        if (error) continue;
+        const auto [end, unused] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+        if (end == folder.end() || (std::next(end) == folder.end() && end->empty())) return true;
+    }
+    return false;
+}
 
 // All transfers share one multi handle on the main thread.
 class MultiHandle {
@@ -109,17 +127,25 @@ bool WebRequest::IsAllowedAddress(const std::string& url, std::string* why) {
     const bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
     char* scheme = nullptr;
     char* host = nullptr;
+    char* path = nullptr;
     if (ok) {
         curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
         curl_url_get(parsed, CURLUPART_HOST, &host, 0);
+        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE);
     }
     const std::string schemeText = scheme ? Lower(scheme) : "";
     const std::string hostText = host ? Lower(host) : "";
+    const std::string pathText = path ? path : "";
     curl_free(scheme);
     curl_free(host);
+    curl_free(path);
     curl_url_cleanup(parsed);
     if (!ok) return refuse("Malformed address");
-    if (schemeText == "https" || schemeText == "file") return true;
+    if (schemeText == "https") return true;
+    if (schemeText == "file") {
+        if (IsGameFile(pathText)) return true;
+        return refuse("File address outside the game's packaged and data folders");
+    }
     if (schemeText != "http") return refuse("Unsupported protocol");
     if (hostText == "127.0.0.1" || hostText == "localhost" || hostText == "[::1]" || hostText == "::1") return true;
     return refuse("Insecure address: plain http is only allowed to the local machine");
@@ -215,7 +241,8 @@ void WebRequest::Poll() {
         request->transfer_.reset();
         if (code != CURLE_OK) {
             request->Finish(Result::ConnectionError, curl_easy_strerror(code));
-        } else if (request->responseCode_ >= 400) {
+        } else if (request->responseCode_ >= 300) {
+            // Redirects are not followed, so a 3xx carries no answer: a failure.
             const std::string status = request->statusLine_.empty()
                                            ? "HTTP/1.1 " + std::to_string(request->responseCode_)
                                            : request->statusLine_;

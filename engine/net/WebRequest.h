@@ -10,8 +10,9 @@
 //
 // Safety rules that hold for every request: only http, https and file
 // addresses; plain http only to the local machine (127.0.0.1, localhost,
-// ::1); https always checks the certificate and the host name; redirects are
-// not followed.
+// ::1); file addresses only inside the packaged, data and cache folders
+// (Paths); https always checks the certificate and the host name; redirects
+// are not followed, and a 3xx answer is an HTTP error with its status.
 #include <cstdint>
 #include <memory>
 #include <string>

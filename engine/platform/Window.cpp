@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/gl/GLContext.h"
+#include "engine/platform/XConnectionGuard.h"
 
 namespace Kelvo {
 
@@ -82,6 +83,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
         return nullptr; // the destructor closes the window
     }
     GLContext::MarkCreated();
+    if (!settings.headless) XConnectionGuard::Install(window->window_);
     PinLoadedLibraries();
     SDL_GL_SetSwapInterval(settings.vsync && !settings.headless ? 1 : 0);
 
@@ -96,6 +98,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
 Window::~Window() {
     if (window_) SDL_DelEventWatch(&Window::WatchEvent, this);
+    if (XConnectionGuard::broken()) return;
     if (context_) {
         GLContext::MarkDestroyed();
         SDL_GL_DeleteContext(context_);

@@ -36,15 +36,24 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("mainTexture"); }
     void setMainTexture(std::shared_ptr<Texture> value) { SetTexture("mainTexture", std::move(value)); }
 
+    // Nothing but "color" set: such materials of one shader differ only in
+    // a value that instanced drawing passes per instance.
+    bool IsPlainColor() const;
+
     // Uses the shader and uploads every parameter; a texture the shader
     // samples but the material lacks reads white. False when the shader failed.
     bool Apply();
 
 private:
     using Property = std::variant<Color, std::shared_ptr<Texture>, float>;
+    struct Entry {
+        int id; // Shader::PropertyToID of the name
+        Property value;
+    };
+    void Set(const std::string& name, Property value);
 
     std::shared_ptr<Shader> shader_;
-    std::map<std::string, Property> properties_;
+    std::map<std::string, Entry> properties_;
 };
 
 } // namespace Kelvo

@@ -234,9 +234,21 @@ void Mesh::Draw() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
 }
 
+void Mesh::DrawInstanced(const std::vector<MeshInstance>& instances) {
+    if (indices_.empty() || instances.empty()) return;
+    if (!GLContext::IsLive(generation_)) Upload();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[2]);
+    // Orphans last frame's copies rather than waiting for the draws that read them.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+}
+
 void Mesh::Upload() {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(2, buffers_);
+    glGenBuffers(3, buffers_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -251,12 +263,30 @@ void Mesh::Upload() {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    // Instance attributes, one step per copy: the model matrix in slots 3-6,
+    // the normal matrix in 7-9, the colour in 10.
+    // It holds one copy from the start: plain draws leave the slots enabled,
+    // and an enabled slot must never point at an empty buffer.
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[2]);
+    const MeshInstance identity;
+    glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STREAM_DRAW);
+    const auto instanceStride = static_cast<GLsizei>(sizeof(MeshInstance));
+    auto instanceAttribute = [&](GLuint slot, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(slot, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        instanceAttribute(3 + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    for (GLuint column = 0; column < 3; ++column)
+        instanceAttribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
+    instanceAttribute(10, 4, offsetof(MeshInstance, color));
     generation_ = GLContext::Generation();
 }
 
 void Mesh::Release() {
     if (GLContext::IsLive(generation_)) {
-        glDeleteBuffers(2, buffers_);
+        glDeleteBuffers(3, buffers_);
         glDeleteVertexArrays(1, &vao_);
     }
     generation_ = 0;

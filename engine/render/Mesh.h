@@ -15,8 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/io/TextSource.h"
 
@@ -26,6 +29,14 @@ struct Vertex {
     glm::vec3 position{0};
     glm::vec3 normal{0, 1, 0};
     glm::vec2 uv{0};
+};
+
+// One copy of a mesh in an instanced draw: the instance attributes of the
+// "LitInstanced" shader.
+struct MeshInstance {
+    glm::mat4 model{1};
+    glm::mat3 normalMatrix{1};
+    glm::vec4 color{1};
 };
 
 class Mesh {
@@ -66,6 +77,8 @@ public:
 
     // Binds and draws; needs a live GL context.
     void Draw();
+    // Every copy in one draw call, through the mesh's own instance buffer.
+    void DrawInstanced(const std::vector<MeshInstance>& instances);
 
 private:
     void Upload();
@@ -77,7 +90,7 @@ private:
     glm::vec3 boundsMin_{0};
     glm::vec3 boundsMax_{0};
     unsigned vao_ = 0;
-    unsigned buffers_[2] = {0, 0};
+    unsigned buffers_[3] = {0, 0, 0}; // vertices, indices, instances
     std::uint32_t generation_ = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/scene/Component.h"
 
 namespace Kelvo {

@@ -22,6 +22,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -37,13 +38,74 @@ KELVO_REGISTER_COMPONENT(SpriteRenderer)
 namespace {
 
 int drawCount = 0;
+std::uint64_t renders = 0;
 
 bool Visible(const Camera& camera, const Component& renderer) {
     return (camera.cullingMask >> renderer.sceneObject()->layer()) & 1u;
 }
 
-void SetMatrix(Shader& shader, const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(shader.UniformLocation(name), 1, GL_FALSE, glm::value_ptr(value));
+// The uniforms the pipeline sets itself, named once.
+struct Uniforms {
+    int model = Shader::PropertyToID("uModel");
+    int viewProjection = Shader::PropertyToID("uViewProjection");
+    int normalMatrix = Shader::PropertyToID("uNormalMatrix");
+    int lightDirection = Shader::PropertyToID("uLightDirection");
+    int lightColor = Shader::PropertyToID("uLightColor");
+    int ambient = Shader::PropertyToID("uAmbient");
+    int uvRect = Shader::PropertyToID("uUvRect");
+    int mainTexture = Shader::PropertyToID("mainTexture");
+};
+
+const Uniforms& U() {
+    static const Uniforms uniforms;
+    return uniforms;
+}
+
+void SetMatrix(Shader& shader, int property, const glm::mat4& value) {
+    glUniformMatrix4fv(shader.UniformLocation(property), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+struct Lighting {
+    glm::vec3 toLight;
+    glm::vec3 color;
+    glm::vec3 ambient;
+};
+
+void SetLighting(Shader& shader, const glm::mat4& viewProjection, const Lighting& lighting) {
+    SetMatrix(shader, U().viewProjection, viewProjection);
+    glUniform3fv(shader.UniformLocation(U().lightDirection), 1, glm::value_ptr(lighting.toLight));
+    glUniform3fv(shader.UniformLocation(U().lightColor), 1, glm::value_ptr(lighting.color));
+    glUniform3fv(shader.UniformLocation(U().ambient), 1, glm::value_ptr(lighting.ambient));
+}
+
+// Fronts wind clockwise on the left-handed axes; a mirroring scale flips that.
+bool Mirrors(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
+
+// Copies of one mesh in plain-colour Lit materials, drawn in one call. The
+// winding is part of the key, as it is set per draw.
+struct InstancedBatch {
+    Mesh* mesh;
+    bool mirrored;
+    std::vector<MeshInstance> instances;
+};
+
+bool Instanceable(const MeshRenderer& renderer) {
+    static const std::shared_ptr<Shader> lit = Shader::Find("Lit");
+    return renderer.material->shader() == lit && renderer.material->IsPlainColor();
+}
+
+void DrawInstanced(std::vector<InstancedBatch>& batches, const glm::mat4& viewProjection, const Lighting& lighting) {
+    static const std::shared_ptr<Shader> shader = Shader::Find("LitInstanced");
+    if (batches.empty() || !shader->Use()) return;
+    SetLighting(*shader, viewProjection, lighting);
+    Texture::White()->Bind(0);
+    glUniform1i(shader->UniformLocation(U().mainTexture), 0);
+    for (InstancedBatch& batch : batches) {
+        if (batch.instances.empty()) continue;
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        batch.mesh->DrawInstanced(batch.instances);
+        ++drawCount;
+    }
 }
 
 void Clear(const Camera& camera) {
@@ -74,28 +136,39 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
     glCullFace(GL_BACK);
 
     const Light* light = Light::main();
-    const glm::vec3 toLight = light ? -light->transform()->forward() : glm::vec3(0, 1, 0);
-    const glm::vec3 lightColor = light ? glm::vec3(light->color) * light->intensity : glm::vec3(0);
-    const glm::vec3 ambient = RenderSettings::ambientLight();
+    const Lighting lighting{light ? -light->transform()->forward() : glm::vec3(0, 1, 0),
+                            light ? glm::vec3(light->color) * light->intensity : glm::vec3(0),
+                            RenderSettings::ambientLight()};
 
+    // Kept from frame to frame so the instance lists keep their storage.
+    static std::vector<InstancedBatch> batches;
     for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
         if (!renderer->mesh || !renderer->material || !Visible(camera, *renderer)) continue;
+        const glm::mat4& model = renderer->transform()->localToWorldMatrix();
+        const bool mirrored = Mirrors(model);
+        if (Instanceable(*renderer)) {
+            auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
+                return each.mesh == renderer->mesh.get() && each.mirrored == mirrored;
+            });
+            if (batch == batches.end()) batch = batches.insert(batches.end(), {renderer->mesh.get(), mirrored, {}});
+            batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color()});
+            continue;
+        }
         Material& material = *renderer->material;
         if (!material.Apply()) continue;
         Shader& shader = *material.shader();
-        const glm::mat4& model = renderer->transform()->localToWorldMatrix();
-        SetMatrix(shader, "uModel", model);
-        SetMatrix(shader, "uViewProjection", viewProjection);
+        SetMatrix(shader, U().model, model);
+        SetLighting(shader, viewProjection, lighting);
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-        glUniformMatrix3fv(shader.UniformLocation("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform3fv(shader.UniformLocation("uLightDirection"), 1, glm::value_ptr(toLight));
-        glUniform3fv(shader.UniformLocation("uLightColor"), 1, glm::value_ptr(lightColor));
-        glUniform3fv(shader.UniformLocation("uAmbient"), 1, glm::value_ptr(ambient));
-        // Fronts wind clockwise on the left-handed axes; a mirroring scale flips that.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        glUniformMatrix3fv(shader.UniformLocation(U().normalMatrix), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
         renderer->mesh->Draw();
         ++drawCount;
     }
+    DrawInstanced(batches, viewProjection, lighting);
+    // Meshes no longer drawn drop out; the others keep their lists' storage.
+    std::erase_if(batches, [](const InstancedBatch& batch) { return batch.instances.empty(); });
+    for (InstancedBatch& batch : batches) batch.instances.clear();
 }
 
 void DrawSprites(const Camera& camera, const glm::mat4& viewProjection) {
@@ -120,10 +193,10 @@ void DrawSprites(const Camera& camera, const glm::mat4& viewProjection) {
         const glm::vec2 centre = (glm::vec2(0.5f) - sprite.pivot()) * size;
         glm::mat4 model = glm::translate(renderer->transform()->localToWorldMatrix(), glm::vec3(centre, 0));
         model = glm::scale(model, {renderer->flipX ? -size.x : size.x, renderer->flipY ? -size.y : size.y, 1});
-        SetMatrix(shader, "uModel", model);
-        SetMatrix(shader, "uViewProjection", viewProjection);
+        SetMatrix(shader, U().model, model);
+        SetMatrix(shader, U().viewProjection, viewProjection);
         const Rect uv = sprite.uvRect();
-        glUniform4f(shader.UniformLocation("uUvRect"), uv.x, uv.y, uv.width, uv.height);
+        glUniform4f(shader.UniformLocation(U().uvRect), uv.x, uv.y, uv.width, uv.height);
         quad->Draw();
         ++drawCount;
     }
@@ -132,6 +205,7 @@ void DrawSprites(const Camera& camera, const glm::mat4& viewProjection) {
 } // namespace
 
 void RenderPipeline::Render() {
+    ++renders;
     drawCount = 0;
     const int width = Screen::width(), height = Screen::height();
     for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
@@ -195,5 +269,6 @@ std::vector<SpriteRenderer*> RenderPipeline::SortedSprites(const Camera& camera)
 }
 
 int RenderPipeline::lastDrawCount() { return drawCount; }
+std::uint64_t RenderPipeline::renderCount() { return renders; }
 
 } // namespace Kelvo

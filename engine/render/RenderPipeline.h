@@ -4,6 +4,7 @@
 // draws the mesh renderers its culling mask lets through (depth tested,
 // Lambert + ambient from the first light), then the sprites in sorting order
 // blended on top. A screenshot asked for during the frame is saved at the end.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -28,8 +29,11 @@ public:
     static Event<Camera&>& cameraPass();
     static Event<>& overlayPass();
 
-    // Objects drawn by the last Render (meshes and sprites).
+    // Draw calls of the last Render for meshes and sprites (the copies of an
+    // instanced draw count once).
     static int lastDrawCount();
+    // Counts the Render calls: passes hooked in tell one frame from the next by it.
+    static std::uint64_t renderCount();
 };
 
 } // namespace Kelvo

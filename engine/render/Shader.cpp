@@ -5,38 +5,62 @@
 #include "engine/core/Log.h"
 #include "engine/gl/GLContext.h"
 
+#include <unordered_map>
+
 namespace Kelvo {
 
 namespace {
 
-// Attribute slots shared by every program and Mesh.
-constexpr const char* kLitVertex = R"(#version 330 core
+constexpr const char* kVersion = "#version 330 core\n";
+
+// Attribute slots shared by every program and Mesh. With INSTANCED defined
+// the Lit program takes the placement and colour of each copy from instance
+// attributes (the layout of MeshInstance); the products are formed in the
+// same order either way, so a copy lands on the pixels a single draw gives.
+constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
+#ifdef INSTANCED
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+out vec4 vColor;
+#else
+uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#define aModel uModel
+#define aNormalMatrix uNormalMatrix
+#endif
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+#ifdef INSTANCED
+    vColor = aColor;
+#endif
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
 )";
 
-constexpr const char* kLitFragment = R"(#version 330 core
+constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
+#ifdef INSTANCED
+in vec4 vColor;
+#else
 uniform vec4 color;
+#define vColor color
+#endif
 uniform sampler2D mainTexture;
 uniform vec3 uLightDirection; // towards the light, world space
 uniform vec3 uLightColor;     // colour x intensity; black without a light
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = color * texture(mainTexture, vUv);
+    vec4 albedo = vColor * texture(mainTexture, vUv);
     float lambert = max(dot(normalize(vNormal), uLightDirection), 0.0);
     fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * lambert), albedo.a);
 }
@@ -93,9 +117,14 @@ Shader::~Shader() {
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
-    static const auto lit = std::make_shared<Shader>("Lit", kLitVertex, kLitFragment);
+    static const auto lit =
+        std::make_shared<Shader>("Lit", std::string(kVersion) + kLitVertex, std::string(kVersion) + kLitFragment);
+    static const std::string instanced = std::string(kVersion) + "#define INSTANCED\n";
+    static const auto litInstanced =
+        std::make_shared<Shader>("LitInstanced", instanced + kLitVertex, instanced + kLitFragment);
     static const auto sprite = std::make_shared<Shader>("Sprite", kSpriteVertex, kSpriteFragment);
     if (name == "Lit") return lit;
+    if (name == "LitInstanced") return litInstanced;
     if (name == "Sprite") return sprite;
     return nullptr;
 }
@@ -110,11 +139,37 @@ bool Shader::Use() {
     return true;
 }
 
-int Shader::UniformLocation(const std::string& uniform) {
-    auto found = locations_.find(uniform);
-    if (found != locations_.end()) return found->second;
-    int location = glGetUniformLocation(program_, uniform.c_str());
-    locations_.emplace(uniform, location);
+namespace {
+
+struct PropertyNames {
+    std::vector<std::string> byId;
+    std::unordered_map<std::string, int> ids;
+};
+
+PropertyNames& Properties() {
+    static PropertyNames names;
+    return names;
+}
+
+} // namespace
+
+int Shader::PropertyToID(std::string_view uniform) {
+    PropertyNames& names = Properties();
+    std::string key(uniform);
+    auto found = names.ids.find(key);
+    if (found != names.ids.end()) return found->second;
+    const int id = static_cast<int>(names.byId.size());
+    names.byId.push_back(key);
+    names.ids.emplace(std::move(key), id);
+    return id;
+}
+
+int Shader::UniformLocation(int propertyId) {
+    if (propertyId < 0) return -1;
+    const auto slot = static_cast<std::size_t>(propertyId);
+    if (slot >= locations_.size()) locations_.resize(slot + 1, kUnknown);
+    int& location = locations_[slot];
+    if (location == kUnknown) location = glGetUniformLocation(program_, Properties().byId[slot].c_str());
     return location;
 }
 

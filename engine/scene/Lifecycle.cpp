@@ -6,8 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneStructure.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace Kelvo {
@@ -26,6 +28,12 @@ struct LifecycleState {
     std::vector<ObjectRef<Object>> destroyQueue;
     std::vector<Delayed> delayed;
     bool startsPending = false; // some component was enabled and has not started
+    // The components the update phases call, in tree order, kept until a
+    // component is enabled, disabled or started, or the structure changes.
+    std::vector<Component*> running;
+    std::uint64_t hookVersion = 1; // bumped by those hook changes
+    std::uint64_t runningHooks = 0;
+    std::uint64_t runningStructure = 0;
 };
 
 LifecycleState& S() {
@@ -100,12 +108,14 @@ void Lifecycle::Sync(Component& component) {
         bool wanted = active() && component.enabled_;
         if (wanted && !component.enableCalled_) {
             component.enableCalled_ = true;
+            ++S().hookVersion;
             if (!component.started_) S().startsPending = true;
             Invoke(component, "OnEnable", [&] { component.OnEnable(); });
             continue;
         }
         if (!wanted && component.enableCalled_) {
             component.enableCalled_ = false;
+            ++S().hookVersion;
             Invoke(component, "OnDisable", [&] { component.OnDisable(); });
             continue;
         }
@@ -149,6 +159,7 @@ void Lifecycle::TearDown(SceneObject& object) {
     }
 
     // Out of the tree; then every handle into it goes null.
+    SceneStructure::Changed();
     auto& from = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& owned) { return owned.get() == &object; });
     std::unique_ptr<SceneObject> owned;
@@ -180,6 +191,7 @@ void Lifecycle::TearDown(Component& component) {
     auto& list = component.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == &component; });
     component.MarkTorn();
+    SceneStructure::Changed();
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
@@ -245,6 +257,7 @@ void Lifecycle::RunStarts() {
         for (Component* component : pending) {
             if (component->torn_ || !component->enableCalled_ || component->started_) continue;
             component->started_ = true;
+            ++S().hookVersion;
             Invoke(*component, "Start", [&] { component->Start(); });
         }
     }
@@ -260,26 +273,33 @@ void RunPhase(std::vector<Component*>& list, const char* hook, Call&& call) {
 }
 } // namespace
 
-// Each phase iterates its own list so that a phase run from inside another
-// (a hook stepping the engine in a test) cannot clobber it.
+// Each phase iterates its own copy of the list so that a phase run from
+// inside another (a hook stepping the engine in a test) cannot clobber it.
+std::vector<Component*> Lifecycle::Running() {
+    auto& s = S();
+    if (s.runningHooks != s.hookVersion || s.runningStructure != SceneStructure::version()) {
+        Collect(s.running, true);
+        s.runningHooks = s.hookVersion;
+        s.runningStructure = SceneStructure::version();
+    }
+    return s.running;
+}
+
 void Lifecycle::RunFixedUpdate() {
     WalkScope walk;
-    std::vector<Component*> list;
-    Collect(list, true);
+    std::vector<Component*> list = Running();
     RunPhase(list, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
     WalkScope walk;
-    std::vector<Component*> list;
-    Collect(list, true);
+    std::vector<Component*> list = Running();
     RunPhase(list, "Update", [](Component& c) { c.Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
     WalkScope walk;
-    std::vector<Component*> list;
-    Collect(list, true);
+    std::vector<Component*> list = Running();
     RunPhase(list, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 

@@ -66,6 +66,8 @@ public:
 
 private:
     static void Collect(std::vector<Component*>& out, bool startedOnly);
+    // The enabled, started components in tree order, rebuilt only when that changes.
+    static std::vector<Component*> Running();
 };
 
 } // namespace Kelvo

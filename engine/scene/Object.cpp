@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneStructure.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
 
@@ -56,6 +57,7 @@ void Object::DontDestroyOnLoad(SceneObject* target) {
     if (it == from.end()) return;
     keep->roots_.push_back(std::move(*it));
     from.erase(it);
+    SceneStructure::Changed();
     root->ForEachInTree([&](SceneObject& object) { object.scene_ = keep.get(); });
 }
 

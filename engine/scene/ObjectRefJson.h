@@ -8,7 +8,7 @@
 // the object, ObjectRef<Transform> its transform, any other ObjectRef<T> the
 // object's first T. A reference outside the tree being written is kept as
 // {"instance": id} and found again by instance id. null is no reference.
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 

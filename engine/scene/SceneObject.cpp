@@ -5,6 +5,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneStructure.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ SceneObject::~SceneObject() {
     // their destructors.
     children_.clear();
     components_.clear();
+    SceneStructure::Changed();
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
@@ -104,6 +106,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->object_ = this;
     components_.push_back(std::move(component));
+    SceneStructure::Changed();
     if (!Lifecycle::building() && activeInHierarchy_) {
         Lifecycle::WalkScope walk;
         Lifecycle::Sync(*attached);

@@ -12,7 +12,7 @@
 // text is { "name": "GameScene", "objects": [ ...objects... ] }.
 // Unknown component types and bad fields are logged and skipped; the rest of
 // the tree is still built.
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/io/TextSource.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // live objects back into template JSON. Instantiate builds the whole tree
 // first and fires Awake/OnEnable afterwards, depth-first, so every Awake sees
 // its finished tree.
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/scene/ObjectRef.h"
 
 #include <glm/gtc/quaternion.hpp>

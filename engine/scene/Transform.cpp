@@ -4,6 +4,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneStructure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     from.erase(it);
     SceneObject* parentObject = newParent ? newParent->sceneObject() : nullptr;
     self->parent_ = parentObject;
+    SceneStructure::Changed();
     if (parentObject) {
         if (parentObject->scene_ != self->scene_) {
             Scene* scene = parentObject->scene_;
@@ -270,6 +272,7 @@ void Transform::SetSiblingIndex(int index) {
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (from > to) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    if (from != to) SceneStructure::Changed();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

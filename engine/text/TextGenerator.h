@@ -11,7 +11,9 @@
 #include "engine/text/TextMeshInfo.h"
 #include "engine/text/TextShaper.h"
 
+#include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Kelvo {
@@ -65,14 +67,68 @@ private:
         bool fits = true;
     };
 
+    // Advance of every cluster (on its first character) and where clusters start.
+    struct Clusters {
+        std::vector<float> advance;
+        std::vector<char> start;
+    };
+    // Where the block of lines sits in the rectangle.
+    struct Frame {
+        float scaleFactor = 1.0f;
+        glm::vec2 extents{0.0f};
+        float left = 0.0f;
+        float blockTop = 0.0f;
+        float hFactor = 0.0f;
+    };
+    // A textured quad whose texture coordinates wait for the atlas to settle.
+    struct PendingQuad {
+        size_t vertex; // its first vertex
+        GlyphKey key;
+    };
+    // What Emit carries from line to line.
+    struct MeshState {
+        TextMeshInfo& out;
+        std::vector<PendingQuad> pending;
+        bool boundsSet = false;
+        void Grow(glm::vec2 a, glm::vec2 b);
+    };
+    // A glyph's rectangle: top-left (x0, y0), bottom-right (x1, y1).
+    struct Quad {
+        float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+        GlyphKey key;
+        bool hasTexture = false;
+    };
+
     Prepared Prepare(std::string_view text, const TextGenerationSettings& settings);
-    Layout LayOut(const Prepared& prepared, const TextGenerationSettings& settings, float size, bool wrap,
-                  bool truncate);
     float QuadSize(const RichTextQuad& quad, const TextGenerationSettings& settings, float size,
                    float runSize) const;
-    // Writes the mesh; false when the atlas was cleared meanwhile (run again).
+
+    // Layout, in steps: measure the clusters of each paragraph, break it into
+    // lines, place each line's glyphs, stack the lines in the rectangle.
+    Layout LayOut(const Prepared& prepared, const TextGenerationSettings& settings, float size, bool wrap,
+                  bool truncate);
+    Clusters MeasureClusters(const Prepared& prepared, const ShapedParagraph& para,
+                             const TextGenerationSettings& settings, float size) const;
+    static std::vector<std::pair<int, int>> BreakLines(const ShapedParagraph& para, const Clusters& clusters,
+                                                       float maxWidth);
+    Line PlaceLine(const Prepared& prepared, int paragraph, std::pair<int, int> range, const Clusters& clusters,
+                   const TextGenerationSettings& settings, float size, const FontSelection& base) const;
+    static void StackLines(std::vector<Line> lines, const TextGenerationSettings& settings, bool truncate,
+                           Layout& layout);
+
+    // The mesh, in steps: character and quad entries, then line by line the
+    // character boxes and glyph quads, then the texture coordinates.
+    // Emit returns false when the atlas was cleared meanwhile (run again).
     bool Emit(const Prepared& prepared, const Layout& layout, const TextGenerationSettings& settings,
               TextMeshInfo& out);
+    static void StartMesh(const Prepared& prepared, const TextGenerationSettings& settings, TextMeshInfo& out);
+    void EmitLine(const Prepared& prepared, const Layout& layout, size_t li, const TextGenerationSettings& settings,
+                  const Frame& frame, MeshState& mesh);
+    static void BoxCharacters(const Line& line, int firstChar, int lineNumber, const TextLineInfo& info,
+                              TextMeshInfo& out);
+    Quad PlaceQuad(const Prepared& prepared, const Layout& layout, const PlacedGlyph& g, float x0, float baseline,
+                   const TextGenerationSettings& settings, float scaleFactor);
+    bool SetTextureCoordinates(const std::vector<PendingQuad>& pending, TextMeshInfo& out) const;
 
     FontLibrary& fonts_;
     GlyphAtlas& atlas_;

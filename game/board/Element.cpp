@@ -63,12 +63,17 @@ int Element::GetItemNum() const {
     return static_cast<int>(std::count_if(itemArray.begin(), itemArray.end(), [](int v) { return v != 0; }));
 }
 
-std::vector<int> Element::GetTypeList() const {
-    std::vector<int> types;
-    if (typeNum <= 0) return types;
+Element::TypeList Element::Types() const {
+    TypeList list;
+    if (typeNum <= 0) return list;
     for (int value : itemArray)
-        if (value != 0 && std::find(types.begin(), types.end(), value) == types.end()) types.push_back(value);
-    return types;
+        if (value != 0 && std::find(list.begin(), list.end(), value) == list.end()) list.types[list.count++] = value;
+    return list;
+}
+
+std::vector<int> Element::GetTypeList() const {
+    const TypeList list = Types();
+    return {list.begin(), list.end()};
 }
 
 void Element::RefreshTypeNum() {
@@ -153,6 +158,8 @@ void Element::Clean(int type, PlaneBoard& board) {
     if (!board.GetElementIsAlive(*this)) return;
     board.CleanByType(*this);
     board.moveQueue.EnqueueMove(MoveOperateData::Remove(Ref(), type));
+    // As with Destroy: a half left on the board never links to one gone.
+    BreakLink();
 }
 
 void Element::Destroy(PlaneBoard& board) {

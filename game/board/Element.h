@@ -66,6 +66,15 @@ public:
     // Distinct food types in slot order of first appearance; empty for a plate
     // without food.
     std::vector<int> GetTypeList() const;
+    // The same, held in place: the transfer chain takes it many times per
+    // placement. A copy, so it stays as it was while the plate changes.
+    struct TypeList {
+        ElementItems types{};
+        int count = 0;
+        const int* begin() const { return types.data(); }
+        const int* end() const { return types.data() + count; }
+    };
+    TypeList Types() const;
     void RefreshTypeNum();
 
     // ---- slots (each returns the slot used, or -1) --------------------------
@@ -82,7 +91,8 @@ public:
     bool CheckSelfClean(PlaneBoard& board);
     // Clears a plate holding six of `type`. True when it cleared.
     bool CheckCanClean(int type, PlaneBoard& board);
-    // Leaves the board at once and queues the removal.
+    // Leaves the board at once and queues the removal. A surviving other
+    // half becomes a plain plate (the same rule as Destroy).
     void Clean(int type, PlaneBoard& board);
     // Leaves the board without a record and without counting (reset, revive).
     // A surviving other half becomes a plain plate.

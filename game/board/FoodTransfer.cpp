@@ -23,19 +23,34 @@ void FoodTransfer::BeginPlacement() {
     moveCount = 0;
     lastMovePath.reset();
     NearElementDic.Clear();
+    seenBoards.clear();
 }
 
-std::vector<Element*> FoodTransfer::NeighbourPlates(Cell cell) const {
-    std::vector<Element*> plates;
-    for (Cell step : kFloodOrder)
-        if (Element* plate = board.GetElement(cell + step)) AddUnique(plates, plate);
-    return plates;
+std::vector<int> FoodTransfer::BoardFoods() const {
+    std::vector<int> foods;
+    foods.reserve(PlaneBoard::row * PlaneBoard::column * Element::itemNum);
+    for (int x = 0; x < PlaneBoard::row; ++x)
+        for (int y = 0; y < PlaneBoard::column; ++y) {
+            const Element* plate = board.GetElement({x, y});
+            for (int k = 0; k < Element::itemNum; ++k) foods.push_back(plate ? plate->itemArray[k] : -1);
+        }
+    return foods;
+}
+
+FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
+    Neighbours found;
+    for (Cell step : kFloodOrder) {
+        Element* plate = board.GetElement(cell + step);
+        // Each plate once, however many of its sides touch the cell.
+        if (plate && std::find(found.begin(), found.end(), plate) == found.end()) found.plates[found.count++] = plate;
+    }
+    return found;
 }
 
 // ---- settling and top-up -----------------------------------------------------
 
 void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
-    const std::vector<Element*> neighbours = NeighbourPlates(plate.pos);
+    const Neighbours neighbours = NeighbourPlates(plate.pos);
     for (Element* neighbour : neighbours) TopUp(plate, *neighbour);
     if (neighbours.empty() || !evaluate) return;
     EvaluateGroups({&plate, plate.isDouble ? plate.OtherHalf() : nullptr});
@@ -43,7 +58,9 @@ void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
 
 void FoodTransfer::TopUp(Element& a, Element& b) {
     if (a.typeNum != 1) return;
-    const int type = *std::find_if(a.itemArray.begin(), a.itemArray.end(), [](int v) { return v != 0; });
+    const auto food = std::find_if(a.itemArray.begin(), a.itemArray.end(), [](int v) { return v != 0; });
+    if (food == a.itemArray.end()) return;
+    const int type = *food;
     const int have = a.GetNumByType(type);
     const int give = b.GetNumByType(type);
     if (have > Element::itemNum - 1 || give == 0 || have + give < Element::itemNum) return;
@@ -70,11 +87,10 @@ void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
     for (Element* plate : plates) {
         if (plate == nullptr) continue;
         if (plate->GetItemNum() == 0) continue; // emptied and cleared by the top-up
-        for (int type : plate->GetTypeList()) {
+        for (int type : plate->Types()) {
             NearElementDic.Clear();
             EvaluateType(*plate, type);
         }
-        if (!plate->isDouble) break;
     }
 }
 
@@ -220,11 +236,11 @@ Element* FoodTransfer::ChooseSource(int type) {
     // Prefer the far plate richest in one other type.
     int richest = 0;
     for (Element* plate : far)
-        for (int other : plate->GetTypeList())
+        for (int other : plate->Types())
             if (other != type) richest = std::max(richest, plate->GetNumByType(other));
     std::vector<Element*> rich;
     for (Element* plate : far) {
-        const std::vector<int> types = plate->GetTypeList();
+        const Element::TypeList types = plate->Types();
         if (std::any_of(types.begin(), types.end(),
                         [&](int other) { return other != type && plate->GetNumByType(other) == richest; }))
             rich.push_back(plate);
@@ -290,6 +306,9 @@ void FoodTransfer::Reevaluate() {
     // of its other types, one level deeper each time, and some boards never
     // settle. Chains that end by themselves within the limit are unchanged.
     if (++moveCount > kReevaluateLimit) return;
+    // A board seen before in this placement ends the chain: from there it
+    // would only repeat itself until the limit.
+    if (!seenBoards.insert(BoardFoods()).second) return;
     Element* p = board.GetElement(board.lastPos);
     if (p == nullptr) return;
     p->isNew = false;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace Proj_vemt {
@@ -39,7 +40,8 @@ public:
 
     explicit FoodTransfer(PlaneBoard& board) : board(board) {}
 
-    // Called by PlaneBoard::PutIn before anything else.
+    // Called by PlaneBoard::PutIn before anything else, once per placement
+    // (a double's second half belongs to its first half's placement).
     void BeginPlacement();
     // Top-up with the neighbours; with `evaluate`, then the group evaluation
     // of the plate (and of its other half when it is a double).
@@ -55,6 +57,9 @@ public:
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;
     int moveCount = 0;
+    // The boards the placement's chain has re-evaluated on: a chain that
+    // comes back to one of them would only run foods round in a ring.
+    std::set<std::vector<int>> seenBoards;
 
 private:
     // ---- top-up -------------------------------------------------------------
@@ -88,7 +93,17 @@ private:
     bool CanHop(const Element& from, const Element& to, int type) const;
     void Reevaluate();
 
-    std::vector<Element*> NeighbourPlates(Cell cell) const;
+    // The distinct plates beside a cell, in kFloodOrder; held in place, as
+    // the chain asks for them many times per placement.
+    struct Neighbours {
+        std::array<Element*, kFloodOrder.size()> plates{};
+        std::size_t count = 0;
+        Element* const* begin() const { return plates.data(); }
+        Element* const* end() const { return plates.data() + count; }
+        bool empty() const { return count == 0; }
+    };
+    Neighbours NeighbourPlates(Cell cell) const;
+    std::vector<int> BoardFoods() const;
 
     PlaneBoard& board;
 };

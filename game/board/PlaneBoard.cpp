@@ -34,8 +34,18 @@ bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
         Framework::CLog::Error("PlaneBoard.PutIn: no room at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
         return false;
     }
-    removedElements.clear();
-    transfer.BeginPlacement();
+    // The second half's placement is part of the first one's: the plates
+    // cleared so far and the chain's state stay until the outer one returns.
+    const bool outermost = placingDepth == 0;
+    ++placingDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{placingDepth};
+    if (outermost) {
+        removedElements.clear();
+        transfer.BeginPlacement();
+    }
     for (const ElementPtr& placed : boardElements) placed->isNew = false;
 
     Stand(cell, element);

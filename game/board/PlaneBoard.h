@@ -72,6 +72,9 @@ private:
     // pointers to them until it returns.
     std::vector<ElementPtr> removedElements;
     int nextUid = 0;
+    // PutIn calls under way: the second half of a player's double is placed
+    // inside its first half's placement.
+    int placingDepth = 0;
 };
 
 } // namespace Proj_vemt

@@ -11,7 +11,7 @@
 #include "game/boardview/ElementEntity.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/boardview/PlaneEntity.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
 #include "ui/input/InputManager.h"

@@ -3,6 +3,7 @@
 #include "app/framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
@@ -10,6 +11,7 @@
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -326,7 +328,6 @@ bool PlaneControl::HintClean(Element& plate) {
     if (plate.canMove || !board.GetElementIsAlive(plate)) return false;
     isUsingHint = false;
     plate.Clean(-1, board);
-    plate.BreakLink();
     StartMoveQueue();
     return true;
 }
@@ -365,7 +366,10 @@ bool PlaneControl::MovePlate(Element& plate, Cell cell) {
 // ---- the move queue ----------------------------------------------------------
 
 void PlaneControl::StartMoveQueue() {
-    if (!isMove) PlayNextMove();
+    if (isMove) return;
+    const auto moves = static_cast<float>(board.moveQueue.Count());
+    chainFlightSeconds = moves > 0 ? std::min(moveSpeed, longestChainSeconds / moves) : moveSpeed;
+    PlayNextMove();
 }
 
 void PlaneControl::PlayNextMove() {
@@ -428,17 +432,27 @@ void PlaneControl::PlayMove(const MoveOperateData& record) {
     const glm::vec3 start = at->position();
     const glm::vec3 end = slot->transform()->position();
     const float yaw = slot->transform()->localEulerAngles().y;
-    Kelvo::Tween::Rotate([at] { return at->localEulerAngles(); }, [at](glm::vec3 e) { at->setLocalEulerAngles(e); },
-                         {0, yaw, 0}, RotateSpeed)
+    // The food can go before its tweens (a scene unload destroys it first)
+    // and so can the board: the steps hold handles that know.
+    const Kelvo::ObjectRef<Kelvo::Transform> hopping(at);
+    const std::weak_ptr<const bool> alive = lifetime;
+    Kelvo::Tween::Rotate(
+        [hopping] { return hopping ? hopping->localEulerAngles() : glm::vec3(0); },
+        [hopping](glm::vec3 e) {
+            if (hopping) hopping->setLocalEulerAngles(e);
+        },
+        {0, yaw, 0}, std::min(RotateSpeed, chainFlightSeconds))
         ->SetTarget(at);
     Kelvo::Tween::To<float>([] { return 0.0f; },
-                            [at, start, end](float t) {
+                            [hopping, start, end](float t) {
                                 const float lift = hopHeight * std::sin(glm::pi<float>() * t);
-                                at->setPosition(glm::mix(start, end, t) + glm::vec3(0, lift, 0));
+                                if (hopping) hopping->setPosition(glm::mix(start, end, t) + glm::vec3(0, lift, 0));
                             },
-                            1.0f, moveSpeed)
+                            1.0f, chainFlightSeconds)
         ->SetTarget(at)
-        ->OnComplete([this] { OnMoveEnd(); });
+        ->OnComplete([this, alive] {
+            if (!alive.expired()) OnMoveEnd();
+        });
 }
 
 void PlaneControl::OnMoveEnd() {

@@ -105,6 +105,10 @@ public:
     // Seconds of one food flight and of its turn.
     float moveSpeed = 0.18f;
     float RotateSpeed = 0.12f;
+    // A long chain flies faster, so that no placement plays much longer.
+    static constexpr float longestChainSeconds = 3.0f;
+    // Seconds of one flight of the chain now playing: moveSpeed or less.
+    float chainFlightSeconds = 0.18f;
 
     // ---- lookups --------------------------------------------------------------
     Hooks hooks;

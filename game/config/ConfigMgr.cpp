@@ -3,7 +3,6 @@
 #include "app/framework/log/CLog.h"
 #include "app/framework/random/RandomHelper.h"
 #include "data/numbers/BigNumExtension.h"
-#include "game/config/ExtesionMethod.h"
 #include "game/config/NewSkinConst.h"
 
 #include <algorithm>
@@ -198,7 +197,7 @@ std::string ConfigMgr::GetAIRandomHeadName() const {
         CLog::Error("No coin head skin to give a computer player");
         return {};
     }
-    return "head_" + ExtesionMethod::IntToString(Framework::RandomHelper::Random(aiRandomHeadResIdList), true);
+    return NewSkinConst::GetHeadName(Framework::RandomHelper::Random(aiRandomHeadResIdList));
 }
 
 std::string ConfigMgr::GetAIRandomHeadFrameName() const {
@@ -206,7 +205,7 @@ std::string ConfigMgr::GetAIRandomHeadFrameName() const {
         CLog::Error("No coin head frame to give a computer player");
         return {};
     }
-    return "head_frame_" + ExtesionMethod::IntToString(Framework::RandomHelper::Random(aiRandomHeadFrameResIdList), true);
+    return NewSkinConst::GetHeadFrameName(Framework::RandomHelper::Random(aiRandomHeadFrameResIdList));
 }
 
 } // namespace Proj_vemt

@@ -1,9 +1,8 @@
 #pragma once
 // LangConfigHelper — the game's fixed interface texts in the current
-// language, one language key per property. Texts come from the language
-// module, or from the sources set with SetTextSource / SetZhCnSource; with
-// neither (no module started yet) every text is empty, as a missing
-// translation, and the language is not Chinese.
+// language, one language key per property. The language module plugs in
+// through SetTextSource / SetZhCnSource; until it does, every text is empty
+// (as a missing translation) and the language is not Chinese.
 #include <functional>
 #include <string>
 
@@ -19,9 +18,9 @@ public:
     // ---- the language module's side -----------------------------------------
     void SetTextSource(TextSource source) { textSource_ = std::move(source); }
     void SetZhCnSource(ZhCnSource source) { zhCnSource_ = std::move(source); }
-    std::string Get(const std::string& key) const;
+    std::string Get(const std::string& key) const { return textSource_ ? textSource_(key) : std::string(); }
     // The current language is simplified Chinese.
-    bool IsZhCn() const;
+    bool IsZhCn() const { return zhCnSource_ && zhCnSource_(); }
 
     // ---- texts ----------------------------------------------------------------
     std::string PlayerName() const { return Get("PlayerName"); }

@@ -2,7 +2,7 @@
 // GameItemConfig — one item: its kind (1 virtual, 2 package), sub-kind,
 // icon, texts and, for a package, the package id it opens.
 #include "game/config/ConfigJson.h"
-#include "game/items/Lang.h"
+#include "game/items/ItemLang.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // GameProductConfig — one store product: the item it grants, how it can be
 // bought, its limits and reset rule, and its prices.
 #include "game/config/ConfigJson.h"
-#include "game/items/Lang.h"
+#include "game/items/ItemLang.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +45,9 @@ struct GameProductConfig : Framework::BaseConfig {
     int unEnoughShow = 0;
     Lang tag;
     int Expired = 0;
+
+    // buyTypeOrder, or the one getType when the row has none.
+    std::vector<int> BuyTypeOrder() const { return buyTypeOrder.empty() ? std::vector<int>{getType} : buyTypeOrder; }
 
     Framework::ConfigKey UniqueID() const override { return Framework::IntKey(id); }
 };

@@ -2,6 +2,9 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
+#include "app/framework/random/RandomHelper.h"
+#include "game/items/ProductPrice.h"
+#include "game/items/ProductReset.h"
 #include "app/framework/update/UpdateManager.h"
 #include "data/json/Json.h"
 #include "engine/core/Time.h"
@@ -107,6 +110,8 @@ void GlobalItemManager::Init(const std::string& savedText, IItemManager* host) {
     dicProductUserData_.clear();
     ProductUserDatas.clear();
     for (const auto& product : managerData_->productUserDatas) {
+        // Records of products no longer in the table are dropped.
+        if (!ProductRow(product.productId)) continue;
         dicProductUserData_[product.m_uniqueId] = product;
         ProductUserDatas[product.m_uniqueId] = product;
     }
@@ -187,7 +192,8 @@ void GlobalItemManager::StoreCount(int itemId, std::int64_t count, bool add) {
 }
 
 bool GlobalItemManager::ChangeItemCount(int itemId, std::int64_t amount) {
-    if (amount < 0 && !CheckItemCount(itemId, -std::max(amount, kMinCount + 1))) {
+    // The most negative amount has no positive twin: no holding can pay it.
+    if (amount == kMinCount || (amount < 0 && !CheckItemCount(itemId, -amount))) {
         CLog::Error("道具不足, 扣除失败: 道具id " + std::to_string(itemId) + ", 需要 " + std::to_string(amount) + ", 持有 " +
                     std::to_string(GetItemCount(itemId)));
         return false;
@@ -290,6 +296,7 @@ void GlobalItemManager::Update() {
 
 void GlobalItemManager::Tick() {
     if (!managerData_) return;
+    const int daysBefore = newDayCount_;
     // Year and day: the same day of the year a year later is a new day.
     const Framework::LocalDateTime now = GetNowDateTime();
     const int today = DayOfYear(now);
@@ -299,6 +306,184 @@ void GlobalItemManager::Tick() {
         lastExitYear_ = year;
         ++newDayCount_;
     }
+    TickProductResets(newDayCount_ != daysBefore);
+}
+
+// ---- products -------------------------------------------------------------------------------
+
+ProductUserData::Draw GlobalItemManager::PriceDrawOrRandom() const {
+    if (PriceDraw) return PriceDraw;
+    return [](int lo, int hi) { return Framework::RandomHelper::Random(lo, hi); };
+}
+
+const GameProductConfig* GlobalItemManager::ProductRow(int productId) const {
+    return ItemConfigMgr::Instance().GetGameProductConfig(productId);
+}
+
+std::optional<ProductUserData> GlobalItemManager::GetUserProductData(int uid) const {
+    const auto it = dicProductUserData_.find(uid);
+    if (it == dicProductUserData_.end()) return std::nullopt;
+    return it->second;
+}
+
+ProductUserData GlobalItemManager::GetUserProductData(int uid, int productId) {
+    if (auto found = GetUserProductData(uid)) return *found;
+    return GetOrCreateProductUserData(uid, productId);
+}
+
+ProductUserData& GlobalItemManager::GetOrCreateProductUserData(int uid, int productId) {
+    if (auto it = dicProductUserData_.find(uid); uid != 0 && it != dicProductUserData_.end()) return it->second;
+    std::optional<int> last;
+    for (const auto& [id, record] : ProductUserDatas)
+        if (record.productId == productId) last = id;
+    if (last) {
+        if (auto it = dicProductUserData_.find(*last); it != dicProductUserData_.end()) return it->second;
+    }
+    return CreateProductUserData(uid, productId);
+}
+
+ProductUserData& GlobalItemManager::CreateProductUserData(int uid, int productId) {
+    if (uid == 0) uid = dicProductUserData_.empty() ? 1 : dicProductUserData_.rbegin()->first + 1;
+    ProductUserData record;
+    record.m_uniqueId = uid;
+    record.productId = productId;
+    if (const GameProductConfig* row = ProductRow(productId)) {
+        record.RefreshPrices(*row, PriceDrawOrRandom());
+        const std::int64_t now = Framework::TimeHelper::ToTimestampLong(GetNowDateTime());
+        const auto rule = static_cast<ProductRestrictType>(row->buyLimit);
+        // The first period starts with the record, so its first purchase
+        // counts towards it rather than being wiped by the first tick.
+        std::optional<std::int64_t> next;
+        if (rule == ProductRestrictType::FixedCycle && !row->refreshPeriod.empty() && row->refreshPeriod.front() > 0)
+            next = now + std::int64_t{row->refreshPeriod.front()} * 1000;
+        if (rule == ProductRestrictType::DailyMoment) next = ProductReset::NextDailyMoment(GetNowDateTime(), row->refreshPeriod);
+        if (rule == ProductRestrictType::WeekDays) next = ProductReset::NextWeekDay(GetNowDateTime(), row->refreshPeriod);
+        if (next) record.nextRefreshTimeStamp = *next;
+        if (rule != ProductRestrictType::None && rule != ProductRestrictType::Forever) record.buyCount = row->buyLimitParam;
+    }
+    ProductUserData& stored = dicProductUserData_[uid] = std::move(record);
+    SyncProductMirror(uid);
+    return stored;
+}
+
+void GlobalItemManager::SyncProductMirror(int uid) {
+    const auto live = dicProductUserData_.find(uid);
+    if (live == dicProductUserData_.end()) return;
+    ProductUserDatas[uid] = live->second;
+}
+
+int GlobalItemManager::GetProductLastBuyCount(int uid, ProductBuyType buyType, int costItemId) const {
+    const auto it = dicProductUserData_.find(uid);
+    if (it == dicProductUserData_.end()) return 1;
+    const GameProductConfig* row = ProductRow(it->second.productId);
+    return row ? it->second.GetCanBuyCounts(*row, buyType, costItemId) : 0;
+}
+
+std::int64_t GlobalItemManager::GetConsumeItemPrice(ProductUserData& record, int count, int costItemId) {
+    const GameProductConfig* row = ProductRow(record.productId);
+    return row ? record.GetConsumeItemPrice(*row, costItemId, count) : 0;
+}
+
+bool GlobalItemManager::BuyProduct(const GameProductBase& product, ProductBuyType buyType, int callerValue,
+                                   std::function<void(int)> completion, int count, int costItemId,
+                                   const PaymentReceipt* receipt) {
+    const GameProductConfig& row = product.ProductConfig;
+    buyType = product.ResolveBuyType(buyType);
+    const auto refuse = [&](const std::string& why) {
+        CLog::Error("商品购买被拒绝: 商品id " + std::to_string(row.id) + ", " + why);
+        return false;
+    };
+    if (!product.GameItem || count <= 0) return refuse("no item");
+    const auto order = row.BuyTypeOrder();
+    if (std::find(order.begin(), order.end(), static_cast<int>(buyType)) == order.end()) return refuse("way not offered");
+    if ((buyType == ProductBuyType::Ad || buyType == ProductBuyType::Purchasing) &&
+        (!receipt || receipt->type != buyType || receipt->id.empty()))
+        return refuse("no proof of payment");
+    ProductUserData& record = GetOrCreateProductUserData(product.uid, row.id);
+    if (!record.lastBuyTimesEnough(row, buyType, costItemId) || record.GetCanBuyCounts(row, buyType, costItemId) < count)
+        return refuse("no buys left");
+    if (buyType == ProductBuyType::ItemExchange) {
+        if (!ProductUserData::FindCostIndex(row, costItemId)) return refuse("cost item not listed");
+        const std::int64_t price = ProductPrice::Times(record.GetConsumeItemPrice(row, costItemId, count), product.ProductCount);
+        if (price > 0 && !ChangeItemCount(costItemId, -price)) return refuse("cost not held");
+    }
+    record.haveBuyTimes += count;
+    record.buyCount = std::max(record.buyCount - count, 0);
+    record.AddHaveBuyCounts(buyType, count, costItemId);
+    product.GameItem->AddItem(ProductPrice::Times(ProductPrice::Times(count, product.ProductCount), row.itemCount));
+    record.RefreshPrices(row, PriceDrawOrRandom());
+    const int uid = record.m_uniqueId;
+    SyncProductMirror(uid);
+    MsgDispatcher::SendMessage(ItemConst::ItemUI_RefreshStore, {uid});
+    MsgDispatcher::SendMessage(ItemConst::ItemUI_ProductReward, {uid, count, callerValue});
+    if (completion) completion(callerValue);
+    return true;
+}
+
+void GlobalItemManager::UpdateProductBuyLimit(int uid) {
+    const auto it = dicProductUserData_.find(uid);
+    const GameProductConfig* row = it == dicProductUserData_.end() ? nullptr : ProductRow(it->second.productId);
+    if (!row) {
+        CLog::Error("配置为空");
+        return;
+    }
+    ProductUserData& record = it->second;
+    record.haveBuyTimes = 0;
+    record.HaveBuyCounts.clear();
+    record.RefreshPrices(*row, PriceDrawOrRandom());
+    const auto rule = static_cast<ProductRestrictType>(row->buyLimit);
+    if (rule != ProductRestrictType::None && rule != ProductRestrictType::Forever) record.buyCount = row->buyLimitParam;
+    SyncProductMirror(uid);
+    MsgDispatcher::SendMessage(ItemConst::ItemUI_RefreshStore, {uid});
+    MsgDispatcher::SendMessage(ItemConst::ItemUI_ProductReset, {uid});
+}
+
+void GlobalItemManager::TickProductResets(bool newDay) {
+    const Framework::LocalDateTime nowTime = GetNowDateTime();
+    const std::int64_t now = Framework::TimeHelper::ToTimestampLong(nowTime);
+    std::vector<int> due;
+    for (auto& [uid, record] : dicProductUserData_) {
+        const GameProductConfig* row = ProductRow(record.productId);
+        if (!row) continue;
+        const auto& period = row->refreshPeriod;
+        switch (static_cast<ProductRestrictType>(row->buyLimit)) {
+        case ProductRestrictType::Daily:
+            if (newDay) due.push_back(uid);
+            break;
+        case ProductRestrictType::FixedCycle: {
+            if (period.empty()) {
+                CLog::Error("配置中刷新参数refreshParams为空", row->id);
+                break;
+            }
+            if (period.front() <= 0) break; // -1 never; 0 would be a reset every tick
+            if (record.nextRefreshTimeStamp == 0) {
+                record.nextRefreshTimeStamp = now + std::int64_t{period.front()} * 1000;
+                due.push_back(uid);
+            } else if (auto next = ProductReset::NextFixedCycle(record.nextRefreshTimeStamp, now, period.front())) {
+                record.nextRefreshTimeStamp = *next;
+                due.push_back(uid);
+            }
+            break;
+        }
+        case ProductRestrictType::DailyMoment:
+        case ProductRestrictType::WeekDays: {
+            const bool daily = row->buyLimit == static_cast<int>(ProductRestrictType::DailyMoment);
+            if (!period.empty() && period.front() == -1) break;
+            if (record.nextRefreshTimeStamp > now) break;
+            if (period.empty()) {
+                if (daily) CLog::Error("刷新参数为空", row->id);
+                else CLog::Error("刷新参数为空,商品配置Id:" + std::to_string(row->id));
+                break;
+            }
+            const auto next = daily ? ProductReset::NextDailyMoment(nowTime, period) : ProductReset::NextWeekDay(nowTime, period);
+            if (next) record.nextRefreshTimeStamp = *next;
+            due.push_back(uid);
+            break;
+        }
+        default: break;
+        }
+    }
+    for (int uid : due) UpdateProductBuyLimit(uid);
 }
 
 // ---- reports ---------------------------------------------------------------------------------

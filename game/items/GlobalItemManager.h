@@ -8,6 +8,7 @@
 // than the holding is refused: nothing changes and the caller is told.
 // Main thread only.
 #include "app/framework/core/AnyValue.h"
+#include "game/items/GameProductBase.h"
 #include "game/items/IItemManager.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemManagerData.h"
@@ -74,6 +75,30 @@ public:
     void MultiAddReward(const ReceiveRewardData& grant);
     void MultiAddReward(const ReceiveRewardData&, std::function<void()>) override {}
 
+    // ---- products ---------------------------------------------------------------------------
+    // Proof that an ad or in-app way was paid: the video request or the
+    // store order that succeeded. Those ways grant only with one.
+    struct PaymentReceipt {
+        ProductBuyType type = ProductBuyType::None;
+        std::string id; // order id or video request
+    };
+    std::optional<ProductUserData> GetUserProductData(int uid) const;
+    ProductUserData GetUserProductData(int uid, int productId);
+    // The live record; uid 0 takes the first free one.
+    ProductUserData& GetOrCreateProductUserData(int uid, int productId);
+    ProductUserData& CreateProductUserData(int uid, int productId);
+    // Counts, pays and grants one purchase of count units; false (nothing
+    // changed) when the way is not offered, no buys are left, the exchange
+    // cannot be paid or an ad or in-app way comes without its receipt.
+    bool BuyProduct(const GameProductBase& product, ProductBuyType buyType, int callerValue, std::function<void(int)> completion,
+                    int count, int costItemId, const PaymentReceipt* receipt);
+    int GetProductLastBuyCount(int uid, ProductBuyType buyType, int costItemId) const;
+    std::int64_t GetConsumeItemPrice(ProductUserData& record, int count, int costItemId);
+    void UpdateProductBuyLimit(int uid);
+    void SyncProductMirror(int uid);
+    // Random price draws; tests fix them.
+    ProductUserData::Draw PriceDraw;
+
     // ---- per frame and views ----------------------------------------------------------------
     void Update() override;
     const std::map<int, ItemUserData>& ItemUserDatas() const { return itemUserDatasView_; }
@@ -89,6 +114,9 @@ public:
 private:
     GlobalItemManager();
     void Tick();
+    void TickProductResets(bool newDay);
+    const GameProductConfig* ProductRow(int productId) const;
+    ProductUserData::Draw PriceDrawOrRandom() const;
     void StoreCount(int itemId, std::int64_t count, bool add);
     void ReportItemChange(int itemId, std::int64_t amount, std::int64_t count) const;
 

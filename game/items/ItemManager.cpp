@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/items/GlobalItemManager.h"
-#include "game/items/factories/FactoryBase.h"
+#include "game/items/factories/GameFactoryBase.h"
 #include "sdk/bridge/SDKToolManager.h"
 
 #include <string>

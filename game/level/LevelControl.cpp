@@ -8,7 +8,7 @@
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/level/LevelAdState.h"
@@ -96,7 +96,7 @@ bool LevelControl::Level_Start() {
     MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshTarget);
     AdControl::Instance().ReportStartLeve(CurLevel());
-    if (CurLevel() == 1 && !isGuideEnd) Show(LevelScreens::GuideUI, {});
+    if (CurLevel() == 1 && !isGuideEnd && !isChallengeRun) Show(LevelScreens::GuideUI, {});
     return true;
 }
 
@@ -126,9 +126,24 @@ void LevelControl::Level_BackToHome() {
     if (PlaneControl* board = PlaneControl::Instance()) ClearBoard(*board);
 }
 
+void LevelControl::Challenge_Start() {
+    isChallengeRun = true;
+    Level_ReStart();
+}
+
+void LevelControl::Challenge_Stop() {
+    isChallengeRun = false;
+    Level_ReStart();
+}
+
 void LevelControl::Clean(int foodType) {
     // Removals on a won, lost or unstarted board count toward nothing.
     if (!running_ || EndGame || failed_) return;
+    if (isChallengeRun) {
+        if (challengeHooks.clean) challengeHooks.clean(foodType);
+        AudioCtrl::Instance().PLayClip(rotateSound);
+        return;
+    }
     for (const int key : {foodType, AnyFoodTarget}) {
         auto progress = TargetProgress.find(key);
         if (progress == TargetProgress.end()) continue;
@@ -142,11 +157,17 @@ void LevelControl::Clean(int foodType) {
     MsgDispatcher::SendMessage(GlobalEventType::RefreshTarget);
 }
 
+bool LevelControl::TargetsMet() const {
+    for (const auto& [id, count] : targets) {
+        const auto progress = TargetProgress.find(id);
+        if (progress == TargetProgress.end() || progress->second < count) return false;
+    }
+    return true;
+}
+
 void LevelControl::CheckPass() {
-    if (!running_ || EndGame || failed_ || waitingRevive_) return;
-    for (const auto& [id, count] : targets)
-        if (TargetProgress[id] < count) return;
-    LevelPass();
+    if (!running_ || EndGame || failed_ || waitingRevive_ || isChallengeRun) return;
+    if (TargetsMet()) LevelPass();
 }
 
 void LevelControl::LevelPass() {
@@ -187,7 +208,17 @@ void LevelControl::LevelFail(LevelFailType reason) {
 void LevelControl::OnBoardFull() {
     // A level already won stays won; the board fills after the pass.
     if (!running_ || EndGame || failed_ || waitingRevive_) return;
+    // The placement that filled the board may also have met the last target:
+    // met targets win, before any revive is offered.
+    if (!isChallengeRun && TargetsMet()) {
+        LevelPass();
+        return;
+    }
     waitingRevive_ = true;
+    if (isChallengeRun && challengeHooks.fail) {
+        challengeHooks.fail();
+        return;
+    }
     Show(LevelScreens::ReviveUI, {});
 }
 
@@ -204,6 +235,11 @@ bool LevelControl::LevelRevive() {
 void LevelControl::LevelGiveUp() {
     if (!waitingRevive_) return;
     waitingRevive_ = false;
+    // Clears that landed under the revive screen may have met the targets.
+    if (TargetsMet()) {
+        LevelPass();
+        return;
+    }
     failed_ = true;
     MsgDispatcher::SendMessage(GlobalEventType::LevelStateChange, {static_cast<int>(LevelState::LevelEnd)});
 }
@@ -338,6 +374,7 @@ void LevelControl::OnDispose() {
     EndGame = running_ = waitingRevive_ = failed_ = false;
     curLevelGetStarNum = reviveTime = 0;
     isGuideStart = isGuideEnd = isChallengeRun = false;
+    challengeHooks = {};
     playedLevel_ = playedConfigLevel_ = 0;
 }
 

@@ -67,16 +67,20 @@ public:
     void Level_BackToHome();
     void Clean(int foodType);
     void CheckPass();
+    // Every target reached (met targets win over a full board).
+    bool TargetsMet() const;
     void LevelPass();
     // Holds the level and opens the revive screen, told whether this is a
     // challenge run.
     void LevelFail(LevelFailType reason);
-    // The board left no room: the level holds and the revive screen opens.
+    // The board left no room: the level holds and the revive screen opens,
+    // unless the targets are met, which passes the level.
     void OnBoardFull();
     // The revive screen's revive: the hold ends, the revive is counted and
     // the win check runs. False when the level is not on hold.
     bool LevelRevive();
-    // The revive screen closed without a revive: the level ends lost.
+    // The revive screen closed without a revive: the level ends lost, or
+    // passes when clears under the screen met the targets (IsFailed tells).
     void LevelGiveUp();
     void LevelRecycle() {}
 
@@ -106,8 +110,19 @@ public:
     int reviveTime = 0;
     bool isGuideStart = false;
     bool isGuideEnd = false;
-    // Set by the challenge mode while a challenge run is on the board.
+    // Set while a challenge run is on the board: its clears go to
+    // challengeHooks.clean instead of the targets, it never passes, and a
+    // full board goes to challengeHooks.fail with the level on hold (the
+    // revive screen's LevelRevive and LevelGiveUp work as in a level).
     bool isChallengeRun = false;
+    struct ChallengeHooks {
+        std::function<void(int foodType)> clean;
+        std::function<void()> fail;
+    };
+    ChallengeHooks challengeHooks;
+    // A fresh board for a challenge run / back to the level due after one.
+    void Challenge_Start();
+    void Challenge_Stop();
 
     // ---- the level record ------------------------------------------------------------
     int CurLevel() const { return Record().level; }

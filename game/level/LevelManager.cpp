@@ -17,7 +17,7 @@ LevelSaveData LevelManager::NewRecord() {
 
 void LevelManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    const auto saved = Framework::ReadSavedRecord<LevelSaveData>(text, "LevelManager: the saved level record");
+    const auto saved = Framework::ReadSavedRecord<LevelSaveData>(*this, text, "LevelManager: the saved level record");
     saveData = saved ? *saved : NewRecord();
     if (saveData.level < 0) saveData.level = 0;
 }

@@ -3,7 +3,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/managers/DataManagerPool.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/services/AdControl.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@ PropSaveData PropManager::NewRecord() {
 
 void PropManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    const auto saved = Framework::ReadSavedRecord<PropSaveData>(text, "PropManager: the saved prop record");
+    const auto saved = Framework::ReadSavedRecord<PropSaveData>(*this, text, "PropManager: the saved prop record");
     saveData = saved ? *saved : NewRecord();
 }
 

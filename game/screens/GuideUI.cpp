@@ -11,7 +11,7 @@
 #include "game/board/PlaneBoard.h"
 #include "game/boardview/ParInistance.h"
 #include "game/boardview/PlaneControl.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/GuideLine.h"
 #include "game/screens/ScreenArt.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/ParInistance.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/ScreenArt.h"

@@ -1,5 +1,8 @@
 #include "game/screens/MainMenuScreens.h"
 
+#include "game/screens/ChallengeBeginUI.h"
+#include "game/screens/ChallengeEndUI.h"
+#include "game/screens/ChallengeRankUI.h"
 #include "game/screens/FailUI.h"
 #include "game/screens/GuideUI.h"
 #include "game/screens/HomeMenuUI.h"
@@ -9,17 +12,21 @@
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/ReviveUI.h"
 #include "game/screens/RewardUI.h"
+#include "game/screens/SettingUI.h"
 #include "game/screens/SettleUI.h"
+#include "game/screens/SignInActUI.h"
 #include "game/screens/TipUI.h"
 #include "game/screens/TransitionUI.h"
 
 namespace Proj_vemt::UI::MainMenu {
 
 int MainMenuScreens::Register() {
-    const bool registered[] = {kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
+    const bool registered[] = {kChallengeBeginUIRegistered, kChallengeEndUIRegistered, kChallengeRankUIRegistered,
+                               kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
                                kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
-                               kReviveUIRegistered, kRewardUIRegistered, kSettleUIRegistered,
-                               kTipUIRegistered,    kTransitionUIRegistered};
+                               kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
+                               kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,
+                               kTransitionUIRegistered};
     int count = 0;
     for (const bool done : registered) count += done ? 1 : 0;
     return count;

@@ -5,6 +5,7 @@
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
 #include "game/level/LevelControl.h"
@@ -25,6 +26,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "sdk/bridge/SDKToolManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
 
@@ -133,8 +135,16 @@ void MainUI::SetUp() {
     WriteGold();
     Listen("ItemUI_RefreshUserItem", &MainUI::OnRefreshUserItem);
     Listen(GlobalEventType::CloseHomeUI, &MainUI::OnCloseHomeUI);
-    // The GM panel is a tool: no click sound.
-    if (btnGM) UIExtension::AddClick(btnGM, [] { GameFrameEntry::GetModule<UIModule>().Open(screenNameSpace, "GMUI"); });
+    // The GM panel is a tool: no click sound. Its button shows only where the
+    // SDK allows the GM tools (a test build, or the test mode turned on).
+    if (btnGM) {
+        UIExtension::AddClick(btnGM, [] { GameFrameEntry::GetModule<UIModule>().Open(screenNameSpace, "GMUI"); });
+        btnGM->sceneObject()->SetActive(false);
+        if (auto* tools = ZelSDK::SDKToolManager::Instance())
+            tools->IsCanShowGM([button = Kelvo::ObjectRef<Kelvo::Button>(btnGM)](bool show) {
+                if (Kelvo::Button* gm = button.get()) gm->sceneObject()->SetActive(show);
+            });
+    }
     Listen(GlobalEventType::RefreshSignInUI, &MainUI::OnRefreshSignIn);
 }
 

@@ -14,6 +14,7 @@
 #include "game/services/AudioCtrl.h"
 #include "game/widgets/FlyCoinAnima.h"
 #include "sdk/ads/UIVideoBtn.h"
+#include "ui/framework/ModuleLifeQueues.h"
 #include "ui/framework/UIModule.h"
 #include "ui/lang/LangModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -46,6 +47,9 @@ std::deque<ProcessRewardUI::Milestone>& ProcessRewardUI::Pending() {
     static std::deque<Milestone> pending;
     return pending;
 }
+
+// The queue lives as long as the UI module.
+const bool kPendingClearedAtShutdown = Framework::ModuleLifeQueues::Register([] { ProcessRewardUI::ClearPending(); });
 
 std::size_t ProcessRewardUI::PendingCount() { return Pending().size(); }
 

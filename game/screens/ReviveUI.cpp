@@ -7,6 +7,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
+#include "game/features/challenge/ChallengeDay.h"
+#include "game/features/challenge/ChallengeModeControl.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/FailUI.h"
@@ -89,9 +91,11 @@ void ReviveUI::GoldRevive() {
     AudioCtrl::Instance().PLayClip(btnSound);
     if (!price || !ItemModule::GlobalItemManager::Instance().CheckGold(*price)) return;
     if (!choice.TryTake()) return;
+    // Paid only for a revive the level takes: one it refuses costs nothing.
+    if (!Revive()) return;
     LevelControl::I().ChangeGold(-*price);
     AdControl::Instance().ReportReliveCoin();
-    Revive();
+    if (mode == challengeMode) ChallengeModeControl::I().ChallengeRivive(ChallengeDay::GoldRevive);
 }
 
 void ReviveUI::OnVideoPress(bool videoReady) {
@@ -99,7 +103,9 @@ void ReviveUI::OnVideoPress(bool videoReady) {
 }
 
 void ReviveUI::OnVideoResult(bool watched) {
-    if (choice.TakeVideoResult(watched)) Revive();
+    if (!choice.TakeVideoResult(watched)) return;
+    if (mode == challengeMode) ChallengeModeControl::I().ChallengeRivive(videoRevive);
+    Revive();
 }
 
 void ReviveUI::GiveUp() {
@@ -109,20 +115,26 @@ void ReviveUI::GiveUp() {
     AudioCtrl::Instance().PLayClip(btnSound);
     CloseSelf();
     LevelControl::I().LevelGiveUp();
+    if (!LevelControl::I().IsFailed()) return; // the targets were met after all: the pass shows
     auto& module = GameFrameEntry::GetModule<UIModule>();
     if (mode == 0) {
         AdControl::Instance().ShowNewInsertAD("");
         module.Show<FailUI>();
     } else {
+        ChallengeModeControl::I().ChallengeEnd();
         module.Open(UINameSpace, "ChallengeEndUI");
     }
 }
 
-void ReviveUI::Revive() {
-    isRevived = true;
-    if (PlaneControl* board = PlaneControl::Instance()) board->UseReviveProp();
-    LevelControl::I().LevelRevive();
+bool ReviveUI::Revive() {
+    // The level takes a revive only while it is held for one.
+    isRevived = LevelControl::I().IsWaitingRevive();
+    if (isRevived) {
+        if (PlaneControl* board = PlaneControl::Instance()) board->UseReviveProp();
+        LevelControl::I().LevelRevive();
+    }
     CloseSelf();
+    return isRevived;
 }
 
 Kelvo::Routine ReviveUI::CloseAnimCustomize() {

@@ -21,6 +21,8 @@ class ReviveUI : public Framework::BaseUI {
     VEMT_UI_CLASS("Proj_vemt.UI.MainMenu", ReviveUI)
 
     static constexpr int challengeMode = 1;
+    // The challenge mode's count of a video revive.
+    static constexpr int videoRevive = 2;
     static constexpr float giveUpDelay = 1.0f;
 
     ReviveUI();
@@ -45,7 +47,8 @@ protected:
 
 private:
     void ShowPrice();
-    void Revive();
+    // False (the screen closes all the same) when the level is not held for a revive.
+    bool Revive();
 
     int mode = 0;
     std::optional<int> price;

@@ -1,6 +1,12 @@
 #pragma once
 // ScreenText — captions of the screens from the language table.
+#include "app/framework/core/AnyValue.h"
+
 #include <string>
+
+namespace Kelvo {
+class Text;
+}
 
 namespace Proj_vemt::UI::MainMenu {
 
@@ -9,6 +15,11 @@ public:
     // The text of key in the current language with {0} filled by value; a
     // text whose placeholders do not fit is logged and shown unformatted.
     static std::string Format(const std::string& key, int value);
+    static std::string Format(const std::string& key, const Framework::EventArgs& values);
+    // Writes a caption made by code, tagged with the current language so
+    // it is shaped like the language-key captions (Arabic joins, CJK
+    // regions); a missing text component is left alone.
+    static void Set(Kelvo::Text* caption, const std::string& value);
 };
 
 } // namespace Proj_vemt::UI::MainMenu

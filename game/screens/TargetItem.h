@@ -2,6 +2,7 @@
 // TargetItem — one target row of the level HUD: the food's icon and the
 // count still missing ("×3"), or a done mark once the target is reached.
 // RestTargetItem shares the icon rule through IconOf.
+#include "game/widgets/GameUIAtlas.h"
 #include "ui/framework/BaseItem.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ namespace Proj_vemt::UI::MainMenu {
 class TargetItem : public Framework::BaseItem {
     VEMT_UI_CLASS("Proj_vemt.UI.MainMenu", TargetItem)
 
-    static constexpr const char* Atlas = "Cake";
+    static constexpr const char* Atlas = GameUIAtlas::Cake;
     static constexpr const char* AnyFoodSprite = "Cake99";
 
     // The icon sprite of a target: "Cake99" for the any-food target, else

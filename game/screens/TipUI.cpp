@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/tween/UITweens.h"
 #include "game/screens/ScreenArt.h"
+#include "ui/framework/ModuleLifeQueues.h"
 #include "ui/framework/UIModule.h"
 
 namespace Proj_vemt::UI::MainMenu {
@@ -26,9 +27,20 @@ std::deque<TipUI::PendingTip>& TipUI::Pending() {
     return pending;
 }
 
+// The queue lives as long as the UI module: at its shutdown the waiting
+// tips are dropped and each caller is told once, as a tip's close tells it.
+const bool kPendingClearedAtShutdown = Framework::ModuleLifeQueues::Register([] { TipUI::DropPending(); });
+
 std::size_t TipUI::PendingCount() { return Pending().size(); }
 
 void TipUI::ClearPending() { Pending().clear(); }
+
+void TipUI::DropPending() {
+    std::deque<PendingTip> dropped;
+    dropped.swap(Pending());
+    for (PendingTip& tip : dropped)
+        if (tip.onClosed) tip.onClosed();
+}
 
 void TipUI::ShowTip(std::string text, std::function<void()> onClosed) {
     Pending().push_back({std::move(text), std::move(onClosed)});
@@ -87,6 +99,13 @@ void TipUI::CloseBefore() {
     if (fadeSequence && fadeSequence->IsActive()) fadeSequence->Kill(false);
     fadeSequence.reset();
     // This tip has left the registry: the next one may come.
+    ShowNext();
+}
+
+void TipUI::Dispose() {
+    BaseUI::Dispose();
+    // A tip closed before it was set up skips CloseBefore; the queue still
+    // moves on.
     ShowNext();
 }
 

@@ -35,6 +35,8 @@ class TipUI : public Framework::BaseUI {
     static std::size_t PendingCount();
     // Forgets the waiting tips (a new run, tests).
     static void ClearPending();
+    // Drops the waiting tips unshown, telling each caller (the UI's shutdown).
+    static void DropPending();
 
     const std::string& Content() const { return content; }
 
@@ -42,6 +44,7 @@ protected:
     void SetUp() override;
     void OpenLater() override;
     void CloseBefore() override;
+    void Dispose() override;
 
 private:
     struct PendingTip {

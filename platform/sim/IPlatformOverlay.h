@@ -17,7 +17,8 @@ public:
     // done(true) when the video was watched to the end, false when closed.
     virtual void ShowVideo(int flag, std::function<void(bool watched)> done) = 0;
     virtual void ShowInterstitial(const std::string& placement, std::function<void()> closed) = 0;
-    // answer(true) when the player chose to quit.
+    // answer(true) when the player chose to quit. The drawn prompt is
+    // PhoneExitUI::Ask; an overlay shows it rather than drawing its own.
     virtual void ShowExitDialog(std::function<void(bool quit)> answer) = 0;
     virtual void SetBannerVisible(bool visible, int position) = 0;
     virtual void Vibrate(std::int64_t milliseconds, int level) = 0;

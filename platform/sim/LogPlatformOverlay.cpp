@@ -1,6 +1,7 @@
 #include "platform/sim/LogPlatformOverlay.h"
 
 #include "engine/core/Log.h"
+#include "platform/phone/PhoneExitUI.h"
 
 namespace Platform {
 
@@ -18,7 +19,9 @@ void LogPlatformOverlay::ShowInterstitial(const std::string& placement, std::fun
 }
 
 void LogPlatformOverlay::ShowExitDialog(std::function<void(bool quit)> answer) {
-    Kelvo::Log::Info("Platform exit dialog: declined");
+    if (UI::Phone::PhoneExitUI::Ask(answer)) return;
+    // Before the UI is up there is nothing to draw the prompt on: stay.
+    Kelvo::Log::Info("Platform exit dialog: declined, the UI is not up yet");
     answer(false);
 }
 

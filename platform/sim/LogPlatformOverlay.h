@@ -1,7 +1,8 @@
 #pragma once
 // Platform::LogPlatformOverlay — an overlay that only writes log lines and
 // answers at once: a video is watched or closed as the platform state says,
-// an interstitial closes, the exit dialog is declined.
+// an interstitial closes. The exit dialog is drawn (PhoneExitUI) once the UI
+// module is up, and declined before.
 #include "platform/sim/IPlatformOverlay.h"
 
 namespace Platform {

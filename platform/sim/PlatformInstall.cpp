@@ -1,11 +1,14 @@
 #include "platform/sim/PlatformInstall.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "platform/sim/PlatformFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -24,54 +27,66 @@ std::string NewDeviceId() {
 } // namespace
 
 PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(std::move(path)) {
-    std::ifstream in(path_);
-    if (in) {
-        try {
-            nlohmann::json json = nlohmann::json::parse(in);
-            firstLaunchMs_ = json.value("firstLaunchMs", nowMs);
-            startCount_ = json.value("startCount", 0);
-            highestDays_ = json.value("highestDays", 0);
-            removeAds_ = json.value("removeAds", 0);
-            removeVideoAds_ = json.value("removeVideoAds", 0);
-            deviceId_ = json.value("deviceId", std::string());
-            onceKeys_ = json.value("onceKeys", std::set<std::string>());
-            firstLaunch_ = false;
-        } catch (const nlohmann::json::exception& error) {
-            Kelvo::Log::Warning(std::string("Platform: install record unreadable, starting fresh: ") + error.what());
-        }
+    if (const std::optional<nlohmann::json> json = ReadPlatformFile(path_)) {
+        // Key by key: one unreadable value must not reset the device id.
+        bool whole = true;
+        const auto read = [&](const char* key, auto& field) {
+            if (!json->contains(key)) return;
+            try {
+                field = json->at(key).get<std::remove_reference_t<decltype(field)>>();
+            } catch (const nlohmann::json::exception& error) {
+                whole = false;
+                Kelvo::Log::Error(std::string("Platform: install record value ") + key + " unreadable: " + error.what());
+            }
+        };
+        firstLaunchMs_ = nowMs;
+        read("firstLaunchMs", firstLaunchMs_);
+        read("startCount", startCount_);
+        read("highestDays", highestDays_);
+        read("removeAds", removeAds_);
+        read("removeVideoAds", removeVideoAds_);
+        read("deviceId", deviceId_);
+        read("onceKeys", onceKeys_);
+        firstLaunch_ = false;
+        if (!whole) KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
     }
     if (firstLaunch_) firstLaunchMs_ = nowMs;
     if (deviceId_.empty()) deviceId_ = NewDeviceId();
     ++startCount_;
-    Save();
+    dirty_ = true;
 }
+
+PlatformInstall::~PlatformInstall() { Save(); }
 
 int PlatformInstall::DaysSinceFirstLaunch(std::int64_t nowMs) {
     const auto days = static_cast<int>((nowMs - firstLaunchMs_) / kDayMs);
     if (days > highestDays_) {
         highestDays_ = days;
-        Save();
+        dirty_ = true;
     }
     return highestDays_;
 }
 
 void PlatformInstall::SetRemoveAdsState(int state) {
     removeAds_ = state;
+    dirty_ = true;
     Save();
 }
 
 void PlatformInstall::SetRemoveVideoAdsState(int state) {
     removeVideoAds_ = state;
+    dirty_ = true;
     Save();
 }
 
 bool PlatformInstall::MarkOnce(const std::string& key) {
     if (!onceKeys_.insert(key).second) return false;
-    Save();
+    dirty_ = true;
     return true;
 }
 
-void PlatformInstall::Save() const {
+void PlatformInstall::Save() {
+    if (!dirty_) return;
     nlohmann::json json = {
         {"firstLaunchMs", firstLaunchMs_}, {"startCount", startCount_}, {"highestDays", highestDays_},
         {"removeAds", removeAds_}, {"removeVideoAds", removeVideoAds_}, {"deviceId", deviceId_},
@@ -79,12 +94,8 @@ void PlatformInstall::Save() const {
     };
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    std::ofstream out(path_, std::ios::trunc);
-    if (!out) {
-        Kelvo::Log::Warning("Platform: cannot write install record " + path_);
-        return;
-    }
-    out << json.dump(1);
+    if (Kelvo::WriteFileAtomic(path_, json.dump(1))) dirty_ = false;
+    else Kelvo::Log::Warning("Platform: cannot write install record " + path_);
 }
 
 } // namespace Platform

@@ -1,7 +1,11 @@
 #pragma once
 // Platform::PlatformInstall — what the phone SDK keeps per install: the first
 // launch date, the launch count, the ad-removal state, its device id and the
-// only-once analytics events already recorded. Saved after every change.
+// only-once analytics events already recorded. A purchase (the ad-removal
+// state) is saved at once; the launch count, the day count and the analytics
+// keys are saved together when asked (the platform does at quit) and when the
+// record goes, so a start writes the file once. Every write replaces the file
+// whole through a temporary file.
 //
 // The launch-day count never runs backwards: a clock set back reports the
 // highest count seen so far.
@@ -13,8 +17,13 @@ namespace Platform {
 
 class PlatformInstall {
 public:
-    // Loads the file (a missing or broken one starts a fresh install, logged).
+    // Loads the file: a missing or unreadable one starts a fresh install; a
+    // value that does not read is logged and the rest kept. A file that did
+    // not read whole is kept aside before the fresh record is written.
     PlatformInstall(std::string path, std::int64_t nowMs);
+    ~PlatformInstall();
+    PlatformInstall(const PlatformInstall&) = delete;
+    PlatformInstall& operator=(const PlatformInstall&) = delete;
 
     // ---- launches ----------------------------------------------------------------
     bool isFirstLaunch() const { return firstLaunch_; }
@@ -33,7 +42,8 @@ public:
     // True the first time an only-once key is seen (then it is kept).
     bool MarkOnce(const std::string& key);
 
-    void Save() const;
+    // Writes the record when it changed since the last write.
+    void Save();
 
 private:
     std::string path_;
@@ -45,6 +55,7 @@ private:
     int removeVideoAds_ = 0;
     std::string deviceId_;
     std::set<std::string> onceKeys_;
+    bool dirty_ = false;
 };
 
 } // namespace Platform

@@ -6,7 +6,9 @@
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
+#include "platform/sim/DesktopLocale.h"
 #include "platform/sim/LogPlatformOverlay.h"
+#include "platform/sim/PlatformFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,15 +41,19 @@ std::int64_t Long(const JavaArgs& args, size_t index) {
     return index < args.size() ? JavaAs<std::int64_t>(args[index]) : 0;
 }
 
+// The settings file's JSON; an empty object when missing or unreadable
+// (a damaged file is kept aside by the read).
+nlohmann::json LoadSettingsJson(const std::string& path) {
+    return ReadPlatformFile(path).value_or(nlohmann::json::object());
+}
+
+// A damaged settings file is kept aside and replaced by the defaults.
 PlatformState LoadState(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return PlatformState{};
-    try {
-        return PlatformState::FromJson(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::exception& error) {
-        Kelvo::Log::Warning("Platform: settings " + path + " unreadable, using defaults: " + error.what());
-        return PlatformState{};
-    }
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    if (const std::optional<nlohmann::json> json = ReadPlatformFile(path)) return PlatformState::FromJson(*json);
+    if (existed) std::ofstream(path) << PlatformState{}.ToJson().dump(2);
+    return PlatformState{};
 }
 
 } // namespace
@@ -59,15 +65,23 @@ SimulatedPlatform& SimulatedPlatform::Install(const Paths& paths, std::function<
     return *current();
 }
 
-SimulatedPlatform& SimulatedPlatform::InstallDesktop() {
+SimulatedPlatform& SimulatedPlatform::InstallDesktop(std::function<std::int64_t()> clockMs) {
     const std::string folder = Kelvo::Paths::persistentDataPath() + "/platform/";
     const Paths paths{folder + "PlatformSettings.json", folder + "PlatformInstall.json"};
     std::error_code error;
     if (!std::filesystem::exists(paths.settingsFile, error)) {
         std::filesystem::create_directories(folder, error);
-        std::ofstream(paths.settingsFile) << PlatformState{}.ToJson().dump(2);
+        // The build kind and the language come from the command line and the
+        // desktop; a key added to the file by hand still wins for the language.
+        nlohmann::json defaults = PlatformState{}.ToJson();
+        for (const char* key : {"debug", "localeLanguageCode"}) defaults.erase(key);
+        std::ofstream(paths.settingsFile) << defaults.dump(2);
     }
-    SimulatedPlatform& platform = Install(paths);
+    SimulatedPlatform& platform = Install(paths, std::move(clockMs));
+    const Kelvo::LaunchOptions& options = Kelvo::Engine::options();
+    platform.state_.debug = options.developer;
+    if (!options.language.empty() || !LoadSettingsJson(paths.settingsFile).contains("localeLanguageCode"))
+        platform.state_.localeLanguageCode = DesktopLocale::Choose(options.language);
     Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
     return platform;
 }
@@ -83,6 +97,10 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     : paths_(paths), clockMs_(std::move(clockMs)), state_(LoadState(paths.settingsFile)) {
     install_ = std::make_unique<PlatformInstall>(paths.installFile, NowMs());
     overlay_ = std::make_unique<LogPlatformOverlay>([this] { return state_.videoWatched; });
+    store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
+        [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
+        [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
+    store_->Configure(LoadSettingsJson(paths.settingsFile));
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;
@@ -139,6 +157,7 @@ void SimulatedPlatform::RegisterAll() {
     ServeTools();
     ServeAds();
     ServeReports();
+    store_->RegisterAll();
 }
 
 // ---- app information -------------------------------------------------------------------

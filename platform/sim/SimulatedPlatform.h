@@ -10,6 +10,7 @@
 #include "platform/sim/IPlatformOverlay.h"
 #include "platform/sim/PlatformInstall.h"
 #include "platform/sim/PlatformState.h"
+#include "platform/sim/SimulatedStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,8 @@ public:
     // The desktop game's platform: "platform/PlatformSettings.json" and
     // "platform/PlatformInstall.json" under the persistent-data folder; a
     // missing settings file is written with the defaults, for editing.
-    static SimulatedPlatform& InstallDesktop();
+    // clockMs, when given, replaces the device clock (epoch ms).
+    static SimulatedPlatform& InstallDesktop(std::function<std::int64_t()> clockMs = {});
     static SimulatedPlatform* Current();
     static void Uninstall();
     ~SimulatedPlatform();
@@ -55,6 +57,7 @@ public:
     PlatformInstall& install() { return *install_; }
     void SetOverlay(std::unique_ptr<IPlatformOverlay> overlay);
     IPlatformOverlay& overlay() { return *overlay_; }
+    SimulatedStore& store() { return *store_; }
 
     // ---- what the phone does by itself ---------------------------------------------
     // The video inventory changed: updates the state and tells the ads manager.
@@ -89,6 +92,7 @@ private:
     PlatformState state_;
     std::unique_ptr<PlatformInstall> install_;
     std::unique_ptr<IPlatformOverlay> overlay_;
+    std::unique_ptr<SimulatedStore> store_;
     std::vector<Call> calls_;
     std::vector<AnalyticsEvent> events_;
     std::string clipboard_;

@@ -31,6 +31,9 @@ struct ManagerState {
     Kelvo::ObjectRef<Kelvo::SceneObject> managerObject;
     // References asked for while the name is in flight, the first one included.
     std::map<std::string, int> pending;
+    // Holders of each name through LoadAssetBundle: each one also holds one
+    // reference of every dependency of the name.
+    std::map<std::string, int> mainHolds;
     std::vector<std::shared_ptr<LoadedAssetBundle>> zeroRef;
     AssetBundleManager::RequestFactory factory;
 };
@@ -71,6 +74,7 @@ void AssetBundleManager::Shutdown() {
     for (auto& [name, bundle] : s.loaded) bundle->m_AssetBundle->Unload(true);
     for (auto& operation : s.running) operation->Abort("the bundle manager was shut down");
     s.pending.clear();
+    s.mainHolds.clear();
     s.zeroRef.clear();
     s.loaded.clear();
     s.requests.clear();
@@ -163,6 +167,7 @@ void AssetBundleManager::LoadAssetBundle(const std::string& bundleName, bool isL
         return;
     }
     LoadAssetBundleInternal(bundleName, false, true);
+    if (!isLoadingManifest) ++S().mainHolds[bundleName];
     // Each holder of a bundle also holds every dependency, so a later holder
     // still holds one that is in flight or was unloaded meanwhile.
     if (!isLoadingManifest) LoadDependencies(bundleName);
@@ -241,6 +246,8 @@ std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsyn
 // ---- releases -----------------------------------------------------------------
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& bundleName) {
+    if (!CloseAutoUnLoadAssetBundle)
+        if (auto holds = S().mainHolds.find(bundleName); holds != S().mainHolds.end() && holds->second > 0) --holds->second;
     UnloadAssetBundleInternal(bundleName);
     UnloadDependencies(bundleName);
 }
@@ -294,6 +301,19 @@ void AssetBundleManager::UnloadAllExcept(std::vector<std::string> keepList) {
     // Loads in flight lose their holders; they arrive unowned and count down.
     for (auto& [name, request] : s.requests)
         if (!keep.count(name)) s.pending[name] = 0;
+    // The holders of what went also held its kept dependencies: give those
+    // references back, or the kept bundles never unload.
+    for (auto holds = s.mainHolds.begin(); holds != s.mainHolds.end();) {
+        if (keep.count(holds->first)) {
+            ++holds;
+            continue;
+        }
+        if (const auto cached = s.dependencyCache.find(holds->first); cached != s.dependencyCache.end())
+            for (const auto& dependency : cached->second)
+                if (keep.count(dependency))
+                    for (int i = 0; i < holds->second; ++i) UnloadAssetBundleInternal(dependency);
+        holds = s.mainHolds.erase(holds);
+    }
     s.errors.clear();
     auto dropped = std::move(s.running);
     s.running.clear();
@@ -304,6 +324,17 @@ void AssetBundleManager::ForceUnloadBundle(const std::string& bundleName) {
     auto& s = S();
     const auto found = s.loaded.find(bundleName);
     if (found == s.loaded.end()) return;
+    // A reload would start its count anew while the holders of a bundle
+    // that depends on this one still count on it.
+    for (const auto& [holder, holds] : s.mainHolds) {
+        if (holds <= 0) continue;
+        const auto cached = s.dependencyCache.find(holder);
+        if (cached == s.dependencyCache.end()) continue;
+        if (std::find(cached->second.begin(), cached->second.end(), bundleName) != cached->second.end()) {
+            CLog::Warning("[" + bundleName + "]仍被[" + holder + "]依赖，不强制卸载");
+            return;
+        }
+    }
     found->second->m_AssetBundle->Unload(true);
     auto& zero = s.zeroRef;
     zero.erase(std::remove(zero.begin(), zero.end(), found->second), zero.end());

@@ -13,6 +13,9 @@
 // - Counts never go below zero; a bundle is unloaded only from its countdown
 //   (or by UnloadAllExcept, ForceUnloadBundle, Shutdown).
 // - A failure is kept for the name until a later request retries it.
+// - UnloadAllExcept gives back the references that the holders of what it
+//   unloads held on the kept bundles; ForceUnloadBundle leaves a bundle that
+//   a held bundle depends on.
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/scene/Component.h"
 #include "resources/bundles/AssetBundleLoadOperation.h"

@@ -100,6 +100,9 @@ std::shared_ptr<ResLoader> ResourcesModule::StartLoaderNow(const std::string& bu
     auto loader = GetOrCreateLoader(bundleName, LoaderKind::Asset);
     loader->AddCallback(std::move(callback));
     loader->args = std::move(args);
+    // This start serves the callbacks of a queued request too: a second
+    // start would load again for nobody.
+    std::erase(newLoaders, loader);
     loader->Start(true);
     if (loader->state == LoadState::State_Loading) loader->LoadBundle();
     return loader;

@@ -74,8 +74,10 @@ bool AdsManager::CheckCanShowInterst() {
 
 void AdsManager::ShowInterst(bool IsPauseGame) {
     if (!CheckCanShowInterst()) return;
+    // No interstitial to show: nothing pauses.
+    const bool ready = IsInterstitialReadyStatic(GameName, "0");
     ShowInterstitialStatic(GameName);
-    if (IsPauseGame) StartPause();
+    if (IsPauseGame && ready) StartPause();
 }
 
 void AdsManager::ShowInterstNew(const std::string& interName, bool IsPauseGame) {
@@ -126,7 +128,9 @@ Kelvo::Routine AdsManager::Wait05() {
     const float previousScale = Kelvo::Time::timeScale();
     Kelvo::Time::setTimeScale(0);
     co_await Kelvo::WaitForSecondsRealtime(0.5);
-    Kelvo::Time::setTimeScale(previousScale);
+    // Only what the pause itself changed goes back: a time scale the game
+    // set meanwhile stays.
+    if (Kelvo::Time::timeScale() == 0.0f) Kelvo::Time::setTimeScale(previousScale);
     if (Kelvo::SceneObject* stored = eventSystem.get()) stored->SetActive(eventsWereActive);
     Kelvo::Log::Info("激活游戏---开始 ");
     pauseRunning_ = false;

@@ -75,7 +75,7 @@ void ModelVideoBtn::ResetVideoBtnData(int id) {
         return;
     }
     videoID = id;
-    isAdsVideoOpen = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo, false);
+    isAdsVideoOpen = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo, true);
     const SDK::VideoBtnData* row = SDK::VideoBtnManager::GetVideoBtnData(id);
     videoBtnData_ = row ? std::optional<SDK::VideoBtnData>(*row) : std::nullopt;
     if (!isAdsVideoOpen || !videoBtnData_) sceneObject()->SetActive(false);

@@ -62,7 +62,9 @@ void VideoBtnBase::SetVideoBtnData(const std::string& name, const std::string& p
 // ---- row and reports ----------------------------------------------------------------------------
 
 void VideoBtnBase::ReadVideoBtnData() {
-    isAdsVideoOpen = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo, false);
+    // Read afresh: the platform's switch may have changed since another
+    // button read it, with no status message to say so.
+    isAdsVideoOpen = SDKExtension::IsOpen(SDKOpenFunction::AdsVideo, true);
     // The row is read also when the screen set its own report texts: without
     // it the button would hide itself for good.
     const SDK::VideoBtnData* row = SDK::VideoBtnManager::GetVideoBtnData(videoID);

@@ -1,5 +1,6 @@
 #include "sdk/bridge/AndroidClass.h"
 
+#include "sdk/bridge/SdkDefine.h"
 #include "sdk/bridge/ZelSDKManager.h"
 
 #include <map>
@@ -25,9 +26,9 @@ const Platform::JavaObject& Role(const char* ownClass) {
 } // namespace
 
 const Platform::JavaObject& AndroidClass::GameActHelper() { return Role("com.ombrast.game.GameActHelper"); }
-const Platform::JavaObject& AndroidClass::BaseActivityHelper() { return Role("com.ombrast.common.BaseActivityHelper"); }
+const Platform::JavaObject& AndroidClass::BaseActivityHelper() { return Role(ZelSDK::SdkDefine::ReportClassName); }
 const Platform::JavaObject& AndroidClass::UserAppHelper() { return Role("com.ombrast.common.UserAppHelper"); }
-const Platform::JavaObject& AndroidClass::AdsManagerTemplate() { return Role("com.ombrast.ad.AdsManagerTemplate"); }
+const Platform::JavaObject& AndroidClass::AdsManagerTemplate() { return Role(ZelSDK::SdkDefine::AdsClassName); }
 const Platform::JavaObject& AndroidClass::Cocos2dxAdsViewHelper() {
     return Role("com.ombrast.game.feed.Cocos2dxAdsViewHelper");
 }

@@ -2,9 +2,11 @@
 
 #include "app/framework/log/CLog.h"
 #include "app/framework/time/TimeHelper.h"
+#include "data/files/FileCipher.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
+#include "data/text/LogRedaction.h"
 #include "engine/io/SecureRandom.h"
 
 #include <cstdio>
@@ -45,9 +47,14 @@ void LoadOne(const std::string& path, Record& target, const char* damaged, const
     Framework::FileManager& files = Framework::FileManager::Instance();
     if (!files.IsFileExists(path)) return;
     const std::string text = files.ReadFileText(path);
-    if (auto parsed = Record::FromJson(text)) target = std::move(*parsed);
-    else CLog::SDKLog(damaged + text);
-    CLog::SDKLog(loaded + text);
+    if (auto parsed = Record::FromJson(text)) {
+        target = std::move(*parsed);
+    } else {
+        // Kept aside before the next save can write over what it held.
+        CLog::SDKLog(damaged + Framework::LogRedaction::Redact(text));
+        Framework::FileCipher::KeepDamagedFile(path, damaged);
+    }
+    CLog::SDKLog(loaded + Framework::LogRedaction::Redact(text));
 }
 
 } // namespace
@@ -71,13 +78,13 @@ void CashDataUtility::LoadCashData() {
 
 void CashDataUtility::SaveCashData() {
     const std::string text = cash().ToJson().dump();
-    CLog::SDKLog("缓存SDK数据:" + text);
+    CLog::SDKLog("缓存SDK数据:" + Framework::LogRedaction::Redact(text));
     Framework::FileManager::Instance().SaveFile(CashDataPath(), text);
 }
 
 void CashDataUtility::SaveGlobalCashData() {
     const std::string text = globalCash().ToJson().dump();
-    CLog::SDKLog("缓存SDK全局数据:" + text);
+    CLog::SDKLog("缓存SDK全局数据:" + Framework::LogRedaction::Redact(text));
     Framework::FileManager::Instance().SaveFile(GlobalCashDataPath(), text);
 }
 

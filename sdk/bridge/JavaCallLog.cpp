@@ -1,5 +1,7 @@
 #include "sdk/bridge/JavaCallLog.h"
 
+#include "data/text/LogRedaction.h"
+
 #include <sstream>
 
 namespace ZelSDK {
@@ -30,12 +32,13 @@ std::string JavaCallLog::Format(std::string_view method, const std::vector<JavaC
     for (const JavaCallArg& arg : args) {
         line += arg.name;
         line += '[';
-        line += arg.masked ? "***" : ValueText(arg.value);
+        line += arg.masked || Framework::LogRedaction::IsSecretName(arg.name) ? "***" : Framework::LogRedaction::Redact(ValueText(arg.value));
         line += ']';
     }
     if (result) {
         line += " 返回值为：[";
-        line += ValueText(*result);
+        // A getter of a secret ("getDeviceId", "getUUID") hands back the secret itself.
+        line += Framework::LogRedaction::IsSecretName(method) ? "***" : Framework::LogRedaction::Redact(ValueText(*result));
         line += ']';
     }
     return line;

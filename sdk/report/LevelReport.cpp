@@ -181,7 +181,11 @@ void LevelReport::GameContinueReport(game_continue& record) {
 void LevelReport::Quit() {
     if (m_LvReportState != LvReportState::LvRunning && m_LvReportState != LvReportState::LvPause) return;
     CLog::ReportLog("上报关卡离开");
-    if (m_LvReportState == LvReportState::LvRunning) SendPooledPause();
+    // A quit is reported as a quit; the clock stands until a Continue.
+    m_LvTimer.Pause();
+    auto record = manager_.GetNewReportJsonData<game_quit>(false);
+    record->SetInt("mode_level", m_LvId);
+    SendLevelRecord(*record, true);
     m_LvReportState = LvReportState::LvQuit;
 }
 

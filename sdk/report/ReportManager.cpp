@@ -1,3 +1,13 @@
+// ReportManager — sections:
+//   lifetime            Awake, start-up, listeners, the per-frame update
+//   framework hooks     exit, focus and pause
+//   pool                records being filled and sent
+//   forwarding          events, durations and once-only events to the SDK
+//   old-style gates     the old events behind their switches
+//   new-style sending   the new events, and once-only ones
+//   game and mode       game start, modes, level start and end, videos
+//   levels              the new level events (start, fail, complete, ...)
+//   catalogue           skins, videos, screens, purchases and the remaining events
 #include "sdk/report/ReportManager.h"
 
 #include "app/framework/event/MsgDispatcher.h"

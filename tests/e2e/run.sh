@@ -2,6 +2,8 @@
 # Plays replay scripts on the built game, headless, one after another on one
 # fresh data folder, then compares every shot that has a reference picture.
 #   run.sh VEMT REFERENCES OUT SCRIPT...
+# Beside the scripts, PlatformSettings.json (the simulated phone's settings)
+# and vemt.args (more options of the game) are used when present.
 # REFERENCES holds NAME.png for the shots worth checking (scaled to
 # $SHOT_SIZE); a shot differs when more than $SHOT_LIMIT pixels are off by
 # more than $SHOT_FUZZ. A failing comparison leaves NAME.png (the shot) and
@@ -17,10 +19,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/shots"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# A folder of scripts may set the simulated phone (PlatformSettings.json, the
+# language for one) and the game's options (vemt.args, e.g. --clock).
+folder=$(dirname "$1")
+if [ -f "$folder/PlatformSettings.json" ]; then
+  mkdir -p "$work/data/platform"
+  cp "$folder/PlatformSettings.json" "$work/data/platform/"
+fi
+extra=()
+[ -f "$folder/vemt.args" ] && read -ra extra < "$folder/vemt.args"
 
 for script in "$@"; do
   echo "== replay $(basename "$script")"
-  if ! "$vemt" --headless --replay "$script" --shots "$work/shots" --data-dir "$work/data" >"$work/log" 2>&1; then
+  # A script may set the day it plays on: a line "# clock YYYY-MM-DD[THH:MM[:SS]]".
+  clock=$(sed -n 's/^# clock //p' "$script" | head -n 1)
+  if ! "$vemt" --headless "${extra[@]}" --replay "$script" --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"} >"$work/log" 2>&1; then
     grep -F "[Replay]" "$work/log" || tail -n 30 "$work/log"
     echo "replay $(basename "$script") failed"
     exit 1

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,11 @@ TEST(BoardSim, OneResultLinePerInputLine) {
         R"({"place": {"cell": [0, 0], "slots": [1001]}, "grid": {"0,0": [1002]}})",
         R"({"place": {"cell": [0, 0], "slots": [1001]}, "grid": {"2,2": {"slots": [1002], "double": {"isRow": true, "half": 1}}}})",
         "not json",
+        // Lone halves as the revive prop leaves them: a second half without
+        // its first, a half whose partner cell is off the board.
+        R"({"place": {"cell": [0, 0], "slots": [1001]}, "grid": {"2,2": {"slots": [1002], "double": {"isRow": true, "half": 2}}}})",
+        R"({"place": {"cell": [4, 0], "slots": [1001]}, "grid": {"0,0": {"slots": [1003], "double": {"isRow": false, "half": 1}}}})",
+        R"({"place": {"cell": [0, 0], "slots": [1001]}})",
     };
     std::vector<std::string> input;
     for (const std::string& line : lines) input.push_back(json::accept(line) ? json::parse(line).dump() : line);
@@ -74,7 +80,11 @@ TEST(BoardSim, OneResultLinePerInputLine) {
         "revive": false})"));
 
     const json runaway = json::parse(out[1]);
-    EXPECT_EQ(runaway.at("records").back(), json::parse(R"(["destroy", [2, 2], 1004])"));
+    const json& runawayRecords = runaway.at("records");
+    EXPECT_NE(std::find(runawayRecords.begin(), runawayRecords.end(), json::parse(R"(["destroy", [2, 2], 1004])")),
+              runawayRecords.end())
+        << "the lower half filled and cleared";
+    EXPECT_LT(runawayRecords.size(), 60u) << "the chain ends at a board it already had";
     EXPECT_EQ(runaway.at("grid").size(), 2u);
     EXPECT_FALSE(runaway.at("revive").get<bool>());
 
@@ -88,8 +98,14 @@ TEST(BoardSim, OneResultLinePerInputLine) {
     EXPECT_TRUE(full.at("revive").get<bool>());
 
     EXPECT_TRUE(json::parse(out[3]).contains("error")) << "a taken cell";
-    EXPECT_TRUE(json::parse(out[4]).contains("error")) << "a half without its partner";
     EXPECT_TRUE(json::parse(out[5]).contains("error"));
+    for (const std::size_t lone : {std::size_t{4}, std::size_t{6}, std::size_t{7}}) {
+        SCOPED_TRACE(lines[lone]);
+        const json result = json::parse(out[lone]);
+        ASSERT_FALSE(result.contains("error")) << result;
+        EXPECT_EQ(result.at("grid").size(), 2u) << "the lone half stands as a plain plate";
+    }
+    EXPECT_EQ(json::parse(out[8]).at("grid").size(), 1u) << "the batch goes on";
 }
 
 } // namespace

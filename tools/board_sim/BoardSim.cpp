@@ -112,30 +112,31 @@ void BuildGrid(const json& grid, PlaneBoard& board) {
         const Cell cell = ReadCellKey(key);
         plates[{cell.x, cell.y}] = ReadGridPlate(value);
     }
+    // A half whose partner is not on the board (the revive prop removed it)
+    // stands as a plain plate, as the board leaves it.
+    const auto partnerOf = [&](Cell cell, const GridPlate& plate) -> const GridPlate* {
+        const Cell other = cell + PartnerOffset(plate.half, plate.isRow);
+        const auto partner = plates.find({other.x, other.y});
+        if (!PlaneBoard::IsInside(other) || partner == plates.end()) return nullptr;
+        const GridPlate& found = partner->second;
+        if (!found.isDouble || found.half == plate.half || found.isRow != plate.isRow) return nullptr;
+        return &found;
+    };
     for (const auto& [at, plate] : plates) {
         const Cell cell{at.first, at.second};
-        if (!plate.isDouble) {
+        const GridPlate* partner = plate.isDouble ? partnerOf(cell, plate) : nullptr;
+        if (!partner) {
             ElementPtr single = Element::MakeSingle(plate.items);
             single->isNew = plate.isNew;
             board.SetUpPlate(cell, single);
             continue;
         }
         if (plate.half == 2) continue; // stood with its first half
-        const Cell other = cell + PartnerOffset(1, plate.isRow);
-        const auto partner = plates.find({other.x, other.y});
-        if (!PlaneBoard::IsInside(other) || partner == plates.end() || !partner->second.isDouble ||
-            partner->second.half != 2 || partner->second.isRow != plate.isRow)
-            throw BadLine("double half at " + CellKey(cell) + " has no second half at " + CellKey(other));
-        auto [first, second] = Element::MakeDouble(plate.items, partner->second.items, plate.isRow);
+        auto [first, second] = Element::MakeDouble(plate.items, partner->items, plate.isRow);
         first->isNew = plate.isNew;
-        second->isNew = partner->second.isNew;
+        second->isNew = partner->isNew;
         board.SetUpPlate(cell, first);
-        board.SetUpPlate(other, second);
-    }
-    for (const auto& [at, plate] : plates) {
-        const Cell cell{at.first, at.second};
-        if (plate.isDouble && plate.half == 2 && !board.GetElement(cell)->isDouble)
-            throw BadLine("double half at " + CellKey(cell) + " has no first half");
+        board.SetUpPlate(cell + PartnerOffset(1, plate.isRow), second);
     }
 }
 
@@ -203,6 +204,9 @@ std::string BoardSim::RunLine(std::string_view line) {
         return json{{"error", bad.what()}}.dump();
     } catch (const json::exception& bad) {
         return json{{"error", std::string("not JSON: ") + bad.what()}}.dump();
+    } catch (const std::exception& bad) {
+        // Whatever fails, the line is answered and the batch goes on.
+        return json{{"error", std::string("cannot play the line: ") + bad.what()}}.dump();
     }
 }
 

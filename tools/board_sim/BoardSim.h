@@ -11,7 +11,9 @@
 //       "readyLeft": [[...] | {"slots": [...], "double": {"isRow": bool, "second": [...]}}]}
 // Out: {"records": [["move", [x, y], from, [x, y], to] | ["destroy", [x, y], type]],
 //       "grid": {"x,y": {"slots": [...], "isNew": bool}}, "revive": bool}
-// A line that cannot be read gives {"error": "..."}. Placing marks every
+// A double half whose partner is not on the grid (what the revive prop
+// leaves) stands as a plain plate. A line that cannot be read or played
+// gives {"error": "..."}, and the next line is still answered. Placing marks every
 // plate already on the board old, so a grid plate's "isNew" does not change
 // the result.
 #include <string>

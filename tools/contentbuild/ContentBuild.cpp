@@ -6,7 +6,7 @@
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "resources/encryption/BundleEncryption.h"
 #include "resources/patch/BundleNames.h"
 
@@ -222,6 +222,11 @@ bool Run(const Options& options) {
     if (!projectSetting || !Kelvo::JsonText::Parse(*projectSetting, "ProjectSetting.json"))
         return Fail("content/ProjectSetting.json is missing or not JSON");
     if (!Kelvo::WriteFileAtomic(options.out / "ProjectSetting.json", *projectSetting)) return Fail("cannot write ProjectSetting.json");
+
+    // The store's product table, read by the purchase procedure.
+    if (const auto products = ReadFile(options.content / "ProductConfigs.xml")) {
+        if (!Kelvo::WriteFileAtomic(options.out / "ProductConfigs.xml", *products)) return Fail("cannot write ProductConfigs.xml");
+    }
 
     // Packaged texts that are not in a bundle.
     if (const auto language = ReadFile(options.content / "lang" / "GFLanguageConfig.json")) {

@@ -10,7 +10,7 @@
 // The build runs it before packaging (VEMT_ART_TOOLS), with an offscreen GL
 // window for the icons. Same sources, same bytes.
 #include "engine/core/Log.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneObject.h"

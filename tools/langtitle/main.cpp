@@ -7,7 +7,7 @@
 // is drawn twice, on black and on white, and the two give its alpha.
 // Writes <out>/assets/UIAtlas/<Atlas>.png and <Atlas>.spriteatlas, the form
 // the sprite helpers load ("UIAtlas/<Atlas>.spriteatlas").
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"

@@ -19,10 +19,16 @@ void AudioFadeAction::OnSourceStarted(float rowVolume, float settingVolume) {
 
 float AudioFadeAction::EndPoint() const { return endTime > 0 && endTime < clipLength ? endTime : clipLength; }
 
+int AudioFadeAction::FadeMs() const {
+    // On a clip shorter than two fades, each takes half of it: the clip
+    // still reaches its volume between them.
+    return std::max(1, std::min(fadeTime, static_cast<int>(EndPoint() * 1000.0f / 2.0f)));
+}
+
 void AudioFadeAction::OnUpdate() {
     Kelvo::AudioSource* source = s_audioSource.get();
     if (isFadeOut) return; // the running fade-out decides what comes next
-    if (source->isPlaying() && source->time() >= EndPoint() - static_cast<float>(fadeTime) / 1000.0f) {
+    if (source->isPlaying() && source->time() >= EndPoint() - static_cast<float>(FadeMs()) / 1000.0f) {
         OnEndReached();
     } else if (!source->isPlaying() && !source->isPaused()) {
         // A clip shorter than its fades, or a source stopped from outside.
@@ -62,8 +68,9 @@ void AudioFadeAction::StartFade(FadeState state, std::function<void()> endStep) 
     const float from = level_;
     std::weak_ptr<AudioActionBase> weak = weak_from_this();
     auto& time = GameFrameEntry::GetModule<TimeModule>();
+    const int fadeMs = FadeMs();
     fadeTimerId = time.SetCountDownByMillisecond(
-        fadeTime,
+        fadeMs,
         [this, weak, in, endStep = std::move(endStep)](int) {
             auto keep = weak.lock();
             if (!keep) return;
@@ -73,10 +80,10 @@ void AudioFadeAction::StartFade(FadeState state, std::function<void()> endStep) 
             ApplyLevel();
             if (endStep) endStep();
         },
-        [this, weak, in, from](int, std::int64_t remaining) {
+        [this, weak, in, from, fadeMs](int, std::int64_t remaining) {
             auto keep = weak.lock();
             if (!keep) return;
-            float left = std::clamp(static_cast<float>(remaining) / static_cast<float>(fadeTime), 0.0f, 1.0f);
+            float left = std::clamp(static_cast<float>(remaining) / static_cast<float>(fadeMs), 0.0f, 1.0f);
             // Linear from the level the fade began at.
             level_ = in ? from + (1.0f - from) * (1.0f - left) : from * left;
             ApplyLevel();

@@ -40,6 +40,8 @@ protected:
 
     float targetVolume = 0;
     int fadeTime = 1000;
+    // fadeTime, or half the clip when the clip is shorter than two fades.
+    int FadeMs() const;
     float clipLength = 0;
     bool isFadeOut = false;
     float endTime = 0;

@@ -17,7 +17,11 @@ UIAudioManager& UIAudioManager::Instance() {
     return *Holder();
 }
 
-void UIAudioManager::Destroy() { Holder().reset(); }
+void UIAudioManager::Destroy() {
+    // Its nodes live in the audio manager: stopped here, or a loop plays on.
+    if (Holder()) Holder()->StopAll();
+    Holder().reset();
+}
 
 void UIAudioManager::InitHandlers() {
     isInit = true;
@@ -69,13 +73,18 @@ void UIAudioManager::StopSingleNode(bool stop) {
 }
 
 void UIAudioManager::StopAll() {
-    // The Parallel node outlives a stop, so its id is given back here.
-    if (parallelNode) AudioManager::Instance().DestroyNode(parallelNode->GetNodeId());
-    if (sequenceNode) sequenceNode->Stop(0);
-    if (singleNode) singleNode->Stop(0);
+    // The nodes are taken first: a listener of the stops may destroy the
+    // audio managers, this one included, so nothing of it is read after.
+    const auto parallel = std::move(parallelNode);
+    const auto sequence = std::move(sequenceNode);
+    const auto single = std::move(singleNode);
     parallelNode.reset();
     sequenceNode.reset();
     singleNode.reset();
+    // The Parallel node outlives a stop, so its id is given back here.
+    if (parallel) AudioManager::Instance().DestroyNode(parallel->GetNodeId());
+    for (const auto& node : {sequence, single})
+        if (node && !node->IsDestroyed()) node->Stop(0);
 }
 
 void UIAudioManager::PauseAll(bool pause) {

@@ -14,7 +14,8 @@ namespace Framework {
 
 class UIAudioManager {
 public:
-    // Made on first read; Destroy drops it and the next read makes a new one.
+    // Made on first read; Destroy stops its sounds and drops it, and the
+    // next read makes a new one.
     static UIAudioManager& Instance();
     static void Destroy();
 

@@ -1,3 +1,11 @@
+// UIModule — sections:
+//   start-up and shutdown                 module hooks, the UI root, the template loader
+//   registry                              Open, the open screens and their stack, refreshes
+//   closing                               closing one, all or all but one; unloading templates
+//   template arrival and set-up           a loaded template becomes a set-up, opening screen
+//   windows                               sorting orders and canvases of the window layer
+//   loading overlay                       who wants the loading screen shown
+//   nodes, canvas, animation, language    UI nodes, the canvas, screen animations, language refresh
 #include "ui/framework/UIModule.h"
 
 #include "app/framework/event/MsgDispatcher.h"
@@ -12,6 +20,7 @@
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/GraphicRaycaster.h"
+#include "ui/framework/ModuleLifeQueues.h"
 #include "ui/framework/UIBundleTemplateLoader.h"
 #include "ui/framework/UIRoutineRunner.h"
 #include "ui/framework/UIScreenTable.h"
@@ -23,6 +32,10 @@
 namespace Framework {
 
 namespace {
+
+// Rounds of closing, or of close actions at shutdown, before giving up on
+// screens that keep opening others.
+constexpr int kCloseAllPasses = 100;
 
 constexpr const char* kWindowLayer = "UIWindow";
 
@@ -135,6 +148,18 @@ void UIModule::OnUIRootLoaded(Kelvo::SceneObject* instance) {
 }
 
 void UIModule::OnModuleShutdown() {
+    // Nothing queued shows after the shutdown; each pending close action
+    // runs once, before any screen is disposed (what they open is disposed
+    // with the rest), and no hook runs after Dispose.
+    ModuleLifeQueues::ClearAll();
+    for (int pass = 0; pass < kCloseAllPasses; ++pass) {
+        std::vector<std::shared_ptr<BaseUI>> pending;
+        for (auto& entry : registry_)
+            if (entry.screen->CloseAction) pending.push_back(entry.screen);
+        if (pending.empty()) break;
+        for (auto& screen : pending)
+            if (auto action = std::exchange(screen->CloseAction, nullptr)) RunHook(*screen, "CloseAction", action);
+    }
     // Load answers still on their way find the module gone and drop their instance.
     *life_ = nullptr;
     life_ = std::make_shared<UIModule*>(this);
@@ -279,9 +304,13 @@ void UIModule::CloseAll() {
 }
 
 void UIModule::CloseAllNow() {
-    std::vector<std::shared_ptr<BaseUI>> targets;
-    for (auto it = registry_.rbegin(); it != registry_.rend(); ++it) targets.push_back(it->screen);
-    for (auto& screen : targets) CloseScreen(screen, false);
+    // A close may open another screen (a queued tip shows when the one
+    // before it closes): close again until none is left.
+    for (int pass = 0; pass < kCloseAllPasses && !registry_.empty(); ++pass) {
+        std::vector<std::shared_ptr<BaseUI>> targets;
+        for (auto it = registry_.rbegin(); it != registry_.rend(); ++it) targets.push_back(it->screen);
+        for (auto& screen : targets) CloseScreen(screen, false);
+    }
     OpenUIStack().clear();
 }
 
@@ -290,6 +319,8 @@ void UIModule::CloseScreen(const std::shared_ptr<BaseUI>& screen, bool animate) 
     const bool known = std::any_of(registry_.begin(), registry_.end(), [&](const Entry& e) { return e.screen == screen; });
     if (!known) return;
     LeaveRegistry(screen);
+    // Its close action shut the module down: the screen is disposed already.
+    if (screen->state_ == UIState::Closed) return;
     closing_.push_back(screen);
     screen->state_ = UIState::Closing;
     if (animate) {
@@ -365,6 +396,7 @@ void UIModule::Refuse(const std::shared_ptr<BaseUI>& screen, const std::string& 
     CLog::Error(reason);
     if (screen->closeStarted_) return;
     LeaveRegistry(screen);
+    if (screen->state_ == UIState::Closed) return; // its close action shut the module down
     Kelvo::Object::Destroy(screen->gameObject.get());
     screen->m_isDispose = true;
     if (screen->isInstance) RunHook(*screen, "Dispose", [&] { screen->Dispose(); });

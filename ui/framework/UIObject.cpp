@@ -2,12 +2,15 @@
 
 #include "app/framework/log/CLog.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Framework {
 
 namespace {
 void SetVisibleByScale(Kelvo::SceneObject& object, bool visible) {
     if (!object.activeSelf()) object.SetActive(true);
+    // A running opening scale would bring a hidden screen back to full size.
+    if (!visible) Kelvo::TweenManager::Instance().Kill(object.transform());
     object.transform()->setLocalScale(glm::vec3(visible ? 1.0f : 0.0f));
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/boot/DodeZazuMain.h"
 #include "app/boot/GameControls.h"
+#include "app/boot/GamePurchases.h"
 #include "app/boot/procedures/ProcedureExitGame.h"
 #include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
@@ -115,6 +116,8 @@ void ProcedureStarGame::AddDebugCommands() {
         if (auto n = ReadNumber(text)) GameControls::JumpToLevel(*n);
     });
     sink("过关", [](const std::string&) { GameControls::PassLevel(); });
+    sink("挑战调试键", [](const std::string&) { GameControls::ToggleChallengeDebugKeys(); });
+    sink("商店", [](const std::string&) { Framework::GamePurchases::OpenDebugStore(); });
 }
 
 } // namespace Proj_vemt::Procedure

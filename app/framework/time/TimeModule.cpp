@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -126,8 +126,24 @@ void TimeModule::SetServerTime(double seconds) {
 
 // ---- wall-clock timers -------------------------------------------------------
 
+namespace {
+
+// Module-clock values stay where a cast to 64-bit milliseconds is defined
+// (some 290 million years either way); NaN counts as the earliest.
+constexpr double kClockLimitMs = 9.0e18;
+
+double ClampClock(double ms) {
+    if (!(ms > -kClockLimitMs)) return -kClockLimitMs;
+    return std::min(ms, kClockLimitMs);
+}
+
+double SecondsToMs(std::int64_t seconds) { return static_cast<double>(seconds) * 1000.0; }
+
+} // namespace
+
 int TimeModule::AddDeadline(double dueMs, CompleteHandler complete, EveryHandle every) {
     if (!complete) return -1;
+    dueMs = ClampClock(dueMs);
     int id = NextId();
     completeHandlers_.emplace(id, std::move(complete));
     deadlines_[id] = dueMs;
@@ -143,12 +159,12 @@ void TimeModule::AddRecord(RecordTable& table, int id, EveryHandle every, int ma
 }
 
 int TimeModule::SetCountDown(std::int64_t seconds, CompleteHandler complete, EveryHandle every) {
-    return AddDeadline(GetNowTime() + static_cast<double>(seconds * 1000), std::move(complete), std::move(every));
+    return AddDeadline(GetNowTime() + SecondsToMs(seconds), std::move(complete), std::move(every));
 }
 
 int TimeModule::SetCountDownByMillisecond(std::int64_t milliseconds, CompleteHandler complete, EveryHandle every) {
     if (!complete) return -1;
-    double due = GetNowTime() + static_cast<double>(milliseconds);
+    double due = ClampClock(GetNowTime() + static_cast<double>(milliseconds));
     int id = NextId();
     completeHandlers_.emplace(id, std::move(complete));
     deadlines_[id] = due;
@@ -157,7 +173,7 @@ int TimeModule::SetCountDownByMillisecond(std::int64_t milliseconds, CompleteHan
 }
 
 int TimeModule::SetDeadLine(std::int64_t seconds, CompleteHandler complete, EveryHandle every) {
-    return AddDeadline(static_cast<double>(seconds * 1000), std::move(complete), std::move(every));
+    return AddDeadline(SecondsToMs(seconds), std::move(complete), std::move(every));
 }
 
 int TimeModule::SetDeadLineMs(double milliseconds, CompleteHandler complete, EveryHandle every) {
@@ -165,11 +181,20 @@ int TimeModule::SetDeadLineMs(double milliseconds, CompleteHandler complete, Eve
 }
 
 int TimeModule::SetDeadLineStr(std::string_view seconds, CompleteHandler complete, EveryHandle every) {
-    std::string text(seconds);
-    std::size_t used = 0;
-    double value = std::stod(text, &used); // throws std::invalid_argument
-    while (used < text.size() && std::isspace(static_cast<unsigned char>(text[used]))) ++used;
-    if (used != text.size()) throw std::invalid_argument("SetDeadLineStr: not a number: " + text);
+    // Decimal text only, blanks around it allowed: no hexadecimal, no
+    // infinities or NaN (a deadline that never fires), nothing beyond double.
+    const std::string text(seconds);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    const std::string number = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    const char* begin = number.data();
+    const char* end = begin + number.size();
+    if (begin != end && *begin == '+') ++begin;
+    double value = 0;
+    const bool decimal = begin != end && number.find_first_not_of("+-.0123456789eE") == std::string::npos;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (!decimal || result.ec != std::errc() || result.ptr != end)
+        throw std::invalid_argument("SetDeadLineStr: not a decimal number of seconds: " + text);
     return AddDeadline(value * 1000.0, std::move(complete), std::move(every));
 }
 
@@ -206,7 +231,9 @@ void TimeModule::RemoveTime(int id) {
 void TimeModule::PeriodicPass(RecordTable& table, double t, double elapsed, double unitMs) {
     if (table.empty()) return;
     std::vector<std::pair<int, std::shared_ptr<EveryHandleRecord>>> snapshot(table.begin(), table.end());
-    for (auto& [id, record] : snapshot) {
+    for (auto& entry : snapshot) {
+        const int id = entry.first;
+        const std::shared_ptr<EveryHandleRecord>& record = entry.second;
         auto deadline = deadlines_.find(id);
         std::int64_t remaining = 0;
         if (deadline != deadlines_.end())
@@ -268,8 +295,9 @@ void TimeModule::RemoveLoopTimer(int id, const LoopTimerHandler& handler) {
     if (it != loopTimers_.end() && it->second.IsRemoved) return; // already reported
     if (it != loopTimers_.end()) {
         LoopTimer& timer = it->second;
+        // The handlers stay until the next update drops the timer: the one
+        // running now may be the caller.
         timer.IsRemoved = true;
-        timer.Destroy();
         if (handler) RunHandler(id, [&] { handler(static_cast<int>(timer.CurStepTime)); });
     }
     loopRemoveQueue_.push_back(id);
@@ -320,9 +348,10 @@ void TimeModule::LoopTimerPass(double elapse, double realElapse) {
     bool focus = HasFocus();
     for (auto& [id, timer] : loopTimers_) timer.AddTimes(elapse, realElapse, focus);
     // Handlers only queue changes, so the map is stable during the walk.
-    for (auto& [id, timer] : loopTimers_) {
+    for (auto& entry : loopTimers_) {
+        LoopTimer& timer = entry.second;
         if (timer.IsRemoved) continue;
-        if (!RunHandler(id, [&] { timer.Check(); })) RemoveLoopTimer(id);
+        if (!RunHandler(entry.first, [&] { timer.Check(); })) RemoveLoopTimer(entry.first);
     }
 }
 
@@ -369,7 +398,9 @@ void TimeModule::RemoveKelvoTimer(int id) {
 
 void TimeModule::AdvanceKelvoTable(KelvoTable& table, double elapse, double realElapse, bool collectComplete) {
     bool focus = HasFocus();
-    for (auto& [id, timer] : table) {
+    for (auto& entry : table) {
+        const int id = entry.first;
+        KelvoTimer& timer = entry.second;
         bool ok = RunHandler(id, [&] { timer.AddTimer(elapse, realElapse, focus); });
         if (!ok) timer.isComplete = true;
         if ((!ok || (collectComplete && timer.isComplete)) &&
@@ -500,9 +531,10 @@ void TimeModule::OnModuleShutdown() {
 void TimeModule::OnNewGamePause(const EventArgs* args) {
     const bool* paused = args && !args->empty() ? (*args)[0].TryGet<bool>() : nullptr;
     if (!paused || !*paused) return;
-    for (auto& [id, timer] : loopTimers_) {
+    for (auto& entry : loopTimers_) {
+        LoopTimer& timer = entry.second;
         if (timer.IsRemoved) continue;
-        if (!RunHandler(id, [&] { timer.GamePause(); })) RemoveLoopTimer(id);
+        if (!RunHandler(entry.first, [&] { timer.GamePause(); })) RemoveLoopTimer(entry.first);
     }
 }
 

@@ -74,7 +74,8 @@ public:
     int SetCountDownByMillisecond(std::int64_t milliseconds, CompleteHandler complete, EveryHandle every = {});
     int SetDeadLine(std::int64_t seconds, CompleteHandler complete, EveryHandle every = {});
     int SetDeadLineMs(double milliseconds, CompleteHandler complete, EveryHandle every = {});
-    // Throws std::invalid_argument for text that is not a number.
+    // Throws std::invalid_argument for text that is not a decimal number.
+    // Far times are held at the end of the clock, never overflowed.
     int SetDeadLineStr(std::string_view seconds, CompleteHandler complete, EveryHandle every = {});
     int SetEverySecond(EveryHandle every, int seconds);
     int SetEveryMinute(EveryHandle every, int minutes);

@@ -1,10 +1,13 @@
 #include "engine/ui/core/UIDrawList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneStructure.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -23,6 +26,35 @@ struct Unit {
     int sequence;
     std::vector<UIDrawItem> items;
 };
+
+// What the walk asks of each object, found by type once per scene-structure
+// change (see SceneStructure); enabled state is checked as the walk goes.
+struct ObjectLinks {
+    Canvas* canvas = nullptr;
+    std::vector<CanvasGroup*> groups;
+    RectMask2D* rectMask = nullptr;
+    std::vector<Graphic*> graphics;
+    Mask* mask = nullptr;
+};
+
+const ObjectLinks& LinksOf(SceneObject& object) {
+    static std::unordered_map<const SceneObject*, ObjectLinks> links;
+    static std::uint64_t version = 0;
+    if (version != SceneStructure::version()) {
+        version = SceneStructure::version();
+        links.clear();
+    }
+    auto [found, added] = links.try_emplace(&object);
+    if (added) {
+        ObjectLinks& fresh = found->second;
+        fresh.canvas = object.GetComponent<Canvas>();
+        fresh.groups = object.GetComponents<CanvasGroup>();
+        fresh.rectMask = object.GetComponent<RectMask2D>();
+        fresh.graphics = object.GetComponents<Graphic>();
+        fresh.mask = object.GetComponent<Mask>();
+    }
+    return found->second;
+}
 
 struct WalkState {
     bool clipped = false;
@@ -55,29 +87,30 @@ public:
 private:
     void Visit(SceneObject& object, size_t unit, Canvas& root, WalkState state, bool unitRoot) {
         if (!object.activeInHierarchy()) return;
+        const ObjectLinks& links = LinksOf(object);
         if (!unitRoot) {
-            Canvas* nested = object.GetComponent<Canvas>();
+            Canvas* nested = links.canvas;
             if (nested && nested->isActiveAndEnabled() && nested->overrideSorting) {
                 StartUnit(*nested, root, state);
                 return;
             }
         }
-        for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* group : links.groups) {
             if (!group->enabled()) continue;
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         }
-        if (RectMask2D* rectMask = object.GetComponent<RectMask2D>(); rectMask && rectMask->isActiveAndEnabled()) {
+        if (RectMask2D* rectMask = links.rectMask; rectMask && rectMask->isActiveAndEnabled()) {
             const Rect own = rectMask->canvasRect();
             state.clip = state.clipped ? Intersect(state.clip, own) : own;
             state.clipped = true;
         }
         Graphic* graphic = nullptr;
-        for (Graphic* candidate : object.GetComponents<Graphic>()) {
+        for (Graphic* candidate : links.graphics) {
             if (candidate->isActiveAndEnabled()) graphic = candidate;
         }
         if (graphic) Push(unit, graphic, root, state, nullptr);
+        Mask* mask = links.mask; // taken first: the links are not used past the children
         for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), unit, root, state, false);
-        Mask* mask = object.GetComponent<Mask>();
         if (mask && mask->MaskEnabled()) Push(unit, mask->graphic(), root, state, mask);
     }
 

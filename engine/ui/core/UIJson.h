@@ -4,7 +4,7 @@
 // null, or a name that is not found (logged), is no resource.
 #include <memory>
 
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/text/TextGenerationSettings.h"
 
 namespace Kelvo {

@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/materials/StencilMaterial.h"
+#include "engine/ui/materials/UIShaders.h"
 
 namespace Kelvo {
 
@@ -32,10 +33,11 @@ constexpr int kMainTextureUnit = 7; // above the units materials bind their own 
 struct State {
     unsigned vao = 0;
     unsigned vbo = 0;
+    unsigned slotVbo = 0; // each vertex's slot in its draw call's matrix arrays
     std::uint32_t generation = 0;
     std::int64_t layoutFrame = -1;
     int drawCount = 0;
-    std::int64_t countFrame = -1;
+    std::uint64_t countRender = 0; // RenderPipeline::renderCount of drawCount
 };
 
 State& S() {
@@ -48,6 +50,7 @@ void EnsureBuffers() {
     if (GLContext::IsLive(s.generation)) return;
     glGenVertexArrays(1, &s.vao);
     glGenBuffers(1, &s.vbo);
+    glGenBuffers(1, &s.slotVbo);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     const auto stride = static_cast<GLsizei>(sizeof(UIVertex));
@@ -62,6 +65,9 @@ void EnsureBuffers() {
         glEnableVertexAttribArray(2 + i);
         glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, offset(uvs[i]));
     }
+    glBindBuffer(GL_ARRAY_BUFFER, s.slotVbo);
+    glEnableVertexAttribArray(6);
+    glVertexAttribIPointer(6, 1, GL_UNSIGNED_BYTE, sizeof(std::uint8_t), nullptr);
     s.generation = GLContext::Generation();
 }
 
@@ -109,8 +115,154 @@ void ApplyStencil(const StencilState& state) {
                 (mask & ColorWriteAlpha) != 0);
 }
 
-void SetMatrix(Shader& shader, const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(shader.UniformLocation(name), 1, GL_FALSE, glm::value_ptr(value));
+// The uniforms the UI renderer sets itself, named once.
+struct Uniforms {
+    int mainTexture = Shader::PropertyToID("mainTexture");
+    int mvp = Shader::PropertyToID("uMVP");
+    int modelToCanvas = Shader::PropertyToID("uModelToCanvas");
+    int alpha = Shader::PropertyToID("uAlpha");
+    int tint = Shader::PropertyToID("uTint");
+    int useClip = Shader::PropertyToID("uUseClip");
+    int clipRect = Shader::PropertyToID("uClipRect");
+    int texelSize = Shader::PropertyToID("uTexelSize");
+    int time = Shader::PropertyToID("uTime");
+};
+
+const Uniforms& U() {
+    static const Uniforms uniforms;
+    return uniforms;
+}
+
+// Where a graphic lands on screen, in normalised device coordinates.
+struct Bounds {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+
+    // Touching counts: the pixels along a shared edge are not worth reasoning about.
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+    void Add(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+};
+
+Bounds BoundsOf(const std::vector<UIVertex>& vertices, const glm::mat4& mvp) {
+    constexpr float kEverywhere = 1e30f;
+    Bounds bounds{glm::vec2(kEverywhere), glm::vec2(-kEverywhere)};
+    for (const UIVertex& vertex : vertices) {
+        const glm::vec4 clip = mvp * glm::vec4(vertex.position, 1.0f);
+        // Behind the eye the projection says nothing useful: it may be anywhere.
+        if (clip.w <= 0) return {glm::vec2(-kEverywhere), glm::vec2(kEverywhere)};
+        const glm::vec2 point = glm::vec2(clip) / clip.w;
+        bounds.min = glm::min(bounds.min, point);
+        bounds.max = glm::max(bounds.max, point);
+    }
+    return bounds;
+}
+
+// One graphic's part of a draw call: its vertices as they are, and its own
+// matrices, which go into the arrays of the UI vertex program.
+struct Piece {
+    const std::vector<UIVertex>* vertices;
+    Bounds bounds;
+};
+
+// Graphics that draw with the same state share one draw call. A graphic
+// joins the latest call of its state when it overlaps none of the graphics
+// drawn after that call: disjoint graphics touch disjoint pixels, so moving
+// one ahead of them changes neither blending nor stencil writes. Otherwise
+// it starts a call of its own at the end.
+struct Batch {
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> texture;
+    bool clipped = false;
+    Rect clip;
+    float alpha = 1;
+    Color tint;
+    std::vector<Piece> pieces;
+    std::vector<glm::mat4> mvp;
+    std::vector<glm::mat4> modelToCanvas;
+    Bounds all;
+    GLint first = 0;
+    GLsizei count = 0;
+
+    bool Takes(const Batch& next) const {
+        return static_cast<int>(pieces.size()) < UIShaders::kBatchSize && material == next.material &&
+               texture == next.texture && clipped == next.clipped && alpha == next.alpha && tint == next.tint &&
+               (!clipped || clip == next.clip);
+    }
+    bool Overlaps(const Bounds& bounds) const {
+        if (!all.Overlaps(bounds)) return false;
+        return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) { return piece.bounds.Overlaps(bounds); });
+    }
+    void Add(const Piece& piece, const glm::mat4& toScreen, const glm::mat4& toCanvas) {
+        if (pieces.empty()) all = piece.bounds;
+        else all.Add(piece.bounds);
+        pieces.push_back(piece);
+        mvp.push_back(toScreen);
+        modelToCanvas.push_back(toCanvas);
+    }
+};
+
+// The vertex stream of a pass: each draw call's vertices in a run, and the
+// slot of each vertex's graphic in its call.
+struct Stream {
+    std::vector<UIVertex> vertices;
+    std::vector<std::uint8_t> slots;
+};
+
+std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm::mat4& viewProjection) {
+    std::vector<Batch> batches;
+    for (const UIDrawItem& item : items) {
+        Graphic& graphic = *item.graphic;
+        const std::vector<UIVertex>& vertices = graphic.mesh();
+        if (vertices.empty()) continue;
+        Batch next;
+        next.material = item.unmask ? item.unmask->unmaskMaterial() : graphic.materialForRendering();
+        if (!next.material) continue;
+        next.texture = graphic.mainTexture();
+        next.clipped = item.clipped;
+        next.clip = item.clip;
+        next.alpha = item.alpha;
+        next.tint = graphic.tint();
+
+        const glm::mat4& model = graphic.transform()->localToWorldMatrix();
+        const glm::mat4 toScreen = viewProjection * model;
+        const Piece piece{&vertices, BoundsOf(vertices, toScreen)};
+        auto joined = batches.rend();
+        for (auto at = batches.rbegin(); at != batches.rend(); ++at) {
+            if (at->Takes(next)) {
+                joined = at;
+                break;
+            }
+            if (at->Overlaps(piece.bounds)) break;
+        }
+        Batch& batch = joined != batches.rend() ? *joined : batches.emplace_back(std::move(next));
+        batch.Add(piece, toScreen, item.rootCanvas->transform()->worldToLocalMatrix() * model);
+    }
+    return batches;
+}
+
+void FillStream(std::vector<Batch>& batches, Stream& stream) {
+    stream.vertices.clear();
+    stream.slots.clear();
+    for (Batch& batch : batches) {
+        batch.first = static_cast<GLint>(stream.vertices.size());
+        for (std::size_t slot = 0; slot < batch.pieces.size(); ++slot) {
+            const std::vector<UIVertex>& vertices = *batch.pieces[slot].vertices;
+            stream.vertices.insert(stream.vertices.end(), vertices.begin(), vertices.end());
+            stream.slots.insert(stream.slots.end(), vertices.size(), static_cast<std::uint8_t>(slot));
+        }
+        batch.count = static_cast<GLsizei>(stream.vertices.size()) - batch.first;
+    }
+}
+
+template <class T> void Upload(unsigned buffer, const std::vector<T>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    // Orphaning the old store lets the driver go on reading it for draws in flight.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
 
 void LayOutOncePerFrame() {
@@ -120,8 +272,8 @@ void LayOutOncePerFrame() {
 }
 
 void CountDraw() {
-    if (S().countFrame != Time::frameCount()) {
-        S().countFrame = Time::frameCount();
+    if (S().countRender != RenderPipeline::renderCount()) {
+        S().countRender = RenderPipeline::renderCount();
         S().drawCount = 0;
     }
     ++S().drawCount;
@@ -147,7 +299,9 @@ void UIRenderer::Install() {
     (void)installed;
 }
 
-int UIRenderer::lastDrawCount() { return S().drawCount; }
+int UIRenderer::lastDrawCount() {
+    return S().countRender == RenderPipeline::renderCount() ? S().drawCount : 0;
+}
 
 void UIRenderer::Draw(const std::vector<UIDrawItem>& items, const glm::mat4& viewProjection) {
     EnsureBuffers();
@@ -160,38 +314,37 @@ void UIRenderer::Draw(const std::vector<UIDrawItem>& items, const glm::mat4& vie
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     glBindVertexArray(S().vao);
-    glBindBuffer(GL_ARRAY_BUFFER, S().vbo);
     const auto time = static_cast<float>(Time::time());
 
-    for (const UIDrawItem& item : items) {
-        Graphic& graphic = *item.graphic;
-        const std::vector<UIVertex>& vertices = graphic.mesh();
-        if (vertices.empty()) continue;
-        std::shared_ptr<Material> material =
-            item.unmask ? item.unmask->unmaskMaterial() : graphic.materialForRendering();
-        if (!material || !material->Apply()) continue;
-        Shader& shader = *material->shader();
-        const std::shared_ptr<Texture> texture = graphic.mainTexture();
-        texture->Bind(kMainTextureUnit);
-        glUniform1i(shader.UniformLocation("mainTexture"), kMainTextureUnit);
+    // Kept from pass to pass so the stream keeps its storage.
+    static Stream stream;
+    std::vector<Batch> batches = BuildBatches(items, viewProjection);
+    FillStream(batches, stream);
+    Upload(S().vbo, stream.vertices);
+    Upload(S().slotVbo, stream.slots);
+    for (const Batch& batch : batches) {
+        Material& material = *batch.material;
+        if (!material.Apply()) continue;
+        Shader& shader = *material.shader();
+        batch.texture->Bind(kMainTextureUnit);
+        glUniform1i(shader.UniformLocation(U().mainTexture), kMainTextureUnit);
 
-        const glm::mat4& model = graphic.transform()->localToWorldMatrix();
-        SetMatrix(shader, "uMVP", viewProjection * model);
-        SetMatrix(shader, "uModelToCanvas", item.rootCanvas->transform()->worldToLocalMatrix() * model);
-        glUniform1f(shader.UniformLocation("uAlpha"), item.alpha);
-        const Color tint = graphic.tint();
-        glUniform4f(shader.UniformLocation("uTint"), tint.r, tint.g, tint.b, tint.a);
-        glUniform1f(shader.UniformLocation("uUseClip"), item.clipped ? 1.0f : 0.0f);
-        glUniform4f(shader.UniformLocation("uClipRect"), item.clip.x, item.clip.y, item.clip.x + item.clip.width,
-                    item.clip.y + item.clip.height);
-        glUniform2f(shader.UniformLocation("uTexelSize"), 1.0f / static_cast<float>(std::max(texture->width(), 1)),
-                    1.0f / static_cast<float>(std::max(texture->height(), 1)));
-        glUniform1f(shader.UniformLocation("uTime"), time);
-        ApplyStencil(StencilMaterial::Read(*material));
-
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UIVertex)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        const auto graphics = static_cast<GLsizei>(batch.mvp.size());
+        glUniformMatrix4fv(shader.UniformLocation(U().mvp), graphics, GL_FALSE, glm::value_ptr(batch.mvp[0]));
+        glUniformMatrix4fv(shader.UniformLocation(U().modelToCanvas), graphics, GL_FALSE,
+                           glm::value_ptr(batch.modelToCanvas[0]));
+        glUniform1f(shader.UniformLocation(U().alpha), batch.alpha);
+        const Color& tint = batch.tint;
+        glUniform4f(shader.UniformLocation(U().tint), tint.r, tint.g, tint.b, tint.a);
+        glUniform1f(shader.UniformLocation(U().useClip), batch.clipped ? 1.0f : 0.0f);
+        const Rect& clip = batch.clip;
+        glUniform4f(shader.UniformLocation(U().clipRect), clip.x, clip.y, clip.x + clip.width, clip.y + clip.height);
+        glUniform2f(shader.UniformLocation(U().texelSize),
+                    1.0f / static_cast<float>(std::max(batch.texture->width(), 1)),
+                    1.0f / static_cast<float>(std::max(batch.texture->height(), 1)));
+        glUniform1f(shader.UniformLocation(U().time), time);
+        ApplyStencil(StencilMaterial::Read(material));
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         CountDraw();
     }
     ApplyStencil({});

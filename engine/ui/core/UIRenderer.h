@@ -17,7 +17,7 @@ public:
     static void Install();
     // Draws the items with the given view-projection into the current target.
     static void Draw(const std::vector<UIDrawItem>& items, const glm::mat4& viewProjection);
-    // Draw calls made by the UI in the last frame.
+    // Draw calls made by the UI in the last RenderPipeline::Render.
     static int lastDrawCount();
 };
 

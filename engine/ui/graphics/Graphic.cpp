@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneStructure.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/core/Canvas.h"
@@ -20,11 +21,29 @@ namespace Kelvo {
 
 void Graphic::Awake() { sceneObject()->GetOrAddComponent<RectTransform>(); }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+const Graphic::Links& Graphic::links() const {
+    if (links_.version == SceneStructure::version()) return links_;
+    links_.version = SceneStructure::version();
+    links_.rect = GetComponent<RectTransform>();
+    links_.levels.clear();
+    for (SceneObject* at = sceneObject(); at; at = at->parent())
+        links_.levels.push_back({at->GetComponent<Canvas>(), at->GetComponent<Mask>()});
+    links_.materialModifiers.clear();
+    links_.meshModifiers.clear();
+    for (int i = 0; i < sceneObject()->componentCount(); ++i) {
+        Component* component = sceneObject()->GetComponentAt(i);
+        if (auto* modifier = dynamic_cast<IMaterialModifier*>(component))
+            links_.materialModifiers.emplace_back(component, modifier);
+        if (auto* modifier = dynamic_cast<IMeshModifier*>(component)) links_.meshModifiers.emplace_back(component, modifier);
+    }
+    return links_;
+}
+
+RectTransform* Graphic::rectTransform() const { return links().rect; }
 
 Canvas* Graphic::canvas() const {
-    for (SceneObject* at = sceneObject(); at; at = at->parent()) {
-        if (Canvas* found = at->GetComponent<Canvas>(); found && found->isActiveAndEnabled()) return found;
+    for (const Links::Level& level : links().levels) {
+        if (level.canvas && level.canvas->isActiveAndEnabled()) return level.canvas;
     }
     return nullptr;
 }
@@ -37,20 +56,18 @@ int Graphic::stencilDepth() {
     if (!maskable) return 0;
     int depth = 0;
     bool own = true;
-    for (SceneObject* at = sceneObject(); at; at = at->parent()) {
+    for (const Links::Level& level : links().levels) {
         // A mask's own graphic is drawn by the mask, not clipped by it.
-        if (!own) {
-            if (Mask* mask = at->GetComponent<Mask>(); mask && mask->MaskEnabled()) ++depth;
-        }
+        if (!own && level.mask && level.mask->MaskEnabled()) ++depth;
         own = false;
-        Canvas* sorting = at->GetComponent<Canvas>();
+        Canvas* sorting = level.canvas;
         if (sorting && sorting->isActiveAndEnabled() && (sorting->overrideSorting || sorting->isRootCanvas())) break;
     }
     return depth;
 }
 
 std::shared_ptr<Material> Graphic::GetStencilMaterial(const std::shared_ptr<Material>& base, int depth) {
-    Mask* own = GetComponent<Mask>();
+    Mask* own = links().levels.front().mask;
     if (depth <= 0 || (own && own->MaskEnabled())) return base;
     const int bits = (1 << depth) - 1;
     return StencilMaterial::Add(base, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteAll, bits, 0);
@@ -61,10 +78,8 @@ std::shared_ptr<Material> Graphic::materialForRendering() {
     const std::shared_ptr<Material> stencil = GetStencilMaterial(current, stencilDepth());
     if (stencil != stencilMaterial_) stencilMaterial_ = stencil;
     current = stencil;
-    for (int i = 0; i < sceneObject()->componentCount(); ++i) {
-        Component* component = sceneObject()->GetComponentAt(i);
-        auto* modifier = dynamic_cast<IMaterialModifier*>(component);
-        if (modifier && component->isActiveAndEnabled()) current = modifier->GetModifiedMaterial(current);
+    for (const auto& [component, modifier] : links().materialModifiers) {
+        if (component->isActiveAndEnabled()) current = modifier->GetModifiedMaterial(current);
     }
     return current;
 }
@@ -78,10 +93,8 @@ const std::vector<UIVertex>& Graphic::mesh() {
         builtColor_ = color;
         vertices_.clear();
         OnPopulateMesh(vertices_);
-        for (int i = 0; i < sceneObject()->componentCount(); ++i) {
-            Component* component = sceneObject()->GetComponentAt(i);
-            auto* modifier = dynamic_cast<IMeshModifier*>(component);
-            if (modifier && component->isActiveAndEnabled()) modifier->ModifyMesh(vertices_);
+        for (const auto& [component, modifier] : links().meshModifiers) {
+            if (component->isActiveAndEnabled()) modifier->ModifyMesh(vertices_);
         }
         ++meshVersion_;
     }

@@ -7,6 +7,7 @@
 // Raycasts hit a graphic when it is a raycast target, the point is inside its
 // rectangle, and every raycast filter (ICanvasRaycastFilter) and canvas group
 // from its object up to its sorting canvas lets the point through.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace Kelvo {
 
 class Camera;
 class Canvas;
+class IMaterialModifier;
+class IMeshModifier;
+class Mask;
 class Material;
 class RectTransform;
 class Texture;
@@ -88,6 +92,23 @@ protected:
     static glm::u8vec4 ToBytes(Color color);
 
 private:
+    // The components the per-frame paths need, found by type once and kept
+    // until the scene's structure changes (SceneStructure). Enabled state is
+    // checked when they are used, so enabling and disabling keep them valid.
+    struct Links {
+        struct Level {
+            Canvas* canvas; // the first canvas on the object, if any
+            Mask* mask;
+        };
+        std::uint64_t version = 0;
+        RectTransform* rect = nullptr;
+        std::vector<Level> levels; // this object first, then each parent
+        std::vector<std::pair<Component*, IMaterialModifier*>> materialModifiers;
+        std::vector<std::pair<Component*, IMeshModifier*>> meshModifiers;
+    };
+    const Links& links() const;
+
+    mutable Links links_;
     std::vector<UIVertex> vertices_;
     bool verticesDirty_ = true;
     unsigned builtSizeVersion_ = ~0u;

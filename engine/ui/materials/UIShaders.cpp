@@ -8,6 +8,10 @@ namespace Kelvo {
 
 namespace {
 
+// One draw call covers several graphics (kBatchSize at most, the length of
+// the arrays): each vertex names its graphic's slot in the matrix arrays.
+// The products are the ones a single graphic's draw forms, so a batched
+// graphic lands on exactly the same pixels.
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -15,8 +19,9 @@ layout(location = 2) in vec4 aUv0;
 layout(location = 3) in vec4 aUv1;
 layout(location = 4) in vec4 aUv2;
 layout(location = 5) in vec4 aUv3;
-uniform mat4 uMVP;
-uniform mat4 uModelToCanvas; // for rect clipping in root canvas units
+layout(location = 6) in uint aGraphic;
+uniform mat4 uMVP[32];
+uniform mat4 uModelToCanvas[32]; // for rect clipping in root canvas units
 out vec4 vColor;
 out vec4 vUv0;
 out vec4 vUv1;
@@ -29,8 +34,8 @@ void main() {
     vUv1 = aUv1;
     vUv2 = aUv2;
     vUv3 = aUv3;
-    vCanvasPosition = (uModelToCanvas * vec4(aPosition, 1.0)).xy;
-    gl_Position = uMVP * vec4(aPosition, 1.0);
+    vCanvasPosition = (uModelToCanvas[aGraphic] * vec4(aPosition, 1.0)).xy;
+    gl_Position = uMVP[aGraphic] * vec4(aPosition, 1.0);
 }
 )";
 
@@ -153,6 +158,8 @@ void main() {
     fragColor = c;
 }
 )";
+
+static_assert(UIShaders::kBatchSize == 32, "the matrix arrays of kVertex hold 32");
 
 } // namespace
 

@@ -9,9 +9,11 @@
 //   "UI/TextEffect/FontOutline"   glyphs with an outline in the enlarged quad
 //                                 (uv1/uv2: the glyph's own uv rect in its
 //                                 enlarged quad; uv3.x -1: a shadow copy)
-// Every program reads the same vertex stream (UIVertex) and the uniforms the
-// UI renderer sets: uMVP, uModelToCanvas, uAlpha, uTint, uClipRect, uUseClip,
-// uTexelSize and uTime. Stencil state rides on material parameters (see
+// Every program reads the same vertex stream (UIVertex, plus the slot of
+// each vertex's graphic in the draw) and the uniforms the UI renderer sets:
+// the arrays uMVP and uModelToCanvas (one matrix per graphic of the draw,
+// kBatchSize at most), uAlpha, uTint, uClipRect, uUseClip, uTexelSize and
+// uTime. Stencil state rides on material parameters (see
 // StencilMaterial), not on the program.
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ class Shader;
 
 class UIShaders {
 public:
+    // Graphics one draw call can cover: the length of the matrix arrays.
+    static constexpr int kBatchSize = 32;
     // Null for an unknown name.
     static std::shared_ptr<Shader> Find(const std::string& name);
 };

@@ -1,6 +1,7 @@
 // The game executable itself: `vemt --headless --frames 600` from a fresh
 // data folder logs the start-up in order, reaches "GameScene" and logs no
-// error line.
+// error line. The terminal of a player's build shows no information lines:
+// the whole log is in the data folder's Log/vemt.log.
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,8 +39,15 @@ GameRun RunGame(const std::string& arguments) {
 TEST(HeadlessRun, StartsFromTheBootSceneInOrder) {
     if (!std::filesystem::exists(std::string(VEMT_BINARY_DIR) + "/vemt")) GTEST_SKIP() << "vemt is not built";
     const Testing::TempFolder data("vemt-headless");
-    const GameRun run = RunGame("--headless --frames 600 --data-dir " + data.path());
-    ASSERT_EQ(run.status, 0);
+    const GameRun terminal = RunGame("--headless --frames 600 --data-dir " + data.path());
+    ASSERT_EQ(terminal.status, 0);
+    for (const auto& line : terminal.lines) {
+        EXPECT_EQ(line.rfind("[info]", 0), std::string::npos) << "on the terminal: " << line;
+        EXPECT_EQ(line.find("<color="), std::string::npos) << "markup on the terminal: " << line;
+    }
+    GameRun run;
+    std::ifstream file(std::filesystem::path(data.path()) / "Log/vemt.log");
+    for (std::string line; std::getline(file, line);) run.lines.push_back(line);
     std::string all;
     for (const auto& line : run.lines) all += line + "\n";
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/TempFolder.h"
 
 namespace Framework {
 namespace {
@@ -25,6 +29,19 @@ TEST(MD5Utils, KnownDigests) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(MD5Utils::MD5(c.text), c.digest);
     }
+}
+
+// A file longer than one read buffer: the digest and the length are those
+// of the whole file.
+TEST(MD5Utils, FileDigestMatchesTheBytes) {
+    const Testing::TempFolder temp("vemt-md5");
+    const std::string path = (std::filesystem::path(temp.path()) / "big.bin").string();
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 251);
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::int64_t length = 0;
+    EXPECT_EQ(MD5Utils::MD5File(path, length), MD5Utils::MD5(bytes));
+    EXPECT_EQ(length, 200000);
 }
 
 TEST(MD5Utils, MissingFileGivesEmptyDigest) {

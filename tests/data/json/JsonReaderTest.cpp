@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace Framework::Tools {
@@ -50,7 +51,8 @@ TEST(JsonReader, LenientFormsOfOldFiles) {
         {"{\"a\": 12 ,\"b\":3}", R"({"a":12,"b":3})"},
         {"[1,,2,]", "[1,2]"},
         {"{a:1}", R"({"a":1})"},
-        {"{\"k\":1}trailing", R"({"k":1})"},
+        {"{\"a\":1} \t\r\n", R"({"a":1})"},
+        {R"({"a":null,"b":NULL,"c":-Infinity})", R"({"a":null,"b":null,"c":-Infinity})"},
         // Escaped unicode, a surrogate pair and a backslash that escapes nothing.
         {R"({"s":"\u4e2d\ud83d\ude00"})", "{\"s\":\"中\xF0\x9F\x98\x80\"}"},
         {R"({"p":"C:\game"})", R"({"p":"C:\\game"})"},
@@ -72,6 +74,26 @@ TEST(JsonReader, BrokenTextsFailCleanly) {
         SCOPED_TRACE(text.substr(0, 20));
         EXPECT_EQ(Json::ToObject(text), nullptr);
     }
+}
+
+TEST(JsonReader, WordsThatAreNotValuesFailTheRead) {
+    // Each of these once read as a value: a bare word taken for false or
+    // null, a key without a colon or a value, text after the document.
+    const char* texts[] = {
+        "[tru]", R"(["x", truth])", "[falsey]", "[nope]", "[nil]", R"({"a" b})", R"({"a" "b":1})", R"({"a":})",
+        R"({"a":1,"b":})", "{a}", R"(["x"]])", R"({"k":1}trailing)", R"({"k":1}{"k":2})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(RoundTrip(text), "<null>");
+    }
+}
+
+TEST(JsonReader, AnEmptyKeyReadsBackAsWritten) {
+    const std::map<std::string, int> written{{"", 1}, {"b", 2}};
+    const std::string text = Json::ToJson(written);
+    EXPECT_EQ(RoundTrip(text), text);
+    EXPECT_EQ((Json::ToObject<std::map<std::string, int>>(text)), written);
 }
 
 TEST(JsonReader, StrayClosersInArraysFailTheRead) {

@@ -4,6 +4,7 @@
 #include "data/managers/AccountState.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/managers/DataServerSync.h"
+#include "data/managers/SavedRecord.h"
 #include "data/settings/GamePath.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
@@ -38,6 +39,21 @@ public:
     }
     std::string record;
     std::string loaded = "<never>";
+};
+
+// The game's kind of manager: a typed record read through ReadSavedRecord.
+struct LevelRecord {
+    int level = 1;
+    static constexpr auto JsonFields() { return std::tuple{Tools::JsonField{"level", &LevelRecord::level}}; }
+};
+
+class RecordManager : public LevelManager {
+public:
+    void UpdateDataCallBack(const std::string& text) override {
+        const auto saved = ReadSavedRecord<LevelRecord>(*this, text, "RecordManager: the saved record");
+        level = saved ? saved->level : 1;
+    }
+    int level = 0;
 };
 
 class PropManager : public LevelManager {
@@ -195,6 +211,30 @@ TEST_F(DataManagerTest, DamagedSaveIsKeptAsideAndTheManagerStartsAnew) {
         EXPECT_FALSE(fs::exists(file));
         EXPECT_TRUE(errors.Contains("LevelManager"));
     }
+}
+
+TEST_F(DataManagerTest, ASaveThatDeciphersButDoesNotReadIsKeptAside) {
+    for (const char* text : {R"({"level":7,"gold)", R"({"level":"seven"})", R"({"level":7.5})", "[tru]"}) {
+        SCOPED_TRACE(text);
+        fs::remove(file + ".bad");
+        manager.SaveLocalData(text);
+        Testing::ErrorLines errors;
+        RecordManager fresh;
+        fresh.UpdataData(false);
+        EXPECT_EQ(fresh.level, 1);
+        EXPECT_EQ(Decipher(file + ".bad"), text);
+        EXPECT_TRUE(errors.Contains("RecordManager: the saved record"));
+        fresh.SaveLocalData(R"({"level":1})");
+        EXPECT_EQ(Decipher(file + ".bad"), text);
+    }
+    // A record that reads leaves its file where it is, and so does a record
+    // that came from elsewhere than the file.
+    manager.SaveLocalData(R"({"level":7})");
+    RecordManager fresh;
+    fresh.UpdataData(false);
+    EXPECT_EQ(fresh.level, 7);
+    fresh.UpdateDataCallBack("{broken");
+    EXPECT_EQ(Decipher(file), R"({"level":7})");
 }
 
 TEST_F(DataManagerTest, SecondManagerOfOneFileIsRefused) {

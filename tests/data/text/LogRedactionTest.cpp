@@ -1,6 +1,7 @@
 #include "data/text/LogRedaction.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Framework {
 namespace {
@@ -25,6 +26,54 @@ TEST(LogRedaction, SecretsAreMaskedAndTheRestKept) {
     EXPECT_EQ(LogRedaction::HeaderValue("token", "abc"), "***");
     EXPECT_EQ(LogRedaction::HeaderValue("Authorization", "Bearer x"), "***");
     EXPECT_EQ(LogRedaction::HeaderValue("Content-Type", "json"), "json");
+}
+
+// Names the first list missed, secrets nested in a JSON text held in a
+// string, encoded names, and numbers that must leave well-formed JSON.
+TEST(LogRedaction, EverySecretShapeIsMaskedAndJsonStaysWellFormed) {
+    struct Case {
+        const char *text, *logged;
+    };
+    const Case cases[] = {
+        {R"({"refresh_token":"r","dev_id":"d","session":"s","sessionid":"i"})",
+         R"({"refresh_token":"***","dev_id":"***","session":"***","sessionid":"***"})"},
+        {R"({"cookie":"c","api_key":"k","secret":"x","sign":"g","cdkey":"K9","code":"REDEEM"})",
+         R"({"cookie":"***","api_key":"***","secret":"***","sign":"***","cdkey":"***","code":"***"})"},
+        // A status code is a number and stays readable.
+        {R"({"code":0,"msg":"ok"})", R"({"code":0,"msg":"ok"})"},
+        {R"({"phone":1.5e10,"n":2})", R"({"phone":"***","n":2})"},
+        {R"({"phone":-4E+3})", R"({"phone":"***"})"},
+        {R"({"data":"{\"token\":\"abc\",\"lv\":3}"})", R"({"data":"{\"token\":\"***\",\"lv\":3}"})"},
+        {R"({"outer":"{\"inner\":\"{\\\"pwd\\\":\\\"p\\\"}\"}"})",
+         R"({"outer":"{\"inner\":\"{\\\"pwd\\\":\\\"***\\\"}\"}"})"},
+        // Escapes inside the nested text survive the round trip.
+        {R"({"d":"{\"name\":\"\u00e9\\user\",\"pwd\":\"x\"}"})", R"({"d":"{\"name\":\"é\\user\",\"pwd\":\"***\"}"})"},
+        {"q=1&device%5Fid=abc&n=2", "q=1&device_id=***&n=2"},
+        {"body=%7B%22token%22%3A%22abc%22%7D", R"(body={"token":"***"})"},
+        {"path=%2Fhome%2Fa", "path=%2Fhome%2Fa"},
+        {"session=abc def", "session=*** def"},
+        {R"({"designMode":1,"tokens":"kept"})", R"({"designMode":1,"tokens":"kept"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string logged = LogRedaction::Redact(c.text);
+        EXPECT_EQ(logged, c.logged);
+        if (c.text[0] == '{') {
+            EXPECT_TRUE(nlohmann::json::accept(logged)) << logged;
+        }
+    }
+}
+
+TEST(LogRedaction, HeadersAreMaskedByNamePattern) {
+    for (const char* name : {"X-Token", "X-Auth-Token", "Cookie", "Set-Cookie", "Proxy-Authorization", "X-Api-Key",
+                             "Device-Id", "token", "TOKEN"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LogRedaction::HeaderValue(name, "v"), "***");
+    }
+    for (const char* name : {"Accept", "Content-Length", "User-Agent", "X-Request-Count"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LogRedaction::HeaderValue(name, "v"), "v");
+    }
 }
 
 } // namespace

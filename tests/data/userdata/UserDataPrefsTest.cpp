@@ -110,6 +110,7 @@ TEST_F(UserDataPrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"cut inside a text", good.substr(0, 30)},
         {"value that does not fit", R"({"UserDataList":[{"Key":"a","IntVar":2.5}]})"},
         {"flipped bracket", R"({"UserDataList":[}})"},
+        {"flipped quote that closes a key", R"({"UserDataList":[{"Key#:"GF_Vibration","StrVar":null,"IntVar":1}]})"},
         {"deep nesting", std::string(5000, '[')},
         {"not json", "garbage"},
         {"empty", ""},

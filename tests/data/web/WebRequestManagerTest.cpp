@@ -4,6 +4,7 @@
 #include "data/web/WebRequestManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalServer.h"
@@ -19,10 +20,13 @@
 #include <string>
 #include <sys/socket.h>
 #include <vector>
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempFolder.h"
 
 namespace Framework {
 namespace {
+
+using ::Testing::ErrorLines;
 
 // A port on 127.0.0.1 that takes connections and never answers.
 class SilentPort {
@@ -140,6 +144,27 @@ TEST_F(WebRequestManagerTest, GetReportsStartThenSuccess) {
     EXPECT_EQ(manager.AddWebRequest(server.Url("/hello"), Listener()), serial + 1);
 }
 
+TEST_F(WebRequestManagerTest, AStartCallbackThatThrowsStillEndsTheRequestOnce) {
+    WebRequestManager& manager = WebRequestManager::Instance();
+    auto listener = Listener();
+    const int serial = manager.AddWebRequest(server.Url("/hello"), [&](int code, const WebRequestBaseEventArgs& args) {
+        listener(code, args);
+        if (code == 0) throw std::runtime_error("start handler broke");
+    });
+    ErrorLines errors;
+    RunUntilEnded(1);
+    for (int frame = 0; frame < 5; ++frame) Kelvo::Engine::RunFrame();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].code, 2);
+    EXPECT_EQ(heard[1].serial, serial);
+    EXPECT_NE(heard[1].detail.find("start handler broke"), std::string::npos);
+    EXPECT_TRUE(errors.Contains("start handler broke"));
+    // The agent is free again for the next request.
+    manager.AddWebRequest(server.Url("/hello"), Listener());
+    RunUntilEnded(2);
+    ASSERT_NE(Last(1), nullptr);
+}
+
 TEST_F(WebRequestManagerTest, PostAndHeadersCopiedWhenAdded) {
     WebRequestManager& manager = WebRequestManager::Instance();
     manager.AddWebRequest(server.Url("/hello"), Listener());
@@ -171,12 +196,14 @@ TEST_F(WebRequestManagerTest, HttpErrorFails) {
 
 TEST_F(WebRequestManagerTest, FileAddress) {
     const Testing::TempFolder temp("vemt-web");
+    Kelvo::Paths::SetPersistentDataPath(temp.path());
     const auto file = std::filesystem::path(temp.path()) / "answer.json";
     std::ofstream(file) << R"({"langLibrary":7})";
     WebRequestManager::Instance().AddWebRequest("file://" + file.string(), Listener());
     RunUntilEnded(1);
     ASSERT_NE(Last(1), nullptr);
     EXPECT_EQ(Last(1)->detail, R"({"langLibrary":7})");
+    Kelvo::Paths::Reset();
 }
 
 TEST_F(WebRequestManagerTest, TimeoutCountsRealTimeEvenWhenTheGameIsPaused) {

@@ -8,7 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +94,33 @@ TEST_F(StorageTest, DataFolderChoice) {
     unsetenv("VEMT_DATA_DIR");
     if (savedXdg.empty()) unsetenv("XDG_DATA_HOME");
     else setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+// Without HOME and XDG_DATA_HOME the saves go to the account's own home,
+// never to one folder every user of the machine shares.
+TEST_F(StorageTest, NoHomeVariableFallsBackToTheAccountsHome) {
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("VEMT_DATA_DIR");
+    Kelvo::Paths::Reset();
+    const std::string chosen = Kelvo::Paths::persistentDataPath();
+    if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
+    if (!savedXdg.empty()) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(chosen, std::string(user->pw_dir) + "/.local/share/vemt");
+    EXPECT_EQ(chosen.find((fs::temp_directory_path() / "vemt-data").string()), std::string::npos);
+}
+
+TEST_F(StorageTest, WritableFolderCheck) {
+    EXPECT_TRUE(Kelvo::Paths::IsWritable(folder.string()));
+    EXPECT_FALSE(fs::exists(folder / ".vemt-write-check")) << "the probe is removed";
+    std::ofstream(folder / "file") << "x";
+    EXPECT_FALSE(Kelvo::Paths::IsWritable((folder / "file").string()));
+    EXPECT_FALSE(Kelvo::Paths::IsWritable((folder / "missing").string()));
+    EXPECT_FALSE(Kelvo::Paths::IsWritable(""));
 }
 
 TEST_F(StorageTest, FolderSourceStaysInsideItsFolder) {

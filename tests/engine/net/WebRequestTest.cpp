@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalServer.h"
 
@@ -36,7 +37,10 @@ protected:
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
     }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override {
+        Time::Reset();
+        Paths::Reset();
+    }
     Testing::LocalServer server;
 };
 
@@ -76,9 +80,29 @@ TEST_F(WebRequestTest, HttpErrorCarriesTheStatusLine) {
     EXPECT_NE(request->error().find("404"), std::string::npos);
 }
 
+// A redirect is not followed; reporting it as a success would hand the
+// caller an empty body as if it were the answer.
+TEST_F(WebRequestTest, RedirectsAreHttpErrorsWithTheirStatus) {
+    for (int status : {301, 302, 304, 307}) {
+        SCOPED_TRACE(status);
+        const std::string path = "/moved" + std::to_string(status);
+        server.server.Get(path, [status](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_header("Location", "/hello");
+        });
+        auto request = WebRequest::Get(server.Url(path));
+        request->Send();
+        RunUntilDone(*request);
+        EXPECT_TRUE(request->isHttpError());
+        EXPECT_EQ(request->responseCode(), status);
+        EXPECT_NE(request->error().find(std::to_string(status)), std::string::npos) << request->error();
+    }
+}
+
 TEST_F(WebRequestTest, FileAddressesAndDownloadToFile) {
     const ::Testing::TempFolder temp("vemt-net");
     const std::filesystem::path folder = temp.path();
+    Paths::SetPersistentDataPath(folder.string());
     std::ofstream(folder / "in.txt") << "packaged";
     auto read = WebRequest::Get("file://" + (folder / "in.txt").string());
     read->Send();
@@ -106,18 +130,43 @@ TEST_F(WebRequestTest, FileAddressesAndDownloadToFile) {
 
 TEST_F(WebRequestTest, OnlySafeAddressesAreFetched) {
     struct Case {
-        const char* url;
+        std::string url;
         bool allowed;
     };
     const Case cases[] = {
         {"http://127.0.0.1:1/x", true},     {"http://localhost/x", true},   {"http://[::1]/x", true},
-        {"https://example.org/x", true},    {"file:///tmp/x", true},        {"http://example.org/x", false},
+        {"https://example.org/x", true},    {"http://example.org/x", false},
         {"http://127.0.0.2.example/x", false}, {"ftp://127.0.0.1/x", false}, {"not an address", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(WebRequest::IsAllowedAddress(c.url), c.allowed);
     }
+    // File addresses: only the packaged, data and cache folders, after
+    // resolving "..", encoded dots and links.
+    const ::Testing::TempFolder temp("vemt-net-files");
+    const std::filesystem::path data = std::filesystem::path(temp.path()) / "data";
+    const std::filesystem::path packaged = std::filesystem::path(temp.path()) / "packaged";
+    std::filesystem::create_directories(packaged);
+    Paths::SetPersistentDataPath(data.string());
+    Paths::SetPackagedDataPath(packaged.string());
+    std::filesystem::create_directory_symlink("/etc", data / "link");
+    const Case files[] = {
+        {"file://" + (data / "save.txt").string(), true},
+        {"file://" + (packaged / "Android/a.ab").string(), true},
+        {"file:///" + data.string() + "/save.txt", true},
+        {"file://" + (data / "../packaged/x").string(), true},
+        {"file://" + (data / "../../x").string(), false},
+        {"file://" + data.string() + "/%2e%2e/%2e%2e/x", false},
+        {"file://" + (data / "link/passwd").string(), false},
+        {"file://" + data.string() + "-other/x", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const Case& c : files) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(WebRequest::IsAllowedAddress(c.url), c.allowed);
+    }
+
     auto refused = WebRequest::Get("http://example.org/x");
     refused->Send();
     EXPECT_TRUE(refused->isDone());

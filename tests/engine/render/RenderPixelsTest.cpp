@@ -176,6 +176,46 @@ TEST_F(RenderPixelsTest, SceneTable) {
     }
 }
 
+// Plain-colour copies of one mesh go in one instanced draw per winding; each
+// keeps its own colour and placement, and a textured copy draws on its own.
+TEST_F(RenderPixelsTest, PlainColourCopiesOfAMeshShareOneDraw) {
+    const auto mesh = box_->GetComponent<Kelvo::MeshRenderer>()->mesh;
+    auto copy = [&](const char* name, glm::vec3 position, glm::vec3 scale, std::shared_ptr<Kelvo::Material> material) {
+        SceneObject* object = SceneObject::Create(name);
+        object->transform()->setPosition(position);
+        object->transform()->setLocalScale(scale);
+        auto* renderer = object->AddComponent<Kelvo::MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->material = std::move(material);
+    };
+    const Color green{0.2f, 0.7f, 0.3f, 1}, blue{0.2f, 0.3f, 0.8f, 1};
+    copy("Green", {-2.5f, 0, 0}, glm::vec3(1.2f), Kelvo::Material::Lit(green));
+    copy("Mirrored blue", {2.5f, 0, 0}, {-1.2f, 1.2f, 1.2f}, Kelvo::Material::Lit(blue));
+    auto textured = Kelvo::Material::Lit();
+    textured->setMainTexture(
+        std::make_shared<Kelvo::Texture>("yellow", 1, 1, std::vector<std::uint8_t>{255, 255, 0, 255}));
+    copy("Textured", {0, 3, 0}, glm::vec3(1.2f), textured);
+    Kelvo::RenderPipeline::Render();
+
+    EXPECT_EQ(Kelvo::RenderPipeline::lastDrawCount(), 3) << "plain copies, the mirrored one, the textured one";
+    const float lift = kAmbient + 1.0f;
+    const struct {
+        const char* name;
+        glm::vec3 at;
+        Color color;
+    } probes[] = {{"red box", {0, 0, -1}, kBoxColor * lift},
+                  {"green copy", {-2.5f, 0, -0.6f}, green * lift},
+                  {"mirrored blue copy", {2.5f, 0, -0.6f}, blue * lift},
+                  {"textured copy", {0, 3, -0.6f}, Color(lift, lift, 0, 1)},
+                  {"between the copies", {-1.25f, 0, 0}, kClear}};
+    for (const auto& probe : probes) {
+        const glm::vec3 screen = camera_->WorldToScreenPoint(probe.at);
+        ExpectRgb(Pixel(screen.x / static_cast<float>(Kelvo::Screen::width()),
+                        screen.y / static_cast<float>(Kelvo::Screen::height())),
+                  ToRgb(probe.color), probe.name);
+    }
+}
+
 TEST_F(RenderPixelsTest, SpritesDrawByLayerOverMeshes) {
     Kelvo::SortingLayer::Define({"Background", "Default", "Foreground"});
     auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {

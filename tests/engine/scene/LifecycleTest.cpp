@@ -78,6 +78,33 @@ TEST_F(HookOrder, FollowsTheEngineOrderWhileTheTreeChanges) {
          },
          "A.Awake A.OnEnable | A.Start A.FixedUpdate A.Update C.Awake C.OnEnable A.LateUpdate | C.Start "
          "A.FixedUpdate C.FixedUpdate A.Update C.Update A.LateUpdate C.LateUpdate"},
+        {"siblings reordered during Update run in their new order from the next phase", [] {
+             Make("A");
+             Make("B");
+             actions["A.Update"] = [] { Named("B")->transform()->SetAsFirstSibling(); };
+         },
+         "A.Awake A.OnEnable B.Awake B.OnEnable | A.Start B.Start A.FixedUpdate B.FixedUpdate A.Update B.Update "
+         "B.LateUpdate A.LateUpdate | B.FixedUpdate A.FixedUpdate B.Update A.Update B.LateUpdate A.LateUpdate"},
+        {"component disabled in one frame and enabled in the next", [] {
+             Make("A");
+             Make("B");
+             actions["A.Update"] = [] {
+                 Named("B")->GetComponent<Tracer>()->setEnabled(false);
+                 actions["A.FixedUpdate"] = [] { Named("B")->GetComponent<Tracer>()->setEnabled(true); };
+             };
+         },
+         "A.Awake A.OnEnable B.Awake B.OnEnable | A.Start B.Start A.FixedUpdate B.FixedUpdate A.Update B.OnDisable "
+         "A.LateUpdate | A.FixedUpdate B.OnEnable A.Update B.Update A.LateUpdate B.LateUpdate"},
+        {"object moved under a later sibling during Update follows it", [] {
+             Make("A");
+             Make("B");
+             Make("C");
+             actions["A.Update"] = [] { Named("A")->transform()->SetParent(Named("C")->transform()); };
+         },
+         "A.Awake A.OnEnable B.Awake B.OnEnable C.Awake C.OnEnable | A.Start B.Start C.Start A.FixedUpdate "
+         "B.FixedUpdate C.FixedUpdate A.Update B.Update C.Update B.LateUpdate C.LateUpdate A.LateUpdate | "
+         "B.FixedUpdate C.FixedUpdate A.FixedUpdate B.Update C.Update A.Update B.LateUpdate C.LateUpdate "
+         "A.LateUpdate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Kelvo::Input;
@@ -228,6 +230,40 @@ TEST_F(WidgetsTest, MasksWriteTheirBitAndMaskedGraphicsCompareEqual) {
     Kelvo::EventSystem::current()->RaycastAll(pointer, hits);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().gameObject->name(), "Leaf");
+}
+
+// A graphic keeps links to its canvas and the masks above it; they must
+// follow every change of the tree, however it is made.
+TEST_F(WidgetsTest, MaskDepthAndCanvasFollowTheTreeAsItChanges) {
+    RectTransform* outer = Box("Outer", {360, 640}, {300, 300});
+    auto* outerMask = outer->sceneObject()->AddComponent<Kelvo::Mask>();
+    RectTransform* inner = Box("Inner", {150, 150}, {200, 200}, outer->transform());
+    RectTransform* leaf = Box("Leaf", {100, 100}, {50, 50}, inner->transform());
+    auto* image = leaf->sceneObject()->GetComponent<Kelvo::Image>();
+    Frame();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int depth;
+    } steps[] = {
+        {"under one mask", [] {}, 1},
+        {"a mask added to the parent", [&] { inner->sceneObject()->AddComponent<Kelvo::Mask>(); }, 2},
+        {"the outer mask disabled", [&] { outerMask->setEnabled(false); }, 1},
+        {"the outer mask enabled again", [&] { outerMask->setEnabled(true); }, 2},
+        {"moved up under the outer mask only", [&] { leaf->transform()->SetParent(outer->transform()); }, 1},
+        {"the outer mask destroyed", [&] { Kelvo::Object::DestroyImmediate(outerMask); }, 0},
+        {"moved back under the inner mask", [&] { leaf->transform()->SetParent(inner->transform()); }, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(image->stencilDepth(), step.depth);
+    }
+    EXPECT_EQ(image->canvas(), canvas_);
+    Kelvo::Canvas* other = MakeCanvas("Other");
+    leaf->transform()->SetParent(other->transform());
+    EXPECT_EQ(image->canvas(), other);
+    EXPECT_EQ(image->stencilDepth(), 0);
 }
 
 TEST_F(WidgetsTest, ImageFillsAndNativeSize) {

@@ -109,6 +109,18 @@ TEST_F(LoopTimers, EachStepReportedOnce) {
     EXPECT_EQ(selfReports, (std::vector<int>{0})); // Check reset the step first
 }
 
+TEST_F(LoopTimers, AHandlerThatRemovesItsOwnTimerKeepsItsCapturesToTheEnd) {
+    int self = 0;
+    std::vector<std::string> seen;
+    const std::string name(64, 'x'); // held by the handler, on the heap
+    self = time->AddLoopTimer(1, [this, &self, &seen, name](int) {
+        time->RemoveLoopTimer(self);
+        seen.push_back(name);
+    }, true, false);
+    Frames(3, 1000);
+    EXPECT_EQ(seen, std::vector<std::string>{name});
+}
+
 TEST_F(LoopTimers, StepZeroFiresEvenWhilePaused) {
     int calls = 0;
     int id = time->AddLoopTimer(0, [&](int) { ++calls; }, true, false);

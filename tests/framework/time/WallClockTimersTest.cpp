@@ -1,5 +1,6 @@
 #include "TimeModuleFixture.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace Framework;
@@ -136,11 +137,39 @@ TEST_F(WallClockTimers, DeadLineForPresentDayTime) {
 }
 
 TEST_F(WallClockTimers, DeadLineStrRejectsText) {
-    for (const char* text : {"abc", "12x", ""}) {
+    // Decimal text only: hexadecimal, the infinities and NaN once made a
+    // deadline that never fires, and a number beyond double threw another type.
+    for (const char* text : {"abc", "12x", "", "0x10", "inf", "-Infinity", "nan", "NAN", "1e400", "-1e400", "1e5e"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(time->SetDeadLineStr(text, [](int) {}), std::invalid_argument);
     }
     EXPECT_EQ(time->SetCountDown(1, [](int) {}), 1); // nothing was registered
+}
+
+TEST_F(WallClockTimers, FarDeadlinesWaitAndCountDownWithoutOverflow) {
+    constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max() / 10;
+    struct Case {
+        const char* name;
+        int (*add)(TimeModule&, CompleteHandler, EveryHandle);
+    };
+    const Case cases[] = {
+        {"SetDeadLineStr 1e17", [](TimeModule& t, CompleteHandler h, EveryHandle e) { return t.SetDeadLineStr("1e17", h, e); }},
+        {"SetDeadLineStr 9e300", [](TimeModule& t, CompleteHandler h, EveryHandle e) { return t.SetDeadLineStr("9e300", h, e); }},
+        {"SetCountDown", [](TimeModule& t, CompleteHandler h, EveryHandle e) { return t.SetCountDown(kHuge, h, e); }},
+        {"SetDeadLine", [](TimeModule& t, CompleteHandler h, EveryHandle e) { return t.SetDeadLine(kHuge, h, e); }},
+        {"SetDeadLineMs", [](TimeModule& t, CompleteHandler h, EveryHandle e) { return t.SetDeadLineMs(1e300, h, e); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fired = 0;
+        std::vector<std::int64_t> remaining;
+        const int id = c.add(*time, [&](int) { ++fired; }, [&](int, std::int64_t left) { remaining.push_back(left); });
+        Frames(3, 1000);
+        EXPECT_EQ(fired, 0);
+        ASSERT_FALSE(remaining.empty());
+        EXPECT_GT(remaining.back(), std::int64_t{1} << 40);
+        time->RemoveTime(id);
+    }
 }
 
 TEST_F(WallClockTimers, DeviceClockChangeMovesTimers) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Proj_vemt::test {
 namespace {
 
@@ -187,6 +189,37 @@ TEST(ElementDouble, DestroyingOneHalfLeavesThePartnerAPlainPlate) {
     EXPECT_FALSE(first->isDouble);
     EXPECT_EQ(first->OtherHalf(), nullptr);
     EXPECT_TRUE(board.moveQueue.Empty()) << "Destroy queues nothing";
+}
+
+// Whichever way a half leaves the board, the other never links to it.
+TEST(ElementDouble, EveryWayOffTheBoardUnlinksTheOtherHalf) {
+    struct Case {
+        const char* name;
+        ElementItems gone;
+        void (*leave)(Element&, PlaneBoard&);
+    };
+    const Case cases[] = {
+        {"revive's removal", {A}, [](Element& e, PlaneBoard& b) { e.Destroy(b); }},
+        {"six of a kind", {A, A, A, A, A, A}, [](Element& e, PlaneBoard& b) { e.CheckCanClean(A, b); }},
+        {"emptied", {}, [](Element& e, PlaneBoard& b) { e.CheckSelfClean(b); }},
+        {"hint", {A}, [](Element& e, PlaneBoard& b) { e.Clean(-1, b); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool firstGoes : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (firstGoes ? ", first half" : ", second half"));
+            PlaneBoard board;
+            auto [first, second] = firstGoes ? Element::MakeDouble(c.gone, {B}, true) : Element::MakeDouble({B}, c.gone, true);
+            board.SetUpPlate({2, 2}, first);
+            board.SetUpPlate({2, 1}, second);
+            Element& gone = firstGoes ? *first : *second;
+            Element& kept = firstGoes ? *second : *first;
+            c.leave(gone, board);
+            ASSERT_FALSE(board.GetElementIsAlive(gone));
+            EXPECT_TRUE(board.GetElementIsAlive(kept));
+            EXPECT_EQ(kept.OtherHalf(), nullptr);
+            EXPECT_FALSE(kept.isDouble);
+        }
+    }
 }
 
 } // namespace

@@ -112,12 +112,12 @@ TEST(FoodTransferChain, RunawayChainEndsAtTheLimit) {
     auto [first, second] = Element::MakeDouble({D, E}, {D, D, E, E, E}, false);
     PlaceAndCheck(board, {2, 2}, first);
 
-    // Later chains of the placement found the limit used up rather than a
-    // fresh count.
-    EXPECT_GT(board.transfer.moveCount, FoodTransfer::kReevaluateLimit + 1);
-    EXPECT_LT(board.moveQueue.Count(), 200u);
-    EXPECT_EQ(ItemsAt(board, {0, 2}), (ElementItems{D, D, 0, 0, 0, 0}));
-    EXPECT_EQ(ItemsAt(board, {1, 2}), (ElementItems{D, E, E, E, E, 0}));
+    // The chain passes D back and forth: it ends at the first board it had
+    // already re-evaluated on, long before the limit.
+    EXPECT_LE(board.transfer.moveCount, FoodTransfer::kReevaluateLimit);
+    EXPECT_LT(board.moveQueue.Count(), 60u);
+    EXPECT_EQ(ItemsAt(board, {0, 2}), (ElementItems{D, D, D, 0, 0, 0}));
+    EXPECT_EQ(ItemsAt(board, {1, 2}), (ElementItems{0, E, E, E, E, 0}));
     EXPECT_FALSE(board.IsFull({2, 2})) << "the lower half filled with D and cleared";
 }
 

@@ -63,6 +63,19 @@ TEST(PlaneBoardPutIn, DoublePlacesBothHalvesWithTheLaterOneNew) {
     }
 }
 
+// Found by a random search: four plates around the placed one passed foods
+// round a ring until the re-evaluation limit, 489 records for one placement.
+TEST(PlaneBoardPutIn, AChainThatComesBackToAnEarlierBoardEnds) {
+    PlaneBoard board;
+    StandPlates(board, {
+        {{0, 0}, {C, C}}, {{0, 1}, {A, A, C}}, {{0, 2}, {A, B, B}}, {{1, 0}, {B, B, C, B, A}},
+        {{1, 1}, {A, A, A, A, A}}, {{1, 3}, {A}}, {{2, 1}, {B}}, {{2, 2}, {A}}, {{2, 3}, {A, A, B}},
+        {{3, 0}, {B, B, C, A, C}}, {{3, 2}, {B, C, B}}, {{3, 3}, {C, A, C}}, {{4, 0}, {C, A}}, {{4, 3}, {C, A}},
+    });
+    PlaceAndCheck(board, {4, 2}, Element::MakeSingle({C, B, C, C, C}));
+    EXPECT_LT(board.moveQueue.Count(), 120u);
+}
+
 TEST(PlaneBoardPutOut, LiftsADoublePlateWholeAndItGoesDownWhole) {
     PlaneBoard board;
     auto [first, second] = Element::MakeDouble({A}, {B}, true);

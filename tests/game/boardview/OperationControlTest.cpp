@@ -3,7 +3,7 @@
 // plate, the hint tap, the move prop's lift and the tutorial's first steps.
 #include "tests/game/boardview/BoardViewSupport.h"
 
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 
 namespace Proj_vemt {
 namespace {

@@ -20,6 +20,16 @@ protected:
     static std::vector<int> Model(const Element& element) {
         return {element.itemArray.begin(), element.itemArray.end()};
     }
+    // Level 1's first plate placed and played out, its second placed: its
+    // flights are about to play.
+    void PlaceTheSecondPlate() {
+        Open();
+        control->InitReadyPlane(1, {});
+        const auto ready = control->ReadyElement();
+        ASSERT_TRUE(control->PutIn(ready[0], {2, 1}));
+        PlayOut();
+        ASSERT_TRUE(control->PutIn(ready[1], {2, 2}));
+    }
 };
 
 TEST_F(PlaneControlTest, LevelOneShowsItsFixedPlatesInTheThreeHolders) {
@@ -42,12 +52,7 @@ TEST_F(PlaneControlTest, LevelOneShowsItsFixedPlatesInTheThreeHolders) {
 }
 
 TEST_F(PlaneControlTest, APlacementPlaysItsFlightsOneAtATimeAndEndsMatchingTheModel) {
-    Open();
-    control->InitReadyPlane(1, {});
-    const auto ready = control->ReadyElement();
-    ASSERT_TRUE(control->PutIn(ready[0], {2, 1}));
-    PlayOut();
-    ASSERT_TRUE(control->PutIn(ready[1], {2, 2}));
+    PlaceTheSecondPlate();
     EXPECT_TRUE(control->isMove);
 
     // Mid-flight exactly one food rides above the table, off its plates.
@@ -70,6 +75,19 @@ TEST_F(PlaneControlTest, APlacementPlaysItsFlightsOneAtATimeAndEndsMatchingTheMo
         EXPECT_EQ(Shown(*entity), Model(*plate)) << "plate at " << plate->pos.x << "," << plate->pos.y;
     }
     EXPECT_TRUE(errors->lines.empty()) << errors->lines.front();
+}
+
+TEST_F(PlaneControlTest, ASceneUnloadDuringAHopLeavesNoTweenOnFreedObjects) {
+    for (const bool boardGoesToo : {false, true}) {
+        SCOPED_TRACE(boardGoesToo ? "the board is deleted too" : "the board stays");
+        PlaceTheSecondPlate();
+        Frames(4);
+        ASSERT_TRUE(control->isMove) << "a food is mid-hop";
+        Kelvo::SceneManager::LoadScene("GameScene"); // the foods go first
+        Frames(2);
+        if (boardGoesToo) control.reset();
+        Frames(60); // the hop's steps and its end touch nothing freed
+    }
 }
 
 TEST_F(PlaneControlTest, APlateOfSixSpinsAwayCountsAndTheReadyAreaRefills) {

@@ -9,7 +9,7 @@
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
 #include "game/items/ItemManager.h"
-#include "game/items/factories/FactoryBase.h"
+#include "game/items/factories/GameFactoryBase.h"
 #include "game/items/kinds/PackageItemBase.h"
 #include "game/items/kinds/VirtualItemBase.h"
 

@@ -4,6 +4,8 @@
 
 #include "game/config/LevelConfig.h"
 
+#include <limits>
+
 using namespace Proj_vemt;
 using LevelTesting::LevelFixture;
 using LevelTesting::LevelRow;
@@ -132,41 +134,71 @@ TEST_F(LevelFlowTest, AFullBoardHoldsTheLevelUntilTheReviveOrTheGiveUp) {
     struct Case {
         const char* name;
         bool revive;
+        bool clearsMeetTheTargets; // clears still on their way when the board filled
+        bool passes;
     };
-    for (const Case& c : {Case{"revived", true}, Case{"given up", false}}) {
+    const Case cases[] = {
+        {"revived, targets met under the screen", true, true, true},
+        {"revived, targets still open", true, false, false},
+        // Met targets win over the full board: giving up cannot lose them.
+        {"given up, targets met under the screen", false, true, true},
+        {"given up, targets still open", false, false, false},
+    };
+    int passes = 0;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         screens.opened.clear();
+        level.reviveTime = 0;
         level.Level_Start();
         Clear(1001, 4);
         level.OnBoardFull();
         level.OnBoardFull(); // the double's second check
         EXPECT_EQ(screens.Count(LevelScreens::ReviveUI), 1);
         EXPECT_TRUE(screens.Last(LevelScreens::ReviveUI)->args.empty());
-        // Clears still on their way when the board filled reach the targets.
-        Clear(1001);
-        Clear(1002, 5);
-        EXPECT_EQ(level.TargetCount, 15);
+        if (c.clearsMeetTheTargets) {
+            Clear(1001);
+            Clear(1002, 5);
+            EXPECT_EQ(level.TargetCount, 15);
+        }
         EXPECT_FALSE(level.EndGame);
         EXPECT_TRUE(level.IsWaitingRevive());
         if (c.revive) {
             EXPECT_TRUE(level.LevelRevive());
             EXPECT_EQ(level.reviveTime, 1);
-            EXPECT_TRUE(level.EndGame);
-            EXPECT_EQ(level.CurLevel(), 2);
             EXPECT_FALSE(level.LevelRevive()); // not on hold any more
         } else {
             level.LevelGiveUp();
-            EXPECT_TRUE(level.IsFailed());
+            EXPECT_EQ(level.IsFailed(), !c.passes);
             Clear(1001);
-            EXPECT_FALSE(level.EndGame);
             EXPECT_FALSE(level.LevelRevive());
-            EXPECT_EQ(level.CurLevel(), 1);
         }
+        EXPECT_EQ(level.EndGame, c.passes);
+        EXPECT_EQ(level.CurLevel(), c.passes ? 2 : 1);
+        passes += c.passes;
         // Reset for the next case: back to level 1.
         level.SetCurLevel(1);
         level.SetConfigLevel(1);
     }
-    EXPECT_EQ(sdk.Count("上报关卡结束："), 1);
+    EXPECT_EQ(sdk.Count("上报关卡结束："), passes);
+}
+
+// The placement that meets the last target may also leave no room (for a
+// waiting double plate): the level passes, no revive screen opens.
+TEST_F(LevelFlowTest, MetTargetsWinBeforeTheBoardFullCheck) {
+    level.Level_Start();
+    Clear(1001, 5);
+    Clear(1002, 4);
+    ASSERT_FALSE(level.EndGame);
+    // The last clear lands, and the board-full check runs before the pass check.
+    level.Clean(1002);
+    level.OnBoardFull();
+    EXPECT_TRUE(level.EndGame);
+    EXPECT_FALSE(level.IsWaitingRevive());
+    EXPECT_EQ(screens.Count(LevelScreens::ReviveUI), 0);
+    EXPECT_EQ(screens.Count(LevelScreens::TipUI), 1);
+    EXPECT_EQ(level.CurLevel(), 2);
+    level.CheckPass();
+    EXPECT_EQ(level.CurLevel(), 2) << "passed once";
 }
 
 TEST_F(LevelFlowTest, LevelFailTellsTheReviveScreenWhetherThisIsAChallengeRun) {
@@ -260,6 +292,13 @@ TEST_F(LevelFixture, GoldChangesGoThroughTheItemsAndACostAboveTheHoldingIsRefuse
     EXPECT_TRUE(level.ChangeGold(50));
     EXPECT_FALSE(level.ChangeGold(-80));
     EXPECT_EQ(ItemModule::GlobalItemManager::Instance().GetItemCount(1000), 50);
+    // The most negative amount has no positive twin: refused even from the
+    // largest holding, which it would otherwise leave at -1.
+    auto& items = ItemModule::GlobalItemManager::Instance();
+    items.SetItem(1000, std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(items.ChangeGold(std::numeric_limits<std::int64_t>::min()));
+    EXPECT_EQ(items.GetItemCount(1000), std::numeric_limits<std::int64_t>::max());
+    items.SetItem(1000, 50);
     const int record = level.CurGoldNum();
     level.AddGold(7);
     level.CostGold(2);

@@ -6,7 +6,7 @@
 #include "tests/sdk/SdkTestHost.h"
 
 #include "app/framework/event/MsgDispatcher.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelScreens.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/screens/FailUI.h"
 #include "game/screens/RestTargetItem.h"
 

@@ -5,7 +5,7 @@
 #include "engine/io/TextSource.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/RandomSource.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/screens/GuideLine.h"
 #include "game/screens/GuideUI.h"
 

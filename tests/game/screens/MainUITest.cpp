@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/TargetItem.h"

@@ -77,6 +77,23 @@ TEST_F(ReviveUITest, OneChoicePerOfferWhateverOrderThePressesComeIn) {
     EXPECT_FALSE(IsOpen<FailUI>());
 }
 
+// The gold is taken only for a revive the level takes: an offer the level is
+// no longer held for (it passed, or was revived another way) costs nothing.
+TEST_F(ReviveUITest, AGoldReviveTheLevelRefusesCostsNothing) {
+    ASSERT_TRUE(level.Level_Start());
+    level.OnBoardFull();
+    SetGold(1000);
+    auto screen = Open<ReviveUI>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(level.LevelRevive()); // the hold ended before the press
+    screen->GoldRevive();
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(level.reviveTime, 1);
+    EXPECT_FALSE(screen->IsRevived());
+    Seconds(0.6);
+    EXPECT_FALSE(IsOpen<ReviveUI>());
+}
+
 TEST_F(ReviveUITest, AWatchedVideoRevivesForFreeAndLocksTheGoldButton) {
     auto screen = LoseAndOpen(1000);
     screen->OnVideoPress(true);

@@ -66,6 +66,29 @@ TEST_F(TipUITest, ASecondTipWaitsItsTurnAndEachCallerIsToldOnce) {
     EXPECT_EQ(TipUI::PendingCount(), 0u);
 }
 
+TEST_F(TipUITest, TipsQueuedBeforeTheUIShutsDownDoNotShowAfterIt) {
+    std::vector<std::string> closed;
+    TipUI::ShowTip("first", [&] { closed.push_back("first"); });
+    Seconds(0.2);
+    TipUI::ShowTip("queued", [&] { closed.push_back("queued"); });
+    ui->OnModuleShutdown(); // a game switch
+    EXPECT_EQ(TipUI::PendingCount(), 0u) << "nothing queued before the switch shows after it";
+    EXPECT_FALSE(IsOpen<TipUI>());
+    Seconds(2);
+    EXPECT_EQ(closed, (std::vector<std::string>{"queued", "first"})) << "each caller is told once";
+}
+
+TEST_F(TipUITest, CloseAllNowLeavesNoTipOpen) {
+    int told = 0;
+    for (const char* text : {"one", "two", "three"}) TipUI::ShowTip(text, [&] { ++told; });
+    Seconds(0.2);
+    ui->CloseAllNow();
+    EXPECT_FALSE(IsOpen<TipUI>());
+    Seconds(0.5);
+    EXPECT_FALSE(IsOpen<TipUI>());
+    EXPECT_EQ(told, 3);
+}
+
 TEST_F(TipUITest, ATipClosedEarlyStillHandsOverToTheNextOne) {
     int settle = 0;
     TipUI::ShowTip("first");

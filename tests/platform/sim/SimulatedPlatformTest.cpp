@@ -58,6 +58,48 @@ TEST_F(SimulatedPlatformTest, SettingsFileReplacesOnlyTheKeysItHolds) {
     }
 }
 
+TEST_F(SimulatedPlatformTest, DamagedPlatformFilesAreKeptAsideAndReplaced) {
+    namespace fs = std::filesystem;
+    for (const std::string name : {"settings.json", "install.json"}) {
+        for (const bool directory : {true, false}) {
+            SCOPED_TRACE(name + (directory ? " as a directory" : " broken"));
+            SimulatedPlatform::Uninstall();
+            fs::remove_all(folder);
+            const std::string path = folder + "/" + name;
+            if (directory) fs::create_directories(path + "/inner");
+            else Framework::Testing::WriteAll(path, "{broken");
+            Framework::Testing::ErrorLines errors;
+            EXPECT_NO_THROW(Install());
+            EXPECT_TRUE(errors.Contains(name));
+            EXPECT_EQ(fs::is_directory(path + ".bad"), directory);
+            if (!directory) {
+                EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), "{broken");
+            }
+            ASSERT_TRUE(fs::is_regular_file(path));
+            EXPECT_TRUE(nlohmann::json::parse(Framework::Testing::ReadAll(path), nullptr, false).is_object());
+        }
+    }
+}
+
+TEST_F(SimulatedPlatformTest, AnInstallRecordWithOneBadKeyKeepsWhatReads) {
+    Install();
+    Call("setRemoveAdsStatic");
+    const std::string deviceId = SimulatedPlatform::Current()->install().deviceId();
+    SimulatedPlatform::Uninstall();
+    const std::string path = folder + "/install.json";
+    nlohmann::json record = nlohmann::json::parse(Framework::Testing::ReadAll(path));
+    record["highestDays"] = "many";
+    Framework::Testing::WriteAll(path, record.dump());
+    Framework::Testing::ErrorLines errors;
+    SimulatedPlatform& again = Install();
+    EXPECT_EQ(again.install().deviceId(), deviceId);
+    EXPECT_FALSE(again.install().isFirstLaunch());
+    EXPECT_EQ(again.install().startCount(), 2);
+    EXPECT_EQ(JavaAs<int>(Call("getRemoveAdsState")), 1);
+    EXPECT_TRUE(errors.Contains("highestDays"));
+    EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), record.dump());
+}
+
 TEST_F(SimulatedPlatformTest, UnknownMethodsRaiseAndNeutralOnesAnswerNothing) {
     SimulatedPlatform& platform = Install();
     EXPECT_THROW(Call("noSuchMethod"), JavaException);
@@ -119,3 +161,30 @@ TEST_F(SimulatedPlatformTest, RemovalStateSurvivesARestart) {
 }
 
 } // namespace
+
+// A start makes several changes to the install record (the launch count, the
+// day count, first-start analytics); it is written once, whole, when the
+// platform goes, not truncated and rewritten for each. A purchase is written
+// at once.
+TEST_F(SimulatedPlatformTest, InstallRecordIsWrittenOnceWholeAndPurchasesAtOnce) {
+    const std::string record = folder + "/install.json";
+    Install();
+    Call("onNewEventOnlyOnce", {std::string("start_first"), std::string("{}")});
+    Call("onEventOnlyOnce", {std::string("playpeople"), std::string("Reze"), 1});
+    now += 2 * 24LL * 3600 * 1000;
+    Call("getDaysByFirstLaunch");
+    EXPECT_FALSE(std::filesystem::exists(record));
+    SimulatedPlatform::Uninstall();
+    ASSERT_TRUE(std::filesystem::exists(record));
+    EXPECT_FALSE(std::filesystem::exists(record + ".tmp"));
+    const auto json = nlohmann::json::parse(std::ifstream(record));
+    EXPECT_EQ(json["startCount"], 1);
+    EXPECT_EQ(json["highestDays"], 2);
+    EXPECT_EQ(json["onceKeys"].size(), 2u);
+
+    std::filesystem::remove(record);
+    Install();
+    Call("setRemoveAdsStatic");
+    ASSERT_TRUE(std::filesystem::exists(record));
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(record))["removeAds"], 1);
+}

@@ -191,6 +191,51 @@ TEST_F(AssetBundleManagerTest, UnloadAllKeepsTheListAndTheManifestWithTheirCount
     EXPECT_FALSE(AssetBundleManager::IsLoaded("slow.ab"));
 }
 
+TEST_F(AssetBundleManagerTest, UnloadAllGivesBackWhatTheUnloadedBundlesHeldOnKeptOnes) {
+    for (const bool inFlight : {false, true}) {
+        SCOPED_TRACE(inFlight ? "the unloaded bundle in flight" : "the unloaded bundle loaded");
+        Reset();
+        BuildShared();
+        AssetBundleManager::LoadAssetBundleAsync("b.ab");
+        Frames(2);
+        if (inFlight) Script({{"a.ab", {5, false}}});
+        AssetBundleManager::LoadAssetBundleAsync("a.ab");
+        Frames(inFlight ? 1 : 2);
+        ASSERT_EQ(AssetBundleManager::IsInFlight("a.ab"), inFlight);
+        EXPECT_EQ(Refs("shared.ab"), 2);
+
+        AssetBundleManager::UnloadAllExcept({"b.ab"});
+        EXPECT_EQ(Refs("shared.ab"), 1) << "only b's holder is left";
+        AssetBundleManager::UnloadAssetBundle("b.ab");
+        Frames(61);
+        EXPECT_FALSE(AssetBundleManager::IsLoaded("b.ab"));
+        EXPECT_FALSE(AssetBundleManager::IsLoaded("shared.ab")) << "unloads after its last real holder let go";
+        Script({});
+    }
+}
+
+TEST_F(AssetBundleManagerTest, ForceUnloadLeavesADependencyThatAHeldBundleUses) {
+    BuildShared();
+    AssetBundleManager::LoadAssetBundleAsync("a.ab");
+    Frames(2);
+    ErrorLines errors;
+    AssetBundleManager::ForceUnloadBundle("shared.ab");
+    EXPECT_TRUE(AssetBundleManager::IsLoaded("shared.ab"));
+    EXPECT_EQ(Refs("shared.ab"), 1);
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("a.ab"));
+    // A second holder and a release leave it in use all along.
+    AssetBundleManager::LoadAssetBundleAsync("b.ab");
+    Frames(2);
+    AssetBundleManager::UnloadAssetBundle("a.ab");
+    Frames(61);
+    EXPECT_TRUE(AssetBundleManager::IsLoaded("shared.ab"));
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("b.ab"));
+    // Once no held bundle uses it, it goes.
+    AssetBundleManager::UnloadAssetBundle("b.ab");
+    AssetBundleManager::ForceUnloadBundle("shared.ab");
+    EXPECT_FALSE(AssetBundleManager::IsLoaded("shared.ab"));
+}
+
 TEST_F(AssetBundleManagerTest, VariantsRemapAndReleaseUnderTheLoadedName) {
     Build({{"a.hd", {{"A.json", "{}"}}, {}}, {"a.sd", {{"A.json", "{}"}}, {}}}, {"a.hd", "a.sd"});
     StartManager();

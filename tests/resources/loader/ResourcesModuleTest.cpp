@@ -132,6 +132,25 @@ TEST_F(ResourcesModuleTest, ImmediateLoadOfAQueuedLoaderStartsItOnce) {
     EXPECT_EQ(module->freeSlotCount(), ResourcesModule::MaxLoadingCount) << "the budget never grows past its size";
 }
 
+TEST_F(ResourcesModuleTest, AnEarlyAnswerLeavesNothingQueued) {
+    Result first;
+    module->LoadAsset("broken", Into(first));
+    Frames(3);
+    ASSERT_TRUE(first.handle);
+    // Asked again this frame, then at once: the immediate start answers both.
+    Result queued, now;
+    module->LoadAsset("broken", Into(queued));
+    module->LoadAssetImmediate("broken", Into(now));
+    EXPECT_EQ(queued.calls, 1);
+    EXPECT_EQ(now.calls, 1);
+    module->UnloadUnusedBundle(first.handle);
+    Frames(5);
+    EXPECT_EQ(Refs("broken.ab"), 0) << "nobody holds the bundle";
+    EXPECT_FALSE(module->IsBusy());
+    Frames(61);
+    EXPECT_FALSE(AssetBundleManager::IsLoaded("broken.ab"));
+}
+
 TEST_F(ResourcesModuleTest, UnloadAllKeepsConfigEndsLoadsAndSpendsOldHandles) {
     Result config, plate, slow;
     module->LoadAsset("data/config", Into(config));

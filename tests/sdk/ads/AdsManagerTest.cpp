@@ -123,6 +123,26 @@ TEST_F(AdsManagerTest, InterstitialPauseRestoresThePreviousTimeScale) {
     AdsManager::SetEventSystemSource({});
 }
 
+TEST_F(AdsManagerTest, InterstitialPauseKeepsATimeScaleTheGameSetMeanwhile) {
+    Kelvo::Time::setTimeScale(1.0f);
+    ads().ShowInterst(true);
+    host.Frames(1);
+    ASSERT_EQ(Kelvo::Time::timeScale(), 0.0f);
+    Kelvo::Time::setTimeScale(0.25f); // the game's own slow motion while the ad shows
+    host.Seconds(0.6);
+    EXPECT_EQ(Kelvo::Time::timeScale(), 0.25f);
+    Kelvo::Time::setTimeScale(1.0f);
+}
+
+TEST_F(AdsManagerTest, NoReadyInterstitialMeansNoPause) {
+    Kelvo::Time::setTimeScale(1.0f);
+    host.platform->state().interstitialReady = false;
+    ads().ShowInterst(true);
+    host.Frames(2);
+    EXPECT_EQ(Kelvo::Time::timeScale(), 1.0f);
+    host.platform->state().interstitialReady = true;
+}
+
 TEST_F(AdsManagerTest, InterstitialGateWaitsForTheFirstShowTime) {
     int gatePassed = 0;
     Framework::MsgDispatcher::AddEventListener("GF_ShowInterst", [&](const Framework::EventArgs*) { ++gatePassed; });

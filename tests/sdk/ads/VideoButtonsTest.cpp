@@ -69,6 +69,19 @@ TEST_F(VideoButtonsTest, UiButtonFollowsThePlatformsVideoState) {
     EXPECT_FALSE(button->sceneObject()->activeSelf());
 }
 
+TEST_F(VideoButtonsTest, ButtonsMadeAfterTheSwitchCameBackOnShow) {
+    host.platform->state().videoOffered = false;
+    UIVideoBtn* early = Button<UIVideoBtn>(1, "Early");
+    host.Frames(1);
+    ASSERT_FALSE(early->sceneObject()->activeSelf()) << "videos are off";
+    host.platform->state().videoOffered = true; // back on, with no status message
+    UIVideoBtn* later = Button<UIVideoBtn>(1, "Later");
+    ModelVideoBtn* model = Button<ModelVideoBtn>(2, "LaterModel");
+    host.Frames(1);
+    EXPECT_TRUE(later->sceneObject()->activeSelf());
+    EXPECT_TRUE(model->sceneObject()->activeSelf());
+}
+
 TEST_F(VideoButtonsTest, ClickStartsOneVideoAndHandsTheResultOnce) {
     UIVideoBtn* button = Button<UIVideoBtn>(1);
     host.Frames(1);

@@ -34,7 +34,13 @@ TEST(JavaCallLog, FormatsEveryShapeOfCall) {
         {"result, no args", "isWifi", {}, JavaValue{true}, "调用安卓isWifi::  返回值为：[True]"},
         {"result and args", "isAppInstalled", {{"id", 7}}, JavaValue{false},
          "调用安卓isAppInstalled:: id[7] 返回值为：[False]"},
-        {"null text result", "getIMEI", {}, JavaValue{}, "调用安卓getIMEI::  返回值为：[]"},
+        {"null text result", "getChannelInfo", {}, JavaValue{}, "调用安卓getChannelInfo::  返回值为：[]"},
+        {"secret getter", "getIMEI", {}, JavaValue{}, "调用安卓getIMEI::  返回值为：[***]"},
+        {"device id getter", "getDeviceId", {}, JavaValue{std::string("d-1")}, "调用安卓getDeviceId::  返回值为：[***]"},
+        {"secret arg by name", "setLoginToken", {{"token", std::string("t")}}, std::nullopt,
+         "调用安卓setLoginToken: token[***]"},
+        {"secret inside a JSON arg", "reportEvent", {{"data", std::string(R"({"dev_id":"d","lv":2})")}}, std::nullopt,
+         R"(调用安卓reportEvent: data[{"dev_id":"***","lv":2}])"},
         {"float and int array", "showAdsStatic", {{"rootRect", std::vector<int>{1, 2}}, {"scale", 0.5f}},
          JavaValue{3}, "调用安卓showAdsStatic:: rootRect[System.Int32[]]scale[0.5] 返回值为：[3]"},
         {"masked secret", "redeemOffCodeStatic", {{"InfoId", std::string("9")}, {"CdkCode", std::string("AB-12"), true}},
@@ -439,10 +445,30 @@ TEST(CashDataFiles, RoundTripAndDamage) {
     CashDataUtility::LoadCashData();
     EXPECT_EQ(CashDataUtility::SDKCashData().RemoveAdsState, 1); // the record in memory stays
     EXPECT_EQ(host.Count("CashData数据异常：{broken"), 1);
+    EXPECT_EQ(Framework::Testing::ReadAll(CashDataUtility::CashDataPath() + ".bad"), "{broken");
 
     Framework::Testing::WriteAll(CashDataUtility::CashDataPath(), "null");
     CashDataUtility::LoadCashData();
     EXPECT_EQ(CashDataUtility::SDKCashData().RemoveAdsState, 0);
+}
+
+TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
+    SdkTestHost host;
+    CashDataUtility::LoadCashData();
+    CashDataUtility::SDKGlobalCashData().GameIsplayed = {"Reze"};
+    CashDataUtility::SaveGlobalCashData();
+    const std::string path = CashDataUtility::GlobalCashDataPath();
+    const std::string whole = Framework::Testing::ReadAll(path);
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string(R"({"GameIsplayed":"Reze"})")}) {
+        SCOPED_TRACE(damaged);
+        Framework::Testing::WriteAll(path, damaged);
+        CashDataUtility::Reset();
+        Framework::Testing::ErrorLines errors;
+        CashDataUtility::LoadCashData();
+        CashDataUtility::SaveGlobalCashData();
+        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), damaged);
+        EXPECT_TRUE(errors.Contains("GlobalCashData"));
+    }
 }
 
 TEST(CashDataFiles, OnceOnlyGuardForwardsAndSavesOnce) {

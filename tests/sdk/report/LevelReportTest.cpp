@@ -84,7 +84,14 @@ TEST_F(LevelReportTest, ReportsOutOfOrderAreRefusedAsMisuse) {
              reports().NewReportGameQuit();
              reports().NewReportGameContinue(Record<game_continue>().get());
          },
-         {"game_start", "game_pause", "game_continue"}, nullptr},
+         {"game_start", "game_quit", "game_continue"}, nullptr},
+        {"quit while paused",
+         [&] {
+             StartLevel(1);
+             reports().NewReportGamePause(Record<game_pause>().get());
+             reports().NewReportGameQuit();
+         },
+         {"game_start", "game_pause", "game_quit"}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +104,20 @@ TEST_F(LevelReportTest, ReportsOutOfOrderAreRefusedAsMisuse) {
             EXPECT_EQ(nlohmann::json::parse(host.NewEvents("login_nethttperror")[0]).value("login_uid", ""), c.misuse);
         }
     }
+}
+
+TEST_F(LevelReportTest, AQuitFromARunningLevelIsReportedAsAQuitWithItsTime) {
+    StartLevel(6);
+    host.Seconds(4.05);
+    reports().NewReportGameQuit();
+    ASSERT_EQ(host.NewEvents("game_quit").size(), 1u);
+    EXPECT_TRUE(host.NewEvents("game_pause").empty());
+    const auto json = nlohmann::json::parse(host.NewEvents("game_quit")[0]);
+    EXPECT_EQ(json.value("mode_level", 0), 6);
+    EXPECT_EQ(json.value("_duration", 0), 4);
+    host.Seconds(3);
+    EXPECT_EQ(reports().lvTimes(), 4) << "the clock stands after a quit";
+    EXPECT_EQ(level().state(), LvReportState::LvQuit);
 }
 
 TEST_F(LevelReportTest, FrameworkPauseSendsThePooledRecordTheGameFilled) {

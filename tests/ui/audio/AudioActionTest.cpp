@@ -108,6 +108,20 @@ TEST_F(AudioActionTest, FadeRampsInOverOneSecondAndOutBeforeTheEndWithOneEndCall
     }
 }
 
+TEST_F(AudioActionTest, AFadeOnAClipShorterThanItsFadesStillReachesItsVolume) {
+    clips.Add("audio/short.ogg", 1.2);
+    GlobalData::SetMusicGameVolume(0.8f);
+    Load({Row(1, VoiceType::Music, AudioActionType::Fade, "Audio/short.ogg")});
+    const int guid = PlayOne(1);
+    float peak = 0;
+    for (int frame = 0; frame < 50 * 2 && Ends(guid) == 0; ++frame) {
+        Frame();
+        if (SourceOf(guid)) peak = std::max(peak, VolumeOf(guid));
+    }
+    EXPECT_GT(peak, 0.6f) << "fades in over half the clip and out over the other half";
+    EXPECT_EQ(Ends(guid), 1);
+}
+
 TEST_F(AudioActionTest, StoppingAFadeFadesOutFromItsVolumeAndASecondStopStillEndsOnce) {
     clips.Add("audio/fade.ogg", 10);
     GlobalData::SetSoundGameVolume(0.5f);

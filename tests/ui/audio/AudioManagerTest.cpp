@@ -47,6 +47,39 @@ TEST_F(AudioManagerTest, DestroyClearsNodesBeforeThePlatformPlayerEnds) {
     EXPECT_EQ(UIAudioManager::Instance().ParallelNode(), nullptr);
 }
 
+TEST_F(AudioManagerTest, DestroyFromAnEndListenerDuringStopAllIsSafe) {
+    clips.Add("audio/loop.ogg", 1);
+    clips.Add("audio/once.ogg", 1);
+    Load({Row(1, VoiceType::Music, AudioActionType::Loop, "Audio/loop.ogg"),
+          Row(2, VoiceType::Sound, AudioActionType::Once, "Audio/once.ogg")});
+    UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {1});
+    UIAudioManager::Instance().Play(AudioCompositeType::Sequence, {2});
+    UIAudioManager::Instance().Play(AudioCompositeType::Single, {2});
+    Frames(2);
+    int destroyed = 0;
+    MsgDispatcher::AddEventListener(GlobalEventType::AudioPlayEnd, MsgDispatcher::EventHandler([&](const EventArgs*) {
+        if (destroyed++ == 0) AudioManager::Instance().Destroy();
+    }));
+    UIAudioManager::Instance().StopAll();
+    Frames(2);
+    EXPECT_GE(destroyed, 1);
+    EXPECT_EQ(AudioManager::Instance().NodeCount(), 0);
+    EXPECT_EQ(Kelvo::AudioSource::liveCount(), 0);
+}
+
+TEST_F(AudioManagerTest, DestroyingTheUIFrontAloneStopsItsLoop) {
+    clips.Add("audio/loop.ogg", 1);
+    Load({Row(1, VoiceType::Music, AudioActionType::Loop, "Audio/loop.ogg")});
+    const int guid = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {1}).front();
+    Frames(2);
+    ASSERT_NE(SourceOf(guid), nullptr);
+    UIAudioManager::Destroy();
+    Frames(2);
+    EXPECT_EQ(Ends(guid), 1);
+    EXPECT_EQ(SourceOf(guid), nullptr);
+    EXPECT_EQ(AudioManager::Instance().NodeCount(), 0);
+}
+
 TEST_F(AudioManagerTest, ClearedNodesAreMadeAgainOnTheNextPlay) {
     clips.Add("audio/a.ogg", 1);
     Load({Row(1, VoiceType::Sound, AudioActionType::Once, "Audio/a.ogg")});

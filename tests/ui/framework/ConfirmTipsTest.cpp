@@ -4,7 +4,7 @@
 #include "tests/ui/framework/UIRig.h"
 
 #include "engine/core/Screen.h"
-#include "engine/io/Json.h"
+#include "engine/io/KelvoJson.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TextSource.h"
 #include "engine/platform/Window.h"

@@ -270,6 +270,58 @@ TEST_F(UIModuleTest, CloseAllNowSendsNoEventsAndUnloadsNothing) {
     EXPECT_TRUE(rig.module->UIList().empty());
 }
 
+TEST_F(UIModuleTest, CloseAllNowLeavesNothingOpenWhenACloseOpensAnother) {
+    // As a queued tip shows when the one before it closes.
+    Probe::Next()["AlphaUI"].closeAction = [this] { rig.module->Show<BetaUI>(); };
+    Probe::Next()["BetaUI"].closeAction = [this] { rig.module->Show<GammaUI>(); };
+    auto alpha = std::static_pointer_cast<Probe>(rig.module->Show<AlphaUI>());
+    rig.Frames(3);
+    rig.module->CloseAllNow();
+    EXPECT_TRUE(rig.module->UIList().empty());
+    rig.Frames(3);
+    EXPECT_TRUE(rig.module->UIList().empty());
+    EXPECT_EQ(rig.module->GetUI<GammaUI>(), nullptr);
+    EXPECT_EQ(alpha->closeActionRuns, 1);
+}
+
+TEST_F(UIModuleTest, ShutdownRunsEachPendingCloseActionOnceAndNoHookAfterDispose) {
+    auto alpha = std::static_pointer_cast<Probe>(rig.module->Show<AlphaUI>());
+    auto beta = std::static_pointer_cast<Probe>(rig.module->Show<BetaUI>());
+    rig.Frames(3);
+    rig.module->OnModuleShutdown();
+    rig.Frames(3);
+    EXPECT_EQ(alpha->closeActionRuns, 1);
+    EXPECT_EQ(beta->closeActionRuns, 1);
+
+    // A close action that shuts the module down: the screen it closes and
+    // the others get no hook after their Dispose (the fixture checks).
+    Restart(true, 1);
+    Probe::Next()["AlphaUI"].closeAction = [this] { rig.module->OnModuleShutdown(); };
+    auto first = std::static_pointer_cast<Probe>(rig.module->Show<AlphaUI>());
+    auto second = std::static_pointer_cast<Probe>(rig.module->Show<BetaUI>());
+    rig.Frames(3);
+    rig.module->Close<AlphaUI>();
+    rig.Frames(5);
+    EXPECT_EQ(first->closeActionRuns, 1);
+    EXPECT_EQ(second->closeActionRuns, 1);
+    EXPECT_EQ(first->State(), UIState::Closed);
+    EXPECT_EQ(second->State(), UIState::Closed);
+}
+
+TEST_F(UIModuleTest, HiddenDuringItsOpeningScaleStaysHidden) {
+    Probe::Next()["AlphaUI"].openAnim = EUIAnim::ScaleIn;
+    auto alpha = rig.module->Show<AlphaUI>();
+    const auto scale = [&] { return alpha->gameObject ? alpha->gameObject->transform()->localScale().x : -1.0f; };
+    for (int frame = 0; frame < 20 && !(scale() > 0.0f && scale() < 1.0f); ++frame) rig.Frame();
+    ASSERT_GT(scale(), 0.0f);
+    ASSERT_LT(scale(), 1.0f) << "the opening scale is under way";
+    rig.module->SetActive<AlphaUI>(false);
+    rig.Frames(40);
+    EXPECT_EQ(alpha->gameObject->transform()->localScale(), glm::vec3(0.0f));
+    rig.module->SetActive<AlphaUI>(true);
+    EXPECT_EQ(alpha->gameObject->transform()->localScale(), glm::vec3(1.0f));
+}
+
 TEST_F(UIModuleTest, RefreshOfALoadingScreenWaitsForItsSetUp) {
     rig.loader->SetTiming("UI/Test/AlphaUI", 4, false);
     auto alpha = std::static_pointer_cast<Probe>(rig.module->Show<AlphaUI>());

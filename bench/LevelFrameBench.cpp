@@ -1,0 +1,65 @@
+// One headless frame of level 1 as a player meets it: the HUD over the
+// board, the tutorial's guide animating, reached from the home screen. Two
+// cases:
+//   BM_LevelFrame              the whole frame, renderer and driver included
+//                              (glFinish), "CPU" being the main thread's;
+//                              reports the draw calls of the board
+//                              ("boardDraws") and of the UI ("uiDraws")
+//   BM_LevelFrameOwnWork       the same frame with a null renderer that does
+//                              the UI's CPU side (layout, draw list, meshes,
+//                              materials) and issues no GL: the game's own work
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "bench/GameRoad.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/UIDrawList.h"
+#include "engine/ui/core/UIRenderer.h"
+#include "engine/ui/graphics/Graphic.h"
+
+namespace {
+
+// Frames on the level before timing, so the HUD's opening has played.
+constexpr int kSettleFrames = 120;
+
+// What the UI pass does on the CPU before it talks to GL.
+void NullRender() {
+    Kelvo::Canvas::ForceUpdateCanvases();
+    for (const Kelvo::UIDrawItem& item : Kelvo::UIDrawList::BuildAll()) {
+        benchmark::DoNotOptimize(item.graphic->mesh().data());
+        benchmark::DoNotOptimize(item.graphic->materialForRendering().get());
+        benchmark::DoNotOptimize(item.graphic->mainTexture().get());
+    }
+}
+
+void RunLevel(benchmark::State& state, bool nullRenderer) {
+    const auto display = GameRoad::OpenDisplay();
+    if (!display) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    if (!GameRoad::ToLevel()) {
+        GameRoad::Finish();
+        state.SkipWithError("level 1 never opened from the home screen");
+        return;
+    }
+    for (int i = 0; i < kSettleFrames; ++i) Kelvo::Engine::RunFrame();
+    if (nullRenderer) Kelvo::Engine::SetRenderHook(NullRender);
+    for (auto _ : state) {
+        Kelvo::Engine::RunFrame();
+        if (!nullRenderer) glFinish();
+    }
+    if (!nullRenderer) {
+        state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
+        state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
+    }
+    GameRoad::Finish();
+}
+
+void BM_LevelFrame(benchmark::State& state) { RunLevel(state, false); }
+void BM_LevelFrameOwnWork(benchmark::State& state) { RunLevel(state, true); }
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LevelFrameOwnWork)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace

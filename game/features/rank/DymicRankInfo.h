@@ -1,0 +1,75 @@
+#pragma once
+// DymicRankInfo — the computer entries of a rank list, made on the spot
+// around the player: the settlement's climb from the old rank to the new
+// one (segments A below the old rank, B just above it, C the places
+// overtaken last, D above the new rank), and a static list around a fixed
+// player entry. Each entry is the text "rank;sprite;name;score".
+//
+// What always holds for a list it makes:
+//   - ranks fall strictly along the list (worst first), scores never fall;
+//   - every build starts from its own scores: nothing of an earlier build
+//     carries over;
+//   - a name source that runs dry is asked again; a list never reads past
+//     the names it was given.
+//
+// Scores are big integers in hundredths of a star; steps are drawn from
+// RandomHelper's shared generator. No engine calls.
+#include "data/numbers/BigInteger.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Proj_vemt {
+
+class DymicRankInfo {
+public:
+    // count texts "sprite;name", in group order when inOrder, else weighted.
+    using NameSource = std::function<std::vector<std::string>(int count, bool inOrder)>;
+    using ScoreText = std::function<std::string(const Framework::BigInteger&)>;
+    using Score = Framework::BigInteger;
+
+    DymicRankInfo(int gapMin, int gapMax, int maxRise, NameSource names, ScoreText scoreText);
+
+    // The settlement's list of a climb from lastRank to curRank.
+    const std::deque<std::string>& InitRandomRankInfo(int showNum, int lastRank, const Score& lastScore, int curRank,
+                                                      const Score& curScore);
+    // count entries around a fixed player entry at rank, at most `above` of
+    // them (the player's included) above it.
+    std::deque<std::string> InitRandomRankInfo(int count, int rank, const Score& score, const std::string& player,
+                                               int above);
+
+    // ---- steps (public for the tests) ----------------------------------------------
+    // The next score of a chain: base ± a step of lo..hi stars, clamped
+    // toward limit when clamp is set, never below 0 otherwise.
+    Score NextScore(const Score& base, bool above, int lo, int hi, bool clamp, const Score& limit);
+    // The step range of a clamped chain of count scores from base to limit.
+    std::pair<int, int> FitGapRange(const Score& base, const Score& limit, int count) const;
+
+    int maxRiseEntries;
+
+private:
+    struct Entry {
+        int rank;
+        Score score;
+        std::string name;
+    };
+    void AddEntriesBelow(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
+    void AddEntriesAbove(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
+    std::string TakeName();
+    // Worst rank first, and no score below the one before it.
+    void KeepSorted();
+    std::deque<std::string> Texts() const;
+
+    int gapMin, gapMax;
+    NameSource names;
+    ScoreText scoreText;
+    std::vector<std::string> pool;
+    std::size_t nextName = 0;
+    std::vector<Entry> entries;
+    std::deque<std::string> rankQueue;
+    Score runningScore;
+};
+
+} // namespace Proj_vemt

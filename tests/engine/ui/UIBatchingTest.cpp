@@ -1,0 +1,129 @@
+// The UI renderer draws graphics of one state in one call, moving a graphic
+// ahead only past graphics it does not touch: each case checks the draw calls
+// a frame takes and the pixels that prove the order and the placement held.
+#include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/core/UIRenderer.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/materials/UIMaterials.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/SuiteWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kelvo::Color;
+
+struct Square {
+    glm::vec2 corner; // bottom-left, screen pixels
+    float size;
+    Color color;
+    bool gray = false; // drawn with the grey UI material instead of the default
+};
+
+struct Probe {
+    glm::ivec2 at;
+    glm::ivec3 rgb;
+};
+
+struct BatchCase {
+    const char* name;
+    std::vector<Square> squares; // in drawing order
+    int draws;
+    std::vector<Probe> probes;
+};
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+constexpr glm::ivec3 kRedRgb{255, 0, 0}, kBlueRgb{0, 0, 255}, kGreenRgb{0, 255, 0};
+// Green through the grey material: its luminance.
+const glm::ivec3 kGreenGray{150, 150, 150};
+
+std::vector<Square> Row(int count) {
+    std::vector<Square> squares;
+    for (int i = 0; i < count; ++i) {
+        squares.push_back({{4.0f + static_cast<float>(i % 10) * 19, 4.0f + static_cast<float>(i / 10) * 19}, 15,
+                           i % 2 ? kBlue : kRed});
+    }
+    return squares;
+}
+
+class UIBatchingTest : public UITest::UIScene {
+protected:
+    static void SetUpTestSuite() {
+        window_.Open(200, 200);
+        Kelvo::UIRenderer::Install();
+    }
+    static void TearDownTestSuite() { window_.Close(); }
+
+    void Build(const std::vector<Square>& squares) {
+        auto* camera = Kelvo::SceneObject::Create("Camera")->AddComponent<Kelvo::Camera>();
+        camera->clearFlags = Kelvo::CameraClearFlags::SolidColor;
+        camera->backgroundColor = Kelvo::Colors::Black;
+        Kelvo::Canvas* canvas = MakeCanvas();
+        int index = 0;
+        for (const Square& square : squares) {
+            const std::string name = "Square" + std::to_string(index++);
+            Kelvo::RectTransform* rect = MakeRect(canvas->transform(), name.c_str(), {0, 0}, {0, 0},
+                                                  glm::vec2(square.size), square.corner, {0, 0});
+            auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
+            image->color = square.color;
+            if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
+        }
+    }
+
+    static glm::ivec3 Pixel(glm::ivec2 at) {
+        const auto rgba = Kelvo::ScreenCapture::ReadPixels(at.x, at.y, 1, 1);
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    static inline ::Testing::SuiteWindow window_;
+};
+
+TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
+    const BatchCase cases[] = {
+        {"disjoint squares of one material: one draw, each in its place",
+         {{{10, 10}, 40, kRed}, {{120, 10}, 40, kBlue}, {{10, 120}, 40, kGreen}},
+         1,
+         {{{30, 30}, kRedRgb}, {{140, 30}, kBlueRgb}, {{30, 140}, kGreenRgb}, {{100, 100}, {0, 0, 0}}}},
+        {"overlapping squares of alternating materials keep their order",
+         {{{10, 10}, 60, kRed}, {{40, 40}, 60, kGreen, true}, {{70, 70}, 60, kBlue}},
+         3,
+         {{{20, 20}, kRedRgb}, {{55, 55}, kGreenGray}, {{85, 85}, kBlueRgb}, {{120, 120}, kBlueRgb}}},
+        {"a square joins an earlier draw past one it does not touch",
+         {{{10, 10}, 40, kRed}, {{120, 10}, 40, kGreen, true}, {{10, 120}, 40, kBlue}},
+         2,
+         {{{30, 30}, kRedRgb}, {{140, 30}, kGreenGray}, {{30, 140}, kBlueRgb}}},
+        {"a square that touches the one between stays behind it",
+         {{{10, 10}, 40, kRed}, {{30, 30}, 40, kGreen, true}, {{50, 50}, 40, kBlue}},
+         3,
+         {{{20, 20}, kRedRgb}, {{45, 45}, kGreenGray}, {{60, 60}, kBlueRgb}}},
+        {"more squares than one draw holds",
+         Row(40),
+         2,
+         {{{11, 11}, kRedRgb}, {{30, 11}, kBlueRgb}, {{11 + 9 * 19, 11 + 3 * 19}, kBlueRgb}}},
+    };
+    for (const BatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Build(c.squares);
+        Kelvo::Engine::RunFrame();
+        Kelvo::RenderPipeline::Render();
+        EXPECT_EQ(Kelvo::UIRenderer::lastDrawCount(), c.draws);
+        for (const Probe& probe : c.probes) {
+            SCOPED_TRACE(testing::Message() << "pixel " << probe.at.x << "," << probe.at.y);
+            const glm::ivec3 rgb = Pixel(probe.at);
+            for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(rgb[channel], probe.rgb[channel], 3);
+        }
+        TearDown();
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// Product prices, limits and reset moments as plain models: the price rules
+// for a purchase and for the stored unit price, buys left per way, and the
+// next reset of each rule.
+#include "game/items/ProductPrice.h"
+#include "game/items/ProductReset.h"
+#include "game/items/ProductUserData.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace ItemModule;
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+GameProductConfig Exchange(PriceType rule, std::vector<int> datas, int limit = -1) {
+    GameProductConfig row;
+    row.id = 7;
+    row.getType = static_cast<int>(ProductBuyType::ItemExchange);
+    row.buyTypeOrder = {row.getType};
+    row.costItemPriceTypes = {static_cast<int>(rule)};
+    row.costItemPriceParams = {{std::move(datas)}};
+    row.costItemBuyTimesArray = {limit};
+    return row;
+}
+
+ProductUserData Bought(int costItem, int units) {
+    ProductUserData record;
+    if (units > 0) record.AddHaveBuyCounts(ProductBuyType::ItemExchange, units, costItem);
+    return record;
+}
+
+const ProductUserData::Draw kLow = [](int lo, int) { return lo; };
+
+TEST(ProductPriceTest, PurchaseAndStoredPricesByRule) {
+    struct Case {
+        const char* name;
+        PriceType rule;
+        std::vector<int> datas;
+        int bought, units;
+        std::int64_t purchase, stored;
+    };
+    const Case cases[] = {
+        {"enum sequence repeats its last price", PriceType::EnumSeq, {1001, 10, 20, 30}, 1, 3, 80, 20},
+        {"arithmetic from the units bought", PriceType::ArithProg, {1001, 100, 10}, 2, 3, 390, 120},
+        // The stored price reads the same ratio as the purchase: 100 × 2.
+        {"geometric doubling", PriceType::GeomProg, {1001, 100, 20000}, 1, 2, 600, 200},
+        {"geometric halving", PriceType::GeomProg, {1001, 100, 5000}, 0, 3, 175, 100},
+        {"geometric ratio one is plain", PriceType::GeomProg, {1001, 100, 10000}, 4, 3, 300, 100},
+        {"geometric overflow saturates", PriceType::GeomProg, {1001, 1000000, 90000}, 40, 5, kMax, kMax},
+        {"fixed times units", PriceType::Fixed, {1001, 25}, 3, 4, 100, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameProductConfig row = Exchange(c.rule, c.datas);
+        ProductUserData record = Bought(1001, c.bought);
+        record.RefreshPrices(row, kLow);
+        EXPECT_EQ(record.consumeItemPriceArray.at(0), c.stored);
+        EXPECT_EQ(record.GetConsumeItemPrice(row, 1001, c.units), c.purchase);
+        EXPECT_EQ(record.GetConsumeItemPrice(row, 9999, c.units), 0) << "an item the product does not list";
+    }
+}
+
+TEST(ProductPriceTest, SeriesEdgesNeverGoNegativeOrNaN) {
+    EXPECT_EQ(ProductPrice::GeomSum(100, 10000, 0, 0), 0);
+    EXPECT_EQ(ProductPrice::GeomSum(100, 0, 0, 3), 100); // ratio 0: only the first unit costs
+    EXPECT_EQ(ProductPrice::ArithSum(100, -60, 0, 3), 120);
+    EXPECT_EQ(ProductPrice::Clamp(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(ProductPrice::Clamp(2.5), 2) << "half to even";
+    EXPECT_EQ(ProductPrice::Clamp(3.5), 4);
+    EXPECT_EQ(ProductPrice::Times(kMax, 2), kMax);
+}
+
+TEST(ProductPriceTest, RandomPriceIsDrawnOnlyWhenRefreshed) {
+    const GameProductConfig row = Exchange(PriceType::RangeRandom, {1001, 10, 90});
+    int draws = 0;
+    ProductUserData record;
+    record.RefreshPrices(row, [&](int, int hi) { ++draws; return hi; });
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(record.GetConsumeItemPrice(row, 1001, 2), 180);
+    EXPECT_EQ(record.GetConsumeItemPrice(row, 1001, 2), 180);
+    EXPECT_EQ(draws, 1);
+}
+
+TEST(ProductPriceTest, BuysLeftPerWay) {
+    GameProductConfig row;
+    row.buyTypeOrder = {1, 1, 0};
+    row.adsBuyTimes = 3;
+    row.costItemPriceTypes = {0, 0};
+    row.costItemPriceParams = {{{1001, 5}}, {{1000, 50}}};
+    row.costItemBuyTimesArray = {2, -1};
+    ProductUserData record;
+    for (int i = 0; i < 5; ++i) record.AddHaveBuyCounts(ProductBuyType::Ad, 1, 0);
+    EXPECT_EQ(record.GetCanBuyCounts(row, ProductBuyType::Ad, 0), -2);
+    EXPECT_FALSE(record.lastBuyTimesEnough(row, ProductBuyType::Ad, 0));
+    row.adsBuyTimes = -1;
+    EXPECT_EQ(record.GetCanBuyCounts(row, ProductBuyType::Ad, 0), ProductUserData::Unlimited);
+
+    record.AddHaveBuyCounts(ProductBuyType::ItemExchange, 2, 1001);
+    int costIndex = -1;
+    EXPECT_EQ(record.CurrentBuyType(row, costIndex), ProductBuyType::ItemExchange);
+    EXPECT_EQ(costIndex, 1) << "the first cost item is used up";
+    EXPECT_FALSE(record.lastBuyTimesEnough(row, ProductBuyType::ItemExchange, 4242)) << "unlisted cost item";
+    EXPECT_EQ(record.TotleBuyTimes(), 7);
+}
+
+std::int64_t At(int y, unsigned m, unsigned d, int h, int min = 0) {
+    using namespace std::chrono;
+    return Framework::TimeHelper::ToTimestampLong(Framework::LocalDateTime{local_days{year{y} / m / d}} + hours{h} + minutes{min});
+}
+Framework::LocalDateTime Local(int y, unsigned m, unsigned d, int h, int min = 0) {
+    using namespace std::chrono;
+    return Framework::LocalDateTime{local_days{year{y} / m / d}} + hours{h} + minutes{min};
+}
+
+TEST(ProductPriceTest, ResetMoments) {
+    // 2026-03-04 is a Wednesday.
+    EXPECT_EQ(ProductReset::NextWeekDay(Local(2026, 3, 4, 15), {1, 5}), At(2026, 3, 6, 0));
+    EXPECT_EQ(ProductReset::NextWeekDay(Local(2026, 3, 7, 15), {1, 5}), At(2026, 3, 9, 0));
+    EXPECT_EQ(ProductReset::NextDailyMoment(Local(2026, 3, 4, 7), {8, 20}), At(2026, 3, 4, 8));
+    EXPECT_EQ(ProductReset::NextDailyMoment(Local(2026, 3, 4, 8, 30), {8, 20}), At(2026, 3, 4, 20));
+    EXPECT_EQ(ProductReset::NextDailyMoment(Local(2026, 3, 4, 21), {8, 20}), At(2026, 3, 5, 8));
+    const std::int64_t now = At(2026, 3, 4, 12);
+    EXPECT_EQ(ProductReset::NextFixedCycle(now - 9'000'000, now, 3600), now + 1'800'000) << "2.5 h overdue";
+    EXPECT_EQ(ProductReset::NextFixedCycle(now + 1, now, 3600), std::nullopt);
+    for (int broken : {0, -1}) EXPECT_EQ(ProductReset::NextFixedCycle(now - 5, now, broken), std::nullopt);
+    EXPECT_EQ(ProductReset::NextDailyMoment(Local(2026, 3, 4, 7), {}), std::nullopt);
+    EXPECT_EQ(ProductReset::NextWeekDay(Local(2026, 3, 4, 7), {-1}), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Random runs against a store that loses, delays and repeats its answers and
+// its acknowledgements: whatever happens, every paid order is delivered
+// exactly once, nothing unpaid is delivered, and each purchase the game
+// started ends with one notification.
+#include "tests/sdk/purchase/PurchaseRig.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace PurchaseTesting;
+using Payment = Platform::SimulatedStore::Payment;
+
+namespace {
+
+TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PurchaseRig rig;
+        rig.procedure->WaitTimeoutSeconds = 8;
+        rig.store().SetFaults({0.15, 0.15, 0.15}, seed);
+        rig.store().delaySeconds = 6;
+        std::mt19937 random(seed);
+        const Payment outcomes[] = {Payment::Approve, Payment::Decline, Payment::Delay, Payment::Lose, Payment::Duplicate};
+        int started = 0; // by the current procedure
+        for (int step = 0; step < 12; ++step) {
+            rig.store().duplicateListEntries = random() % 3 == 0;
+            rig.store().loseAcknowledgements = random() % 4 == 0 ? 1 : 0;
+            if (random() % 5 == 0) rig.store().AddPaidOrder("vemt_gold_5000"); // bought elsewhere
+            rig.store().QueuePayments({outcomes[random() % 5]});
+            if (rig.Buy("gold")) ++started;
+            rig.Run(2 + random() % 5);
+            if (random() % 6 == 0) {
+                rig.Start(); // the game restarts mid-run
+                started = 0;
+            }
+        }
+        rig.store().SetFaults({}, seed);
+        rig.store().loseAcknowledgements = 0;
+        rig.Run(40); // the polls settle what is left
+
+        std::map<std::string, int> delivered;
+        for (const auto& grant : rig.runGrants) ++delivered[grant.orderId];
+        const auto& orders = rig.store().orders();
+        for (const auto& [id, order] : orders) {
+            const bool paid = order.status == Platform::SimulatedStore::Status::Paid;
+            EXPECT_EQ(delivered.count(id) ? delivered[id] : 0, paid ? 1 : 0) << id;
+            if (paid) EXPECT_GE(order.acknowledgements, 1) << id;
+        }
+        for (const auto& [id, count] : delivered) EXPECT_TRUE(orders.count(id)) << "delivered an order the store never made: " << id;
+        EXPECT_EQ(rig.procedure->overs.size(), static_cast<size_t>(started)) << "one notification per purchase";
+        EXPECT_FALSE(rig.procedure->IsBuying());
+    }
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour
+# sanitizers) and runs each for a bounded time. A crash, a sanitizer report
+# or a broken invariant fails the run and leaves the input in the artifact
+# folder printed at the end.
+#   tools/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVEMT_FUZZ=ON -DVEMT_TESTS=OFF -DVEMT_BENCH=OFF >/dev/null
+targets=(JsonNodeFuzz ConfigTableFuzz BundleListFuzz PlatformAnswerFuzz)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+work=$(mktemp -d)
+for target in "${targets[@]}"; do
+  corpus="$work/$target"
+  mkdir -p "$corpus" "$work/artifacts"
+  # Seeds: the target's own samples, and the authored tables for the readers
+  # of JSON.
+  [ -d "$root/fuzz/corpus/$target" ] && cp "$root/fuzz/corpus/$target"/* "$corpus/"
+  case $target in JsonNodeFuzz|ConfigTableFuzz) cp "$root"/content/config/*.json "$corpus/" ;; esac
+  echo "fuzzing $target for ${seconds}s"
+  "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/artifacts/$target-" -print_final_stats=1 "$corpus" 2>"$work/$target.log" || {
+    tail -40 "$work/$target.log"
+    echo "fuzz target $target failed; inputs in $work/artifacts" >&2
+    exit 1
+  }
+  grep -E "stat::number_of_executed_units" "$work/$target.log" || true
+done
+rm -rf "$work"
+echo "fuzz targets ran ${seconds}s each without a finding"

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Writes the templates of the settings and sign-in panels.
+
+    python3 tools/uitemplates/panels.py     (from the repository root)
+
+writes content/assets/UI/MainMenu/SettingUI.prefab and SignInActUI.prefab.
+The panels share one look (a dimmed mask, a cream panel popping in on
+"root", a ribbon title, a close button); a node is written as a small call
+here instead of forty lines of JSON. Captions carry their language keys;
+the texts in the template are only what shows before the language loads.
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+OUT = ROOT / "content" / "assets" / "UI" / "MainMenu"
+
+WHITE = [1, 1, 1, 1]
+INK = [0.42, 0.227, 0.118, 1]          # @ink, dark text on cream
+OUTLINE = [0.431, 0.231, 0.11, 1.0]    # @outline
+GREEN_EDGE = [0.18, 0.478, 0.153, 1.0]
+BLUE_EDGE = [0.11, 0.373, 0.627, 1.0]
+ORANGE_EDGE = [0.69, 0.322, 0.039, 1.0]
+PINK_EDGE = [0.698, 0.227, 0.392, 1.0]
+
+
+# ---- nodes ------------------------------------------------------------------------------
+
+def rect(size, pos=(0, 0), anchor=(0.5, 0.5), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                                    "sizeDelta": list(size), "anchoredPosition": list(pos)}}
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
+                                                "pivot": [0.5, 0.5], "sizeDelta": list(size),
+                                                "anchoredPosition": list(pos)}}
+
+
+def node(name, size, pos=(0, 0), children=(), extra=(), stretch=False):
+    n = {"name": name, "components": [rect(size, pos, stretch=stretch), *extra]}
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(atlas, sprite, sliced=False, raycast=False, color=WHITE):
+    fields = {"color": color, "raycastTarget": raycast}
+    if sliced:
+        fields["type"] = "Sliced"
+    return [{"type": "Image", "fields": fields}, {"type": "AtlasSprite", "fields": {"atlasName": atlas, "spriteName": sprite}}]
+
+
+def pic(name, atlas, sprite, size, pos=(0, 0), sliced=False, raycast=False, children=()):
+    return node(name, size, pos, children, image(atlas, sprite, sliced, raycast))
+
+
+def text(name, size, pos, shown, font, color=WHITE, key=None, edge=None, align="MiddleCenter", stretch=False):
+    extra = [{"type": "Text", "fields": {"text": shown, "fontSize": font, "color": color, "alignment": align,
+                                         "raycastTarget": False, "horizontalOverflow": "Wrap", "fontStyle": "Bold",
+                                         "resizeTextForBestFit": True, "resizeTextMinSize": font // 2,
+                                         "resizeTextMaxSize": font}}]
+    if edge:
+        extra.append({"type": "Outline", "fields": {"effectColor": edge, "effectDistance": [2, -2]}})
+    if key:
+        extra.append({"type": "UILangText", "fields": {"key": key}})
+    return node(name, size, pos, (), extra, stretch)
+
+
+def button(name, sprite, size, pos, children=(), atlas="Common"):
+    return node(name, size, pos, children,
+                image(atlas, sprite, sliced=atlas == "Common", raycast=True) + [{"type": "Button", "fields": {}},
+                                                                                 {"type": "ButtonScale", "fields": {}}])
+
+
+def outlets(entries):
+    return {"type": "UIOutlet", "fields": {"outletInfos": [
+        {"Name": name, "ComponentType": kind, "Object": path} for name, kind, path in entries]}}
+
+
+def screen(name, entries, children):
+    return {"name": name,
+            "components": [rect((0, 0), stretch=True), outlets(entries), {"type": "CanvasGroup", "fields": {"alpha": 1.0}}],
+            "children": [node("img_mask", (0, 0), (0, 0), (), image("Common", "dim", sliced=True, raycast=True,
+                                                                     color=[1, 1, 1, 0.72]), stretch=True),
+                         *children]}
+
+
+def panel_frame(size, title_key, title, close_name):
+    w, h = size
+    return [pic("panel", "Common", "panel", size, sliced=True, raycast=True),
+            pic("ribbon", "Common", "ribbon", (540, 128), (0, h / 2 - 6),
+                children=[text("txt_title", (-180, -44), (0, 12), title, 44, key=title_key, edge=PINK_EDGE,
+                               stretch=True)]),
+            button(close_name, "btn_close", (84, 84), (w / 2 - 30, h / 2 - 30), atlas="PopupUI")]
+
+
+# ---- the settings panel ----------------------------------------------------------------
+
+def switch(name, on_name, off_name, icon, pos, key, caption):
+    return button(name, "btn_blue", (170, 150), pos, [
+        pic(on_name, "SettingUI", icon, (84, 84), (0, 14)),
+        node(off_name, (84, 84), (0, 14), [pic("icon", "SettingUI", icon, (84, 84)),
+                                            pic("cross", "SettingUI", "icon_off", (84, 84))]),
+        text("txt", (160, 40), (0, -46), caption, 26, key=key, edge=BLUE_EDGE),
+    ])
+
+
+def sdk_button(name, icon, pos, key, caption):
+    return button(name, "btn_green", (250, 84), pos, [
+        pic("icon", "SettingUI", icon, (52, 52), (-88, 2)),
+        text("txt", (170, 56), (28, 2), caption, 26, key=key, edge=GREEN_EDGE),
+    ])
+
+
+def setting_ui():
+    entries = [("btn_sound", "Button", "root/btn_sound"), ("img_MuteState", "GameObject", "root/btn_sound/img_MuteState"),
+               ("img_UnmuteState", "GameObject", "root/btn_sound/img_UnmuteState"),
+               ("btn_vibrate", "Button", "root/btn_vibrate"),
+               ("img_VibrateState", "GameObject", "root/btn_vibrate/img_VibrateState"),
+               ("img_UnVibrateState", "GameObject", "root/btn_vibrate/img_UnVibrateState"),
+               ("btn_share", "Button", "root/sdk/btn_share"), ("btn_gdpr", "Button", "root/sdk/btn_gdpr"),
+               ("btn_feedback", "Button", "root/sdk/btn_feedback"), ("btn_privacy", "Button", "root/sdk/btn_privacy"),
+               ("btn_agreement", "Button", "root/sdk/btn_agreement"), ("btn_exit", "Button", "root/btn_exit"),
+               ("btn_music", "Button", "root/btn_music"), ("img_noMusic", "GameObject", "root/btn_music/img_noMusic"),
+               ("img_music", "GameObject", "root/btn_music/img_music"),
+               ("txt_playerName", "Text", "root/name/txt_playerName"),
+               ("btn_randomName", "Button", "root/name/btn_randomName"),
+               ("txt_randomCost", "Text", "root/name/btn_randomName/txt_randomCost"),
+               ("txt_area", "Text", "root/area/txt_area"), ("root", "GameObject", "root"),
+               ("img_mask", "Image", "img_mask"),
+               ("img_head", "Image", "root/name/img_head"), ("img_headFrame", "Image", "root/name/img_head/img_headFrame")]
+    size = (640, 880)
+    root = node("root", size, (0, 0), [
+        *panel_frame(size, "SettingUI_Title", "Settings", "btn_exit"),
+        switch("btn_sound", "img_UnmuteState", "img_MuteState", "icon_sound", (-190, 250), "SettingUI_Sound", "Sound"),
+        switch("btn_music", "img_music", "img_noMusic", "icon_music", (0, 250), "SettingUI_Music", "Music"),
+        switch("btn_vibrate", "img_VibrateState", "img_UnVibrateState", "icon_vibrate", (190, 250),
+               "SettingUI_Vibrate", "Vibrate"),
+        pic("name", "Common", "panel_inner", (560, 190), (0, 60), sliced=True, children=[
+            pic("img_head", "HeadAndFrame", "head_01", (110, 110), (-200, 0),
+                children=[pic("img_headFrame", "HeadAndFrame", "head_frame_01", (136, 136))]),
+            text("txt_playerName", (380, 60), (70, 40), "Player", 36, color=INK, align="MiddleLeft"),
+            button("btn_randomName", "btn_orange", (300, 84), (60, -40), [
+                pic("icon", "SettingUI", "icon_dice", (52, 52), (-110, 4)),
+                text("txt", (150, 50), (-20, 4), "New name", 26, key="SettingUI_RandomName", edge=ORANGE_EDGE),
+                pic("coin", "Common", "coin", (36, 36), (78, 4)),
+                text("txt_randomCost", (70, 44), (118, 4), "100", 28, edge=ORANGE_EDGE, align="MiddleLeft"),
+            ]),
+        ]),
+        pic("area", "Common", "panel_inner", (560, 80), (0, -80), sliced=True, children=[
+            pic("icon", "SettingUI", "icon_globe", (52, 52), (-240, 0)),
+            text("txt_label", (260, 50), (-80, 0), "Region", 28, color=INK, key="SettingUI_Area", align="MiddleLeft"),
+            text("txt_area", (160, 50), (180, 0), "--", 32, color=INK),
+        ]),
+        # The SDK hides the functions it does not offer: a grid closes the gaps.
+        node("sdk", (560, 200), (0, -240), [
+            sdk_button("btn_share", "icon_share", (0, 0), "SettingUI_Share", "Share"),
+            sdk_button("btn_gdpr", "icon_shield", (0, 0), "SettingUI_Gdpr", "Privacy consent"),
+            sdk_button("btn_feedback", "icon_feedback", (0, 0), "SettingUI_Feedback", "Feedback"),
+            sdk_button("btn_privacy", "icon_privacy", (0, 0), "SettingUI_Privacy", "Privacy policy"),
+            sdk_button("btn_agreement", "icon_agreement", (0, 0), "SettingUI_Agreement", "User agreement"),
+        ], [{"type": "GridLayoutGroup", "fields": {"cellSize": [260, 84], "spacing": [24, 18],
+                                                   "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
+                                                   "constraintCount": 2}}]),
+    ])
+    return screen("SettingUI", entries, [root])
+
+
+# ---- the sign-in panel ---------------------------------------------------------------------
+
+def day(index, pos, size, special):
+    name = "sign_%02d" % (index + 1)
+    w, h = size
+    icon_pos = (-60, -4) if special else (0, -8)
+    children = [
+        pic("effect", "SignInActUI", "glow", (w + 60, w + 60) if not special else (360, 360)),
+        pic("img_state", "SignInActUI", "pafo_qd_ny04" if special else "pafo_qd_ny01", size, sliced=True, raycast=True),
+        text("txt_day", (w - 20, 44), (0, h / 2 - 34), "Day %d" % (index + 1), 30, color=INK, key=None),
+        pic("img_reward_icon", "PublickBK", "icon_gold", (90, 90), icon_pos),
+        text("txt_reward_num", (w - 20, 40), (0, -h / 2 + 34), "×100", 30, color=INK),
+        text("txt_special", (w - 20, 40), (80, -10), "", 28, color=INK),
+        # The claimed tick sits on the reward, clear of the day and the count.
+        pic("received", "SignInActUI", "received", (84, 84), (icon_pos[0] + 40, icon_pos[1] - 20)),
+    ]
+    if special:
+        children += [text("txt_day_special", (260, 56), (90, 10), "Day 7", 40, edge=[0.325, 0.227, 0.62, 1.0]),
+                     text("txt_day_special2", (260, 56), (90, 10), "Day 7", 40, edge=[0.722, 0.431, 0.039, 1.0])]
+    else:
+        children += [text("txt_day_special", (w - 20, 44), (0, h / 2 - 34), "", 30, color=INK),
+                     text("txt_day_special2", (w - 20, 44), (0, h / 2 - 34), "", 30, color=INK)]
+    # Outlet paths run from the template root, also for a row's own outlets.
+    at = "root/days/" + name + "/"
+    row_outlets = outlets([(n, k, at + n) for n, k in (
+        ("txt_day", "Text"), ("img_reward_icon", "Image"), ("txt_reward_num", "Text"), ("received", "Image"),
+        ("img_state", "Image"), ("txt_special", "Text"), ("effect", "GameObject"), ("txt_day_special", "Text"),
+        ("txt_day_special2", "Text"))])
+    return node(name, size, pos, children, [row_outlets])
+
+
+def sign_in_act_ui():
+    """The week: six day cards in two rows of three, and the wide seventh day."""
+    size = (660, 1000)
+    cells = [(-200, 230), (0, 230), (200, 230), (-200, -10), (0, -10), (200, -10)]
+    days = [day(i, pos, (180, 220), False) for i, pos in enumerate(cells)] + [day(6, (0, -260), (580, 220), True)]
+    entries = [("btn_close", "Button", "root/btn_close"), ("root", "GameObject", "root"), ("img_mask", "Image", "img_mask")]
+    entries += [("sign_%02d" % (i + 1), "GameObject", "root/days/sign_%02d" % (i + 1)) for i in range(7)]
+    root = node("root", size, (0, 0), [
+        *panel_frame(size, "SignInUI_Title", "Daily sign-in", "btn_close"),
+        text("txt_tip", (560, 50), (0, 380), "Sign in every day for a reward!", 28, color=INK, key="SignInUI_Tip"),
+        node("days", (620, 760), (0, -30), days),
+    ])
+    return screen("SignInActUI", entries, [root])
+
+
+def write(template):
+    path = OUT / (template["name"] + ".prefab")
+    path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    print("wrote", path.relative_to(ROOT))
+
+
+if __name__ == "__main__":
+    write(setting_ui())
+    write(sign_in_act_ui())

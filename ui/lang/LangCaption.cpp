@@ -1,0 +1,41 @@
+#include "ui/lang/LangCaption.h"
+
+#include "engine/ui/graphics/Text.h"
+#include "ui/lang/ELangType.h"
+#include "ui/lang/LangModule.h"
+
+namespace Framework {
+
+namespace {
+const std::string kEmpty;
+}
+
+Kelvo::Text* LangCaption::TextComp() {
+    if (!textComp) textComp = GetComponent<Kelvo::Text>();
+    return textComp.get();
+}
+
+void LangCaption::Start() {
+    textComp = GetComponent<Kelvo::Text>();
+    Refresh();
+}
+
+void LangCaption::SetKey(const std::string& value) {
+    if (value == key) return;
+    key = value;
+    Refresh();
+}
+
+const std::string& LangCaption::Value() const { return textComp ? textComp->text : kEmpty; }
+
+void LangCaption::SetValue(const std::string& value) {
+    Kelvo::Text* text = TextComp();
+    if (!text) return;
+    text->text = value;
+    // Han characters and shaping follow the language shown.
+    text->language = LangTypeTag(LangModule::LangTypeStatic);
+}
+
+void LangCaption::Refresh() { SetValue(Lookup(key)); }
+
+} // namespace Framework
