@@ -3,7 +3,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/time/TimeModule.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/features/SkinCountdown.h"
 #include "sdk/bridge/SDKToolManager.h"
 

@@ -3,7 +3,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/items/ConfigHelper.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/features/DebugKeys.h"
 #include "game/features/NameRoll.h"

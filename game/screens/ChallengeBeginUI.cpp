@@ -1,7 +1,7 @@
 #include "game/screens/ChallengeBeginUI.h"
 
 #include "app/framework/event/MsgDispatcher.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeTexts.h"
 #include "game/screens/PanelPop.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeRankItem.h"
 #include "game/screens/ChallengeTexts.h"

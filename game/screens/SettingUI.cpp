@@ -11,7 +11,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/features/NewSkinUIControl.h"
 #include "game/features/UserInfoControl.h"
 #include "game/screens/PanelPop.h"

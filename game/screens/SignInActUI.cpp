@@ -5,7 +5,7 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/screens/PanelPop.h"
 #include "game/screens/ScreenArt.h"
 #include "ui/widgets/UIExtension.h"

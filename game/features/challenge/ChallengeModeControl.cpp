@@ -8,7 +8,7 @@
 #include "data/userdata/GlobalData.h"
 #include "engine/input/Input.h"
 #include "game/config/ConfigMgr.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/level/LevelControl.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "ui/framework/UIModule.h"

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/config/GlobalEventType.h"
+#include "game/config/GameEventType.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeBeginUI.h"
 #include "game/screens/ChallengeEndUI.h"
