@@ -177,6 +177,8 @@ void Engine::Quit() { S().quit = true; }
 bool Engine::quitRequested() { return S().quit; }
 
 void Engine::Shutdown() {
+    // However the loop ended (a quit, --frames N), the game is quitting now.
+    S().quit = true;
     S().quitting.Invoke();
     Lifecycle::BroadcastQuit();
     Prefs::Save();

@@ -37,7 +37,8 @@ public:
     // Ends the loop after the current frame.
     static void Quit();
     static bool quitRequested();
-    // OnApplicationQuit to every component, prefs saved, every scene torn down.
+    // OnApplicationQuit to every component, prefs saved, every scene torn
+    // down; quitRequested() is true from here on.
     static void Shutdown();
 
     // ---- Application state ------------------------------------------------------------

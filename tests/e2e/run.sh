@@ -33,7 +33,11 @@ for script in "$@"; do
   echo "== replay $(basename "$script")"
   # A script may set the day it plays on: a line "# clock YYYY-MM-DD[THH:MM[:SS]]".
   clock=$(sed -n 's/^# clock //p' "$script" | head -n 1)
-  if ! "$vemt" --headless "${extra[@]}" --replay "$script" --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"} >"$work/log" 2>&1; then
+  status=0
+  "$vemt" --headless "${extra[@]}" --replay "$script" --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"} >"$work/log" 2>&1 || status=$?
+  # The game also writes its log into the data folder.
+  cat "$work/data/Log/"*.log >>"$work/log" 2>/dev/null || true
+  if [ "$status" -ne 0 ]; then
     grep -F "[Replay]" "$work/log" || tail -n 30 "$work/log"
     echo "replay $(basename "$script") failed"
     exit 1
