@@ -51,10 +51,8 @@ protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         BootState::Reset();
-        // The packaged folder first: the game's paths (the packaged files'
-        // address among them) are worked out when the data folder is made.
-        Kelvo::Paths::SetPackagedDataPath(VEMT_PACKAGED_DIR);
         Framework::Testing::CleanDataFolder();
+        Kelvo::Paths::SetPackagedDataPath(VEMT_PACKAGED_DIR);
         const std::string platformFolder = Framework::Testing::TempDataFolder() + "/platform";
         std::filesystem::create_directories(platformFolder);
         Platform::SimulatedPlatform::Install({platformFolder + "/settings.json", platformFolder + "/install.json"});
