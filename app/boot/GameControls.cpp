@@ -79,6 +79,9 @@ void GameControls::DeclareDataManagers() {
 void GameControls::ConnectFeatures() {
     UI::MainMenu::MainUI::SetSignInWaiting([] { return SignInActivityControl::I().GetHasRewardCanReceive(); });
     Framework::RedDotModule::SetGameNameSource([] { return Framework::AppSetting::DodeZazuName(); });
+    // The rank rows show the head skin in use and follow its changes.
+    RankControl::I().SetHeadSkinSource([] { return NewSkinUIControl::I().Heads().curSkinName(); });
+    NewSkinUIControl::I().Heads().AddRefreshSkinAction({&RankControl::I(), &RankControl::OnPlayerHeadChanged});
 }
 
 void GameControls::InstallScreens() {

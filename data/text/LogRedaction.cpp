@@ -1,6 +1,7 @@
 #include "data/text/LogRedaction.h"
 
 #include "data/json/JsonText.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -58,24 +59,6 @@ long Hex4(std::string_view text, std::size_t at) {
     return value;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // The JSON escapes of a string's content undone (a broken \u becomes U+FFFD).
 std::string Unescape(std::string_view raw) {
     std::string out;
@@ -106,7 +89,7 @@ std::string Unescape(std::string_view raw) {
                 }
             }
             if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;
-            AppendUtf8(out, static_cast<char32_t>(code));
+            Kelvo::AppendUtf8(out, static_cast<char32_t>(code));
             break;
         }
         default: out += c; break;

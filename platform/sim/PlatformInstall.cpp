@@ -27,7 +27,10 @@ std::string NewDeviceId() {
 } // namespace
 
 PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(std::move(path)) {
+    std::error_code error;
+    bool damaged = std::filesystem::exists(path_, error);
     if (const std::optional<nlohmann::json> json = ReadPlatformFile(path_)) {
+        damaged = false;
         // Key by key: one unreadable value must not reset the device id.
         bool whole = true;
         const auto read = [&](const char* key, auto& field) {
@@ -48,12 +51,17 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
         read("deviceId", deviceId_);
         read("onceKeys", onceKeys_);
         firstLaunch_ = false;
-        if (!whole) KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
+        if (!whole) {
+            KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
+            damaged = true;
+        }
     }
     if (firstLaunch_) firstLaunchMs_ = nowMs;
     if (deviceId_.empty()) deviceId_ = NewDeviceId();
     ++startCount_;
     dirty_ = true;
+    // A record kept aside is replaced at once, not only at the exit.
+    if (damaged) Save();
 }
 
 PlatformInstall::~PlatformInstall() { Save(); }

@@ -16,7 +16,6 @@
 #include "sdk/purchase/PriceText.h"
 #include "sdk/report/ReportManager.h"
 #include "data/settings/AppSetting.h"
-#include "data/settings/GamePath.h"
 
 #include <algorithm>
 #include <memory>
@@ -45,7 +44,8 @@ std::string Join(const std::vector<std::string>& parts, const char* separator) {
 // Reads the product table from the app's packaged files, a frame at a time;
 // the procedure may be gone by the time it answers.
 Kelvo::Routine LoadProductConfigs(IIap* procedure, std::shared_ptr<bool> alive, std::string path) {
-    if (path.empty()) path = Framework::GamePath::Instance().StreamingAssetsPath() + "/ProductConfigs.xml";
+    // The packaged folder as it is now, not as it was when the paths were first worked out.
+    if (path.empty()) path = "file://" + Framework::AppSetting::PackagedFolder() + "/ProductConfigs.xml";
     CLog::IAPLog("加载商品配置表=" + path);
     std::shared_ptr<Kelvo::WebRequest> request = Kelvo::WebRequest::Get(path);
     request->Send();

@@ -11,6 +11,8 @@ set -u
 vemt=$(realpath "$1")
 wmclose=$(realpath "$2")
 shift 2
+# A real window: the test runner exports the offscreen video driver.
+unset SDL_VIDEODRIVER
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Runs inside the case's X server: starts the game, waits for its home screen,

@@ -15,7 +15,7 @@ printf 'waitopen HomeUI 60\nshot ready\nwait 100000 frames\n' >"$work/idle.repla
 
 for signal in INT TERM; do
   rm -rf "$work/data" "$work/shots"
-  "$vemt" --headless --replay "$work/idle.replay" --shots "$work/shots" --data-dir "$work/data" >"$work/log" 2>&1 &
+  "$vemt" --headless --verbose --replay "$work/idle.replay" --shots "$work/shots" --data-dir "$work/data" >"$work/log" 2>&1 &
   game=$!
   for _ in $(seq 600); do
     [ -e "$work/shots/ready.png" ] && break

@@ -44,6 +44,9 @@ public:
     int AddHeadChangeAction(HeadChangeAction action);
     void RemoveHeadChangeAction(int id);
     void NotifyHeadChange(const std::string& headName);
+    // Tells the rows the head the skin source now gives (the skin feature's
+    // change action).
+    void OnPlayerHeadChanged() { NotifyHeadChange(GetPlayerImgName()); }
     std::size_t HeadChangeActionCount() const { return headChangeActions.size(); }
     // The country of the device's code; a code of no row keeps the default.
     void OnCountryCode(const std::string& code);
