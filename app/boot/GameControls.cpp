@@ -34,17 +34,20 @@
 #include "game/screens/MainUI.h"
 #include "game/screens/UILevelScreens.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Proj_vemt {
 
 namespace {
 
-// The board's draws come from the game's one random source.
-class SharedRandom final : public RandomSource {
-public:
-    int Below(int n) override { return Framework::RandomHelper::Random(0, n - 1); }
-};
+// The board draws from a sequence of its own, started once from the game's
+// random source: what it deals then follows the board's own moves alone, not
+// how many draws the loading, the rewards or the coin effects took between.
+SeededRandom& BoardRandom() {
+    static SeededRandom random(static_cast<unsigned>(Framework::RandomHelper::Random(0, INT32_MAX)));
+    return random;
+}
 
 // The game's board (PlaneControl::Instance() while it lives). The holder is
 // never destroyed: the board must not be torn down after the engine at exit.
@@ -95,6 +98,8 @@ void GameControls::OnEnterGame() {
     if (level.IsFirstEnterGame()) level.SetIsFirstEnterGame(false);
 }
 
+void GameControls::SeedBoard(unsigned seed) { BoardRandom().Seed(seed); }
+
 void GameControls::SetUpBoard() {
     ParInistance* holder = ParInistance::Instance();
     if (!holder->Table || !holder->refreshPar) {
@@ -104,8 +109,7 @@ void GameControls::SetUpBoard() {
     // A new board for each game scene; the old one goes with its scene.
     auto& board = Board();
     board.reset();
-    static SharedRandom random;
-    board = std::make_unique<PlaneControl>(random, BoardAssets::FromBundles());
+    board = std::make_unique<PlaneControl>(BoardRandom(), BoardAssets::FromBundles());
     const SettingConfig& settings = ConfigMgr::Instance().settingConfig;
     if (settings.moveSpeed > 0) board->moveSpeed = static_cast<float>(settings.moveSpeed);
     if (settings.RotateSpeed > 0) board->RotateSpeed = static_cast<float>(settings.RotateSpeed);

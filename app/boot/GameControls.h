@@ -26,6 +26,8 @@ public:
     // The game scene is loaded: a new board bound to it and to the level,
     // with its ready area filled.
     static void SetUpBoard();
+    // Restarts the board's own random sequence (a replay deals the same plates every run).
+    static void SeedBoard(unsigned seed);
     // The board goes with the modules (a game switch).
     static void ReleaseBoard();
     // The board's touch handlers on the input manager.

@@ -1,5 +1,6 @@
 #include "app/boot/ReplaySession.h"
 
+#include "app/boot/GameControls.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/random/RandomHelper.h"
 #include "data/files/FileCipher.h"
@@ -24,9 +25,10 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
             ready_ = false;
             return;
         }
-        // The game's draws start from one seed. Level 1's plates are fixed;
-        // later ones still follow how many draws the loading took.
+        // The game's draws start from one seed, and the board's own sequence
+        // too, so the plates of every level are the same each run.
         RandomHelper::Seed(kReplaySeed);
+        Proj_vemt::GameControls::SeedBoard(kReplaySeed);
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
         player_ = std::make_unique<Kelvo::ReplayPlayer>(
             std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);

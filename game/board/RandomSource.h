@@ -17,6 +17,8 @@ class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(unsigned seed) : engine(seed) {}
     int Below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
+    // Starts the sequence again from seed.
+    void Seed(unsigned seed) { engine.seed(seed); }
 
 private:
     std::mt19937 engine;

@@ -18,6 +18,7 @@
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/HomeUI.h"
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
@@ -59,6 +60,11 @@ PlaneControl* Board() {
     PlaneControl* board = PlaneControl::Instance();
     if (!board) Framework::CLog::Error("MainUI: no board to use the prop on");
     return board;
+}
+// The home screen is open or on its way up (not closing, not gone).
+bool HomeIsUp() {
+    const auto home = Framework::GameFrameEntry::GetModule<Framework::UIModule>().GetUI<HomeUI>();
+    return home && home->State() < Framework::UIState::Closing;
 }
 } // namespace
 
@@ -135,6 +141,10 @@ void MainUI::SetUp() {
     WriteGold();
     Listen("ItemUI_RefreshUserItem", &MainUI::OnRefreshUserItem);
     Listen(GlobalEventType::CloseHomeUI, &MainUI::OnCloseHomeUI);
+    // Start may be pressed while this screen still loads: the home screen's
+    // close then came before anyone listened, and the play group would stay
+    // hidden for the whole level.
+    if (!HomeIsUp()) Show(objGame, true);
     // The GM panel is a tool: no click sound. Its button shows only where the
     // SDK allows the GM tools (a test build, or the test mode turned on).
     if (btnGM) {
