@@ -171,6 +171,12 @@ void LevelControl::CheckPass() {
 }
 
 void LevelControl::LevelPass() {
+    // One pass per level: the GM pass may come after the board's own pass,
+    // again, or with no level under way.
+    if (!running_ || EndGame || failed_) {
+        CLog::Warning("LevelControl.LevelPass: no level under way to pass");
+        return;
+    }
     EndGame = true;
     AdControl::Instance().ReportLevelSucceed(CurLevel());
     // Advanced before the tip opens: a tip that cannot open closes at once,

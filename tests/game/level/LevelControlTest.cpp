@@ -4,6 +4,7 @@
 
 #include "game/config/LevelConfig.h"
 
+#include <functional>
 #include <limits>
 
 using namespace Proj_vemt;
@@ -126,6 +127,33 @@ TEST_F(LevelFlowTest, NothingCountsOrPassesAgainAfterThePass) {
     EXPECT_EQ(screens.Count(LevelScreens::ReviveUI), 0);
     EXPECT_EQ(level.CurLevel(), 2);
     EXPECT_EQ(sdk.Count("上报关卡结束："), 1);
+}
+
+TEST_F(LevelFlowTest, APassCountsOncePerLevelWhateverCallsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelControl&)> before;
+        int expectedLevel;
+    };
+    const Case cases[] = {
+        {"a second pass", [](LevelControl& l) { l.Level_Start(); l.LevelPass(); }, 2},
+        {"a pass after the board's own", [this](LevelControl& l) { l.Level_Start(); Clear(1001, 5); Clear(1002, 5); }, 2},
+        {"a pass after the give-up", [](LevelControl& l) { l.Level_Start(); l.OnBoardFull(); l.LevelGiveUp(); }, 1},
+        {"a pass on the home screen", [](LevelControl& l) { l.Level_Start(); l.Level_BackToHome(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level.SetCurLevel(1);
+        level.SetConfigLevel(1);
+        c.before(level);
+        const int tips = screens.Count(LevelScreens::TipUI);
+        const int passed = level.TodayPassLevel();
+        level.LevelPass();
+        EXPECT_EQ(level.CurLevel(), c.expectedLevel);
+        EXPECT_EQ(level.TodayPassLevel(), passed);
+        EXPECT_EQ(screens.Count(LevelScreens::TipUI), tips);
+        level.Level_BackToHome();
+    }
 }
 
 // ---- the revive hold ----------------------------------------------------------------------
