@@ -7,6 +7,8 @@
 #include "game/config/LangConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"
+#include "game/items/factories/GameFactoryBase.h"
+#include "game/items/kinds/PackageItemBase.h"
 
 #include <algorithm>
 
@@ -89,9 +91,16 @@ std::vector<PropItem> ConfigHelper::GetRewardInfo(int rewardId) {
 }
 
 void ConfigHelper::GetRewardByRewardID(int rewardId) {
+    auto& items = ItemModule::GlobalItemManager::Instance();
     std::vector<ItemModule::RewardData> rewards;
-    for (const auto& item : GetRewardInfo(rewardId)) rewards.emplace_back(item.propid, item.propNum);
-    if (!rewards.empty()) ItemModule::GlobalItemManager::Instance().AddRewards(rewards);
+    for (const auto& item : GetRewardInfo(rewardId)) {
+        // A package that opens when granted is opened by its item, not counted.
+        if (auto package = std::dynamic_pointer_cast<Item::PackageItem_OpenAuto>(Item::FactoryBase(item.propid).Produce()))
+            package->AddItem(item.propNum);
+        else
+            rewards.emplace_back(item.propid, item.propNum);
+    }
+    if (!rewards.empty()) items.AddRewards(rewards);
 }
 
 // ---- numbers and ranks ----------------------------------------------------------------

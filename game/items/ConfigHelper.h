@@ -20,7 +20,8 @@ public:
     static bool GetRewardIsPackage(int rewardId);
     static std::string GetRewardIconById(int rewardId);
     static std::vector<PropItem> GetRewardInfo(int rewardId);
-    // Grants the row's items in one AddRewards call.
+    // Grants the row's items in one AddRewards call; a package that opens
+    // when granted is opened instead of counted.
     static void GetRewardByRewardID(int rewardId);
 
     // ---- numbers and ranks ---------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/random/RandomHelper.h"
+#include "game/items/ConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
 #include "game/items/ItemManager.h"
@@ -49,6 +50,9 @@ std::map<std::string, std::optional<std::string>> ItemTables() {
                {{"rewardItemId", 2}, {"rewardId", 2}, {"itemId", Diamond}, {"itemCountMin", 5}, {"itemCountMax", 5}, {"weight", 1}},
                {{"rewardItemId", 3}, {"rewardId", 3}, {"itemId", Gold}, {"itemCountMin", 1}, {"itemCountMax", 1}, {"weight", 5}, {"rewardOrder", 1}},
                {{"rewardItemId", 4}, {"rewardId", 3}, {"itemId", Diamond}, {"itemCountMin", 2}, {"itemCountMax", 2}, {"weight", 5}, {"rewardOrder", 2}}})},
+        // A reward row as the sign-in, the settle milestones and the shop grant it.
+        {"RewardConfig", nlohmann::json{{"Datas", {{{"rewardId", 9001}, {"rewardType", 1},
+                                                   {"rewardItems", {{{"datas", {AutoPackage, 2}}}, {{"datas", {Diamond, 3}}}}}}}}}.dump()},
     };
 }
 
@@ -122,6 +126,14 @@ TEST_F(GameItemsTest, AnAutomaticPackageOpensWhenGrantedAndIsNotCounted) {
     Make(AutoPackage)->AddItem(2);
     EXPECT_EQ(uses, (std::vector<std::pair<int, std::int64_t>>{{AutoPackage, 2}}));
     EXPECT_EQ(Count(Gold), 20);
+    EXPECT_EQ(Count(AutoPackage), 0);
+}
+
+TEST_F(GameItemsTest, AnAutomaticPackageInARewardRowOpensAndIsNotCounted) {
+    Proj_vemt::ConfigHelper::GetRewardByRewardID(9001);
+    EXPECT_EQ(uses, (std::vector<std::pair<int, std::int64_t>>{{AutoPackage, 2}}));
+    EXPECT_EQ(Count(Gold), 20);
+    EXPECT_EQ(Count(Diamond), 3);
     EXPECT_EQ(Count(AutoPackage), 0);
 }
 

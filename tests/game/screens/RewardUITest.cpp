@@ -1,6 +1,7 @@
 #include "tests/game/screens/ScreenRig.h"
 
 #include "engine/ui/graphics/Text.h"
+#include "game/items/ItemManager.h"
 #include "game/screens/RewardUI.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,9 @@ protected:
                                     {"rewardItems", items({{1000, 10}, {1001, 2}, {1002, 1}})}});
         rewards["Datas"].push_back({{"rewardId", 9005}, {"rewardIcon", ""}, {"rewardType", 1},
                                     {"rewardItems", items({{1000, 1}, {1001, 1}, {1002, 1}, {1003, 1}, {1004, 7}})}});
+        // The daily gift package, which opens when granted.
+        rewards["Datas"].push_back({{"rewardId", 9010}, {"rewardIcon", ""}, {"rewardType", 1},
+                                    {"rewardItems", items({{1101, 1}})}});
         config.reset();
         config = std::make_unique<GameConfigTest::ConfigBundle>(
             std::map<std::string, std::optional<std::string>>{{"RewardConfig", rewards.dump()}});
@@ -65,6 +69,19 @@ TEST_F(RewardUITest, TheRewardIsGrantedAtOnceAndItsIconsFillFromTheLeft) {
         Frames(10);
     }
     EXPECT_EQ(Count(1004), 7); // a fifth item is granted though not shown
+}
+
+TEST_F(RewardUITest, AGiftPackageInTheRewardIsOpenedIntoItsGoldNotKept) {
+    // The item data manager hosts the items, as in the game: it makes the package that opens.
+    Proj_vemt::Item::ItemManager host;
+    host.UpdateDataCallBack("");
+    ASSERT_TRUE(Open<RewardUI>({9010}));
+    EXPECT_EQ(Count(1101), 0);
+    EXPECT_GE(Count(1000), 50); // the package's sure slot pays 50 to 200 gold
+    EXPECT_LE(Count(1000), 200);
+    ui->Close<RewardUI>();
+    Frames(10);
+    ItemModule::GlobalItemManager::Instance().Init("", nullptr);
 }
 
 TEST_F(RewardUITest, AWatchedVideoGrantsOnceMoreAndCloses) {
