@@ -94,7 +94,8 @@ TEST_F(GameItemsTest, FactoriesMakeTheKindOfTheRow) {
             continue;
         }
         ASSERT_TRUE(item);
-        EXPECT_EQ(typeid(*item), *c.kind);
+        const ItemModule::ItemBase& made = *item;
+        EXPECT_EQ(typeid(made), *c.kind);
     }
     Testing::ErrorLines errors;
     EXPECT_FALSE(Make(4242));
