@@ -219,7 +219,8 @@ std::shared_ptr<Mesh> SphereWithCoarseCopy() {
 
 std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
     static const std::map<std::string, std::shared_ptr<Mesh>, std::less<>> builtIn{
-        {"Box", Box()}, {"Plane", Plane()}, {"Sphere", SphereWithCoarseCopy()}, {"Cylinder", Cylinder()}, {"Quad", Quad()}};
+        {"Box", Box()}, {"Plane", Plane()}, {"Sphere", SphereWithCoarseCopy()},
+        {"Cylinder", Cylinder()}, {"Quad", Quad()}};
     if (auto found = builtIn.find(name); found != builtIn.end()) return found->second;
     Library& library = Meshes();
     if (auto found = library.loaded.find(name); found != library.loaded.end()) return found->second;

@@ -31,7 +31,9 @@ public:
         if (!Contains(plate)) push_back(plate);
     }
     bool Contains(const Element* plate) const { return std::find(begin(), end(), plate) != end(); }
-    template <class Pred> void EraseIf(Pred pred) { count_ = static_cast<std::size_t>(std::remove_if(begin(), end(), pred) - begin()); }
+    template <class Pred> void EraseIf(Pred pred) {
+        count_ = static_cast<std::size_t>(std::remove_if(begin(), end(), pred) - begin());
+    }
     void clear() { count_ = 0; }
 
     std::size_t size() const { return count_; }
