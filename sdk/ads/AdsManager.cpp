@@ -111,9 +111,10 @@ void AdsManager::StartPause() {
 Kelvo::Routine AdsManager::Wait05() {
     pauseRunning_ = true;
     Kelvo::Log::Info("暂停游戏---开始");
-    // The pause switches the event system's component off, not its object: the
-    // object's active flag stays the game's own, so input the game turns off
-    // while the ad shows stays off, and input that was off is never found.
+    // The pause switches the current event system's component off, not its
+    // object: the object's active flag stays the game's own, so input the
+    // game turns off while the ad shows stays off. With input off before the
+    // ad there is no current event system, and nothing to give back.
     Kelvo::ObjectRef<Kelvo::EventSystem> paused = Kelvo::EventSystem::current();
     if (paused) {
         eventSystem = paused->sceneObject();
