@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -40,6 +41,8 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
             boundsMin_ = glm::min(boundsMin_, vertex.position);
             boundsMax_ = glm::max(boundsMax_, vertex.position);
         }
+        for (const Vertex& vertex : vertices_)
+            boundingRadius_ = std::max(boundingRadius_, glm::length(vertex.position - boundsCentre()));
     }
 }
 
@@ -204,11 +207,20 @@ Library& Meshes() {
     return library;
 }
 
+// A sphere under 10 pixels in radius: the coarse one's outline is then within
+// a third of a pixel of the round one's.
+std::shared_ptr<Mesh> SphereWithCoarseCopy() {
+    auto sphere = Mesh::Sphere();
+    sphere->SetCoarse(Mesh::Sphere(0.5f, 12, 8), 10.0f);
+    return sphere;
+}
+
 } // namespace
 
 std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
     static const std::map<std::string, std::shared_ptr<Mesh>, std::less<>> builtIn{
-        {"Box", Box()}, {"Plane", Plane()}, {"Sphere", Sphere()}, {"Cylinder", Cylinder()}, {"Quad", Quad()}};
+        {"Box", Box()}, {"Plane", Plane()}, {"Sphere", SphereWithCoarseCopy()},
+        {"Cylinder", Cylinder()}, {"Quad", Quad()}};
     if (auto found = builtIn.find(name); found != builtIn.end()) return found->second;
     Library& library = Meshes();
     if (auto found = library.loaded.find(name); found != library.loaded.end()) return found->second;
@@ -225,6 +237,11 @@ std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
 void Mesh::SetSource(TextSource source) {
     Meshes().source = std::move(source);
     Meshes().loaded.clear();
+}
+
+void Mesh::SetCoarse(std::shared_ptr<Mesh> coarse, float maxPixels) {
+    coarse_ = std::move(coarse);
+    coarsePixels_ = maxPixels;
 }
 
 void Mesh::Draw() {

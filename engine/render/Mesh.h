@@ -62,7 +62,8 @@ public:
     static std::shared_ptr<Mesh> Load(const std::filesystem::path& path);
 
     // A shared mesh by name, as templates name them: "Box", "Plane",
-    // "Sphere", "Cylinder" and "Quad" in their default sizes, otherwise the
+    // "Sphere", "Cylinder" and "Quad" in their default sizes (the sphere with
+    // a coarse copy for small ones on screen), otherwise the
     // text the mesh source gives for the name, parsed once. Null (logged)
     // when neither has it.
     static std::shared_ptr<Mesh> Find(const std::string& name);
@@ -74,6 +75,18 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     glm::vec3 boundsMin() const { return boundsMin_; }
     glm::vec3 boundsMax() const { return boundsMax_; }
+    glm::vec3 boundsCentre() const { return (boundsMin_ + boundsMax_) * 0.5f; }
+    // The farthest vertex from the bounds' centre.
+    float boundingRadius() const { return boundingRadius_; }
+
+    // ---- detail by size on screen ---------------------------------------------
+    // A coarser copy drawn in place of this mesh while the radius of its
+    // bounds on screen is at most `maxPixels`: the driver sets up every
+    // triangle, and a shape a few pixels across shows none of the detail.
+    void SetCoarse(std::shared_ptr<Mesh> coarse, float maxPixels);
+    // The mesh to draw when the bounds are `pixels` in radius on screen.
+    Mesh& ForRadiusOnScreen(float pixels) { return coarse_ && pixels <= coarsePixels_ ? *coarse_ : *this; }
+    bool hasCoarse() const { return coarse_ != nullptr; }
 
     // Binds and draws; needs a live GL context.
     void Draw();
@@ -89,6 +102,9 @@ private:
     std::vector<std::uint32_t> indices_;
     glm::vec3 boundsMin_{0};
     glm::vec3 boundsMax_{0};
+    float boundingRadius_ = 0;
+    std::shared_ptr<Mesh> coarse_;
+    float coarsePixels_ = 0;
     unsigned vao_ = 0;
     unsigned buffers_[3] = {0, 0, 0}; // vertices, indices, instances
     std::uint32_t generation_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -81,6 +82,31 @@ void SetLighting(Shader& shader, const glm::mat4& viewProjection, const Lighting
 // Fronts wind clockwise on the left-handed axes; a mirroring scale flips that.
 bool Mirrors(const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
 
+// Pixels on screen per world unit at clip w = 1: the camera's half height in
+// pixels over its half height in view units there.
+float FocalPixels(const Camera& camera) {
+    return std::abs(camera.projectionMatrix()[1][1]) * camera.pixelRect().height / 2;
+}
+
+// The radius on screen, in pixels, of the mesh's bounds placed by `model`.
+float RadiusOnScreen(const Mesh& mesh, const glm::mat4& model, const glm::mat4& viewProjection, float focalPixels) {
+    const glm::vec3 centre = mesh.boundsCentre();
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const float radius = mesh.boundingRadius() * scale;
+    const float w = (viewProjection * model * glm::vec4(centre, 1)).w; // 1 under an orthographic camera
+    if (w <= 0) return std::numeric_limits<float>::infinity(); // at or behind the eye: full detail
+    return radius * focalPixels / w;
+}
+
+// The mesh a renderer draws: its coarse copy when it is small on screen.
+Mesh& DrawnMesh(const MeshRenderer& renderer, const glm::mat4& model, const glm::mat4& viewProjection,
+                float focalPixels) {
+    Mesh& mesh = *renderer.mesh;
+    if (!mesh.hasCoarse()) return mesh;
+    return mesh.ForRadiusOnScreen(RadiusOnScreen(mesh, model, viewProjection, focalPixels));
+}
+
 // Copies of one mesh in plain-colour Lit materials, drawn in one call. The
 // winding is part of the key, as it is set per draw.
 struct InstancedBatch {
@@ -140,17 +166,19 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
                             light ? glm::vec3(light->color) * light->intensity : glm::vec3(0),
                             RenderSettings::ambientLight()};
 
+    const float focalPixels = FocalPixels(camera);
     // Kept from frame to frame so the instance lists keep their storage.
     static std::vector<InstancedBatch> batches;
     for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
         if (!renderer->mesh || !renderer->material || !Visible(camera, *renderer)) continue;
         const glm::mat4& model = renderer->transform()->localToWorldMatrix();
         const bool mirrored = Mirrors(model);
+        Mesh& mesh = DrawnMesh(*renderer, model, viewProjection, focalPixels);
         if (Instanceable(*renderer)) {
             auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
-                return each.mesh == renderer->mesh.get() && each.mirrored == mirrored;
+                return each.mesh == &mesh && each.mirrored == mirrored;
             });
-            if (batch == batches.end()) batch = batches.insert(batches.end(), {renderer->mesh.get(), mirrored, {}});
+            if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}});
             batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color()});
             continue;
         }
@@ -162,7 +190,7 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
         glUniformMatrix3fv(shader.UniformLocation(U().normalMatrix), 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glFrontFace(mirrored ? GL_CCW : GL_CW);
-        renderer->mesh->Draw();
+        mesh.Draw();
         ++drawCount;
     }
     DrawInstanced(batches, viewProjection, lighting);

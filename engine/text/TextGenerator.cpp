@@ -293,7 +293,7 @@ bool TextGenerator::Emit(const Prepared& prepared, const Layout& layout, const T
     frame.hFactor = HorizontalFactor(settings.alignment);
 
     StartMesh(prepared, settings, out);
-    MeshState mesh{out};
+    MeshState mesh{out, {}};
     for (size_t li = 0; li < layout.lines.size(); ++li) EmitLine(prepared, layout, li, settings, frame, mesh);
     const bool complete = SetTextureCoordinates(mesh.pending, out);
     out.fontSizeUsed = static_cast<int>(std::lround(layout.size));

@@ -7,34 +7,34 @@
 
 namespace Proj_vemt {
 
-namespace {
-
-bool Contains(const std::vector<Element*>& list, const Element* plate) {
-    return std::find(list.begin(), list.end(), plate) != list.end();
-}
-
-void AddUnique(std::vector<Element*>& list, Element* plate) {
-    if (!Contains(list, plate)) list.push_back(plate);
-}
-
-} // namespace
-
 void FoodTransfer::BeginPlacement() {
     moveCount = 0;
     lastMovePath.reset();
     NearElementDic.Clear();
-    seenBoards.clear();
+    seenBoardCount = 0;
 }
 
-std::vector<int> FoodTransfer::BoardFoods() const {
-    std::vector<int> foods;
-    foods.reserve(PlaneBoard::row * PlaneBoard::column * Element::itemNum);
+static_assert(FoodTransfer::BoardFoods::kSlots == PlaneBoard::row * PlaneBoard::column * Element::itemNum);
+
+bool FoodTransfer::RememberBoard() {
+    if (seenBoardCount == seenBoards.size()) return true; // past the limit, never reached
+    BoardFoods& seen = seenBoards[seenBoardCount];
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a over the slots
+    std::size_t slot = 0;
     for (int x = 0; x < PlaneBoard::row; ++x)
         for (int y = 0; y < PlaneBoard::column; ++y) {
             const Element* plate = board.GetElement({x, y});
-            for (int k = 0; k < Element::itemNum; ++k) foods.push_back(plate ? plate->itemArray[k] : -1);
+            for (int k = 0; k < Element::itemNum; ++k) {
+                const int food = plate ? plate->itemArray[k] : -1;
+                seen.foods[slot++] = food;
+                hash = (hash ^ static_cast<std::uint32_t>(food)) * 1099511628211ull;
+            }
         }
-    return foods;
+    seen.hash = hash;
+    for (std::size_t i = 0; i < seenBoardCount; ++i)
+        if (seenBoards[i] == seen) return false;
+    ++seenBoardCount;
+    return true;
 }
 
 FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
@@ -100,16 +100,16 @@ void FoodTransfer::EvaluateType(Element& e, int type) {
     elementMap.clear();
     for (Element* seed : {&e, e.isDouble ? e.OtherHalf() : nullptr}) {
         if (seed == nullptr) continue;
-        AddUnique(elementMap, seed);
-        for (Element* neighbour : NeighbourPlates(seed->pos)) AddUnique(elementMap, neighbour);
+        elementMap.AddUnique(seed);
+        for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.AddUnique(neighbour);
     }
     NearElementDic[type] = {&e};
     NearList.clear();
     groupDic.Clear();
     if (!FloodGroup(e.pos, type)) return;
 
-    std::vector<Element*>& group = NearElementDic[type];
-    for (Element* found : groupDic[type]) AddUnique(group, found);
+    PlateList& group = NearElementDic[type];
+    for (Element* found : groupDic[type]) group.AddUnique(found);
     if (group.size() < 2) return;
     Element* target = ChooseTarget(type);
     BuildPathMap(type, target);
@@ -118,12 +118,12 @@ void FoodTransfer::EvaluateType(Element& e, int type) {
 
 bool FoodTransfer::FloodGroup(Cell cell, int type) {
     Element* c = board.GetElement(cell);
-    if (c == nullptr || Contains(NearList, c) || !Contains(elementMap, c)) return false;
+    if (c == nullptr || NearList.Contains(c) || !elementMap.Contains(c)) return false;
     NearList.push_back(c);
     bool found = false;
     for (Cell step : kFloodOrder) {
         Element* neighbour = board.GetElement(cell + step);
-        if (neighbour == nullptr || Contains(NearList, neighbour)) continue;
+        if (neighbour == nullptr || NearList.Contains(neighbour)) continue;
         if (JoinGroup(cell + step, type)) found = true;
     }
     return found;
@@ -132,7 +132,7 @@ bool FoodTransfer::FloodGroup(Cell cell, int type) {
 bool FoodTransfer::JoinGroup(Cell cell, int type) {
     Element* n = board.GetElement(cell);
     if (n->GetNumByType(type) == 0) return false;
-    AddUnique(groupDic[type], n);
+    groupDic[type].AddUnique(n);
     FloodGroup(cell, type);
     return true;
 }
@@ -141,7 +141,7 @@ bool FoodTransfer::JoinGroup(Cell cell, int type) {
 
 Element* FoodTransfer::ChooseTarget(int type) {
     Element* fallback = nullptr;
-    std::vector<Element*> candidates;
+    PlateList candidates;
     for (Element* x : NearElementDic[type]) {
         if (x->CheckIsFull()) continue;
         // Once after a refused step, the plate it would have filled back is passed over.
@@ -154,23 +154,23 @@ Element* FoodTransfer::ChooseTarget(int type) {
 
     int most = 0;
     for (Element* x : candidates) most = std::max(most, x->GetNumByType(type));
-    std::erase_if(candidates, [&](Element* x) { return x->GetNumByType(type) != most; });
+    candidates.EraseIf([&](Element* x) { return x->GetNumByType(type) != most; });
     if (candidates.size() == 1) return candidates.front();
-    const std::vector<Element*> fewest = PickFewestFoods(candidates);
+    const PlateList fewest = PickFewestFoods(candidates);
     if (fewest.size() == 1) return fewest.front();
     return PickFewestTypes(fewest);
 }
 
-std::vector<Element*> FoodTransfer::PickFewestFoods(const std::vector<Element*>& plates) {
+PlateList FoodTransfer::PickFewestFoods(const PlateList& plates) {
     int fewest = Element::itemNum + 1;
     for (Element* x : plates) fewest = std::min(fewest, x->GetItemNum());
-    std::vector<Element*> result;
+    PlateList result;
     for (Element* x : plates)
         if (x->GetItemNum() == fewest) result.push_back(x);
     return result;
 }
 
-Element* FoodTransfer::PickFewestTypes(const std::vector<Element*>& plates) {
+Element* FoodTransfer::PickFewestTypes(const PlateList& plates) {
     Element* best = nullptr;
     for (Element* x : plates)
         if (best == nullptr || x->typeNum < best->typeNum) best = x;
@@ -186,15 +186,15 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
     ExtendPathFrom(elementMap, type, *target, target);
 }
 
-void FoodTransfer::ExtendPathFrom(const std::vector<Element*>& list, int type, Element& from, Element* exclude) {
+void FoodTransfer::ExtendPathFrom(const PlateList& list, int type, Element& from, Element* exclude) {
     for (Cell step : kPathOrder) {
         Element* n = board.GetElement(from.pos + step);
-        if (n == nullptr || n == exclude || !Contains(list, n) || n->GetNumByType(type) == 0) continue;
+        if (n == nullptr || n == exclude || !list.Contains(n) || n->GetNumByType(type) == 0) continue;
         ReachPath(list, type, *n, from, exclude);
     }
 }
 
-void FoodTransfer::ReachPath(const std::vector<Element*>& list, int type, Element& n, Element& from,
+void FoodTransfer::ReachPath(const PlateList& list, int type, Element& n, Element& from,
                              Element* exclude) {
     const int distance = pathDic.Find(&from)->distance + 1;
     ElementPath* known = pathDic.Find(&n);
@@ -228,7 +228,7 @@ Element* FoodTransfer::ChooseSource(int type) {
     if (pathDic.size() < 2) return nullptr;
     int farthest = 0;
     for (const auto& [plate, path] : pathDic) farthest = std::max(farthest, path.distance);
-    std::vector<Element*> far;
+    PlateList far;
     for (const auto& [plate, path] : pathDic)
         if (path.distance == farthest) far.push_back(plate);
     if (far.size() == 1) return far.front();
@@ -238,7 +238,7 @@ Element* FoodTransfer::ChooseSource(int type) {
     for (Element* plate : far)
         for (int other : plate->Types())
             if (other != type) richest = std::max(richest, plate->GetNumByType(other));
-    std::vector<Element*> rich;
+    PlateList rich;
     for (Element* plate : far) {
         const Element::TypeList types = plate->Types();
         if (std::any_of(types.begin(), types.end(),
@@ -308,7 +308,7 @@ void FoodTransfer::Reevaluate() {
     if (++moveCount > kReevaluateLimit) return;
     // A board seen before in this placement ends the chain: from there it
     // would only repeat itself until the limit.
-    if (!seenBoards.insert(BoardFoods()).second) return;
+    if (!RememberBoard()) return;
     Element* p = board.GetElement(board.lastPos);
     if (p == nullptr) return;
     p->isNew = false;

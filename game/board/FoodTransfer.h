@@ -10,10 +10,12 @@
 // in insertion order, which the tie-breaks depend on.
 #include "game/board/Cell.h"
 #include "game/board/InsertionMap.h"
+#include "game/board/PlateList.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace Proj_vemt {
@@ -49,17 +51,28 @@ public:
 
     // ---- scratch state (read by tests and tools) ----------------------------
     Element* onMoveElement = nullptr;
-    std::vector<Element*> elementMap;
-    InsertionMap<int, std::vector<Element*>> NearElementDic;
-    std::vector<Element*> NearList;
-    InsertionMap<int, std::vector<Element*>> groupDic;
+    PlateList elementMap;
+    InsertionMap<int, PlateList> NearElementDic;
+    PlateList NearList;
+    InsertionMap<int, PlateList> groupDic;
     InsertionMap<Element*, ElementPath> pathDic;
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;
     int moveCount = 0;
+    // The foods of every slot of the board, row by row, with a hash that
+    // tells most different boards apart without comparing them whole.
+    struct BoardFoods {
+        static constexpr std::size_t kSlots = 5 * 4 * 6;
+        std::array<int, kSlots> foods;
+        std::uint64_t hash;
+        bool operator==(const BoardFoods& other) const { return hash == other.hash && foods == other.foods; }
+    };
     // The boards the placement's chain has re-evaluated on: a chain that
-    // comes back to one of them would only run foods round in a ring.
-    std::set<std::vector<int>> seenBoards;
+    // comes back to one of them would only run foods round in a ring. Each
+    // re-evaluation adds at most one, so the limit bounds them, and they are
+    // held in place: a placement takes them many times.
+    std::array<BoardFoods, kReevaluateLimit> seenBoards;
+    std::size_t seenBoardCount = 0;
 
 private:
     // ---- top-up -------------------------------------------------------------
@@ -74,13 +87,13 @@ private:
 
     // ---- the receiving plate ------------------------------------------------
     Element* ChooseTarget(int type);
-    static std::vector<Element*> PickFewestFoods(const std::vector<Element*>& plates);
-    static Element* PickFewestTypes(const std::vector<Element*>& plates);
+    static PlateList PickFewestFoods(const PlateList& plates);
+    static Element* PickFewestTypes(const PlateList& plates);
 
     // ---- the path map -------------------------------------------------------
     void BuildPathMap(int type, Element* target);
-    void ExtendPathFrom(const std::vector<Element*>& list, int type, Element& from, Element* exclude);
-    void ReachPath(const std::vector<Element*>& list, int type, Element& n, Element& from, Element* exclude);
+    void ExtendPathFrom(const PlateList& list, int type, Element& from, Element* exclude);
+    void ReachPath(const PlateList& list, int type, Element& n, Element& from, Element* exclude);
     void ReachNeighbours(int type, Element& n, Element* exclude);
     void LinkPath(Element& m, Element& n);
 
@@ -103,7 +116,8 @@ private:
         bool empty() const { return count == 0; }
     };
     Neighbours NeighbourPlates(Cell cell) const;
-    std::vector<int> BoardFoods() const;
+    // Adds the board as it stands to seenBoards; false when it was there.
+    bool RememberBoard();
 
     PlaneBoard& board;
 };

@@ -91,13 +91,17 @@ void GlobalItemManager::OnRelease() {
 // ---- lifecycle ---------------------------------------------------------------
 
 void GlobalItemManager::Init(const std::string& savedText, IItemManager* host) {
-    itemHost_ = host;
     std::optional<ItemManagerData> saved;
     try {
         saved = Framework::Tools::Json::ToObject<ItemManagerData>(savedText);
     } catch (const std::invalid_argument& error) {
         CLog::Error(std::string("道具存档解析失败, 使用新存档: ") + error.what());
     }
+    Init(std::move(saved), host);
+}
+
+void GlobalItemManager::Init(std::optional<ItemManagerData> saved, IItemManager* host) {
+    itemHost_ = host;
     managerData_ = saved ? std::move(*saved) : ItemManagerData{};
     newDayCount_ = 0;
     // The record keeps only the day of the year; its year is that of the

@@ -41,6 +41,8 @@ public:
     // ---- lifecycle -------------------------------------------------------------
     // The host is not owned and must outlive the manager (or its OnRelease).
     void Init(const std::string& savedText, IItemManager* host);
+    // The record already read (none starts a new one).
+    void Init(std::optional<ItemManagerData> saved, IItemManager* host);
     // The record as JSON; the empty text before Init.
     std::string OnSave();
     void SynServerTime(std::int64_t timestamp);

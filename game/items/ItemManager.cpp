@@ -1,5 +1,6 @@
 #include "game/items/ItemManager.h"
 
+#include "data/managers/SavedRecord.h"
 #include "engine/core/Log.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/factories/GameFactoryBase.h"
@@ -11,7 +12,9 @@ namespace Proj_vemt::Item {
 
 void ItemManager::UpdateDataCallBack(const std::string& text) {
     DataManagerBase::UpdateDataCallBack(text);
-    ItemModule::GlobalItemManager::Instance().Init(text, this);
+    // An unreadable record is kept aside before the next save replaces it.
+    auto saved = Framework::ReadSavedRecord<ItemModule::ItemManagerData>(*this, text, "ItemManager: the saved item record");
+    ItemModule::GlobalItemManager::Instance().Init(std::move(saved), this);
 }
 
 void ItemManager::OnSave() { SaveLocalData(ItemModule::GlobalItemManager::Instance().OnSave()); }

@@ -31,8 +31,11 @@ Framework::LoadAssetCompleteHandler OnLoaded(Target* target, std::string spriteN
         if (!main) return;
         const auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(main);
         live->sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
-        if constexpr (std::is_same_v<Target, Kelvo::Image>)
+        if constexpr (std::is_same_v<Target, Kelvo::Image>) {
             if (autoSize) live->SetNativeSize();
+        } else {
+            static_cast<void>(autoSize); // sprite renderers have no native size
+        }
     };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/events/EventSystem.h"
 #include "sdk/ads/AdsAndroid.h"
 #include "sdk/bridge/CashDataUtility.h"
 #include "sdk/bridge/SDKExtension.h"
@@ -24,18 +25,9 @@ using Framework::MsgDispatcher;
 
 namespace {
 
-std::function<Kelvo::SceneObject*()>& eventSystemSource() {
-    static std::function<Kelvo::SceneObject*()> source;
-    return source;
-}
-
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 } // namespace
-
-void AdsManager::SetEventSystemSource(std::function<Kelvo::SceneObject*()> source) {
-    eventSystemSource() = std::move(source);
-}
 
 void AdsManager::Awake() {
     instance_ = this;
@@ -119,11 +111,14 @@ void AdsManager::StartPause() {
 Kelvo::Routine AdsManager::Wait05() {
     pauseRunning_ = true;
     Kelvo::Log::Info("暂停游戏---开始");
-    Kelvo::SceneObject* events = eventSystemSource() ? eventSystemSource()() : nullptr;
-    const bool eventsWereActive = events && events->activeSelf();
-    if (events) {
-        eventSystem = events;
-        events->SetActive(false);
+    // The pause switches the current event system's component off, not its
+    // object: the object's active flag stays the game's own, so input the
+    // game turns off while the ad shows stays off. With input off before the
+    // ad there is no current event system, and nothing to give back.
+    Kelvo::ObjectRef<Kelvo::EventSystem> paused = Kelvo::EventSystem::current();
+    if (paused) {
+        eventSystem = paused->sceneObject();
+        paused->setEnabled(false);
     }
     const float previousScale = Kelvo::Time::timeScale();
     Kelvo::Time::setTimeScale(0);
@@ -131,7 +126,7 @@ Kelvo::Routine AdsManager::Wait05() {
     // Only what the pause itself changed goes back: a time scale the game
     // set meanwhile stays.
     if (Kelvo::Time::timeScale() == 0.0f) Kelvo::Time::setTimeScale(previousScale);
-    if (Kelvo::SceneObject* stored = eventSystem.get()) stored->SetActive(eventsWereActive);
+    if (paused && eventSystem) paused->setEnabled(true);
     Kelvo::Log::Info("激活游戏---开始 ");
     pauseRunning_ = false;
 }

@@ -34,10 +34,6 @@ public:
     // Real seconds a shown video may take before it counts as failed.
     double VideoAnswerTimeout = 120.0;
 
-    // The UI's event-system object, switched off while an interstitial pauses
-    // the game; the UI layer plugs it in.
-    static void SetEventSystemSource(std::function<Kelvo::SceneObject*()> source);
-
     // ---- banner ------------------------------------------------------------------
     void ShowBanner(int Pos, bool filterHighMemorySDK);
     void HideBanner();
@@ -127,6 +123,7 @@ private:
     std::map<int, std::function<void(bool)>> m_InterstPlayCallBack;
     std::map<int, std::function<void()>> m_InterstCloseCallBack;
     int nextHandlerId_ = 0;
+    // The object of the event system the pause switched off.
     Kelvo::ObjectRef<Kelvo::SceneObject> eventSystem;
     bool pauseRunning_ = false;
     double ShowVideoInterval = 0;

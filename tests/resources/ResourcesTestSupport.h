@@ -111,7 +111,7 @@ protected:
     // Bundles named here load through scripted requests.
     void Script(std::map<std::string, std::pair<int, bool>> script) {
         Framework::AssetBundleManager::SetRequestFactory(
-            [this, script](const std::string& name, const Framework::BundleAssetInfo& info) -> std::unique_ptr<Framework::BundleRequest> {
+            [script](const std::string& name, const Framework::BundleAssetInfo& info) -> std::unique_ptr<Framework::BundleRequest> {
                 const auto found = script.find(name);
                 const int frames = found == script.end() ? 0 : found->second.first;
                 const bool fail = found != script.end() && found->second.second;

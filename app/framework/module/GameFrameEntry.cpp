@@ -84,7 +84,8 @@ GameFrameModule& GameFrameEntry::CreateModule(std::string_view typeName) {
 void GameFrameEntry::ShutdownModule(std::type_index type) {
     auto& modules = Modules();
     for (auto it = modules.begin(); it != modules.end(); ++it) {
-        if (std::type_index(typeid(**it)) != type) continue;
+        GameFrameModule& held = **it;
+        if (std::type_index(typeid(held)) != type) continue;
         std::unique_ptr<GameFrameModule> module = std::move(*it);
         modules.erase(it);
         State().startedModules.erase(module.get());

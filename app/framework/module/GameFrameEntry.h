@@ -48,8 +48,11 @@ public:
     // The module of type T, or nullptr; never creates.
     template <class T>
     static T* HaveModule() {
-        for (auto& module : Modules())
-            if (typeid(*module) == typeid(T)) return static_cast<T*>(module.get());
+        for (auto& module : Modules()) {
+            // A named reference: typeid of a dereference reads as a side effect to clang.
+            GameFrameModule& held = *module;
+            if (typeid(held) == typeid(T)) return static_cast<T*>(&held);
+        }
         return nullptr;
     }
     // Removes the module of type T and shuts it down (when initialised).
@@ -143,8 +146,10 @@ private:
     template <class T>
     static T* FindFromBack() {
         auto& modules = Modules();
-        for (auto it = modules.rbegin(); it != modules.rend(); ++it)
-            if (typeid(**it) == typeid(T)) return static_cast<T*>(it->get());
+        for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
+            GameFrameModule& held = **it;
+            if (typeid(held) == typeid(T)) return static_cast<T*>(&held);
+        }
         return nullptr;
     }
 };

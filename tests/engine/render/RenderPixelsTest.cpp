@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -213,6 +214,56 @@ TEST_F(RenderPixelsTest, PlainColourCopiesOfAMeshShareOneDraw) {
         ExpectRgb(Pixel(screen.x / static_cast<float>(Kelvo::Screen::width()),
                         screen.y / static_cast<float>(Kelvo::Screen::height())),
                   ToRgb(probe.color), probe.name);
+    }
+}
+
+// A sphere small on screen draws through its coarse copy, a large one in
+// full, under either projection; the coarse copy still covers its centre.
+TEST_F(RenderPixelsTest, SmallSpheresOnScreenDrawCoarse) {
+    const auto sphere = Kelvo::Mesh::Find("Sphere");
+    ASSERT_TRUE(sphere->hasCoarse());
+    Kelvo::Mesh& coarse = sphere->ForRadiusOnScreen(10.0f);
+    EXPECT_NE(&coarse, sphere.get());
+    EXPECT_LT(coarse.indices().size(), sphere->indices().size());
+    EXPECT_EQ(&sphere->ForRadiusOnScreen(10.5f), sphere.get());
+
+    box_->SetActive(false);
+    const Color green{0.2f, 0.7f, 0.3f, 1};
+    struct Case {
+        const char* name;
+        bool orthographic;
+        std::vector<float> scales; // the spheres' diameters, side by side
+        int draws;
+    };
+    // 128 pixels high: 60 degrees at 10 units away give about 11 pixels a
+    // unit, an orthographic half height of 5 about 13.
+    const Case cases[] = {
+        {"perspective, all small", false, {1, 1.5f}, 1},
+        {"perspective, small and large", false, {1, 3}, 2},
+        {"orthographic, all small", true, {1, 1.2f}, 1},
+        {"orthographic, small and large", true, {1, 3}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera_->orthographic = c.orthographic;
+        camera_->orthographicSize = 5;
+        std::vector<SceneObject*> made;
+        for (std::size_t i = 0; i < c.scales.size(); ++i) {
+            SceneObject* ball = SceneObject::Create("Ball");
+            ball->transform()->setPosition({static_cast<float>(i) * 2.5f - 1.0f, 0, 0});
+            ball->transform()->setLocalScale(glm::vec3(c.scales[i]));
+            auto* renderer = ball->AddComponent<Kelvo::MeshRenderer>();
+            renderer->mesh = sphere;
+            renderer->material = Kelvo::Material::Lit(green);
+            made.push_back(ball);
+        }
+        Kelvo::RenderPipeline::Render();
+        EXPECT_EQ(Kelvo::RenderPipeline::lastDrawCount(), c.draws);
+        const glm::vec3 centre = camera_->WorldToScreenPoint({-1.0f, 0, -0.4f});
+        const Rgb seen = Pixel(centre.x / static_cast<float>(Kelvo::Screen::width()),
+                               centre.y / static_cast<float>(Kelvo::Screen::height()));
+        EXPECT_GT(seen.g, seen.r) << "the small sphere covers its centre";
+        for (SceneObject* ball : made) Kelvo::Object::DestroyImmediate(ball);
     }
 }
 

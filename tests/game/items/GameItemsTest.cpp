@@ -6,6 +6,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/random/RandomHelper.h"
+#include "data/files/FileCipher.h"
 #include "game/items/ConfigHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConst.h"
@@ -97,7 +98,8 @@ TEST_F(GameItemsTest, FactoriesMakeTheKindOfTheRow) {
             continue;
         }
         ASSERT_TRUE(item);
-        EXPECT_EQ(typeid(*item), *c.kind);
+        const ItemModule::ItemBase& made = *item;
+        EXPECT_EQ(typeid(made), *c.kind);
     }
     Testing::ErrorLines errors;
     EXPECT_FALSE(Make(4242));
@@ -199,6 +201,26 @@ TEST_F(GameItemsTest, TheItemManagerHostsTheGlobalManagerAndLogsGrantsAndCosts) 
     EXPECT_EQ(saved.rfind("{\"saveTimestamp\":", 0), 0u) << saved;
     again.UpdateDataCallBack(saved);
     EXPECT_EQ(Count(Gold), 12);
+}
+
+// Whatever makes the record unreadable, the file is kept aside with an error
+// line and the next save leaves that copy alone.
+TEST_F(GameItemsTest, AnUnreadableItemRecordIsKeptAsideBeforeTheNextSave) {
+    const std::string file = Framework::FileCipher::DataFilePath("ItemManager", true);
+    for (const char* text : {R"({"saveTimestamp":17,"itemUserDatas":[{"itemId":1000,"itemC)", R"({"saveTimestamp":"soon"})", "[tru]"}) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(file + ".bad");
+        host.SaveLocalData(text);
+        const std::string damaged = Framework::Testing::ReadAll(file);
+        Testing::ErrorLines errors;
+        ItemManager fresh;
+        fresh.UpdataData(false);
+        EXPECT_EQ(Count(Gold), 0);
+        EXPECT_TRUE(errors.Contains("ItemManager: the saved item record"));
+        EXPECT_EQ(Framework::Testing::ReadAll(file + ".bad"), damaged);
+        fresh.OnSave();
+        EXPECT_EQ(Framework::Testing::ReadAll(file + ".bad"), damaged);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/sdk/SdkTestHost.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/events/EventSystem.h"
 #include "platform/sim/IPlatformOverlay.h"
 
 #include <gtest/gtest.h>
@@ -110,17 +111,49 @@ TEST_F(AdsManagerTest, VersionPackageAndSkippedVideosSucceedWithoutTheAd) {
 
 TEST_F(AdsManagerTest, InterstitialPauseRestoresThePreviousTimeScale) {
     Kelvo::Time::setTimeScale(0.5f);
-    auto* events = Kelvo::SceneObject::Create("EventSystem");
-    AdsManager::SetEventSystemSource([events] { return events; });
+    auto* events = Kelvo::SceneObject::Create("EventSystem")->AddComponent<Kelvo::EventSystem>();
+    host.Frames(1);
     ads().ShowInterst(true);
     EXPECT_EQ(host.platform->CallCount("showInterstitialStatic"), 1);
     host.Frames(1);
     EXPECT_EQ(Kelvo::Time::timeScale(), 0.0f);
-    EXPECT_FALSE(events->activeSelf());
+    EXPECT_EQ(Kelvo::EventSystem::current(), nullptr);
     host.Seconds(0.6);
     EXPECT_EQ(Kelvo::Time::timeScale(), 0.5f);
-    EXPECT_TRUE(events->activeSelf());
-    AdsManager::SetEventSystemSource({});
+    EXPECT_EQ(Kelvo::EventSystem::current(), events);
+    Kelvo::Object::Destroy(events->sceneObject());
+}
+
+// The pause gives input back only when it took it: input that was off before
+// the ad, or that the game turned off while it showed, stays off after it.
+TEST_F(AdsManagerTest, InterstitialPauseLeavesInputAsTheGameLeftIt) {
+    struct Case {
+        const char* name;
+        bool offBefore;
+        bool offMeanwhile;
+    };
+    const Case cases[] = {
+        {"on throughout", false, false},
+        {"off before the ad", true, false},
+        {"turned off while the ad shows", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* object = Kelvo::SceneObject::Create("EventSystem");
+        auto* events = object->AddComponent<Kelvo::EventSystem>();
+        object->SetActive(!c.offBefore);
+        host.Frames(1);
+        ads().ShowInterst(true);
+        host.Frames(1);
+        EXPECT_EQ(Kelvo::EventSystem::current(), nullptr);
+        if (c.offMeanwhile) object->SetActive(false);
+        host.Seconds(0.6);
+        const bool inputOn = !c.offBefore && !c.offMeanwhile;
+        EXPECT_EQ(Kelvo::EventSystem::current(), inputOn ? events : nullptr);
+        EXPECT_EQ(object->activeSelf(), inputOn);
+        Kelvo::Object::Destroy(object);
+        host.Frames(1);
+    }
 }
 
 TEST_F(AdsManagerTest, InterstitialPauseKeepsATimeScaleTheGameSetMeanwhile) {

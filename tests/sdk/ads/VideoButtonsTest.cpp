@@ -209,7 +209,7 @@ TEST_F(VideoButtonsTest, RewardReportNamesTheVideoKind) {
 // is read as well.
 TEST(VideoBtnTable, ReadsTheDatasFormAndABareArray) {
     using Framework::SDK::VideoBtnManager;
-    for (const std::string text : {std::string(R"({"Datas":[{"id":2,"Video_param1":"ProcessRewardUI"}]})"),
+    for (const std::string& text : {std::string(R"({"Datas":[{"id":2,"Video_param1":"ProcessRewardUI"}]})"),
                                    std::string(R"([{"id":2,"Video_param1":"ProcessRewardUI"}])")}) {
         SCOPED_TRACE(text);
         VideoBtnManager::ResetVideoBtnTable();
