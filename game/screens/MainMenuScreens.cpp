@@ -4,6 +4,7 @@
 #include "game/screens/ChallengeEndUI.h"
 #include "game/screens/ChallengeRankUI.h"
 #include "game/screens/FailUI.h"
+#include "game/screens/GameSettleUI.h"
 #include "game/screens/GuideUI.h"
 #include "game/screens/HomeMenuUI.h"
 #include "game/screens/HomeUI.h"
@@ -22,7 +23,7 @@ namespace Proj_vemt::UI::MainMenu {
 
 int MainMenuScreens::Register() {
     const bool registered[] = {kChallengeBeginUIRegistered, kChallengeEndUIRegistered, kChallengeRankUIRegistered,
-                               kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
+                               kFailUIRegistered,   kGameSettleUIRegistered, kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
                                kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
                                kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
                                kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,
