@@ -9,7 +9,7 @@ NewSkinConst::SkinItemState SkinPick::StateOf(const NewSkinConfig& row, int inUs
     return owned ? NewSkinConst::SkinItemState::Unlock : NewSkinConst::SkinItemState::Lock;
 }
 
-SkinPick SkinPick::Decide(const NewSkinConfig& row, bool owned, int gold, int level) {
+SkinPick SkinPick::Decide(const NewSkinConfig& row, bool owned, std::int64_t gold, int level) {
     if (owned) return {Outcome::Use};
     if (row.unlockType == static_cast<int>(NewSkinConst::UnlockType::Level))
         return {level >= row.unlockParam ? Outcome::Unlock : Outcome::LevelTooLow};

@@ -6,6 +6,8 @@
 #include "game/config/NewSkinConfig.h"
 #include "game/config/NewSkinConst.h"
 
+#include <cstdint>
+
 namespace Proj_vemt {
 
 struct SkinPick {
@@ -15,7 +17,7 @@ struct SkinPick {
 
     // The state a cell shows: the skin in use, owned, or still locked.
     static NewSkinConst::SkinItemState StateOf(const NewSkinConfig& row, int inUseId, bool owned);
-    static SkinPick Decide(const NewSkinConfig& row, bool owned, int gold, int level);
+    static SkinPick Decide(const NewSkinConfig& row, bool owned, std::int64_t gold, int level);
     // The skin is on after the answer (nothing stops it).
     bool PutsOn() const { return outcome == Outcome::Use || outcome == Outcome::Buy || outcome == Outcome::Unlock; }
 };

@@ -10,6 +10,7 @@
 #include "game/screens/HomeUI.h"
 #include "game/screens/LoadUI.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/NewSkinUI.h"
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/ReviveUI.h"
 #include "game/screens/RewardUI.h"
@@ -24,7 +25,7 @@ namespace Proj_vemt::UI::MainMenu {
 int MainMenuScreens::Register() {
     const bool registered[] = {kChallengeBeginUIRegistered, kChallengeEndUIRegistered, kChallengeRankUIRegistered,
                                kFailUIRegistered,   kGameSettleUIRegistered, kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
-                               kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
+                               kLoadUIRegistered,   kMainUIRegistered,   kNewSkinUIRegistered, kProcessRewardUIRegistered,
                                kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
                                kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,
                                kTransitionUIRegistered};

@@ -45,11 +45,7 @@ NewGameSettleUICtrl::NewGameSettleUICtrl() : rankInfo(MakeRankInfo()) {
     playerItemScaleV = config.playerItemscaleV > 0 ? static_cast<float>(config.playerItemscaleV) / 10.0f : 1.2f;
 }
 
-NewGameSettleUICtrl::~NewGameSettleUICtrl() {
-    // The rows' objects may be gone by now: only the views are let go.
-    if (auto* list = rankList.get()) list->Unbind();
-    for (auto& view : views) view->Dispose();
-}
+NewGameSettleUICtrl::~NewGameSettleUICtrl() { CloseUIBefore(); }
 
 void NewGameSettleUICtrl::GameSettleInit(bool isLevelUp, int stars) {
     RankControl& rank = RankControl::I();
@@ -80,6 +76,7 @@ RankItemMono* NewGameSettleUICtrl::MakeRow(const Kelvo::SceneObject& rowTemplate
     auto* row = object->AddComponent<RankItemMono>();
     row->rowItem = view.get();
     views.push_back(std::move(view));
+    rowRefs.emplace_back(row);
     return row;
 }
 
@@ -100,47 +97,52 @@ void NewGameSettleUICtrl::InitRankList(UtilityMono::CircleListCtrlMono* list, co
         row->BindItem(row->rowItem);
         rankRows.push_back(row);
     }
-    playerRow = MakeRow(rowTemplate, content);
+    RankItemMono* player = MakeRow(rowTemplate, content);
+    playerRow = player;
     const UtilityMono::HeDataType entry(rank.GetCurPlayerRankInfo(climb.lastRank, rank.CurPlayerScore()));
-    playerRow->BindItem(playerRow->rowItem, rank.CurPlayerScore() - lastScore, entry, climb.curRank, climb.Rise(), list);
+    player->BindItem(player->rowItem, rank.CurPlayerScore() - lastScore, entry, climb.curRank, climb.Rise(), list);
     list->AddMoveStopEventListener([this] { OnListMoveEnd(); });
-    list->AddShowNewDataEventListener([this] { playerRow->UpRank(); });
+    list->AddShowNewDataEventListener([this] {
+        if (RankItemMono* row = playerRow.get()) row->UpRank();
+    });
     list->SetInitData(sliderMaxT, perSliderT, 0);
     list->InitItems(&rankRows, &rankEntries, false);
     // The player's row starts over the entry of the old rank, drawn above all.
     for (UtilityMono::CircleListItemMono* item : rankRows) {
         auto* row = static_cast<RankItemMono*>(item);
         if (row->RankIndex() != climb.lastRank) continue;
-        playerRow->SetRectInspector();
-        playerRow->RectTrans()->setAnchoredPosition(row->RectTrans()->anchoredPosition());
+        player->SetRectInspector();
+        player->RectTrans()->setAnchoredPosition(row->RectTrans()->anchoredPosition());
         break;
     }
-    playerRow->transform()->SetAsLastSibling();
+    player->transform()->SetAsLastSibling();
 }
 
 void NewGameSettleUICtrl::StartMove() {
-    if (!playerRow || !rankList) return;
+    RankItemMono* player = playerRow.get();
+    if (!player || !rankList) return;
     if (rankEntries.empty()) {
         OnListMoveEnd();
         return;
     }
-    playerRow->PlaySpecialShowAnim(playerItemScaleV, playerRow->RectTrans()->anchoredPosition().y, false,
+    player->PlaySpecialShowAnim(playerItemScaleV, player->RectTrans()->anchoredPosition().y, false,
                                    [list = rankList] {
                                        if (auto* alive = list.get()) alive->StartMove();
                                    });
 }
 
 void NewGameSettleUICtrl::OnListMoveEnd() {
-    if (!playerRow) return;
+    RankItemMono* player = playerRow.get();
+    if (!player) return;
     const int curRank = RankControl::I().CurPlayerRank();
-    playerRow->SetRank(curRank);
+    player->SetRank(curRank);
     bool settled = false;
     for (UtilityMono::CircleListItemMono* item : rankRows) {
         auto* row = static_cast<RankItemMono*>(item);
         const int rowRank = row->RankIndex();
         if (rowRank == curRank) {
             settled = true;
-            playerRow->PlaySpecialShowAnim(1.0f, row->RectTrans()->anchoredPosition().y, true, [this] {
+            player->PlaySpecialShowAnim(1.0f, row->RectTrans()->anchoredPosition().y, true, [this] {
                 if (onClimbEnd) onClimbEnd();
             });
         }
@@ -150,9 +152,10 @@ void NewGameSettleUICtrl::OnListMoveEnd() {
 }
 
 void NewGameSettleUICtrl::CloseUIBefore() {
-    for (UtilityMono::CircleListItemMono* row : rankRows) static_cast<RankItemMono*>(row)->Recycle();
+    for (const auto& ref : rowRefs)
+        if (RankItemMono* row = ref.get()) row->Recycle();
+    rowRefs.clear();
     rankRows.clear();
-    if (playerRow) playerRow->Recycle();
     playerRow = nullptr;
     if (auto* list = rankList.get()) list->Unbind();
     rankList = nullptr;

@@ -14,6 +14,7 @@
 #include "game/features/rank/DymicRankInfo.h"
 #include "game/features/rank/RankClimb.h"
 #include "game/widgets/CircleListCtrlMono.h"
+#include "game/screens/RankItemMono.h"
 #include "game/widgets/HeDataType.h"
 
 #include <deque>
@@ -28,7 +29,6 @@ class SceneObject;
 namespace Proj_vemt::UI::MainMenu {
 
 class RankItem_gs;
-class RankItemMono;
 
 class NewGameSettleUICtrl {
 public:
@@ -48,7 +48,7 @@ public:
 
     bool IsLevelUp = false;
     const RankClimb& Climb() const { return climb; }
-    RankItemMono* PlayerRow() const { return playerRow; }
+    RankItemMono* PlayerRow() const { return playerRow.get(); }
     const std::vector<UtilityMono::CircleListItemMono*>& Rows() const { return rankRows; }
     // Told when the player's row has settled on its rank.
     std::function<void()> onClimbEnd;
@@ -64,9 +64,11 @@ private:
     std::deque<UtilityMono::HeDataType> rankEntries;
     Kelvo::ObjectRef<UtilityMono::CircleListCtrlMono> rankList;
     std::vector<std::unique_ptr<RankItem_gs>> views;
-    // Components on the rows' objects, alive until CloseUIBefore.
+    // The computer rows in the list's order (the list reorders them).
     std::vector<UtilityMono::CircleListItemMono*> rankRows;
-    RankItemMono* playerRow = nullptr;
+    // Every row; the screen's objects may be gone before it closes.
+    std::vector<Kelvo::ObjectRef<RankItemMono>> rowRefs;
+    Kelvo::ObjectRef<RankItemMono> playerRow;
     float sliderMaxT, perSliderT, moveDownOneT, playerItemScaleV;
 };
 

@@ -52,7 +52,9 @@ TEST_F(GameSettleUITest, TheClimbStartsWhereThePlayerStoodAndEndsAlone) {
         EXPECT_EQ(climb.lastRank, c.held);
         EXPECT_GE(climb.curRank, 1);
         EXPECT_EQ(RankControl::I().CurPlayerRank(), climb.curRank);
-        if (c.held == 1) EXPECT_EQ(climb.Rise(), 0);
+        if (c.held == 1) {
+            EXPECT_EQ(climb.Rise(), 0);
+        }
         RankItemMono* player = screen->Ctrl().PlayerRow();
         ASSERT_NE(player, nullptr);
         auto* rankBadge = player->rowItem->Get<Kelvo::CanvasGroup>("imgRankUpShow");
