@@ -4,11 +4,13 @@
 #include "game/screens/ChallengeEndUI.h"
 #include "game/screens/ChallengeRankUI.h"
 #include "game/screens/FailUI.h"
+#include "game/screens/GameSettleUI.h"
 #include "game/screens/GuideUI.h"
 #include "game/screens/HomeMenuUI.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/LoadUI.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/NewSkinUI.h"
 #include "game/screens/ProcessRewardUI.h"
 #include "game/screens/ReviveUI.h"
 #include "game/screens/RewardUI.h"
@@ -22,8 +24,8 @@ namespace Proj_vemt::UI::MainMenu {
 
 int MainMenuScreens::Register() {
     const bool registered[] = {kChallengeBeginUIRegistered, kChallengeEndUIRegistered, kChallengeRankUIRegistered,
-                               kFailUIRegistered,   kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
-                               kLoadUIRegistered,   kMainUIRegistered,   kProcessRewardUIRegistered,
+                               kFailUIRegistered,   kGameSettleUIRegistered, kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
+                               kLoadUIRegistered,   kMainUIRegistered,   kNewSkinUIRegistered, kProcessRewardUIRegistered,
                                kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
                                kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,
                                kTransitionUIRegistered};

@@ -107,8 +107,16 @@ void SettingUI::SetUp() {
             std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
             ScreenText::Set(open->txt_area, upper);
         });
+    if (auto* head = Get<Kelvo::Button>("btn_head"))
+        UIExtension::AddClick(head, [] {
+            Click();
+            Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open("Proj_vemt.UI.MainMenu", "NewSkinUI");
+        });
     PanelPop::In(root);
     MsgDispatcher::AddEventListener(GlobalEventType::UserNameChange, NameHandler(this, &SettingUI::OnUserNameChange));
+    // The skin panel opens over this one: the head follows its choice.
+    NewSkinUIControl::I().Heads().AddRefreshSkinAction({this, &SettingUI::ShowSkins});
+    NewSkinUIControl::I().Frames().AddRefreshSkinAction({this, &SettingUI::ShowSkins});
 }
 
 void SettingUI::BindSdkButtons() {
@@ -141,6 +149,8 @@ void SettingUI::OpenLater() {
 void SettingUI::CloseBefore() {
     BaseUI::CloseBefore();
     MsgDispatcher::RemoveEventListener(GlobalEventType::UserNameChange, NameHandler(this, &SettingUI::OnUserNameChange));
+    NewSkinUIControl::I().Heads().RemoveRefreshSkinAction({this, &SettingUI::ShowSkins});
+    NewSkinUIControl::I().Frames().RemoveRefreshSkinAction({this, &SettingUI::ShowSkins});
 }
 
 void SettingUI::Dispose() {

@@ -19,6 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/shots"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Set clocks are local times: one zone everywhere, so the server's day (UTC+8)
+# begins at the same local time on every machine.
+export TZ=UTC
 # A folder of scripts may set the simulated phone (PlatformSettings.json, the
 # language for one) and the game's options (vemt.args, e.g. --clock).
 folder=$(dirname "$1")

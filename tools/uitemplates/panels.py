@@ -127,7 +127,8 @@ def setting_ui():
                ("txt_randomCost", "Text", "root/name/btn_randomName/txt_randomCost"),
                ("txt_area", "Text", "root/area/txt_area"), ("root", "GameObject", "root"),
                ("img_mask", "Image", "img_mask"),
-               ("img_head", "Image", "root/name/img_head"), ("img_headFrame", "Image", "root/name/img_head/img_headFrame")]
+               ("img_head", "Image", "root/name/img_head"), ("img_headFrame", "Image", "root/name/img_head/img_headFrame"),
+               ("btn_head", "Button", "root/name/img_head")]
     size = (640, 880)
     root = node("root", size, (0, 0), [
         *panel_frame(size, "SettingUI_Title", "Settings", "btn_exit"),
@@ -136,8 +137,11 @@ def setting_ui():
         switch("btn_vibrate", "img_VibrateState", "img_UnVibrateState", "icon_vibrate", (190, 250),
                "SettingUI_Vibrate", "Vibrate"),
         pic("name", "Common", "panel_inner", (560, 190), (0, 60), sliced=True, children=[
-            pic("img_head", "HeadAndFrame", "head_01", (110, 110), (-200, 0),
-                children=[pic("img_headFrame", "HeadAndFrame", "head_frame_01", (136, 136))]),
+            # A tap on the head opens the skin panel.
+            node("img_head", (110, 110), (-200, 0),
+                 [pic("img_headFrame", "HeadAndFrame", "head_frame_01", (136, 136))],
+                 image("HeadAndFrame", "head_01", raycast=True) + [{"type": "Button", "fields": {}},
+                                                                  {"type": "ButtonScale", "fields": {}}]),
             text("txt_playerName", (380, 60), (70, 40), "Player", 36, color=INK, align="MiddleLeft"),
             button("btn_randomName", "btn_orange", (300, 84), (60, -40), [
                 pic("icon", "SettingUI", "icon_dice", (52, 52), (-110, 4)),
@@ -163,6 +167,50 @@ def setting_ui():
                                                    "constraintCount": 2}}]),
     ])
     return screen("SettingUI", entries, [root])
+
+
+# ---- the skin panel -------------------------------------------------------------------------
+
+SKIN_COLUMNS = (-222, -74, 74, 222)
+SKIN_ROWS = (170, 0, -170)
+
+
+def skin_cell(index, pos):
+    """One skin: its picture, a lock with the price or level, the tick of the one in use."""
+    return button("cell_%02d" % (index + 1), "panel_inner", (136, 156), pos, [
+        pic("img_icon", "HeadAndFrame", "head_01", (100, 100), (0, 14)),
+        node("img_lock", (136, 156), (0, 0), [
+            node("shade", (136, 156), (0, 0), (), image("Common", "dim", sliced=True, color=[1, 1, 1, 0.55])),
+            pic("coin", "Common", "coin", (34, 34), (-34, -56)),
+            text("txt_price", (96, 40), (18, -56), "0", 26, edge=ORANGE_EDGE, align="MiddleLeft"),
+        ]),
+        pic("img_select", "Common", "tick", (48, 48), (46, 56)),
+    ])
+
+
+def tab(name, pos, key, caption):
+    return button(name, "btn_orange", (250, 84), pos, [
+        text("txt", (220, 56), (0, 4), caption, 30, key=key, edge=ORANGE_EDGE)])
+
+
+def new_skin_ui():
+    size = (640, 1000)
+    cells = [skin_cell(r * 4 + c, (x, y)) for r, y in enumerate(SKIN_ROWS) for c, x in enumerate(SKIN_COLUMNS)]
+    entries = [("root", "GameObject", "root"), ("btn_close", "Button", "root/btn_close"),
+               ("img_mask", "Image", "img_mask"), ("img_head", "Image", "root/preview/img_head"),
+               ("img_headFrame", "Image", "root/preview/img_head/img_headFrame"),
+               ("btn_tabHead", "Button", "root/btn_tabHead"), ("btn_tabFrame", "Button", "root/btn_tabFrame")]
+    entries += [("cell_%02d" % (i + 1), "GameObject", "root/content/cell_%02d" % (i + 1)) for i in range(len(cells))]
+    root = node("root", size, (0, 0), [
+        *panel_frame(size, "NewSkinUI_Title", "Avatar", "btn_close"),
+        node("preview", (200, 200), (0, 330), [
+            pic("img_head", "HeadAndFrame", "head_01", (140, 140),
+                children=[pic("img_headFrame", "HeadAndFrame", "head_frame_01", (172, 172))])]),
+        tab("btn_tabHead", (-140, 190), "NewSkinUI_Heads", "Heads"),
+        tab("btn_tabFrame", (140, 190), "NewSkinUI_Frames", "Frames"),
+        pic("content", "Common", "panel_inner", (600, 540), (0, -140), sliced=True, children=cells),
+    ])
+    return screen("NewSkinUI", entries, [root])
 
 
 # ---- the sign-in panel ---------------------------------------------------------------------
@@ -219,4 +267,5 @@ def write(template):
 
 if __name__ == "__main__":
     write(setting_ui())
+    write(new_skin_ui())
     write(sign_in_act_ui())

@@ -5,6 +5,7 @@
 #include "game/features/HeadSkinControl.h"
 #include "game/features/NewSkinUIControl.h"
 #include "game/features/SkinCountdown.h"
+#include "game/features/SkinPick.h"
 
 #include <nlohmann/json.hpp>
 
@@ -232,6 +233,48 @@ TEST(NewSkinControlFactoryTest, OnlyHeadsAndFramesHaveAControl) {
     EXPECT_EQ(NewSkinControlFactory<HeadSkinData>::CreateSkinControl(SkinType::ballSkin, heads, frames), nullptr);
     EXPECT_EQ(NewSkinControlFactory<HeadSkinData>::CreateSkinControl(SkinType::headFramSkin, heads, frames), nullptr);
     EXPECT_NE(NewSkinControlFactory<HeadFrameSkinData>::CreateSkinControl(SkinType::headFramSkin, heads, frames), nullptr);
+}
+
+
+// ---- a tap on a skin of the skin panel --------------------------------------------------
+
+TEST(SkinPickTest, OwnedSkinsAreWornCoinSkinsBoughtAndLevelSkinsOpened) {
+    using Outcome = SkinPick::Outcome;
+    auto skin = [](int id, NewSkinConst::UnlockType unlock, int param) {
+        NewSkinConfig row;
+        row.id = id;
+        row.skinType = static_cast<int>(NewSkinConst::SkinType::headSkin);
+        row.unlockType = static_cast<int>(unlock);
+        row.unlockParam = param;
+        return row;
+    };
+    const NewSkinConfig coin = skin(302, NewSkinConst::UnlockType::Coin, 300);
+    const NewSkinConfig level = skin(309, NewSkinConst::UnlockType::Level, 10);
+    struct Case {
+        const char* what;
+        const NewSkinConfig& row;
+        bool owned;
+        std::int64_t gold;
+        int playerLevel;
+        Outcome outcome;
+        int price;
+    } cases[] = {
+        {"owned: worn, nothing paid", coin, true, 0, 1, Outcome::Use, 0},
+        {"exactly the price buys it", coin, false, 300, 1, Outcome::Buy, 300},
+        {"one short of the price", coin, false, 299, 1, Outcome::GoldNotEnough, 300},
+        {"far more gold than 32 bits", coin, false, 5'000'000'000LL, 1, Outcome::Buy, 300},
+        {"the level reached opens it", level, false, 0, 10, Outcome::Unlock, 0},
+        {"a level short", level, false, 99'999, 9, Outcome::LevelTooLow, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SkinPick pick = SkinPick::Decide(c.row, c.owned, c.gold, c.playerLevel);
+        EXPECT_EQ(pick.outcome, c.outcome);
+        EXPECT_EQ(pick.price, c.price);
+    }
+    EXPECT_EQ(SkinPick::StateOf(coin, 302, true), NewSkinConst::SkinItemState::Select);
+    EXPECT_EQ(SkinPick::StateOf(coin, 301, true), NewSkinConst::SkinItemState::Unlock);
+    EXPECT_EQ(SkinPick::StateOf(coin, 301, false), NewSkinConst::SkinItemState::Lock);
 }
 
 } // namespace
