@@ -17,6 +17,9 @@ struct DataReports {
     std::function<void(int netType, const std::string& url, const std::string& result, int errorCode,
                        const std::string& errorMsg, int timeMs)>
         gameNetInfo;
+    // A failed server request: its code (-9999 for a transport failure) and
+    // the error text or the protocol's name.
+    std::function<void(int code, const std::string& text)> loginNetHttpError;
 
     static DataReports& Current();
 
@@ -29,6 +32,9 @@ struct DataReports {
     void GameNetInfo(int netType, const std::string& url, const std::string& result, int errorCode,
                      const std::string& errorMsg, int timeMs) const {
         if (gameNetInfo) gameNetInfo(netType, url, result, errorCode, errorMsg, timeMs);
+    }
+    void LoginNetHttpError(int code, const std::string& text) const {
+        if (loginNetHttpError) loginNetHttpError(code, text);
     }
 };
 
