@@ -35,6 +35,8 @@ GameDataVersionMgr& GameDataVersionMgr::Instance() {
 
 void GameDataVersionMgr::Install() {
     installed_ = true;
+    unacked_.clear();
+    sent_.clear();
     DataManagerPool::Instance().SetServerSync(this);
     LoadVersions(GlobalData::LoginUserID());
 }
@@ -108,10 +110,14 @@ std::int32_t GameDataVersionMgr::LocalVersion(const std::string& key) const {
     return found == local_.end() ? -1 : found->second.versionNumber;
 }
 
-std::map<std::string, std::int32_t> GameDataVersionMgr::VersionsForUpload(const std::vector<std::string>& keys) {
+std::map<std::string, std::int32_t> GameDataVersionMgr::VersionsForUpload(const std::map<std::string, std::string>& datas) {
     std::map<std::string, std::int32_t> versions;
-    // A key never versioned here goes out as the first version.
-    for (const std::string& key : keys) versions[key] = sent_[key] = std::max(LocalVersion(key), 0);
+    for (const auto& [key, text] : datas) {
+        // A key never versioned here goes out as the first version.
+        const std::int32_t version = std::max(LocalVersion(key), 0);
+        sent_[key] = Sent{version, MD5Utils::MD5(text)};
+        versions[key] = version;
+    }
     return versions;
 }
 
@@ -211,23 +217,28 @@ void GameDataVersionMgr::StartTransfers() {
     }
 }
 
-void GameDataVersionMgr::OnDataUploaded(const std::map<std::string, std::int32_t>& versions) {
+void GameDataVersionMgr::OnDataUploaded(const std::map<std::string, std::int32_t>& versions,
+                                        const std::vector<std::string>& refused) {
     if (closed_) return CLog::Log("数据同步模块被关闭");
     std::vector<std::string> newerThere;
     for (const auto& [key, version] : versions) {
         const auto sent = sent_.find(key);
-        const std::int32_t sentVersion = sent == sent_.end() ? version : sent->second;
-        if (version > sentVersion) {
+        const Sent what = sent == sent_.end() ? Sent{version, {}} : sent->second;
+        if (version > what.version || std::find(refused.begin(), refused.end(), key) != refused.end()) {
             // The server kept another device's newer copy.
             CLog::Warning("GameData:服务器上的数据[" + key + "]更新，改为下载");
             newerThere.push_back(key);
             unacked_.erase(key);
             sent_.erase(key);
-        } else if (version == sentVersion) {
+        } else if (version == what.version) {
             CLog::Log("GameData:数据上传成功" + key);
-            if (LocalVersion(key) <= version) unacked_.erase(key);
-            if (auto record = local_.find(key); record != local_.end() && record->second.versionNumber < version)
+            // Unless saved again since, the server now holds this very text.
+            const auto record = local_.find(key);
+            if (record == local_.end() || record->second.versionNumber <= version) unacked_.erase(key);
+            if (record != local_.end() && record->second.versionNumber <= version) {
                 record->second.versionNumber = version;
+                if (!what.md5.empty()) record->second.md5 = what.md5;
+            }
         }
         if (!syncing_) continue;
         RemoveAll(uploadList_, key);

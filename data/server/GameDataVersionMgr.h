@@ -9,8 +9,8 @@
 // server stores the version the client sends, so both ends count alike. A
 // save of an unchanged text keeps the version; a save of a text the server
 // has not acknowledged yet is offered for upload again. When an upload
-// answer names a higher version than the one sent, another device saved
-// newer progress: the key is downloaded, not overwritten.
+// answer names a higher version than the one sent, or refuses the key,
+// another device saved progress as new or newer: the key is downloaded.
 //
 // It is also the data managers' server step (DataServerSync): installed, it
 // counts versions from the first save, also while the server is away;
@@ -59,13 +59,15 @@ public:
 
     // ---- replies -------------------------------------------------------------
     void OnServerVersions(const std::map<std::string, std::int32_t>& versions);
-    void OnDataUploaded(const std::map<std::string, std::int32_t>& versions);
+    // `refused`: keys the server kept its own copy of.
+    void OnDataUploaded(const std::map<std::string, std::int32_t>& versions,
+                        const std::vector<std::string>& refused = {});
     void OnDataDownloaded(const std::vector<GameDataUploadItem>& items);
     // A transfer of this protocol was given up (retries spent or login lost).
     void OnTransferFailed(int protocolId);
 
-    // The versions an upload of these keys carries (remembered as sent).
-    std::map<std::string, std::int32_t> VersionsForUpload(const std::vector<std::string>& keys);
+    // The versions an upload of these texts carries (remembered as sent).
+    std::map<std::string, std::int32_t> VersionsForUpload(const std::map<std::string, std::string>& datas);
     std::int32_t LocalVersion(const std::string& key) const;
 
     // ---- DataServerSync --------------------------------------------------------
@@ -97,9 +99,13 @@ private:
 
     bool installed_ = false;
     bool online_ = false;
-    // Keys sent and not yet acknowledged, and the version each was sent with.
+    // Keys sent and not yet acknowledged, and what each was last sent as.
+    struct Sent {
+        std::int32_t version = 0;
+        std::string md5;
+    };
     std::set<std::string> unacked_;
-    std::map<std::string, std::int32_t> sent_;
+    std::map<std::string, Sent> sent_;
 };
 
 } // namespace Framework

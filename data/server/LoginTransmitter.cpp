@@ -34,9 +34,7 @@ void LoginTransmitter::RequestServerTime() { Send(static_cast<int>(HttpProtocolT
 void LoginTransmitter::UploadGameData(const std::map<std::string, std::string>& datas) {
     RequestSendGameData request;
     request.Datas = datas;
-    std::vector<std::string> keys;
-    for (const auto& entry : datas) keys.push_back(entry.first);
-    request.Versions = GameDataVersionMgr::Instance().VersionsForUpload(keys);
+    request.Versions = GameDataVersionMgr::Instance().VersionsForUpload(datas);
     Send(static_cast<int>(HttpProtocolType::UpLoadPlayerData), &request);
 }
 
@@ -121,9 +119,9 @@ void LoginTransmitter::FlushQueuedGameData() {
 void LoginTransmitter::OnRequestFailed(int id, const Body& body, int attempt, int code) {
     if (!IsDataTransfer(id)) return;
     if (!HttpErrorCode::IsLostLogin(code) && attempt < kMaxRetries) {
-        const double delay = static_cast<double>(1 << attempt);
+        const double delay = RetryDelaySeconds * (1 << attempt);
         CLog::NetLog("[" + std::to_string(Id()) + "]协议号" + HttpProtocol::NameOf(id) + " 将在" +
-                     std::to_string(static_cast<int>(delay)) + "秒后重试");
+                     std::to_string(delay) + "秒后重试");
         retries_.push_back(Retry{id, body, attempt + 1, Kelvo::Time::realtimeSinceStartup() + delay});
         return;
     }

@@ -18,6 +18,8 @@ namespace Framework {
 class LoginTransmitter : public BaseHttpNetTransmitter {
 public:
     static constexpr int kMaxRetries = 3;
+    // The pause before the first repeat; each next one waits twice as long.
+    static inline double RetryDelaySeconds = 1;
 
     void InitProtocol() override;
     void Update() override;

@@ -126,7 +126,12 @@ void Read(const json& data, OtherPlayerData& out) {
     Get(data, "data", out.data);
 }
 
-void Read(const json& data, GameDataVersionData& out) { Get(data, "version", out.version); }
+void Read(const json& data, GameDataVersionData& out) {
+    Get(data, "version", out.version);
+    if (const auto it = data.find("refused"); it != data.end() && it->is_array())
+        for (const json& key : *it)
+            if (key.is_string()) out.refused.push_back(key.get<std::string>());
+}
 
 void Read(const json& data, LoginOutReplyData& out) {
     Get(data, "timeUnReg", out.timeUnReg);

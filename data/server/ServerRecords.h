@@ -105,7 +105,12 @@ struct PlayerData {
     std::map<std::string, std::int32_t> version;
 };
 struct OtherPlayerData { std::int64_t uid = 0; std::map<std::string, std::string> data; };
-struct GameDataVersionData { std::map<std::string, std::int32_t> version; };
+// `refused`: keys of an upload the server did not store, keeping a copy as
+// new as the one sent or newer.
+struct GameDataVersionData {
+    std::map<std::string, std::int32_t> version;
+    std::vector<std::string> refused;
+};
 struct LoginOutReplyData { std::int64_t timeUnReg = 0, uid = 0; std::int32_t state = 0; std::string userId; };
 struct UserAttachmentInfo { std::string attachment, userId; };
 struct GetAttachementData { std::vector<UserAttachmentInfo> list; };

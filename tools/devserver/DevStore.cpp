@@ -186,16 +186,23 @@ void DevStore::ExpireTokens(std::int64_t uid) {
     Statement(db_, "UPDATE tokens SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
 }
 
-int DevStore::Store(std::int64_t uid, const std::string& key, const std::string& text, std::optional<int> version) {
+int DevStore::Store(std::int64_t uid, const std::string& key, const std::string& text, std::optional<int> version,
+                    bool& accepted) {
     std::lock_guard lock(mutex_);
     int stored = -1;
+    std::string storedText;
     {
-        Statement query(db_, "SELECT version FROM gamedata WHERE uid = ? AND key = ?");
+        Statement query(db_, "SELECT version, text FROM gamedata WHERE uid = ? AND key = ?");
         query.Bind(1, uid).Bind(2, key);
-        if (query.Step()) stored = static_cast<int>(query.Int(0));
+        if (query.Step()) {
+            stored = static_cast<int>(query.Int(0));
+            storedText = query.Text(1);
+        }
     }
     const int next = version ? *version : stored + 1;
-    // An older copy from a stale device never replaces a newer one.
+    // An older copy from a stale device never replaces a newer one, and of
+    // two copies as new the first one stays.
+    accepted = next > stored || (next == stored && text == storedText);
     if (next <= stored) return stored;
     Statement(db_, "INSERT OR REPLACE INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, ?)")
         .Bind(1, uid).Bind(2, key).Bind(3, text).Bind(4, std::int64_t{next}).Step();

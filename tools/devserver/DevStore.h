@@ -64,8 +64,10 @@ public:
 
     // ---- game data ----------------------------------------------------------
     // Stores the text when the client's version is newer than the stored one
-    // (no version: the stored one plus one); returns the version now stored.
-    int Store(std::int64_t uid, const std::string& key, const std::string& text, std::optional<int> version);
+    // (no version: the stored one plus one); returns the version now stored
+    // and whether it is this text.
+    int Store(std::int64_t uid, const std::string& key, const std::string& text, std::optional<int> version,
+              bool& accepted);
     std::map<std::string, StoredData> Load(std::int64_t uid, const std::vector<std::string>& keys);
     std::map<std::string, StoredData> LoadAll(std::int64_t uid);
     void DeleteAll(std::int64_t uid);

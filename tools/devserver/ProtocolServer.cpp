@@ -71,6 +71,8 @@ std::string GuestName(const std::string& deviceId) {
 
 ProtocolServer::ProtocolServer(DevStore& store, std::string filesFolder)
     : store_(store), filesFolder_(std::move(filesFolder)) {
+    // Idle connections go soon, so a stop never waits long for them.
+    http_.set_keep_alive_timeout(1);
     Routes();
     ControlRoutes();
 }
@@ -154,14 +156,16 @@ void ProtocolServer::Routes() {
         const auto datas = body.find("Datas");
         if (datas == body.end() || !datas->is_object()) return Reply(res, kBadRequest, "Datas missing");
         const json versions = body.value("Versions", json::object());
-        json stored = json::object();
+        json stored = json::object(), refused = json::array();
         for (const auto& [key, text] : datas->items()) {
             if (!text.is_string()) return Reply(res, kBadRequest, "a data text is not a string");
             std::optional<int> version;
             if (const auto v = versions.find(key); v != versions.end() && v->is_number_integer()) version = v->get<int>();
-            stored[key] = store_.Store(account.uid, key, text.get<std::string>(), version);
+            bool accepted = false;
+            stored[key] = store_.Store(account.uid, key, text.get<std::string>(), version, accepted);
+            if (!accepted) refused.push_back(key);
         }
-        Reply(res, 0, "ok", json{{"version", stored}});
+        Reply(res, 0, "ok", json{{"version", stored}, {"refused", refused}});
     });
 
     auto dataReply = [](const std::map<std::string, StoredData>& found) {

@@ -1,0 +1,420 @@
+// The server client against the real development server (tools/devserver),
+// started on a free port for each test: login, the version sync both ways,
+// the upload queue, lost logins, every fault mode, two devices on one
+// account, and what reaches the log.
+#include "app/framework/event/MsgDispatcher.h"
+#include "app/framework/log/CLog.h"
+#include "data/files/FileCipher.h"
+#include "data/managers/AccountState.h"
+#include "data/managers/DataManagerPool.h"
+#include "data/server/GameDataVersionMgr.h"
+#include "data/server/HttpManager.h"
+#include "data/server/HttpNetAcion.h"
+#include "data/server/HttpProtocol.h"
+#include "data/server/HttpUrl.h"
+#include "data/settings/GamePath.h"
+#include "data/userdata/GlobalData.h"
+#include "data/userdata/UserDataPrefs.h"
+#include "data/web/WebRequestManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
+#include "engine/net/WebRequest.h"
+#include "tests/data/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace Framework {
+namespace {
+
+// The development server as a child process on a free port.
+class DevServerProcess {
+public:
+    explicit DevServerProcess(const std::string& folder) : folder_(folder) { Start(); }
+    ~DevServerProcess() { Stop(); }
+
+    void Start() {
+        const std::string portFile = folder_ + "/port";
+        std::filesystem::remove(portFile);
+        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
+        const std::string data = folder_ + "/db";
+        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+        for (int i = 0; i < 200 && !std::filesystem::exists(portFile); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream(portFile) >> port_;
+        ASSERT_GT(port_, 0);
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    void Fault(const std::string& mode) {
+        httplib::Client client("127.0.0.1", port_);
+        ASSERT_TRUE(client.Post(("/dev/fault?mode=" + mode).c_str(), "", "text/plain"));
+    }
+    // The stored text and version of a key, or none.
+    std::optional<std::pair<std::string, int>> Stored(const std::string& userId, const std::string& key) {
+        httplib::Client client("127.0.0.1", port_);
+        const auto reply = client.Get(("/dev/account?userId=" + userId).c_str());
+        if (!reply || reply->status != 200) return std::nullopt;
+        const auto account = nlohmann::json::parse(reply->body);
+        if (!account["data"].contains(key)) return std::nullopt;
+        return std::pair{account["data"][key]["text"].get<std::string>(), account["data"][key]["version"].get<int>()};
+    }
+
+private:
+    std::string folder_;
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+// A feature manager whose record is its text.
+class NoteManager : public DataManagerBase {
+public:
+    std::string DataKey() const override { return key; }
+    void OnInit() override { UpdataData(false); }
+    void OnSave() override { SaveLocalData(text); }
+    void OnRelease() override {}
+    void UpdateDataCallBack(const std::string& loaded) override { text = loaded.empty() ? "{}" : loaded; }
+    std::string key = "NoteManager";
+    std::string text = "{}";
+};
+class ScoreManager : public NoteManager {
+public:
+    ScoreManager() { key = "ScoreManager"; }
+};
+
+// Counts the broadcasts the sync and the client make.
+struct Heard {
+    int over = 0, failed = 0, login = 0;
+    std::vector<int> codes;
+    std::string token;
+    void Over(const EventArgs*) { ++over; }
+    void Failed(const EventArgs*) { ++failed; }
+    void Code(const EventArgs* args) { codes.push_back((*args)[0].Get<int>()); }
+    void Login(const EventArgs* args) {
+        ++login;
+        token = (*args)[0].Get<LoginInfoData>().token;
+        uid = (*args)[0].Get<LoginInfoData>().uid;
+        isNew = (*args)[0].Get<LoginInfoData>().isNewPlayer;
+    }
+    std::int64_t uid = 0;
+    bool isNew = false;
+};
+
+class ServerClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Kelvo::Engine::Reset();
+        Kelvo::Time::setFixedStep(1.0 / 60);
+        FreshInstall();
+        AccountState::Current() = AccountState{};
+        LoginTransmitter::RetryDelaySeconds = 0.05;
+        WebRequestManager::Instance().Timeout = 2;
+        MsgDispatcher::AddEventListener("GF_LoginSynDataOver", {&heard, &Heard::Over});
+        MsgDispatcher::AddEventListener("GF_LoginSynDataFail", {&heard, &Heard::Failed});
+        MsgDispatcher::AddEventListener("GF_HttpServerErrorCode", {&heard, &Heard::Code});
+        MsgDispatcher::AddEventListener("GF_ReceiveLogin", {&heard, &Heard::Login});
+        DeviceSetUp();
+        HttpManager::Instance().Init(server.Url() + "/", nullptr);
+    }
+    void TearDown() override {
+        MsgDispatcher::ClearEvent();
+        HttpManager::Instance().Dispose();
+        GameDataVersionMgr::Instance().SetOnline(false);
+        WebRequestManager::Instance().Shutdown();
+        DataManagerPool::Instance().OnRelease();
+        Kelvo::Engine::Reset();
+    }
+    // An empty device: no saves, no user store, no stored login.
+    void FreshInstall() {
+        Testing::CleanDataFolder();
+        UserDataPrefs::Release();
+        UserDataPrefs::OnInit();
+        GamePath::Instance().ReshDodeZazuDataPath();
+    }
+    // Puts the running device's files away and brings another's back (an
+    // unknown one starts empty): two phones in one process.
+    void SwitchDevice(const std::string& from, const std::string& to) {
+        namespace fs = std::filesystem;
+        GameDataVersionMgr::Instance().SetOnline(false);
+        ASSERT_TRUE(RunUntil([] { return WebRequestManager::Instance().GetAllWebRequestInfos().empty(); }));
+        DataManagerPool::Instance().OnRelease();
+        UserDataPrefs::OnSave();
+        const fs::path root = GamePath::Instance().RootPath();
+        const fs::path shelf = fs::path(folder.path()) / "devices";
+        fs::remove_all(shelf / from);
+        fs::create_directories(shelf / from);
+        fs::copy(root, shelf / from, fs::copy_options::recursive);
+        FreshInstall();
+        if (fs::exists(shelf / to)) fs::copy(shelf / to, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        UserDataPrefs::Release();
+        UserDataPrefs::OnInit();
+        GamePath::Instance().ReshDodeZazuDataPath();
+        DeviceSetUp();
+    }
+    // A device: its managers over the data folder as it is now.
+    void DeviceSetUp() {
+        DataManagerPool& pool = DataManagerPool::Instance();
+        pool.OnRelease();
+        pool.IsAutoRegister = false;
+        pool.OnInit();
+        notes = pool.AddModel(std::make_unique<NoteManager>(), true);
+        scores = pool.AddModel(std::make_unique<ScoreManager>(), true);
+        GameDataVersionMgr::Instance().Install();
+    }
+    // Frames until the condition holds (a real-time cap guards a hang).
+    bool RunUntil(const std::function<bool()>& done, int seconds = 10) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            Kelvo::Engine::RunFrame();
+            Kelvo::WebRequest::WaitForActivity(5);
+        }
+        return done();
+    }
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Kelvo::Engine::RunFrame();
+    }
+    void Login(const std::string& userId) {
+        RequestLogin request;
+        request.userId = userId;
+        request.deviceID = "device-of-" + userId;
+        const int before = heard.login;
+        HttpManager::Instance().LoginTransmitter()->Send(static_cast<int>(HttpProtocolType::Login), &request);
+        ASSERT_TRUE(RunUntil([&] { return heard.login > before; }));
+        GameDataVersionMgr::Instance().SetOnline(true);
+    }
+    // Logs in and syncs; true when the sync ended well.
+    bool LoginAndSync(const std::string& userId) {
+        Login(userId);
+        const int over = heard.over, failed = heard.failed;
+        GameDataVersionMgr::Instance().UserLogin(heard.uid, false, heard.isNew);
+        return RunUntil([&] { return heard.over > over || heard.failed > failed; }) && heard.over > over;
+    }
+    void Save(NoteManager* manager, const std::string& text) {
+        manager->text = text;
+        manager->OnSave();
+    }
+    bool Uploaded(const std::string& userId, const std::string& key, const std::string& text) {
+        return RunUntil([&] {
+            const auto stored = server.Stored(userId, key);
+            return stored && stored->first == text;
+        });
+    }
+
+    ::Testing::TempFolder folder{"devserver"};
+    DevServerProcess server{folder.path()};
+    Heard heard;
+    NoteManager* notes = nullptr;
+    NoteManager* scores = nullptr;
+};
+
+TEST_F(ServerClientTest, NewPlayerUploadsEverythingThenSavesGoUpWithTheirVersions) {
+    Save(notes, R"({"n":1})");
+    ASSERT_TRUE(LoginAndSync("ann"));
+    EXPECT_EQ(heard.over, 1);
+    EXPECT_EQ(GlobalData::IsSynLocalData(), 1);
+    ASSERT_TRUE(Uploaded("ann", "NoteManager", R"({"n":1})"));
+    ASSERT_TRUE(server.Stored("ann", "ScoreManager"));
+
+    // Two changes: the server keeps the client's own version of the last.
+    Save(notes, R"({"n":2})");
+    Save(notes, R"({"n":3})");
+    ASSERT_TRUE(Uploaded("ann", "NoteManager", R"({"n":3})"));
+    EXPECT_EQ(server.Stored("ann", "NoteManager")->second, GameDataVersionMgr::Instance().LocalVersion("NoteManager"));
+
+    // A save of the same text is no new version.
+    const int version = GameDataVersionMgr::Instance().LocalVersion("NoteManager");
+    Save(notes, R"({"n":3})");
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), version);
+}
+
+TEST_F(ServerClientTest, QueuedSavesLeaveTogetherOnTheFourthFrame) {
+    Login("bo");
+    LoginTransmitter& transmitter = *HttpManager::Instance().LoginTransmitter();
+    transmitter.QueueGameData("NoteManager", "first");
+    transmitter.QueueGameData("ScoreManager", "score");
+    transmitter.QueueGameData("NoteManager", "second");
+    RunFrames(3);
+    EXPECT_TRUE(WebRequestManager::Instance().GetAllWebRequestInfos().empty());
+    EXPECT_TRUE(transmitter.HasQueuedGameData());
+    RunFrames(1);
+    EXPECT_EQ(WebRequestManager::Instance().GetAllWebRequestInfos().size(), 1u);
+    ASSERT_TRUE(Uploaded("bo", "NoteManager", "second"));
+    EXPECT_EQ(server.Stored("bo", "ScoreManager")->first, "score");
+}
+
+TEST_F(ServerClientTest, DisposeSendsWhatIsQueued) {
+    Login("cy");
+    HttpManager::Instance().QueueGameData("NoteManager", "last words");
+    HttpManager::Instance().Dispose();
+    EXPECT_TRUE(Uploaded("cy", "NoteManager", "last words"));
+}
+
+TEST_F(ServerClientTest, DownloadsWhatIsNewerOnTheServerAndUploadsWhatIsNewerHere) {
+    ASSERT_TRUE(LoginAndSync("dee"));
+    Save(notes, R"({"n":"mine"})");
+    ASSERT_TRUE(Uploaded("dee", "NoteManager", R"({"n":"mine"})"));
+
+    // Another device saves newer scores; this one saves newer notes offline.
+    {
+        httplib::Client other("127.0.0.1", std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+        const auto login = nlohmann::json::parse(other.Post("/auth/login", R"({"userId":"dee"})", "application/json")->body);
+        const std::string token = login["data"]["token"];
+        other.Post("/data/private/update", {{"token", token}},
+                   R"({"Datas":{"ScoreManager":"{\"s\":99}"},"Versions":{"ScoreManager":7}})", "application/json");
+    }
+    GameDataVersionMgr::Instance().SetOnline(false);
+    Save(notes, R"({"n":"offline"})");
+
+    ASSERT_TRUE(LoginAndSync("dee"));
+    EXPECT_EQ(scores->text, R"({"s":99})");
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("ScoreManager"), 7);
+    EXPECT_EQ(server.Stored("dee", "NoteManager")->first, R"({"n":"offline"})");
+}
+
+TEST_F(ServerClientTest, AStaleDeviceNeverOverwritesNewerProgress) {
+    // Two phones on one account, both synced at the start.
+    ASSERT_TRUE(LoginAndSync("eve"));
+    SwitchDevice("phone A", "phone B");
+    ASSERT_TRUE(LoginAndSync("eve"));
+
+    // Phone A plays three levels online...
+    SwitchDevice("phone B", "phone A");
+    ASSERT_TRUE(LoginAndSync("eve"));
+    for (const char* level : {R"({"level":2})", R"({"level":3})", R"({"level":4})"}) Save(notes, level);
+    ASSERT_TRUE(Uploaded("eve", "NoteManager", R"({"level":4})"));
+
+    // ...phone B, stale, plays one offline, then logs in: it takes A's.
+    SwitchDevice("phone A", "phone B");
+    Save(notes, R"({"level":2})");
+    ASSERT_TRUE(LoginAndSync("eve"));
+    EXPECT_EQ(notes->text, R"({"level":4})");
+    EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":4})");
+
+    // An upload of a stale copy is answered with the newer version: the
+    // client takes the server's copy instead of keeping its own.
+    Save(notes, R"({"level":5})");
+    ASSERT_TRUE(Uploaded("eve", "NoteManager", R"({"level":5})"));
+    SwitchDevice("phone B", "phone A");
+    Login("eve");
+    Save(notes, R"({"level":3,"stale":true})");
+    EXPECT_TRUE(RunUntil([&] { return notes->text == R"({"level":5})"; }));
+    EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":5})");
+}
+
+TEST_F(ServerClientTest, LostLoginCodesAreBroadcastAndEndTheSync) {
+    for (const int code : {HttpErrorCode::TOKEN_NO, HttpErrorCode::TOKEN_INVALID, HttpErrorCode::TOKEN_Replaced}) {
+        SCOPED_TRACE(code);
+        Login("fay");
+        heard.codes.clear();
+        const int failed = heard.failed;
+        server.Fault("refuse:" + std::to_string(code) + "*1");
+        GameDataVersionMgr::Instance().UserLogin(heard.uid, false, false);
+        ASSERT_TRUE(RunUntil([&] { return heard.failed > failed; }));
+        EXPECT_EQ(heard.codes, std::vector<int>{code}); // once: a lost login is not retried
+        EXPECT_FALSE(GameDataVersionMgr::Instance().IsSyncing());
+    }
+}
+
+TEST_F(ServerClientTest, FaultsAreRetriedThenTheSyncEndsWithAnError) {
+    struct Case {
+        const char* fault;
+        bool syncs; // the retries get through
+    };
+    const Case cases[] = {
+        {"drop*2", true},     {"garbage*1", true}, {"empty*3", true}, {"refuse:503*1", true},
+        {"refuse:1500*1", true}, {"delay:3*1", true}, {"garbage", false}, {"drop", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        server.Fault("none");
+        Login("gus");
+        const int over = heard.over, failed = heard.failed;
+        server.Fault(c.fault);
+        GameDataVersionMgr::Instance().UserLogin(heard.uid, false, false);
+        ASSERT_TRUE(RunUntil([&] { return heard.over > over || heard.failed > failed; }, 20));
+        EXPECT_EQ(heard.over > over, c.syncs);
+        EXPECT_EQ(heard.failed > failed, !c.syncs);
+        EXPECT_FALSE(GameDataVersionMgr::Instance().IsSyncing());
+    }
+}
+
+TEST_F(ServerClientTest, OfflineSavesStayLocalAndGoUpWhenTheServerIsBack) {
+    ASSERT_TRUE(LoginAndSync("hal"));
+    server.Stop();
+    Save(notes, R"({"played":"offline"})");
+    ASSERT_TRUE(RunUntil([&] { return heard.failed > 0; }, 20));
+    EXPECT_EQ(FileCipher::ReadDataFile("NoteManager", true), R"({"played":"offline"})");
+    server.Start();
+    ASSERT_TRUE(LoginAndSync("hal"));
+    EXPECT_EQ(server.Stored("hal", "NoteManager")->first, R"({"played":"offline"})");
+}
+
+TEST_F(ServerClientTest, AnUnchangedResaveOffersATextTheServerLacks) {
+    ASSERT_TRUE(LoginAndSync("ivy"));
+    AccountState::Current().hasLoginProcedure = true; // saves of the same text are skipped
+    server.Fault("drop");
+    Save(notes, R"({"n":5})");
+    ASSERT_TRUE(RunUntil([&] { return heard.failed > 0; }, 20));
+    server.Fault("none");
+    Save(notes, R"({"n":5})");
+    EXPECT_TRUE(Uploaded("ivy", "NoteManager", R"({"n":5})"));
+}
+
+TEST_F(ServerClientTest, TokensAndDeviceIdsNeverReachTheLog) {
+    CLog::SetIsShowLog(true);
+    CLog::ActiveLogTag(0xFFFFFFFFu);
+    std::vector<std::string> lines;
+    const int id = Kelvo::Log::AddListener([&](Kelvo::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(LoginAndSync("jo"));
+    Save(notes, R"({"n":1})");
+    ASSERT_TRUE(Uploaded("jo", "NoteManager", R"({"n":1})"));
+    Kelvo::Log::RemoveListener(id);
+    ASSERT_FALSE(heard.token.empty());
+    bool sawLogin = false;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(heard.token), std::string::npos) << line;
+        EXPECT_EQ(line.find("device-of-jo"), std::string::npos) << line;
+        sawLogin = sawLogin || line.find("收到服务器响应") != std::string::npos;
+    }
+    EXPECT_TRUE(sawLogin);
+}
+
+TEST(HttpUrlTest, JoinsWithExactlyOneSlash) {
+    const struct {
+        const char *base, *path, *joined;
+    } cases[] = {
+        {"http://127.0.0.1:1", "/auth/login", "http://127.0.0.1:1/auth/login"},
+        {"http://127.0.0.1:1/", "/auth/login", "http://127.0.0.1:1/auth/login"},
+        {"https://h.example/api//", "/sys/nowTime", "https://h.example/api/sys/nowTime"},
+        {"https://h.example", "data/bind", "https://h.example/data/bind"},
+        {"", "/auth/login", "/auth/login"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpUrl::Join(c.base, c.path), c.joined) << c.base;
+}
+
+} // namespace
+} // namespace Framework
