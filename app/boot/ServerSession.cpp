@@ -7,6 +7,7 @@
 #include "data/server/GameDataVersionMgr.h"
 #include "data/server/HttpManager.h"
 #include "data/server/HttpProtocol.h"
+#include "data/server/RemoteLogManager.h"
 #include "data/server/ServerRecords.h"
 #include "data/web/WebRequestManager.h"
 #include "engine/core/Log.h"
@@ -81,11 +82,27 @@ void ServerSession::Update() {
         if (options_.account.empty() && (!info || info->GetDeviceId().empty())) return;
         WebRequestManager::Instance().Timeout = kRequestTimeout;
         HttpManager::Instance().Init(options_.server, nullptr);
+        StartRemoteLog(info);
         GameDataVersionMgr::Instance().Install();
         Login();
         return;
     }
     if (state_ == State::Offline && now >= retryAt_) Login();
+}
+
+void ServerSession::StartRemoteLog(ZelSDK::AppInfoManager* info) {
+    RemoteLogManager::AppFacts facts;
+    if (info) {
+        facts.appVersion = info->GetVersionName();
+        facts.packageName = info->GetPackageName();
+        facts.zelId = info->GetZelId();
+        facts.deviceId = [] {
+            ZelSDK::AppInfoManager* now = ZelSDK::AppInfoManager::Instance();
+            return now ? now->GetDeviceId() : std::string();
+        };
+    }
+    // The development server collects logs too; a real one names its own host.
+    RemoteLogManager::Instance().Setup(options_.server, std::move(facts));
 }
 
 void ServerSession::Login() {

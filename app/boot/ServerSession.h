@@ -7,12 +7,17 @@
 // Offline play: while the server is away, refusing or answering garbage the
 // game plays on and saves locally (versions still count); the login is tried
 // again every few seconds, and a lost login or a failed sync starts over, so
-// what was played offline goes up once the server is back.
+// what was played offline goes up once the server is back. The remote log
+// goes to the same host.
 #include "app/framework/core/AnyValue.h"
 #include "engine/scene/Component.h"
 
 #include <string>
 #include <vector>
+
+namespace ZelSDK {
+class AppInfoManager;
+}
 
 namespace Framework {
 
@@ -35,6 +40,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StartRemoteLog(ZelSDK::AppInfoManager* info);
     void Login();
     void RetryLater(const std::string& why);
     void OnLogin(const EventArgs* args);

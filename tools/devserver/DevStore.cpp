@@ -257,4 +257,14 @@ int DevStore::LogCount() {
     return static_cast<int>(query.Int(0));
 }
 
+std::vector<LogRecord> DevStore::Logs() {
+    std::lock_guard lock(mutex_);
+    Statement query(db_, "SELECT batch, time, appver, pkg, devId, message, zelId, seq FROM logs ORDER BY id");
+    std::vector<LogRecord> records;
+    while (query.Step())
+        records.push_back(LogRecord{query.Text(0), query.Text(1), query.Text(2), query.Text(3), query.Text(4),
+                                    query.Text(5), query.Text(6), static_cast<int>(query.Int(7))});
+    return records;
+}
+
 } // namespace DevServer

@@ -77,6 +77,7 @@ public:
     // ---- logs -------------------------------------------------------------------
     void AddLogs(const std::vector<LogRecord>& records);
     int LogCount();
+    std::vector<LogRecord> Logs();
 
 private:
     void Exec(const std::string& sql);

@@ -293,6 +293,12 @@ void ProtocolServer::ControlRoutes() {
                              {"logs", store_.LogCount()}}.dump(),
                         "application/json");
     });
+    http_.Get("/dev/logs", [this](const httplib::Request&, httplib::Response& res) {
+        json records = json::array();
+        for (const LogRecord& r : store_.Logs())
+            records.push_back(json{{"batch", r.batch}, {"dev_id", r.devId}, {"message", r.message}, {"seq", r.seq}});
+        res.set_content(records.dump(), "application/json");
+    });
     http_.Post("/dev/expire", [this](const httplib::Request& req, httplib::Response& res) {
         const auto account = store_.Find(req.get_param_value("userId"));
         if (account) store_.ExpireTokens(account->uid);

@@ -8,6 +8,7 @@
 //   POST /dev/fault?mode=M    sets the fault mode (see FaultMode.h)
 //   GET  /dev/account?userId=U  the account and its stored data as JSON
 //   POST /dev/expire?userId=U  every token of the account stops working
+//   GET  /dev/logs            every log record received, oldest first
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/FaultMode.h"
 

@@ -21,74 +21,21 @@
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "tests/data/TempDataFolder.h"
+#include "tests/support/DevServerProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace Framework {
 namespace {
-
-// The development server as a child process on a free port.
-class DevServerProcess {
-public:
-    explicit DevServerProcess(const std::string& folder) : folder_(folder) { Start(); }
-    ~DevServerProcess() { Stop(); }
-
-    void Start() {
-        const std::string portFile = folder_ + "/port";
-        std::filesystem::remove(portFile);
-        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
-        const std::string data = folder_ + "/db";
-        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-        for (int i = 0; i < 200 && !std::filesystem::exists(portFile); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::ifstream(portFile) >> port_;
-        ASSERT_GT(port_, 0);
-    }
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    void Fault(const std::string& mode) {
-        httplib::Client client("127.0.0.1", port_);
-        ASSERT_TRUE(client.Post(("/dev/fault?mode=" + mode).c_str(), "", "text/plain"));
-    }
-    // The stored text and version of a key, or none.
-    std::optional<std::pair<std::string, int>> Stored(const std::string& userId, const std::string& key) {
-        httplib::Client client("127.0.0.1", port_);
-        const auto reply = client.Get(("/dev/account?userId=" + userId).c_str());
-        if (!reply || reply->status != 200) return std::nullopt;
-        const auto account = nlohmann::json::parse(reply->body);
-        if (!account["data"].contains(key)) return std::nullopt;
-        return std::pair{account["data"][key]["text"].get<std::string>(), account["data"][key]["version"].get<int>()};
-    }
-
-private:
-    std::string folder_;
-    pid_t pid_ = 0;
-    int port_ = 0;
-};
 
 // A feature manager whose record is its text.
 class NoteManager : public DataManagerBase {
@@ -225,7 +172,7 @@ protected:
     }
 
     ::Testing::TempFolder folder{"devserver"};
-    DevServerProcess server{folder.path()};
+    ::Testing::DevServerProcess server{folder.path()};
     Heard heard;
     NoteManager* notes = nullptr;
     NoteManager* scores = nullptr;
@@ -280,7 +227,7 @@ TEST_F(ServerClientTest, DownloadsWhatIsNewerOnTheServerAndUploadsWhatIsNewerHer
 
     // Another device saves newer scores; this one saves newer notes offline.
     {
-        httplib::Client other("127.0.0.1", std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+        httplib::Client other("127.0.0.1", server.Port());
         const auto login = nlohmann::json::parse(other.Post("/auth/login", R"({"userId":"dee"})", "application/json")->body);
         const std::string token = login["data"]["token"];
         other.Post("/data/private/update", {{"token", token}},
