@@ -350,6 +350,19 @@ TEST_F(ServerClientTest, TokensAndDeviceIdsNeverReachTheLog) {
     EXPECT_TRUE(sawLogin);
 }
 
+TEST_F(ServerClientTest, PlainHttpToAnotherHostIsRefused) {
+    struct Errors {
+        std::vector<std::string> texts;
+        void On(const EventArgs* args) { texts.push_back((*args)[0].Get<std::string>()); }
+    } errors;
+    MsgDispatcher::AddEventListener("GF_HttpWebRequestError", {&errors, &Errors::On});
+    const auto remote = HttpManager::Instance().CreateTransmotter<LoginTransmitter>("http://example.org/");
+    remote->InitProtocol();
+    remote->RequestServerTime();
+    ASSERT_TRUE(RunUntil([&] { return !errors.texts.empty(); }));
+    EXPECT_NE(errors.texts[0].find("plain http"), std::string::npos) << errors.texts[0];
+}
+
 TEST(HttpUrlTest, JoinsWithExactlyOneSlash) {
     const struct {
         const char *base, *path, *joined;
