@@ -124,9 +124,12 @@ void ServerSession::RetryLater(const std::string& why) {
     AccountState::Current().accountType = AccountType::None;
     retryDelay_ = retryDelay_ <= 0 ? kFirstRetry : std::min(retryDelay_ * 2, kLongestRetry);
     retryAt_ = Kelvo::Time::realtimeSinceStartup() + retryDelay_;
-    if (state_ != State::Offline)
+    // Once per outage; the next tries go to the log file only.
+    if (retryDelay_ == kFirstRetry)
         Kelvo::Log::Warning("Server: " + why + "; playing offline, next try in " +
                             std::to_string(static_cast<int>(retryDelay_)) + " s");
+    else
+        CLog::NetLog("Server: " + why + "; next try in " + std::to_string(static_cast<int>(retryDelay_)) + " s");
     state_ = State::Offline;
 }
 
