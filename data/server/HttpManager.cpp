@@ -2,6 +2,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
+#include "data/helpers/PersistentComponent.h"
 #include "data/reporting/DataReports.h"
 #include "data/server/HttpNetAcion.h"
 #include "data/server/HttpProtocol.h"
@@ -13,14 +14,8 @@
 namespace Framework {
 
 HttpManager& HttpManager::Instance() {
-    if (instance_) return *instance_;
-    Kelvo::SceneObject* object = Kelvo::SceneObject::Find("HttpManager");
-    if (!object) object = Kelvo::SceneObject::Create("HttpManager");
-    HttpManager* manager = object->GetComponent<HttpManager>();
-    if (!manager) manager = object->AddComponent<HttpManager>();
-    Kelvo::Object::DontDestroyOnLoad(object);
-    instance_ = manager;
-    return *manager;
+    if (!instance_) instance_ = &PersistentComponent<HttpManager>("HttpManager");
+    return *instance_;
 }
 
 void HttpManager::Init(const std::string& baseUrl, IProtocolVerify* verify) {

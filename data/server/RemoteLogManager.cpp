@@ -1,6 +1,7 @@
 #include "data/server/RemoteLogManager.h"
 
 #include "app/framework/log/CLog.h"
+#include "data/helpers/PersistentComponent.h"
 #include "data/server/HttpUrl.h"
 #include "data/text/LogRedaction.h"
 #include "engine/core/Log.h"
@@ -63,14 +64,8 @@ std::string Message::ToJson() const {
 }
 
 RemoteLogManager& RemoteLogManager::Instance() {
-    if (instance_) return *instance_;
-    Kelvo::SceneObject* object = Kelvo::SceneObject::Find("RemoteLogManager");
-    if (!object) object = Kelvo::SceneObject::Create("RemoteLogManager");
-    RemoteLogManager* manager = object->GetComponent<RemoteLogManager>();
-    if (!manager) manager = object->AddComponent<RemoteLogManager>();
-    Kelvo::Object::DontDestroyOnLoad(object);
-    instance_ = manager;
-    return *manager;
+    if (!instance_) instance_ = &PersistentComponent<RemoteLogManager>("RemoteLogManager");
+    return *instance_;
 }
 
 void RemoteLogManager::Awake() {
