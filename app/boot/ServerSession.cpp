@@ -1,5 +1,6 @@
 #include "app/boot/ServerSession.h"
 
+#include "app/boot/ServerReports.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/managers/AccountState.h"
@@ -53,6 +54,7 @@ void ServerSession::Start(const Options& options) {
     if (options.server.empty()) return;
     Kelvo::SceneObject* object = Kelvo::SceneObject::Create("ServerSession");
     Kelvo::Object::DontDestroyOnLoad(object);
+    ServerReports::Install();
     ServerSession* session = object->AddComponent<ServerSession>();
     session->options_ = options;
     session->Listen(true);

@@ -6,6 +6,7 @@
 #include "data/files/MD5Utils.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/server/HttpManager.h"
+#include "data/server/LoginSyncReporter.h"
 #include "data/settings/GamePath.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ bool GameDataVersionMgr::CanUpload() const {
 
 void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool newPlayer) {
     closed_ = false;
+    LoginSyncReporter::ReportLoginStartSynData(uid, forceDownload, newPlayer);
     Console(std::string("GameData:开始数据同步：Uid=") + std::to_string(uid) + " IsNewPlayer=" +
             (newPlayer ? "True" : "False") + " IsFocusUpdate=" + (forceDownload ? "True" : "False"));
     forceDownload_ = forceDownload;
@@ -58,11 +60,13 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool ne
     if (uidText == previous) {
         Console("GameData:和上次登陆ID一样 不用刷新内存数据");
     } else {
+        LoginSyncReporter::ReportLoginSynDataChangeUser(previous);
         Console("GameData:上次登陆的UserID:" + previous);
         refresh = true;
     }
     GlobalData::SetLoginUserID(uidText);
     if (forceDownload) {
+        LoginSyncReporter::ReportLoginFocusUpdate();
         ConsoleWarning("GameData:强制下载数据");
         refresh = true;
     }
@@ -70,6 +74,7 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool ne
     forcedUpload_ = false;
     Console("GameData:IsSynLocalData：" + std::to_string(GlobalData::IsSynLocalData()));
     if (GlobalData::IsSynLocalData() == 0 && newPlayer) {
+        LoginSyncReporter::ReportLoginFocusUpload();
         forcedUpload_ = true;
         ConsoleWarning("GameData:强制上传数据");
     } else if (refresh) {
@@ -203,9 +208,11 @@ void GameDataVersionMgr::StartTransfers() {
     if (!syncing_) return;
     if (!downloadList_.empty()) {
         for (const std::string& key : downloadList_) CLog::Log("需要下载的数据：" + key);
+        LoginSyncReporter::ReportLoginSynDataNeedUpdateData(downloadList_);
         RequestPlayerData(downloadList_);
     }
     if (uploadList_.empty()) return;
+    LoginSyncReporter::ReportLoginSynDataNeedUploadData(uploadList_);
     for (const std::string& key : uploadList_) unacked_.insert(key);
     if (IsUseOldDataUpload) {
         DataManagerPool::Instance().ResaveForUpload(uploadList_);
@@ -305,6 +312,7 @@ void GameDataVersionMgr::CheckSyncFinished() {
 }
 
 void GameDataVersionMgr::FinishSync() {
+    LoginSyncReporter::ReportLoginSynDataActionSucess();
     syncing_ = false;
     SaveVersions();
     Console("Login:同步数据完成");

@@ -7,11 +7,13 @@
 #include "data/files/FileCipher.h"
 #include "data/managers/AccountState.h"
 #include "data/managers/DataManagerPool.h"
+#include "data/reporting/DataReports.h"
 #include "data/server/GameDataVersionMgr.h"
 #include "data/server/HttpManager.h"
 #include "data/server/HttpNetAcion.h"
 #include "data/server/HttpProtocol.h"
 #include "data/server/HttpUrl.h"
+#include "data/server/LoginSyncReporter.h"
 #include "data/settings/GamePath.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
@@ -196,6 +198,27 @@ TEST_F(ServerClientTest, NewPlayerUploadsEverythingThenSavesGoUpWithTheirVersion
     const int version = GameDataVersionMgr::Instance().LocalVersion("NoteManager");
     Save(notes, R"({"n":3})");
     EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), version);
+}
+
+TEST_F(ServerClientTest, EverySyncStepIsReportedWithTheUser) {
+    std::vector<std::pair<std::string, DataReports::Fields>> reports;
+    DataReports::Current().serverReport = [&](const std::string& event, const DataReports::Fields& fields) {
+        reports.emplace_back(event, fields);
+    };
+    ASSERT_TRUE(LoginAndSync("al"));
+    DataReports::Current().serverReport = nullptr;
+    std::vector<std::string> events;
+    for (const auto& [event, fields] : reports) {
+        events.push_back(event);
+        ASSERT_FALSE(fields.empty());
+        EXPECT_EQ(fields[0].first, "login_uid");
+        EXPECT_EQ(std::get<std::string>(fields[0].second), std::to_string(heard.uid)) << event;
+    }
+    const std::vector<std::string> expected{"login_startsyndata", "login_SynDatachangeuser", "login_focusupload",
+                                            "login_syndata_needuploaddata", "login_syndata_actionsuccess"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(LoginSyncReporter::JoinKeys({"A", "B"}), "A*B*");
+    EXPECT_EQ(LoginSyncReporter::JoinKeys({}), "");
 }
 
 TEST_F(ServerClientTest, QueuedSavesLeaveTogetherOnTheFourthFrame) {
