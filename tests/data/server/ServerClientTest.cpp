@@ -386,6 +386,82 @@ TEST_F(ServerClientTest, PlainHttpToAnotherHostIsRefused) {
     EXPECT_NE(errors.texts[0].find("plain http"), std::string::npos) << errors.texts[0];
 }
 
+TEST_F(ServerClientTest, ForceDownloadTakesEveryServerKeyOnce) {
+    ASSERT_TRUE(LoginAndSync("kai"));
+    {
+        httplib::Client other("127.0.0.1", server.Port());
+        const auto login = nlohmann::json::parse(other.Post("/auth/login", R"({"userId":"kai"})", "application/json")->body);
+        other.Post("/data/private/update", {{"token", login["data"]["token"].get<std::string>()}},
+                   R"({"Datas":{"NoteManager":"{\"from\":\"server\"}"},"Versions":{"NoteManager":3}})", "application/json");
+    }
+    const int over = heard.over;
+    GameDataVersionMgr::Instance().UserLogin(heard.uid, true, false);
+    ASSERT_TRUE(RunUntil([&] { return heard.over > over; }));
+    EXPECT_EQ(heard.over, over + 1);
+    EXPECT_EQ(notes->text, R"({"from":"server"})");
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), 3);
+    EXPECT_EQ(FileCipher::ReadDataFile("NoteManager", true), R"({"from":"server"})");
+}
+
+// Counts the replies handed to the registry's actions.
+int timesCalled = 0;
+void CountingAction(const std::string&) { ++timesCalled; }
+
+TEST_F(ServerClientTest, SendGoesThroughTheAddressTableAndEveryRegisteredAction) {
+    Login("lu");
+    timesCalled = 0;
+    HttpNetAcion::SetResponseActcion(2, &CountingAction);
+    HttpNetAcion::SetResponseActcion(2, &CountingAction);
+    HttpManager::Instance().Send(2, nullptr);
+    ASSERT_TRUE(RunUntil([] { return timesCalled >= 2; }));
+    EXPECT_EQ(timesCalled, 2);
+    HttpNetAcion::RemoveResponseActcion(2, &CountingAction);
+    ASSERT_NE(HttpNetAcion::GetActions(2), nullptr);
+    EXPECT_EQ(HttpNetAcion::GetActions(2)->size(), 1u); // the default action stays
+
+    // Protocol 4 needs its record.
+    ASSERT_TRUE(RunUntil([] { return WebRequestManager::Instance().GetAllWebRequestInfos().empty(); }));
+    HttpManager::Instance().Send(4, nullptr);
+    EXPECT_TRUE(WebRequestManager::Instance().GetAllWebRequestInfos().empty());
+    RequestSendGameData upload;
+    HttpManager::Instance().Send(4, &upload);
+    EXPECT_EQ(WebRequestManager::Instance().GetAllWebRequestInfos().size(), 1u);
+}
+
+TEST_F(ServerClientTest, TheFirstProtocolOfAnIdIsKept) {
+    const auto transmitter = HttpManager::Instance().CreateTransmotter<BaseHttpNetTransmitter>(server.Url());
+    timesCalled = 0;
+    transmitter->AddHttpProtocol(2, server.Url() + "/sys/nowTime", &CountingAction);
+    transmitter->AddHttpProtocol(2, server.Url() + "/nowhere", nullptr);
+    transmitter->Send(2, nullptr);
+    ASSERT_TRUE(RunUntil([] { return timesCalled > 0; }));
+    // A reply that arrives after its transmitter is disposed reaches nothing.
+    transmitter->Send(2, nullptr);
+    transmitter->Dispose();
+    RunUntil([] { return WebRequestManager::Instance().GetAllWebRequestInfos().empty(); });
+    EXPECT_EQ(timesCalled, 1);
+    EXPECT_NE(HttpManager::Instance().GetTransmotter(transmitter->Id()), nullptr);
+}
+
+TEST(HttpNetAcionTest, RepliesBecomeBroadcasts) {
+    struct Heard {
+        std::vector<std::string> texts;
+        std::vector<int> states;
+        void Bind(const EventArgs* args) { texts.push_back((*args)[0].Get<std::string>()); }
+        void Out(const EventArgs* args) { states.push_back((*args)[0].Get<std::int32_t>()); }
+    } heard;
+    MsgDispatcher::AddEventListener("GF_ServerBindOver", {&heard, &Heard::Bind});
+    MsgDispatcher::AddEventListener("GF_ReceiveLoginOut", {&heard, &Heard::Out});
+    HttpNetAcion::LoginOutNetAction(R"({"code":0,"msg":"","data":{"state":1}})");
+    HttpNetAcion::LoginOutNetAction(R"({"code":9,"msg":"no"})");
+    HttpNetAcion::LoginOutNetAction("not json");
+    EXPECT_EQ(heard.states, (std::vector<int>{1, -1, -1}));
+    const std::string refused = R"({"code":7,"msg":"refused"})";
+    HttpNetAcion::ReceiveForcedBind(refused);
+    EXPECT_EQ(heard.texts, std::vector<std::string>{refused});
+    MsgDispatcher::ClearEvent();
+}
+
 TEST(HttpUrlTest, JoinsWithExactlyOneSlash) {
     const struct {
         const char *base, *path, *joined;
