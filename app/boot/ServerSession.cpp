@@ -166,9 +166,8 @@ void ServerSession::OnSyncFailed(const EventArgs*) {
 
 void ServerSession::OnSyncOver(const EventArgs*) { Kelvo::Log::Info("Server: saves and server agree"); }
 
-void ServerSession::OnDestroy() {
-    Listen(false);
-    if (HttpManager::HasInstance()) HttpManager::Instance().Dispose();
-}
+// No Dispose here: at the end of a run no frame is left to send anything,
+// and the saves made last go up at the next start.
+void ServerSession::OnDestroy() { Listen(false); }
 
 } // namespace Framework
