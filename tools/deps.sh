@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libx11-dev
   libepoxy-dev libglm-dev libharfbuzz-dev libfreetype-dev
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libexpat1-dev
-  libimgui-dev libcpp-httplib-dev libssl-dev
+  libimgui-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl-mesa0 libegl1 libgl1-mesa-dri
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

@@ -6,6 +6,7 @@
 //   --demo-ui [template]  every UI widget and all 25 languages
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
+//   --server URL, --account ID   see ServerSession
 //
 // Every way out (a window close, the exit dialog, the window destroyed or the
 // X connection lost) ends the frame loop, so the quit-time save runs once and
@@ -27,6 +28,7 @@
 #include "app/boot/LaunchClock.h"
 #include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
+#include "app/boot/ServerSession.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/loop/Engine.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     const bool showBoard = boardDemo != arguments.end();
     if (showBoard) arguments.erase(boardDemo);
     const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
+    const Framework::ServerSession::Options server = Framework::ServerSession::TakeOptions(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
         if (!Kelvo::UIDemo::Build(demoTemplate)) return 1;
     } else {
         StartApp();
+        Framework::ServerSession::Start(server);
     }
     const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:

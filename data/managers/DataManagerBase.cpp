@@ -16,12 +16,17 @@ void DataManagerBase::SaveLocalData(const std::string& text) {
         // A failed hash is empty and never counts as unchanged.
         if (!md5.empty() && md5 == LastDataMd5) {
             CLog::Log("[" + DataKey() + "]数据没有发生变化，不存储");
+            // Still offered: a text whose upload failed must go out again.
+            OfferToServer(text, false);
             return;
         }
     }
-    const bool wrote = IsWriteLocal && WriteLocalFile(text);
+    OfferToServer(text, IsWriteLocal && WriteLocalFile(text));
+}
+
+void DataManagerBase::OfferToServer(const std::string& text, bool wroteLocal) {
     if (DataServerSync* sync = DataManagerPool::Instance().ServerSync(); sync && AutoSyn && sync->IsActive(*this))
-        sync->OnSave(*this, text, wrote);
+        sync->OnSave(*this, text, wroteLocal);
 }
 
 bool DataManagerBase::WriteLocalFile(const std::string& text) {

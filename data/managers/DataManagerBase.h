@@ -36,6 +36,10 @@ public:
     // the manager could not read (a text from the server leaves it alone).
     void KeepLocalDataAside(const std::string& text, const std::string& reason);
     void NotifyServerTime(std::int64_t serverTime) { SynServerTime(serverTime); }
+
+private:
+    // Hands the saved text to the server step, which decides what goes out.
+    void OfferToServer(const std::string& text, bool wroteLocal);
 };
 
 } // namespace Framework

@@ -143,4 +143,20 @@ void DataManagerPool::ResaveForUpload(const std::vector<std::string>& keys) {
     }
 }
 
+std::vector<std::string> DataManagerPool::ServerSyncKeys() const {
+    std::vector<std::string> keys;
+    for (const Entry& entry : managers_)
+        if (entry.manager->AutoSyn) keys.push_back(entry.manager->DataKey());
+    return keys;
+}
+
+void DataManagerPool::ReloadServerSyncManagers() {
+    for (Entry& entry : managers_)
+        if (entry.manager->AutoSyn) entry.manager->UpdataData(false);
+}
+
+void DataManagerPool::SynServerTime(std::int64_t serverTime) {
+    for (Entry& entry : managers_) entry.manager->NotifyServerTime(serverTime);
+}
+
 } // namespace Framework

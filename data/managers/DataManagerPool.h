@@ -59,6 +59,11 @@ public:
     // ---- server data --------------------------------------------------------
     void ApplyServerData(const std::string& key, const std::string& text);
     void ResaveForUpload(const std::vector<std::string>& keys);
+    // The keys of the managers that take part in server sync, in pool order.
+    std::vector<std::string> ServerSyncKeys() const;
+    // Those managers read their local files again (a new user's folder).
+    void ReloadServerSyncManagers();
+    void SynServerTime(std::int64_t serverTime);
     void SetServerSync(DataServerSync* sync) { serverSync_ = sync; }
     DataServerSync* ServerSync() const { return serverSync_; }
 

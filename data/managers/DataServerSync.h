@@ -13,8 +13,9 @@ public:
     virtual ~DataServerSync() = default;
     // True while the server is in use for this manager.
     virtual bool IsActive(const DataManagerBase& manager) const = 0;
-    // After the change check: raise the key's version (when the file was
-    // written) and queue the text for upload.
+    // After every save, also of an unchanged text (wroteLocal false): the
+    // step raises the key's version for a new text and queues what the
+    // server still lacks.
     virtual void OnSave(DataManagerBase& manager, const std::string& text, bool wroteLocal) = 0;
     // Ask the server for the manager's data; it arrives through
     // DataManagerPool::ApplyServerData.

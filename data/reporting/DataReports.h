@@ -4,6 +4,9 @@
 // start-up; until it does, reports go nowhere.
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace Framework {
 
@@ -17,6 +20,10 @@ struct DataReports {
     std::function<void(int netType, const std::string& url, const std::string& result, int errorCode,
                        const std::string& errorMsg, int timeMs)>
         gameNetInfo;
+    // One analytics event of the server client, by event id, with its
+    // members (text or number) in order.
+    using Fields = std::vector<std::pair<std::string, std::variant<std::string, int>>>;
+    std::function<void(const std::string& event, const Fields& fields)> serverReport;
 
     static DataReports& Current();
 
@@ -29,6 +36,14 @@ struct DataReports {
     void GameNetInfo(int netType, const std::string& url, const std::string& result, int errorCode,
                      const std::string& errorMsg, int timeMs) const {
         if (gameNetInfo) gameNetInfo(netType, url, result, errorCode, errorMsg, timeMs);
+    }
+    void ServerReport(const std::string& event, const Fields& fields) const {
+        if (serverReport) serverReport(event, fields);
+    }
+    // A failed server request: its code (-9999 for a transport failure) and
+    // the error text or the protocol's name.
+    void LoginNetHttpError(int code, const std::string& text) const {
+        ServerReport("login_nethttperror", {{"login_uid", text}, {"login_errorcode", code}});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/framework/core/FrameworkException.h"
 #include "app/framework/log/CLog.h"
+#include "data/helpers/PersistentComponent.h"
 #include "data/text/LogRedaction.h"
 #include "data/web/VexorWebRequestAgentHelper.h"
 #include "engine/core/Time.h"
@@ -12,14 +13,8 @@
 namespace Framework {
 
 WebRequestManager& WebRequestManager::Instance() {
-    if (instance_) return *instance_;
-    Kelvo::SceneObject* object = Kelvo::SceneObject::Find("WebRequestManager");
-    if (!object) object = Kelvo::SceneObject::Create("WebRequestManager");
-    WebRequestManager* manager = object->GetComponent<WebRequestManager>();
-    if (!manager) manager = object->AddComponent<WebRequestManager>();
-    Kelvo::Object::DontDestroyOnLoad(object);
-    instance_ = manager;
-    return *manager;
+    if (!instance_) instance_ = &PersistentComponent<WebRequestManager>("WebRequestManager");
+    return *instance_;
 }
 
 int WebRequestManager::AddWebRequest(const std::string& uri, std::optional<Bytes> postData, int priority,

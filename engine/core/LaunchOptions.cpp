@@ -80,6 +80,9 @@ std::string LaunchOptions::Usage() {
            "  --replay SCRIPT      play an input script, then quit (see tests/e2e/README.md)\n"
            "  --shots DIR          where the script's shots go\n"
            "  --record SCRIPT      write this session's input as a script\n"
+           "  --server URL         sync saves with this login and data server (default: $VEMT_SERVER;\n"
+           "                       none: local saves only; tools/devserver is a local one)\n"
+           "  --account ID         the account to sign in with (default: the device id)\n"
            "  --help               this list\n";
 }
 

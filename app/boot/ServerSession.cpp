@@ -1,0 +1,173 @@
+#include "app/boot/ServerSession.h"
+
+#include "app/boot/ServerReports.h"
+#include "app/framework/event/MsgDispatcher.h"
+#include "app/framework/log/CLog.h"
+#include "data/managers/AccountState.h"
+#include "data/managers/DataManagerPool.h"
+#include "data/server/GameDataVersionMgr.h"
+#include "data/server/HttpManager.h"
+#include "data/server/HttpProtocol.h"
+#include "data/server/RemoteLogManager.h"
+#include "data/server/ServerRecords.h"
+#include "data/web/WebRequestManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "sdk/bridge/AppInfoManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Framework {
+
+namespace {
+
+// Seconds before the next login, growing to a cap while the server stays away.
+constexpr double kFirstRetry = 2;
+constexpr double kLongestRetry = 30;
+// A login request that hears nothing is given up after this long.
+constexpr float kRequestTimeout = 10;
+
+std::string TakeValue(std::vector<std::string>& arguments, const std::string& name) {
+    const auto option = std::find(arguments.begin(), arguments.end(), name);
+    if (option == arguments.end()) return {};
+    std::string value;
+    if (option + 1 != arguments.end()) value = *(option + 1);
+    else Kelvo::Log::Error("Option " + name + " needs a value");
+    arguments.erase(option, option + (option + 1 != arguments.end() ? 2 : 1));
+    return value;
+}
+
+} // namespace
+
+ServerSession::Options ServerSession::TakeOptions(std::vector<std::string>& arguments) {
+    Options options;
+    options.server = TakeValue(arguments, "--server");
+    options.account = TakeValue(arguments, "--account");
+    if (options.server.empty())
+        if (const char* fromEnvironment = std::getenv("VEMT_SERVER")) options.server = fromEnvironment;
+    return options;
+}
+
+void ServerSession::Start(const Options& options) {
+    if (options.server.empty()) return;
+    Kelvo::SceneObject* object = Kelvo::SceneObject::Create("ServerSession");
+    Kelvo::Object::DontDestroyOnLoad(object);
+    ServerReports::Install();
+    ServerSession* session = object->AddComponent<ServerSession>();
+    session->options_ = options;
+    session->Listen(true);
+    Kelvo::Log::Info("Server: " + options.server + " (the game plays on offline while it is away)");
+}
+
+void ServerSession::Listen(bool on) {
+    const std::pair<const char*, void (ServerSession::*)(const EventArgs*)> handlers[] = {
+        {"GF_ReceiveLogin", &ServerSession::OnLogin},
+        {"GF_HttpWebRequestError", &ServerSession::OnRequestError},
+        {"GF_HttpServerErrorCode", &ServerSession::OnServerCode},
+        {"GF_LoginSynDataFail", &ServerSession::OnSyncFailed},
+        {"GF_LoginSynDataOver", &ServerSession::OnSyncOver},
+    };
+    for (const auto& [name, method] : handlers) {
+        if (on) MsgDispatcher::AddEventListener(name, MsgDispatcher::EventHandler(this, method));
+        else MsgDispatcher::RemoveEventListener(name, MsgDispatcher::EventHandler(this, method));
+    }
+}
+
+void ServerSession::Update() {
+    const double now = Kelvo::Time::realtimeSinceStartup();
+    if (state_ == State::WaitingForGame) {
+        // The versions are kept per data manager: they must exist first.
+        if (DataManagerPool::Instance().ServerSyncKeys().empty()) return;
+        ZelSDK::AppInfoManager* info = ZelSDK::AppInfoManager::Instance();
+        if (options_.account.empty() && (!info || info->GetDeviceId().empty())) return;
+        WebRequestManager::Instance().Timeout = kRequestTimeout;
+        HttpManager::Instance().Init(options_.server, nullptr);
+        StartRemoteLog(info);
+        GameDataVersionMgr::Instance().Install();
+        Login();
+        return;
+    }
+    if (state_ == State::Offline && now >= retryAt_) Login();
+}
+
+void ServerSession::StartRemoteLog(ZelSDK::AppInfoManager* info) {
+    RemoteLogManager::AppFacts facts;
+    if (info) {
+        facts.appVersion = info->GetVersionName();
+        facts.packageName = info->GetPackageName();
+        facts.zelId = info->GetZelId();
+        facts.deviceId = [] {
+            ZelSDK::AppInfoManager* now = ZelSDK::AppInfoManager::Instance();
+            return now ? now->GetDeviceId() : std::string();
+        };
+    }
+    // The development server collects logs too; a real one names its own host.
+    RemoteLogManager::Instance().Setup(options_.server, std::move(facts));
+}
+
+void ServerSession::Login() {
+    state_ = State::LoggingIn;
+    ZelSDK::AppInfoManager* info = ZelSDK::AppInfoManager::Instance();
+    RequestLogin request;
+    if (!options_.account.empty()) request.userId = options_.account;
+    if (info) {
+        request.deviceID = info->GetDeviceId();
+        request.packVersion = info->GetVersionName();
+    }
+    request.userCategory = "guest";
+    request.os = "linux";
+    HttpManager::Instance().LoginTransmitter()->Send(static_cast<int>(HttpProtocolType::Login), &request);
+}
+
+void ServerSession::RetryLater(const std::string& why) {
+    GameDataVersionMgr::Instance().SetOnline(false);
+    AccountState::Current().accountType = AccountType::None;
+    retryDelay_ = retryDelay_ <= 0 ? kFirstRetry : std::min(retryDelay_ * 2, kLongestRetry);
+    retryAt_ = Kelvo::Time::realtimeSinceStartup() + retryDelay_;
+    // Once per outage; the next tries go to the log file only.
+    if (retryDelay_ == kFirstRetry)
+        Kelvo::Log::Warning("Server: " + why + "; playing offline, next try in " +
+                            std::to_string(static_cast<int>(retryDelay_)) + " s");
+    else
+        CLog::NetLog("Server: " + why + "; next try in " + std::to_string(static_cast<int>(retryDelay_)) + " s");
+    state_ = State::Offline;
+}
+
+void ServerSession::OnLogin(const EventArgs* args) {
+    const LoginInfoData* data = args && !args->empty() ? (*args)[0].TryGet<LoginInfoData>() : nullptr;
+    if (!data) return;
+    state_ = State::Online;
+    retryDelay_ = 0;
+    AccountState::Current().accountType = AccountType::Tourist;
+    AccountState::Current().loginInvalid = false;
+    GameDataVersionMgr::Instance().SetOnline(true);
+    GameDataVersionMgr::Instance().UserLogin(data->uid, false, data->isNewPlayer);
+}
+
+void ServerSession::OnRequestError(const EventArgs*) {
+    if (state_ == State::LoggingIn) RetryLater("the server cannot be reached");
+}
+
+void ServerSession::OnServerCode(const EventArgs* args) {
+    const int* code = args && !args->empty() ? (*args)[0].TryGet<int>() : nullptr;
+    if (!code) return;
+    if (state_ == State::LoggingIn) return RetryLater("the login was refused (" + std::to_string(*code) + ")");
+    if (HttpErrorCode::IsLostLogin(*code)) {
+        AccountState::Current().loginInvalid = true;
+        RetryLater("the login was lost (" + std::to_string(*code) + ")");
+    }
+}
+
+void ServerSession::OnSyncFailed(const EventArgs*) {
+    if (state_ == State::Online) RetryLater("the data sync failed");
+}
+
+void ServerSession::OnSyncOver(const EventArgs*) { Kelvo::Log::Info("Server: saves and server agree"); }
+
+// No Dispose here: at the end of a run no frame is left to send anything,
+// and the saves made last go up at the next start.
+void ServerSession::OnDestroy() { Listen(false); }
+
+} // namespace Framework

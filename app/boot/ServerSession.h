@@ -1,0 +1,59 @@
+#pragma once
+// ServerSession — the game's road to the login and data server, when one is
+// set (`--server URL` or VEMT_SERVER). Once the data managers exist it logs
+// in as a guest (`--account ID`, else the device id), then the version sync
+// brings the saves and the server into line.
+//
+// Offline play: while the server is away, refusing or answering garbage the
+// game plays on and saves locally (versions still count); the login is tried
+// again every few seconds, and a lost login or a failed sync starts over, so
+// what was played offline goes up once the server is back. The remote log
+// goes to the same host.
+#include "app/framework/core/AnyValue.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace ZelSDK {
+class AppInfoManager;
+}
+
+namespace Framework {
+
+class ServerSession : public Kelvo::Component {
+public:
+    struct Options {
+        std::string server;  // empty: no server, local saves only
+        std::string account; // empty: the device id
+    };
+    // Takes "--server URL" and "--account ID" out of the arguments.
+    static Options TakeOptions(std::vector<std::string>& arguments);
+    // Starts the session on its own scene object; nothing without a server.
+    static void Start(const Options& options);
+
+    enum class State { WaitingForGame, LoggingIn, Online, Offline };
+    State state() const { return state_; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartRemoteLog(ZelSDK::AppInfoManager* info);
+    void Login();
+    void RetryLater(const std::string& why);
+    void OnLogin(const EventArgs* args);
+    void OnRequestError(const EventArgs* args);
+    void OnServerCode(const EventArgs* args);
+    void OnSyncFailed(const EventArgs* args);
+    void OnSyncOver(const EventArgs* args);
+    void Listen(bool on);
+
+    Options options_;
+    State state_ = State::WaitingForGame;
+    double retryAt_ = 0;
+    double retryDelay_ = 0;
+};
+
+} // namespace Framework

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The built game against the development server (tools/devserver), played by
+# the level-1 replay with real input:
+#   online    the server answers: the account and its saves reach it
+#   offline   the server is stopped: the game plays and saves locally
+#   garbage   the server answers text that is not JSON: the same
+#   back      the server is up again: what was played offline reaches it,
+#             and a restart of the server kept everything
+# usage: server_sync.sh VEMT DEVSERVER
+set -euo pipefail
+vemt=$(realpath "$1")
+devserver=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+win="$here/../level1_to_restart/1_win_level1.replay"
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+start_server() {
+  rm -f "$work/port"
+  "$devserver" --data "$work/server" --port "${1:-0}" --port-file "$work/port" >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
+  [ -s "$work/port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
+  port=$(cat "$work/port")
+}
+stop_server() {
+  kill "$server_pid"
+  wait "$server_pid" 2>/dev/null || true
+  server_pid=""
+}
+fault() { python3 -c "import urllib.request as u; u.urlopen(u.Request('http://127.0.0.1:$port/dev/fault?mode=$1', data=b''))"; }
+# The stored level of an account, or "none".
+stored_level() {
+  python3 - "$port" "$1" <<'PY'
+import json, sys, urllib.request, urllib.error
+try:
+    account = json.load(urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/dev/account?userId={sys.argv[2]}"))
+    print(json.loads(account["data"]["LevelManager"]["text"])["level"])
+except (urllib.error.HTTPError, KeyError):
+    print("none")
+PY
+}
+play() {
+  local name=$1 account=$2
+  shift 2
+  mkdir -p "$work/$account"
+  if ! "$vemt" --headless --data-dir "$work/$account" --server "http://127.0.0.1:$port" --account "$account" \
+      --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
+    grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"
+    echo "$name: the game failed"
+    exit 1
+  fi
+  grep -aF "[Replay]" "$work/$name.log" || true
+}
+expect_level() {
+  local account=$1 want=$2 got
+  got=$(stored_level "$account")
+  [ "$got" = "$want" ] || { echo "server keeps level $got for $account, expected $want"; exit 1; }
+  echo "server keeps level $got for $account"
+}
+
+echo "== online"
+start_server
+play online e2e-online --replay "$win"
+grep -aq "saves and server agree" "$work/e2e-online/Log/vemt.log" || { echo "online: the sync did not end"; exit 1; }
+expect_level e2e-online 1
+
+echo "== offline"
+stop_server
+play offline e2e-offline --replay "$win"
+grep -aq "playing offline" "$work/e2e-offline/Log/vemt.log" || { echo "offline: the game did not notice"; exit 1; }
+
+echo "== garbage"
+start_server "$port"
+fault garbage
+play garbage e2e-garbage --replay "$win"
+grep -aq "playing offline" "$work/e2e-garbage/Log/vemt.log" || { echo "garbage: the game did not notice"; exit 1; }
+expect_level e2e-garbage none
+
+echo "== back"
+fault none
+stop_server
+start_server "$port"
+play back e2e-offline --replay "$here/scripts/home_level2.replay"
+expect_level e2e-offline 2
+# The home screen after the sync is the one a restart without a server shows.
+convert "$work/shots/home_level2.png" -resize '144x256!' -strip "$work/home_level2.small.png"
+reference="$here/../shots/level1_to_restart/home_level2.png"
+count=$(compare -metric AE -fuzz 12% "$reference" "$work/home_level2.small.png" null: 2>&1 || true)
+if ! [[ "$count" =~ ^[0-9]+$ ]] || [ "$count" -gt 200 ]; then
+  echo "the home screen after the sync differs from $reference in $count pixels"
+  exit 1
+fi
+echo "home screen after the sync matches its reference ($count pixels off)"
+play back-online e2e-online --frames 300
+expect_level e2e-online 2
+echo "all server cases passed"

@@ -1,0 +1,79 @@
+#pragma once
+// The development server (tools/devserver) as a child process on a free
+// port, for tests that talk to a real protocol server. A test executable
+// that uses it depends on the devserver target.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace Testing {
+
+// The development server as a child process on a free port.
+class DevServerProcess {
+public:
+    // `files`: the folder served under /files/ (none when empty).
+    explicit DevServerProcess(const std::string& folder, std::string files = {})
+        : folder_(folder), files_(std::move(files)) {
+        Start();
+    }
+    ~DevServerProcess() { Stop(); }
+
+    void Start() {
+        const std::string portFile = folder_ + "/port";
+        std::filesystem::remove(portFile);
+        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
+        const std::string data = folder_ + "/db";
+        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
+        if (!files_.empty()) args.insert(args.end(), {"--files", files_});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+        for (int i = 0; i < 200 && !std::filesystem::exists(portFile); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream(portFile) >> port_;
+        ASSERT_GT(port_, 0);
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int Port() const { return port_; }
+    void Fault(const std::string& mode) {
+        httplib::Client client("127.0.0.1", port_);
+        ASSERT_TRUE(client.Post(("/dev/fault?mode=" + mode).c_str(), "", "text/plain"));
+    }
+    // The stored text and version of a key, or none.
+    std::optional<std::pair<std::string, int>> Stored(const std::string& userId, const std::string& key) {
+        httplib::Client client("127.0.0.1", port_);
+        const auto reply = client.Get(("/dev/account?userId=" + userId).c_str());
+        if (!reply || reply->status != 200) return std::nullopt;
+        const auto account = nlohmann::json::parse(reply->body);
+        if (!account["data"].contains(key)) return std::nullopt;
+        return std::pair{account["data"][key]["text"].get<std::string>(), account["data"][key]["version"].get<int>()};
+    }
+
+private:
+    std::string folder_, files_;
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+} // namespace Testing

@@ -1,0 +1,81 @@
+// devserver — the development login, data and log server of the game, on
+// 127.0.0.1 only. Accounts, game data and logs live in one SQLite file under
+// the data folder, so a restart loses nothing.
+//
+//   devserver --data DIR [--port N] [--port-file FILE] [--files DIR] [--fault MODE]
+//
+// --port 0 (the default) takes a free port; the port is printed as
+// "devserver listening on 127.0.0.1:PORT" and written to --port-file.
+#include "tools/devserver/ProtocolServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <string>
+
+namespace {
+
+DevServer::ProtocolServer* running = nullptr;
+
+void StopOnSignal(int) {
+    if (running) running->Stop();
+}
+
+int Usage() {
+    std::fputs("usage: devserver --data DIR [--port N] [--port-file FILE] [--files DIR] [--fault MODE]\n"
+               "  MODE: none | refuse:CODE | delay:SECONDS | drop | garbage | empty, optionally *COUNT\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string dataFolder, portFile, filesFolder, faultText;
+    int port = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        if (option == "--data") dataFolder = value;
+        else if (option == "--port") port = std::atoi(value.c_str());
+        else if (option == "--port-file") portFile = value;
+        else if (option == "--files") filesFolder = value;
+        else if (option == "--fault") faultText = value;
+        else return Usage();
+    }
+    if (dataFolder.empty()) return Usage();
+    try {
+        DevServer::DevStore store(dataFolder);
+        DevServer::ProtocolServer server(store, filesFolder);
+        if (!faultText.empty()) {
+            int count = -1;
+            const auto fault = DevServer::Fault::Parse(faultText, &count);
+            if (!fault) return Usage();
+            server.faults().Set(*fault, count);
+        }
+        const int bound = server.Bind(port);
+        if (bound < 0) {
+            std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%d\n", port);
+            return 1;
+        }
+        if (!portFile.empty()) {
+            const std::string temporary = portFile + ".tmp";
+            std::ofstream(temporary) << bound << "\n";
+            std::rename(temporary.c_str(), portFile.c_str());
+        }
+        std::printf("devserver listening on 127.0.0.1:%d (a development server)\n", bound);
+        std::fflush(stdout);
+        running = &server;
+        std::signal(SIGINT, StopOnSignal);
+        std::signal(SIGTERM, StopOnSignal);
+        server.Listen();
+        running = nullptr;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "devserver: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
