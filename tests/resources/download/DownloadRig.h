@@ -24,6 +24,22 @@
 
 namespace Framework::Download::Testing {
 
+// A body of `size` bytes that differs per seed.
+inline std::string Body(std::size_t size, unsigned seed) {
+    std::string body(size, '\0');
+    unsigned state = seed * 2654435761u + 1;
+    for (char& c : body) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    return body;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // How the server answers one request of a file.
 // Whole answers by parts and sends the whole file to a range past its end;
 // InOne answers in one piece and says 416 to such a range.
@@ -32,7 +48,7 @@ enum class Answer { Whole, InOne, CutOff, Corrupt, Slow, Missing };
 class FileServer {
 public:
     FileServer() {
-        server_.server.Get(R"(/f/([\w.]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        server_.server.Get(R"(/f/(?:[\w.]+/)*([\w.]+))", [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         });
     }
@@ -43,6 +59,11 @@ public:
         files_[name] = {std::move(body), std::move(answers)};
     }
     std::string Url(const std::string& name) const { return server_.Url("/f/" + name); }
+    // Serves the files of a folder as they are now, by file name.
+    void PutFolder(const std::filesystem::path& folder) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file()) Put(entry.path().filename().string(), ReadFile(entry.path()));
+    }
     std::vector<std::string> RangesAsked(const std::string& name) {
         const std::lock_guard<std::mutex> lock(mutex_);
         return ranges_[name];
@@ -113,22 +134,6 @@ private:
     std::map<std::string, std::vector<std::string>> ranges_;
     bool releaseSlow_ = false;
 };
-
-// A body of `size` bytes that differs per seed.
-inline std::string Body(std::size_t size, unsigned seed) {
-    std::string body(size, '\0');
-    unsigned state = seed * 2654435761u + 1;
-    for (char& c : body) {
-        state = state * 1103515245u + 12345u;
-        c = static_cast<char>(state >> 16);
-    }
-    return body;
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 inline DownloadCheck CheckOf(const std::string& body) { return {static_cast<std::int64_t>(body.size()), MD5Utils::MD5(body)}; }
 
