@@ -5,6 +5,7 @@
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
+//   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //
 // Every way out (a window close, the exit dialog, the window destroyed or the
@@ -22,6 +23,7 @@
 
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
+#include "app/boot/NewResRun.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
 #include "app/boot/LaunchClock.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     const bool showBoard = boardDemo != arguments.end();
     if (showBoard) arguments.erase(boardDemo);
     const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
+    Framework::NewResRun::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);

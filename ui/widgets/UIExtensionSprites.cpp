@@ -18,8 +18,7 @@
 #include "engine/ui/materials/UIMaterials.h"
 #include "engine/ui/widgets/Button.h"
 #include "resources/assetbundle/LoadHelper.h"
-#include "resources/loader/ResLoadHelper.h"
-#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/SelectedLoader.h"
 
 namespace Framework {
 
@@ -30,15 +29,15 @@ std::string AtlasPath(const std::string& uiAtlas) { return "UIAtlas/" + uiAtlas 
 // The completion of an atlas request: the named sprite (or none) for a
 // target still alive; a failed load changes nothing.
 template <class Target>
-LoadAssetCompleteHandler OnAtlasLoaded(Target* target, std::string spriteName, std::string uiAtlas,
-                                       std::function<void(Target&)> after = {}) {
+SelectedLoader::AssetDone OnAtlasLoaded(Target* target, std::string spriteName, std::string uiAtlas,
+                                        std::function<void(Target&)> after = {}) {
     return [ref = Kelvo::ObjectRef<Target>(target), spriteName = std::move(spriteName), uiAtlas = std::move(uiAtlas),
-            after = std::move(after)](const std::shared_ptr<ResourcesInfo>& result) {
+            after = std::move(after)](const std::shared_ptr<Kelvo::BundleAsset>& result) {
         if (!result) {
             CLog::Warning("图集[" + uiAtlas + "]加载失败");
             return;
         }
-        const auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result->mainObject());
+        const auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result);
         Target* live = ref.get();
         if (!atlas || !live) return;
         live->sprite = atlas->GetSprite(spriteName);
@@ -98,18 +97,18 @@ void SetTreeMaterial(Kelvo::SceneObject* object, const std::shared_ptr<Kelvo::Ma
 void UIExtension::SetSprite(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
                             bool autoSetSize) {
     if (!img) return;
-    ResLoadHelper::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)));
+    SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)));
 }
 
 void UIExtension::SetSpriteNow(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
                                bool autoSetSize) {
     if (!img) return;
-    ResLoadHelper::LoadAssetNow(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)));
+    SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)), true);
 }
 
 void UIExtension::SetSpriteImage(Kelvo::SpriteRenderer* img, const std::string& spriteName, const std::string& uiAtlas) {
     if (!img) return;
-    ResLoadHelper::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas));
+    SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas));
 }
 
 // ---- stand-alone textures --------------------------------------------------------
