@@ -62,8 +62,10 @@ void NewResRun::Patch(std::function<void()> done) {
         CLog::Log(LogTAG::Patch, "下载 " + name + " " + std::to_string(size) + "B");
     };
     patch->OnDownloadProgressCallback = [](int total, int current, std::int64_t totalBytes, std::int64_t currentBytes) {
-        CLog::Log(LogTAG::Patch, "热更进度 " + std::to_string(current) + "/" + std::to_string(total) + " " +
-                                     std::to_string(currentBytes) + "/" + std::to_string(totalBytes) + "B");
+        const std::string files = std::to_string(current) + "/" + std::to_string(total);
+        const std::int64_t percent = totalBytes > 0 ? currentBytes * 100 / totalBytes : 100;
+        CLog::Log(LogTAG::Patch, "热更进度 " + files + " " + std::to_string(currentBytes) + "/" + std::to_string(totalBytes) + "B");
+        ConfirmTips::SetLoadingProgress(files + "   " + std::to_string(percent) + "%");
     };
     patch->StartPatch([patch, done]() mutable {
         ConfirmTips::CloseLoadingUI();

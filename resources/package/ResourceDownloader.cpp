@@ -51,6 +51,7 @@ void ResourceDownloader::BeginDownload() {
         return;
     }
     Listen(true);
+    ReportProgress(); // the totals, before the first byte
     Update();
 }
 

@@ -74,6 +74,9 @@ echo "== patched from the server"
 start_server
 play "$work/phone" "Play patched"
 grep -q "热更进度" "$work/phone/Log/vemt.log" || { echo "no download progress in the log"; exit 1; }
+# Only the changed bundle travels: the build gives unchanged bundles the same bytes.
+fetched=$(grep -o "下载 [^ ]*" "$work/phone/Log/vemt.log" | sort -u)
+[ "$fetched" = "下载 data/config.ab" ] || { echo "fetched more than the changed bundle:"; echo "$fetched"; exit 1; }
 no_partial_files "$work/phone"
 
 echo "== the server is gone: the last update stays"
