@@ -42,6 +42,11 @@ public:
 
     // The bundles the asset comes from stay open while the handle lives.
     std::vector<std::shared_ptr<Kelvo::AssetBundle>> held;
+    // Lets go of the asset and its bundles (UnloadUnusedAssets may then close them).
+    void Release() {
+        mainObject.reset();
+        held.clear();
+    }
 };
 
 class AllAssetsHandle : public PackageOperation {

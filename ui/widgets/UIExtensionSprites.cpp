@@ -2,11 +2,14 @@
 #include "ui/widgets/UIExtension.h"
 
 #include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "data/settings/AppSetting.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/materials/UIMaterials.h"
 #include "engine/ui/widgets/Button.h"
 #include "resources/assetbundle/LoadHelper.h"
+#include "resources/newloader/NewResLoadHelper.h"
 #include "resources/newloader/SelectedLoader.h"
 
 namespace Framework {
@@ -111,12 +115,42 @@ void UIExtension::SetSpriteImage(Kelvo::SpriteRenderer* img, const std::string& 
     SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas));
 }
 
+namespace {
+
+template <class Target>
+std::shared_ptr<Package::AssetHandle> SetSpriteNewRes(Target* target, const std::string& spriteName, const std::string& uiAtlas,
+                                                      std::function<void(Target&)> after, bool autoRelease) {
+    if (!target) return nullptr;
+    if (!AppSetting::UseNewRes) {
+        CLog::Error("此接口只支持新资源加载");
+        return nullptr;
+    }
+    auto set = OnAtlasLoaded(target, spriteName, uiAtlas, std::move(after));
+    return NewResLoadHelper::LoadAsset(AtlasPath(uiAtlas), [set, autoRelease](const std::shared_ptr<Package::AssetHandle>& handle) {
+        set(handle->mainObject);
+        if (autoRelease && handle->mainObject) handle->Release();
+    });
+}
+
+} // namespace
+
+std::shared_ptr<Package::AssetHandle> UIExtension::SetSpriteForNewRes(Kelvo::Image* img, const std::string& spriteName,
+                                                                      const std::string& uiAtlas, bool autoSetSize,
+                                                                      bool autoRelease) {
+    return SetSpriteNewRes(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize), autoRelease);
+}
+
+std::shared_ptr<Package::AssetHandle> UIExtension::SetSpriteImageForNewRes(Kelvo::SpriteRenderer* spriteRenderer,
+                                                                           const std::string& spriteName,
+                                                                           const std::string& uiAtlas, bool, bool autoRelease) {
+    return SetSpriteNewRes<Kelvo::SpriteRenderer>(spriteRenderer, spriteName, uiAtlas, {}, autoRelease);
+}
+
 // ---- stand-alone textures --------------------------------------------------------
 
 void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize) {
     if (!img) return;
-    LoadHelper::LoadSprite(assetBundleName, [ref = Kelvo::ObjectRef<Kelvo::Image>(img), assetBundleName,
-                                             autoSetSize](std::shared_ptr<Kelvo::Sprite> sprite) {
+    auto put = [ref = Kelvo::ObjectRef<Kelvo::Image>(img), assetBundleName, autoSetSize](std::shared_ptr<Kelvo::Sprite> sprite) {
         if (!sprite) {
             CLog::Error("图片加载失败[" + assetBundleName + "]");
             return;
@@ -125,11 +159,35 @@ void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetB
         if (!image) return;
         image->sprite = std::move(sprite);
         if (autoSetSize) image->SetNativeSize();
+    };
+    if (!AppSetting::UseNewRes) {
+        LoadHelper::LoadSprite(assetBundleName, put);
+        return;
+    }
+    // A new sprite over the whole texture on every call, pivot at the lower left.
+    auto handle = GameFrameEntry::GetModule<YOResourcesModule>().GetSpriteByTexture(assetBundleName);
+    handle->OnCompleted([put, weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
+        const auto live = weak.lock();
+        const auto asset = live ? live->AssetObject<Kelvo::TextureAsset>() : nullptr;
+        const auto& texture = asset ? asset->texture() : nullptr;
+        put(texture ? Kelvo::Sprite::Create(texture->name(), texture,
+                                            Kelvo::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+                                            {0, 0})
+                    : nullptr);
     });
 }
 
 void UIExtension::SetTextures(Kelvo::RawImage* img, const std::string& imgName) {
     if (!img) return;
+    if (AppSetting::UseNewRes) {
+        auto handle = NewResLoadHelper::LoadTextureAsync(imgName);
+        handle->OnCompleted([ref = Kelvo::ObjectRef<Kelvo::RawImage>(img), weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
+            const auto live = weak.lock();
+            const auto asset = live ? live->AssetObject<Kelvo::TextureAsset>() : nullptr;
+            if (Kelvo::RawImage* image = ref.get()) image->texture = asset ? asset->texture() : nullptr;
+        });
+        return;
+    }
     LoadHelper::LoadTexture(imgName, [ref = Kelvo::ObjectRef<Kelvo::RawImage>(img)](int, std::shared_ptr<Kelvo::Texture> texture) {
         if (Kelvo::RawImage* image = ref.get()) image->texture = std::move(texture);
     });

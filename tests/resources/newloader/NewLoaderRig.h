@@ -22,10 +22,10 @@ using Download::Testing::Answer;
 using Download::Testing::FileServer;
 using Download::Testing::ReadFile;
 
-// bundle name -> (entry name -> text), and the bundle's tags.
+// A bundle: its name, its entries (name, text) and its tags.
 struct BundleSpec {
     std::string name;
-    std::map<std::string, std::string> entries;
+    std::vector<std::pair<std::string, std::string>> entries; // in entry order: the first is the main asset
     std::vector<std::string> tags;
 };
 
