@@ -1,3 +1,5 @@
+#include "resources/groups/ResLoadGroup.h"
+#include "resources/groups/StreamingAssetsHelper2.h"
 #include "resources/newloader/NewLoaderServices.h"
 #include "resources/newloader/NewResLoadHelper.h"
 #include "tests/resources/newloader/NewLoaderRig.h"
@@ -97,6 +99,45 @@ TEST_F(NewResLoadHelperTest, TheHostAddressAndTheServicesAnswers) {
     EXPECT_EQ(remote.GetRemoteFallbackURL("a.bundle"), host + "/a.bundle");
     EXPECT_EQ(FileDecryptionServices().LoadFromFileOffset({"ui/home.bundle", "x"}), 14u);
     EXPECT_FALSE(DefaultDeliveryQueryServices().QueryDeliveryFiles("DefaultPackage", "a.bundle"));
+}
+
+} // namespace
+} // namespace Framework::Testing
+
+namespace Framework::Testing {
+namespace {
+
+TEST_F(NewResLoadHelperTest, ALoadGroupOnTheNewLoaderCountsFailedLoadsAsFinished) {
+    StartLoader(Package::EPlayMode::OfflinePlayMode);
+    std::vector<float> progress;
+    auto group = std::make_shared<ResLoadGroup>([&](float value) { progress.push_back(value); });
+    group->AddResLoad("Prefabs/Home.prefab");
+    group->AddResLoad("prefabs/home.prefab"); // the same entry
+    group->AddResLoad("Prefabs/Missing.prefab");
+    EXPECT_EQ(group->LoadDict().size(), 2u);
+    EXPECT_FALSE(group->allFinished());
+    Frames(3);
+    EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_TRUE(group->allFinished());
+    EXPECT_TRUE(group->LoadDict().at("prefabs/home.prefab").handle->mainObject);
+}
+
+TEST_F(NewResLoadHelperTest, PackagedFilesAreAskedForOnceAndOnlyInsideTheFolder) {
+    std::vector<std::string> asked;
+    StreamingAssetsHelper2::SetCurrentActivity([&](const std::string& path) {
+        asked.push_back(path);
+        return path == "Config/a.json";
+    });
+    EXPECT_TRUE(StreamingAssetsHelper2::FileExists("Config/a.json"));
+    EXPECT_TRUE(StreamingAssetsHelper2::FileExists("Config/a.json"));
+    EXPECT_FALSE(StreamingAssetsHelper2::FileExists("Config/b.json"));
+    EXPECT_FALSE(StreamingAssetsHelper2::FileExists("Config/b.json"));
+    EXPECT_FALSE(StreamingAssetsHelper2::FileExists("../outside.json"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Config/a.json", "Config/b.json"}));
+
+    StreamingAssetsHelper2::SetCurrentActivity(nullptr); // the desktop: the packaged folder
+    EXPECT_TRUE(StreamingAssetsHelper2::FileExists(fs::relative(Shipped() / "PackageVersion.txt", Path("app")).string()));
+    EXPECT_FALSE(StreamingAssetsHelper2::FileExists("nothing.txt"));
 }
 
 } // namespace
