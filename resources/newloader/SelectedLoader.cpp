@@ -17,14 +17,9 @@ void SelectedLoader::LoadAsset(const std::string& path, AssetDone done, bool now
     else ResLoadHelper::LoadAsset(path, forward);
 }
 
+// Both facades put "Prefabs/" in front and go on as LoadPrefabOri.
 void SelectedLoader::InstantiatePrefab(const std::string& name, ObjectDone done) {
-    if (AppSetting::UseNewRes) {
-        NewResLoadHelper::LoadPrefab(name, [done](const std::shared_ptr<Package::AssetHandle>& handle) {
-            done(ResourcesInfo::InstantiateTemplate(handle->mainObject, true));
-        });
-        return;
-    }
-    ResLoadHelper::LoadPrefab(name, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info ? info->Instantiate() : nullptr); });
+    InstantiatePrefabOri("Prefabs/" + name, std::move(done));
 }
 
 void SelectedLoader::InstantiatePrefabOri(const std::string& path, ObjectDone done) {
