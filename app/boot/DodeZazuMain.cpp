@@ -2,6 +2,7 @@
 
 #include "app/boot/GameAudio.h"
 #include "app/boot/GameControls.h"
+#include "app/boot/NewResRun.h"
 #include "app/boot/procedures/ProcedureExitGame.h"
 #include "app/boot/procedures/ProcedurePreLoad.h"
 #include "app/boot/procedures/ProcedureStarGame.h"
@@ -29,6 +30,7 @@
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/loader/ResLoadHelper.h"
 #include "resources/loader/ResourcesModule.h"
+#include "resources/newloader/YOResourcesModule.h"
 #include "resources/version/VersionMondule.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolManager.h"
@@ -85,8 +87,9 @@ void DodeZazuMain::InitLog(const std::string& text) const {
 
 void DodeZazuMain::OnVersionModuleInit() {
     InitLog("VersionMondule初始化完成");
-    GameFrameEntry::Initialize(GameFrameEntry::GetModule<AssetbundleModule>(),
-                               Guarded(this, [](DodeZazuMain& entry) { entry.OnAssetbundleModuleInit(); }), {});
+    auto next = Guarded(this, [](DodeZazuMain& entry) { entry.OnAssetbundleModuleInit(); });
+    if (AppSetting::UseNewRes) GameFrameEntry::Initialize(GameFrameEntry::GetModule<YOResourcesModule>(), next, NewResRun::ModuleArgs());
+    else GameFrameEntry::Initialize(GameFrameEntry::GetModule<AssetbundleModule>(), next, {});
 }
 
 void DodeZazuMain::OnAssetbundleModuleInit() {
@@ -136,6 +139,13 @@ void DodeZazuMain::LoadConfig() {
     InitLog("LoadingUIOpen");
     if (auto* tools = ZelSDK::SDKToolManager::Instance()) tools->CrvGameStart_Override();
     const Kelvo::ObjectRef<DodeZazuMain> self(this);
+    if (AppSetting::UseNewRes) {
+        // The tables come by name from the package, at its newest version.
+        NewResRun::Patch([self] {
+            if (DodeZazuMain* live = self.get(); live && !live->isExit_) live->OnConfigLoaded(nullptr);
+        });
+        return;
+    }
     ResLoadHelper::LoadAsset("data/config", [self](const std::shared_ptr<ResourcesInfo>& info) {
         if (DodeZazuMain* live = self.get(); live && !live->isExit_) live->OnConfigLoaded(info);
     });
@@ -143,7 +153,7 @@ void DodeZazuMain::LoadConfig() {
 
 void DodeZazuMain::OnConfigLoaded(const std::shared_ptr<ResourcesInfo>& info) {
     InitLog("ConfigLoadOver");
-    ConfigMgr::Instance().SetConfigABRes(info);
+    if (info) ConfigMgr::Instance().SetConfigABRes(info);
     ConfigMgr::Instance().Initialize();
     InitGameLogic();
 }

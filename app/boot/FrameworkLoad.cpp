@@ -1,5 +1,6 @@
 #include "app/boot/FrameworkLoad.h"
 
+#include "app/boot/NewResRun.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/loader/ResourcesModule.h"
+#include "resources/newloader/SelectedLoader.h"
+#include "resources/newloader/YOResourcesModule.h"
 #include "resources/version/VersionMondule.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -76,7 +79,8 @@ void FrameworkLoad::InitModules() {
     isInitModules_ = false;
     AppSetting::SetDodeZazuName(GlobalData::MineAppName);
     GameFrameEntry::GetModule<VersionMondule>();
-    GameFrameEntry::GetModule<AssetbundleModule>();
+    if (AppSetting::UseNewRes) GameFrameEntry::GetModule<YOResourcesModule>();
+    else GameFrameEntry::GetModule<AssetbundleModule>();
     GameFrameEntry::GetModule<ResourcesModule>();
     moduleQueue_ = GameFrameEntry::GetAllModule();
     isInitModules_ = true;
@@ -107,11 +111,12 @@ void FrameworkLoad::StartNextModule() {
     // Only the module being initialised may move the queue on, and only once.
     const Kelvo::ObjectRef<FrameworkLoad> self(this);
     auto calledBack = std::make_shared<bool>(false);
+    const bool newLoader = dynamic_cast<YOResourcesModule*>(module) != nullptr;
     GameFrameEntry::Initialize(*module, [self, calledBack] {
         if (*calledBack) return;
         *calledBack = true;
         if (FrameworkLoad* live = self.get()) live->OnModuleInitOver();
-    }, {});
+    }, newLoader ? NewResRun::ModuleArgs() : EventArgs{});
 }
 
 void FrameworkLoad::OnModuleInitOver() {
@@ -126,7 +131,8 @@ void FrameworkLoad::OnAllModulesInit() {
 
 void FrameworkLoad::EnterDodeZazu() {
     GameFrameEntry::Start();
-    GameFrameEntry::GetModule<ResourcesModule>().LoadScene(GameEntrySceneName, nullptr, false);
+    if (AppSetting::UseNewRes) SelectedLoader::LoadScene(GameEntrySceneName, [](bool) {});
+    else GameFrameEntry::GetModule<ResourcesModule>().LoadScene(GameEntrySceneName, nullptr, false);
     isLoadingGame_ = true;
     GameFrameEntry::ResourcesModuleUpdate(Kelvo::Time::deltaTime(), Kelvo::Time::unscaledDeltaTime());
 }

@@ -5,6 +5,7 @@
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
+//   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //   --server URL, --account ID   see ServerSession
 //
@@ -23,6 +24,7 @@
 
 #include "app/boot/APPInfo.h"
 #include "app/boot/FrameworkLoad.h"
+#include "app/boot/NewResRun.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
 #include "app/boot/LaunchClock.h"
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     if (showBoard) arguments.erase(boardDemo);
     const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
     const Framework::ServerSession::Options server = Framework::ServerSession::TakeOptions(arguments);
+    Framework::NewResRun::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);

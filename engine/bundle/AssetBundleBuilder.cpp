@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KelvoJson.h"
 
+#include <ctime>
 #include <zip.h>
 
 namespace Kelvo {
@@ -38,9 +39,13 @@ std::optional<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
         return fail(zip_error_strerror(&error));
     }
     zip_source_keep(target);
+    // One fixed time on every entry: the same content gives the same bytes,
+    // so a patch holds only the bundles that really changed.
+    constexpr std::time_t kEntryTime = 946684800; // 2000-01-01
     auto add = [&](const std::string& entry, const std::string& bytes) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (source && zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0) return true;
+        const zip_int64_t index = source ? zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index >= 0) return zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0) == 0;
         if (source) zip_source_free(source);
         return false;
     };

@@ -76,6 +76,7 @@ std::string LaunchOptions::Usage() {
            "  --frames N           quit after N frames\n"
            "  --screenshot PATH    save the last frame as a PNG\n"
            "  --board-demo         the board playing two placements of level 1\n"
+           "  --new-res [CDN]      load through the new loader; with a CDN address, update from it first\n"
            "  --demo-ui [TEMPLATE] every UI widget and all 25 languages\n"
            "  --replay SCRIPT      play an input script, then quit (see tests/e2e/README.md)\n"
            "  --shots DIR          where the script's shots go\n"

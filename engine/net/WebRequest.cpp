@@ -83,6 +83,12 @@ struct WebRequest::Transfer {
         auto* self = static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
         self->owner->downloaded_ += bytes;
+        curl_easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &self->owner->responseCode_);
+        const long code = self->owner->responseCode_;
+        if (self->owner->chunkHandler_ && (code == 0 || (code >= 200 && code < 300))) {
+            self->owner->chunkHandler_(reinterpret_cast<const std::uint8_t*>(data), bytes);
+            return bytes;
+        }
         if (self->file) return std::fwrite(data, 1, bytes, self->file);
         self->owner->body_.insert(self->owner->body_.end(), data, data + bytes);
         return bytes;

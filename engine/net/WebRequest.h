@@ -14,6 +14,7 @@
 // (Paths); https always checks the certificate and the host name; redirects
 // are not followed, and a 3xx answer is an HTTP error with its status.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,12 @@ public:
     void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
     // Streams the body into this file instead of memory.
     void DownloadToFile(std::string path) { filePath_ = std::move(path); }
+    // Hands each piece of a successful body (2xx, or a file address) to the
+    // handler as it arrives, instead of keeping it; an error answer's body is
+    // kept as usual. Runs on the main thread inside PollAll: the handler must
+    // not end or destroy this request.
+    using ChunkHandler = std::function<void(const std::uint8_t* data, std::size_t length)>;
+    void SetChunkHandler(ChunkHandler handler) { chunkHandler_ = std::move(handler); }
     void Send();
     // Stops a request in flight; it is done with a connection error.
     void Abort();
@@ -49,6 +56,7 @@ public:
     bool isHttpError() const { return result_ == Result::ProtocolError; }
     // Empty on success; the transport's text, or the HTTP status line.
     const std::string& error() const { return error_; }
+    // Known as soon as the answer's headers are in, before the request is done.
     long responseCode() const { return responseCode_; }
     const std::string& url() const { return url_; }
     const std::string& method() const { return method_; }
@@ -79,6 +87,7 @@ private:
     std::vector<std::uint8_t> upload_;
     std::vector<std::uint8_t> body_;
     std::string filePath_;
+    ChunkHandler chunkHandler_;
     std::string statusLine_;
     int timeoutSeconds_ = 0;
     Result result_ = Result::InProgress;

@@ -2,16 +2,14 @@
 
 #include "app/framework/log/CLog.h"
 #include "game/config/ConfigMgr.h"
-#include "resources/loader/ResLoadHelper.h"
-#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/SelectedLoader.h"
 
 namespace Proj_vemt {
 
 namespace {
 
-Framework::LoadAssetCompleteHandler Instantiating(std::string what, BoardAssets::Done done) {
-    return [what = std::move(what), done = std::move(done)](const std::shared_ptr<Framework::ResourcesInfo>& handle) {
-        Kelvo::SceneObject* object = handle ? handle->Instantiate() : nullptr;
+Framework::SelectedLoader::ObjectDone Instantiating(std::string what, BoardAssets::Done done) {
+    return [what = std::move(what), done = std::move(done)](Kelvo::SceneObject* object) {
         if (!object) Framework::CLog::Error("BoardAssets: " + what + " did not load");
         done(object);
     };
@@ -22,7 +20,7 @@ Framework::LoadAssetCompleteHandler Instantiating(std::string what, BoardAssets:
 BoardAssets BoardAssets::FromBundles() {
     BoardAssets assets;
     assets.loadTemplate = [](const std::string& name, Done done) {
-        Framework::ResLoadHelper::LoadPrefab(name, Instantiating("template \"" + name + "\"", std::move(done)));
+        Framework::SelectedLoader::InstantiatePrefab(name, Instantiating("template \"" + name + "\"", std::move(done)));
     };
     assets.spawnFood = [](int type, Done done) {
         const auto& foods = ConfigMgr::Instance().dicFoodInfo;
@@ -33,7 +31,7 @@ BoardAssets BoardAssets::FromBundles() {
             return;
         }
         const std::string path = row->second.ResPath;
-        Framework::ResLoadHelper::LoadPrefabOri(path, Instantiating("food \"" + path + "\"", std::move(done)));
+        Framework::SelectedLoader::InstantiatePrefabOri(path, Instantiating("food \"" + path + "\"", std::move(done)));
     };
     return assets;
 }

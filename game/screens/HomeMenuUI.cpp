@@ -4,8 +4,7 @@
 #include "game/boardview/OperationControl.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/ScreenArt.h"
-#include "resources/loader/ResLoadHelper.h"
-#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/SelectedLoader.h"
 
 #include <memory>
 
@@ -24,15 +23,14 @@ void HomeMenuUI::InitializeComponent() {
 
 void HomeMenuUI::SetUp() {
     std::weak_ptr<BaseUI> self = weak_from_this();
-    Framework::ResLoadHelper::LoadScene(
+    Framework::SelectedLoader::LoadScene(
         GameSceneName,
-        [self](const std::shared_ptr<Framework::ResourcesInfo>&) {
+        [self](bool) {
             auto screen = std::static_pointer_cast<HomeMenuUI>(self.lock());
             if (!screen) return; // closed before the scene came: nothing to hook for
             screen->sceneLoaded = true;
             OperationControl::I().HookInput();
-        },
-        false);
+        });
 }
 
 void HomeMenuUI::StartGame() {

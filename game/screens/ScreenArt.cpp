@@ -7,8 +7,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SpriteLibrary.h"
 #include "game/widgets/AtlasSprite.h"
-#include "resources/loader/ResLoadHelper.h"
-#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/SelectedLoader.h"
 
 #include <memory>
 #include <string>
@@ -33,11 +32,11 @@ void ScreenArt::Apply(Kelvo::SceneObject* root) {
             SetFrom(*atlas, *image, note->spriteName);
             continue;
         }
-        Framework::ResLoadHelper::LoadAsset(
+        Framework::SelectedLoader::LoadAsset(
             "UIAtlas/" + note->atlasName + ".asset",
             [ref = Kelvo::ObjectRef<Kelvo::Image>(image), atlasName = note->atlasName,
-             spriteName = note->spriteName](const std::shared_ptr<Framework::ResourcesInfo>& result) {
-                auto atlas = result ? std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result->mainObject()) : nullptr;
+             spriteName = note->spriteName](const std::shared_ptr<Kelvo::BundleAsset>& result) {
+                auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result);
                 if (!atlas) {
                     Framework::CLog::Warning("ScreenArt: atlas " + atlasName + " did not load");
                     return;

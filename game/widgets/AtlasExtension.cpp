@@ -5,8 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/graphics/Image.h"
-#include "resources/loader/ResLoadHelper.h"
-#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/SelectedLoader.h"
 
 #include <type_traits>
 
@@ -17,17 +16,17 @@ namespace {
 std::string AtlasPath(const std::string& atlasName) { return "UIAtlas/" + atlasName + ".asset"; }
 
 template <class Target>
-Framework::LoadAssetCompleteHandler OnLoaded(Target* target, std::string spriteName, std::string failure,
-                                             bool autoSize) {
+Framework::SelectedLoader::AssetDone OnLoaded(Target* target, std::string spriteName, std::string failure,
+                                              bool autoSize) {
     return [ref = Kelvo::ObjectRef<Target>(target), spriteName = std::move(spriteName), failure = std::move(failure),
-            autoSize](const std::shared_ptr<Framework::ResourcesInfo>& result) {
+            autoSize](const std::shared_ptr<Kelvo::BundleAsset>& result) {
         Target* live = ref.get();
         if (!live) return;
         if (!result) {
             Framework::CLog::Warning(failure);
             return;
         }
-        const auto main = result->mainObject();
+        const auto& main = result;
         if (!main) return;
         const auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(main);
         live->sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
@@ -44,22 +43,22 @@ Framework::LoadAssetCompleteHandler OnLoaded(Target* target, std::string spriteN
 void AtlasExtension::SetSpriteNew(Kelvo::Image* image, const std::string& spriteName, const std::string& atlasName,
                                   bool autoSize) {
     if (!image) return;
-    Framework::ResLoadHelper::LoadAsset(AtlasPath(atlasName),
-                                        OnLoaded(image, spriteName, "新版图集[" + atlasName + "]加载失败", autoSize));
+    Framework::SelectedLoader::LoadAsset(AtlasPath(atlasName),
+                                         OnLoaded(image, spriteName, "新版图集[" + atlasName + "]加载失败", autoSize));
 }
 
 void AtlasExtension::SetSpriteNowNew(Kelvo::Image* image, const std::string& spriteName, const std::string& atlasName,
                                      bool autoSize) {
     if (!image) return;
-    Framework::ResLoadHelper::LoadAssetNow(AtlasPath(atlasName),
-                                           OnLoaded(image, spriteName, "图集[" + atlasName + "]加载失败", autoSize));
+    Framework::SelectedLoader::LoadAsset(AtlasPath(atlasName),
+                                         OnLoaded(image, spriteName, "图集[" + atlasName + "]加载失败", autoSize), true);
 }
 
 void AtlasExtension::SetSpriteImageNew(Kelvo::SpriteRenderer* renderer, const std::string& spriteName,
                                        const std::string& atlasName) {
     if (!renderer) return;
-    Framework::ResLoadHelper::LoadAsset(AtlasPath(atlasName),
-                                        OnLoaded(renderer, spriteName, "图集[" + atlasName + "]加载失败", false));
+    Framework::SelectedLoader::LoadAsset(AtlasPath(atlasName),
+                                         OnLoaded(renderer, spriteName, "图集[" + atlasName + "]加载失败", false));
 }
 
 } // namespace Proj_vemt

@@ -1,7 +1,9 @@
 #include "resources/groups/ResLoadGroup.h"
 
 #include "data/text/StringTools.h"
+#include "data/settings/AppSetting.h"
 #include "resources/loader/ResLoadHelper.h"
+#include "resources/newloader/NewResLoadHelper.h"
 
 namespace Framework {
 
@@ -12,11 +14,16 @@ void ResLoadGroup::AddResLoad(const std::string& path) {
     auto& entry = loads_[key];
     entry.path = key;
     std::weak_ptr<ResLoadGroup> weak = weak_from_this();
-    // Under the new loader the facade refuses and no loader comes back: the
-    // entry counts as finished.
-    entry.loader = ResLoadHelper::LoadAsset(key, [weak, key](const std::shared_ptr<ResourcesInfo>&) {
+    const auto done = [weak, key](const auto&) {
         if (auto group = weak.lock()) group->OnLoadComplete(key);
-    });
+    };
+    if (AppSetting::UseNewRes) {
+        entry.handle = NewResLoadHelper::LoadAsset(key, done);
+        if (!entry.handle) entry.finished = true;
+        return;
+    }
+    entry.loader = ResLoadHelper::LoadAsset(key, done);
+    // A refused load gives no loader and never calls back: it counts as finished.
     if (!entry.loader) entry.finished = true;
 }
 

@@ -3,8 +3,10 @@
 // reported after each completion, and a routine that ends when all have
 // finished (a failed load counts as finished). Paths are kept in lower case;
 // adding one twice does nothing. A group without loads counts as finished.
+// Loads go through the loader AppSetting::UseNewRes selects.
 #include "engine/routine/Routine.h"
 #include "resources/loader/ResLoader.h"
+#include "resources/package/PackageOperation.h"
 
 #include <functional>
 #include <map>
@@ -17,7 +19,8 @@ class ResLoadGroup : public std::enable_shared_from_this<ResLoadGroup> {
 public:
     struct ResLoadOne {
         std::string path;
-        std::shared_ptr<ResLoader> loader;
+        std::shared_ptr<ResLoader> loader;               // old loader
+        std::shared_ptr<Package::AssetHandle> handle;  // new loader
         // Set by the load's callback, which every load gets once (a
         // dropped or refused load included).
         bool finished = false;

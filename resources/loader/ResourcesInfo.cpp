@@ -28,8 +28,10 @@ std::shared_ptr<Kelvo::BundleAsset> ResourcesInfo::mainObject() {
     return mainObjectCache_;
 }
 
-Kelvo::SceneObject* ResourcesInfo::Instantiate(bool active) {
-    const auto asset = std::dynamic_pointer_cast<Kelvo::TemplateAsset>(mainObject());
+Kelvo::SceneObject* ResourcesInfo::Instantiate(bool active) { return InstantiateTemplate(mainObject(), active); }
+
+Kelvo::SceneObject* ResourcesInfo::InstantiateTemplate(const std::shared_ptr<Kelvo::BundleAsset>& main, bool active) {
+    const auto asset = std::dynamic_pointer_cast<Kelvo::TemplateAsset>(main);
     if (!asset || !asset->alive()) return nullptr;
     Kelvo::SceneObject* copy = Kelvo::Object::Instantiate(*asset->source());
     if (!copy) return nullptr;

@@ -39,6 +39,8 @@ public:
     // A copy of the main object template named exactly as the template; null
     // when the main object is not a template.
     Kelvo::SceneObject* Instantiate(bool active = true);
+    // A copy of the template named as the template says; null for none.
+    static Kelvo::SceneObject* InstantiateTemplate(const std::shared_ptr<Kelvo::BundleAsset>& asset, bool active);
     Kelvo::SceneObject* Instantiate(const glm::vec3& position, const glm::quat& rotation, bool active);
     // A sprite over the whole main texture; the first pivot asked for sticks.
     std::shared_ptr<Kelvo::Sprite> LoadSprite(float pivotX, float pivotY);

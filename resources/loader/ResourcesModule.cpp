@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/bundles/AssetBundleManager.h"
+#include "resources/download/DownloadManager.h"
 #include "resources/loader/AssetResLoader.h"
 #include "resources/loader/ResourcesMono.h"
 #include "resources/loader/SceneLoader.h"
@@ -271,6 +272,33 @@ void ResourcesModule::UnloadAtlasForce(const std::string& atlasName) {
 
 bool ResourcesModule::CheckLocalAssetHave(const std::string& bundleName) const {
     return bundleServices && bundleServices->CheckHaveLocalAsset(bundleName);
+}
+
+int ResourcesModule::DownloadAsset(const std::string& bundleName, int priority) {
+    if (CheckLocalAssetHave(bundleName)) {
+        CLog::Log(LogTAG::AssetBundles, "不进行资源下载-因为资源已经存在与本地=" + bundleName);
+        return -1;
+    }
+    if (!bundleServices) {
+        CLog::Error("没有资源服务，无法下载=" + bundleName);
+        return -1;
+    }
+    const BundleAssetInfo info = bundleServices->GetAssetBundleInfo(bundleName);
+    // The packaged list gives no address: nothing to ask for.
+    if (info.RemoteURL().empty() || info.LocalPath().empty()) {
+        CLog::Error("资源没有下载地址=" + bundleName);
+        return -1;
+    }
+    auto& downloads = Download::DownloadManager::Instance();
+    const int queued = downloads.HaveDownTask(info.RemoteURL());
+    if (queued < 0) return downloads.AddDownload(info.LocalPath(), info.RemoteURL(), 0);
+    if (downloads.HaveDownTask(queued)) downloads.ChangeDownTaskPriority(queued, priority);
+    CLog::Log(LogTAG::AssetBundles, "资源已经在等待下载中" + bundleName);
+    return queued;
+}
+
+void ResourcesModule::ChangeDownloadPriority(int taskId, int priority) {
+    Download::DownloadManager::Instance().ChangeDownTaskPriority(taskId, priority);
 }
 
 void ResourcesModule::ResetLoaders() {

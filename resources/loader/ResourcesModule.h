@@ -55,6 +55,11 @@ public:
     void UnloadAllAssetBundle(std::vector<std::string> keepList);
     void UnloadAtlasForce(const std::string& atlasName);
     bool CheckLocalAssetHave(const std::string& bundleName) const;
+    // Queues a download of a bundle that is not local and gives its task id,
+    // or -1 when it is local or has no address to come from. A bundle already
+    // queued keeps its task, which moves to the given priority.
+    int DownloadAsset(const std::string& bundleName, int priority);
+    void ChangeDownloadPriority(int taskId, int priority);
     bool IsBusy() const { return hasPendingWork; }
     int freeSlotCount() const { return freeSlots; }
 

@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KelvoJson.h"
 #include "resources/encryption/BundleEncryption.h"
+#include "resources/package/PackageManifest.h"
 #include "resources/patch/BundleNames.h"
 
 #include <algorithm>
@@ -161,6 +162,43 @@ bool WriteBundle(const Kelvo::AssetBundleBuilder& builder, const fs::path& path,
     return false;
 }
 
+// A bundle's tag: its top folder ("data", "uiatlas", "scene", ...).
+std::string TagOf(const std::string& bundle) {
+    const auto slash = bundle.find('/');
+    return slash == std::string::npos ? "root" : bundle.substr(0, slash);
+}
+
+// The new loader's package: every bundle file under its MD5 beside the
+// manifest and the version file, in each of the folders.
+bool WritePackage(const fs::path& bundleFolder, const std::vector<BundlePlan>& plans, const std::string& version,
+                  const std::vector<fs::path>& folders) {
+    if (!Framework::Package::PackageManifest::IsVersion(version)) return Fail("package version is not a number: " + version);
+    Framework::Package::PackageManifest manifest;
+    manifest.PackageName = "DefaultPackage";
+    manifest.Version = version;
+    for (const auto& plan : plans) {
+        std::int64_t size = 0;
+        const fs::path built = bundleFolder / Framework::MD5Utils::MD5(plan.name);
+        const std::string md5 = Framework::MD5Utils::MD5File(built.string(), size);
+        if (md5.empty()) return Fail("cannot read back " + plan.name);
+        manifest.Files.push_back({plan.name, size, md5, {TagOf(plan.name)}});
+    }
+    for (const auto& folder : folders) {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        fs::create_directories(folder, error);
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            const fs::path target = folder / manifest.Files[i].FileName();
+            fs::copy_file(bundleFolder / Framework::MD5Utils::MD5(plans[i].name), target, fs::copy_options::overwrite_existing, error);
+            if (error) return Fail("cannot copy " + plans[i].name + " to " + target.string());
+        }
+        if (!Kelvo::WriteFileAtomic(folder / Framework::Package::PackageManifest::ManifestFileName(version), manifest.ToJson()) ||
+            !Kelvo::WriteFileAtomic(folder / Framework::Package::PackageManifest::VersionFileName, version))
+            return Fail("cannot write the package manifest in " + folder.string());
+    }
+    return true;
+}
+
 } // namespace
 
 bool Run(const Options& options) {
@@ -208,6 +246,14 @@ bool Run(const Options& options) {
     Kelvo::AssetBundleBuilder manifest(settings->game);
     manifest.Add("AssetBundleManifest.manifest", Kelvo::AssetBundleManifest::Write(dependencies, settings->variants));
     if (!WriteBundle(manifest, folder / Framework::MD5Utils::MD5(settings->game), options, *settings) || !addToList(settings->game)) return false;
+
+    // Plain bundles only: the package reads them as they are.
+    if (options.form == BundleForm::Plain) {
+        std::vector<fs::path> packageFolders{platform / "ResPackage"};
+        if (!options.patchOut.empty()) packageFolders.push_back(options.patchOut);
+        const std::string version = options.packageVersion.empty() ? std::to_string(settings->resourceVersion) : options.packageVersion;
+        if (!WritePackage(folder, plans, version, packageFolders)) return false;
+    }
 
     const fs::path listPath = folder / "ABFiles.txt";
     const bool listWritten = options.releaseList ? Framework::FileCipher::WriteTextEnciphered(listPath.string(), list)

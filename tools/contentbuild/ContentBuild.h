@@ -21,6 +21,11 @@ struct Options {
     std::filesystem::path out;
     BundleForm form = BundleForm::Plain;
     bool releaseList = false; // the list enciphered, as AppSetting::IsReleaseAB reads it
+    // The new loader's package version (empty: build.json's resourceVersion).
+    std::string packageVersion;
+    // Also writes the package as a server publishes it: the version file,
+    // the manifest and every bundle file under its MD5.
+    std::filesystem::path patchOut;
 };
 
 // One bundle to build: its name, entries (entry name -> source file) and dependencies.

@@ -192,7 +192,14 @@ void ConfirmTips::ShowLoadingUI() {
     }
 }
 
+void ConfirmTips::SetLoadingProgress(const std::string& text) {
+    if (!instance || !instance->loading_) return;
+    Kelvo::Transform* line = instance->loading_->transform()->Find("progress");
+    if (auto* label = line ? line->sceneObject()->GetComponent<Kelvo::Text>() : nullptr) label->text = text;
+}
+
 void ConfirmTips::CloseLoadingUI() {
+    SetLoadingProgress({});
     if (!instance || !instance->loading_) return;
     instance->loading_->SetActive(false);
     if (instance->spin_) instance->spin_->Kill();

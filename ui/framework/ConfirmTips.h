@@ -49,6 +49,9 @@ public:
     static void CloseConfirm();
     static void ShowLoadingUI();
     static void CloseLoadingUI();
+    // A line under the busy overlay's spinner (what is being fetched, how far);
+    // empty hides it. Cleared when the overlay closes.
+    static void SetLoadingProgress(const std::string& text);
 
     // The dialog and overlay objects, null until built (tests, screenshots).
     static Kelvo::SceneObject* DialogObject();

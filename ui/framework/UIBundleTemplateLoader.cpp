@@ -2,11 +2,19 @@
 
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
+#include "data/settings/AppSetting.h"
 #include "resources/loader/ResourcesModule.h"
+#include "resources/newloader/NewResLoadHelper.h"
 
 namespace Framework {
 
 void UIBundleTemplateLoader::Load(const std::string& path, Done done) {
+    if (AppSetting::UseNewRes) {
+        NewResLoadHelper::LoadPrefabOri(path, [done = std::move(done)](const std::shared_ptr<Package::AssetHandle>& handle) {
+            done(ResourcesInfo::InstantiateTemplate(handle->mainObject, false));
+        });
+        return;
+    }
     auto& resources = GameFrameEntry::GetModule<ResourcesModule>();
     resources.LoadPrefab(path, [path, done = std::move(done)](const std::shared_ptr<ResourcesInfo>& info) {
         Kelvo::SceneObject* instance = info ? info->Instantiate(false) : nullptr;
@@ -16,9 +24,12 @@ void UIBundleTemplateLoader::Load(const std::string& path, Done done) {
 }
 
 void UIBundleTemplateLoader::Unload(const std::string& path) {
+    if (AppSetting::UseNewRes) return; // the package closes what nothing holds
     GameFrameEntry::GetModule<ResourcesModule>().UnloadUnusedBundle(path + ".prefab");
 }
 
-void UIBundleTemplateLoader::Kick() { GameFrameEntry::GetModule<ResourcesModule>().OnModuleUpdate(0, 0); }
+void UIBundleTemplateLoader::Kick() {
+    if (!AppSetting::UseNewRes) GameFrameEntry::GetModule<ResourcesModule>().OnModuleUpdate(0, 0);
+}
 
 } // namespace Framework

@@ -37,6 +37,10 @@ class Slider;
 class InputField;
 } // namespace Kelvo
 
+namespace Framework::Package {
+class AssetHandle;
+}
+
 namespace Framework {
 
 using PointerDataArgDelegate = std::function<void(const AnyValue& arg, Kelvo::PointerEventData&)>;
@@ -96,6 +100,16 @@ public:
     static void SetSpriteNow(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
                              bool autoSetSize = false);
     static void SetSpriteImage(Kelvo::SpriteRenderer* img, const std::string& spriteName, const std::string& uiAtlas);
+    // New loader only (else error "此接口只支持新资源加载" and null): the load's
+    // handle, which holds the atlas until released; autoRelease lets go of it
+    // once the sprite is set. autoSetSize has no effect on a sprite renderer.
+    static std::shared_ptr<Package::AssetHandle> SetSpriteForNewRes(Kelvo::Image* img, const std::string& spriteName,
+                                                                    const std::string& uiAtlas, bool autoSetSize,
+                                                                    bool autoRelease);
+    static std::shared_ptr<Package::AssetHandle> SetSpriteImageForNewRes(Kelvo::SpriteRenderer* spriteRenderer,
+                                                                         const std::string& spriteName,
+                                                                         const std::string& uiAtlas, bool autoSetSize,
+                                                                         bool autoRelease);
 
     // ---- stand-alone textures ("Textures/<name>.png") ---------------------------
     // A sprite over the whole texture; error "图片加载失败[<path>]" when none.

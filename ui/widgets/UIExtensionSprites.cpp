@@ -2,11 +2,14 @@
 #include "ui/widgets/UIExtension.h"
 
 #include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "data/settings/AppSetting.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -18,8 +21,8 @@
 #include "engine/ui/materials/UIMaterials.h"
 #include "engine/ui/widgets/Button.h"
 #include "resources/assetbundle/LoadHelper.h"
-#include "resources/loader/ResLoadHelper.h"
-#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/NewResLoadHelper.h"
+#include "resources/newloader/SelectedLoader.h"
 
 namespace Framework {
 
@@ -30,15 +33,15 @@ std::string AtlasPath(const std::string& uiAtlas) { return "UIAtlas/" + uiAtlas 
 // The completion of an atlas request: the named sprite (or none) for a
 // target still alive; a failed load changes nothing.
 template <class Target>
-LoadAssetCompleteHandler OnAtlasLoaded(Target* target, std::string spriteName, std::string uiAtlas,
-                                       std::function<void(Target&)> after = {}) {
+SelectedLoader::AssetDone OnAtlasLoaded(Target* target, std::string spriteName, std::string uiAtlas,
+                                        std::function<void(Target&)> after = {}) {
     return [ref = Kelvo::ObjectRef<Target>(target), spriteName = std::move(spriteName), uiAtlas = std::move(uiAtlas),
-            after = std::move(after)](const std::shared_ptr<ResourcesInfo>& result) {
+            after = std::move(after)](const std::shared_ptr<Kelvo::BundleAsset>& result) {
         if (!result) {
             CLog::Warning("图集[" + uiAtlas + "]加载失败");
             return;
         }
-        const auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result->mainObject());
+        const auto atlas = std::dynamic_pointer_cast<Kelvo::SpriteAtlas>(result);
         Target* live = ref.get();
         if (!atlas || !live) return;
         live->sprite = atlas->GetSprite(spriteName);
@@ -98,26 +101,56 @@ void SetTreeMaterial(Kelvo::SceneObject* object, const std::shared_ptr<Kelvo::Ma
 void UIExtension::SetSprite(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
                             bool autoSetSize) {
     if (!img) return;
-    ResLoadHelper::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)));
+    SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)));
 }
 
 void UIExtension::SetSpriteNow(Kelvo::Image* img, const std::string& spriteName, const std::string& uiAtlas,
                                bool autoSetSize) {
     if (!img) return;
-    ResLoadHelper::LoadAssetNow(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)));
+    SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize)), true);
 }
 
 void UIExtension::SetSpriteImage(Kelvo::SpriteRenderer* img, const std::string& spriteName, const std::string& uiAtlas) {
     if (!img) return;
-    ResLoadHelper::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas));
+    SelectedLoader::LoadAsset(AtlasPath(uiAtlas), OnAtlasLoaded(img, spriteName, uiAtlas));
+}
+
+namespace {
+
+template <class Target>
+std::shared_ptr<Package::AssetHandle> SetSpriteNewRes(Target* target, const std::string& spriteName, const std::string& uiAtlas,
+                                                      std::function<void(Target&)> after, bool autoRelease) {
+    if (!target) return nullptr;
+    if (!AppSetting::UseNewRes) {
+        CLog::Error("此接口只支持新资源加载");
+        return nullptr;
+    }
+    auto set = OnAtlasLoaded(target, spriteName, uiAtlas, std::move(after));
+    return NewResLoadHelper::LoadAsset(AtlasPath(uiAtlas), [set, autoRelease](const std::shared_ptr<Package::AssetHandle>& handle) {
+        set(handle->mainObject);
+        if (autoRelease && handle->mainObject) handle->Release();
+    });
+}
+
+} // namespace
+
+std::shared_ptr<Package::AssetHandle> UIExtension::SetSpriteForNewRes(Kelvo::Image* img, const std::string& spriteName,
+                                                                      const std::string& uiAtlas, bool autoSetSize,
+                                                                      bool autoRelease) {
+    return SetSpriteNewRes(img, spriteName, uiAtlas, NativeSizeIf(autoSetSize), autoRelease);
+}
+
+std::shared_ptr<Package::AssetHandle> UIExtension::SetSpriteImageForNewRes(Kelvo::SpriteRenderer* spriteRenderer,
+                                                                           const std::string& spriteName,
+                                                                           const std::string& uiAtlas, bool, bool autoRelease) {
+    return SetSpriteNewRes<Kelvo::SpriteRenderer>(spriteRenderer, spriteName, uiAtlas, {}, autoRelease);
 }
 
 // ---- stand-alone textures --------------------------------------------------------
 
 void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize) {
     if (!img) return;
-    LoadHelper::LoadSprite(assetBundleName, [ref = Kelvo::ObjectRef<Kelvo::Image>(img), assetBundleName,
-                                             autoSetSize](std::shared_ptr<Kelvo::Sprite> sprite) {
+    auto put = [ref = Kelvo::ObjectRef<Kelvo::Image>(img), assetBundleName, autoSetSize](std::shared_ptr<Kelvo::Sprite> sprite) {
         if (!sprite) {
             CLog::Error("图片加载失败[" + assetBundleName + "]");
             return;
@@ -126,11 +159,35 @@ void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetB
         if (!image) return;
         image->sprite = std::move(sprite);
         if (autoSetSize) image->SetNativeSize();
+    };
+    if (!AppSetting::UseNewRes) {
+        LoadHelper::LoadSprite(assetBundleName, put);
+        return;
+    }
+    // A new sprite over the whole texture on every call, pivot at the lower left.
+    auto handle = GameFrameEntry::GetModule<YOResourcesModule>().GetSpriteByTexture(assetBundleName);
+    handle->OnCompleted([put, weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
+        const auto live = weak.lock();
+        const auto asset = live ? live->AssetObject<Kelvo::TextureAsset>() : nullptr;
+        const auto& texture = asset ? asset->texture() : nullptr;
+        put(texture ? Kelvo::Sprite::Create(texture->name(), texture,
+                                            Kelvo::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+                                            {0, 0})
+                    : nullptr);
     });
 }
 
 void UIExtension::SetTextures(Kelvo::RawImage* img, const std::string& imgName) {
     if (!img) return;
+    if (AppSetting::UseNewRes) {
+        auto handle = NewResLoadHelper::LoadTextureAsync(imgName);
+        handle->OnCompleted([ref = Kelvo::ObjectRef<Kelvo::RawImage>(img), weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
+            const auto live = weak.lock();
+            const auto asset = live ? live->AssetObject<Kelvo::TextureAsset>() : nullptr;
+            if (Kelvo::RawImage* image = ref.get()) image->texture = asset ? asset->texture() : nullptr;
+        });
+        return;
+    }
     LoadHelper::LoadTexture(imgName, [ref = Kelvo::ObjectRef<Kelvo::RawImage>(img)](int, std::shared_ptr<Kelvo::Texture> texture) {
         if (Kelvo::RawImage* image = ref.get()) image->texture = std::move(texture);
     });

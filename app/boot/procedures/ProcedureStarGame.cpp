@@ -12,7 +12,7 @@
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/newloader/SelectedLoader.h"
 #include "sdk/report/ReportManager.h"
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "ui/framework/UIModule.h"
@@ -80,12 +80,12 @@ void ProcedureStarGame::ShowMainUI() {
     ui.Open(LoadUINameSpace, LoadUIClassName);
     GameControls::OnEnterGame();
     std::weak_ptr<bool> entered = entered_;
-    ResLoadHelper::LoadScene(GameSceneName, [this, entered](const std::shared_ptr<ResourcesInfo>& info) {
-        if (!entered.expired()) OnGameSceneLoaded(info);
-    }, false);
+    SelectedLoader::LoadScene(GameSceneName, [this, entered](bool) {
+        if (!entered.expired()) OnGameSceneLoaded();
+    });
 }
 
-void ProcedureStarGame::OnGameSceneLoaded(const std::shared_ptr<ResourcesInfo>&) {
+void ProcedureStarGame::OnGameSceneLoaded() {
     GameControls::SetUpBoard();
     GameControls::AddTouchHandlers();
 }

@@ -13,10 +13,6 @@
 #include <memory>
 #include <string>
 
-namespace Framework {
-class ResourcesInfo;
-}
-
 namespace Proj_vemt::Procedure {
 
 class ProcedureStarGame : public Framework::ProcedureBase {
@@ -46,7 +42,7 @@ private:
     void OnReadyExitGame(const Framework::EventArgs* args);
     void ReportPlayTime(int seconds);
     void ShowMainUI();
-    void OnGameSceneLoaded(const std::shared_ptr<Framework::ResourcesInfo>& info);
+    void OnGameSceneLoaded();
     static void AddDebugCommands();
 
     Framework::ProcedureOwner* fsm_ = nullptr;

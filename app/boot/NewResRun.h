@@ -1,0 +1,30 @@
+#pragma once
+// NewResRun — a run on the new loader, chosen with "--new-res [CDN]": it
+// sets AppSetting::UseNewRes, points the new loader's package at the CDN
+// (host mode; offline without one) and connects the loads that go by name
+// (configuration tables, effect templates) to it. Start-up then brings the
+// package up to the CDN's newest version before it reads the tables, with
+// the loading tip up while the files come.
+#include "app/framework/core/AnyValue.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+class NewResRun {
+public:
+    // Takes "--new-res" (and the address after it, if any) out of the arguments.
+    static void TakeOption(std::vector<std::string>& arguments);
+    // The play mode and team the new loader's module is initialised with.
+    static EventArgs ModuleArgs();
+    // Brings the package to the newest version and then calls done, exactly once.
+    static void Patch(std::function<void()> done);
+
+private:
+    static void Install(const std::string& cdn);
+    static inline std::string cdn_;
+};
+
+} // namespace Framework

@@ -1,0 +1,45 @@
+#include "resources/newloader/SelectedLoader.h"
+
+#include "data/settings/AppSetting.h"
+#include "resources/loader/ResLoadHelper.h"
+#include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/NewResLoadHelper.h"
+
+namespace Framework {
+
+void SelectedLoader::LoadAsset(const std::string& path, AssetDone done, bool now) {
+    if (AppSetting::UseNewRes) {
+        NewResLoadHelper::LoadAsset(path, [done](const std::shared_ptr<Package::AssetHandle>& handle) { done(handle->mainObject); });
+        return;
+    }
+    auto forward = [done](const std::shared_ptr<ResourcesInfo>& info) { done(info ? info->mainObject() : nullptr); };
+    if (now) ResLoadHelper::LoadAssetNow(path, forward);
+    else ResLoadHelper::LoadAsset(path, forward);
+}
+
+// Both facades put "Prefabs/" in front and go on as LoadPrefabOri.
+void SelectedLoader::InstantiatePrefab(const std::string& name, ObjectDone done) {
+    InstantiatePrefabOri("Prefabs/" + name, std::move(done));
+}
+
+void SelectedLoader::InstantiatePrefabOri(const std::string& path, ObjectDone done) {
+    if (AppSetting::UseNewRes) {
+        NewResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<Package::AssetHandle>& handle) {
+            done(ResourcesInfo::InstantiateTemplate(handle->mainObject, true));
+        });
+        return;
+    }
+    ResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info ? info->Instantiate() : nullptr); });
+}
+
+void SelectedLoader::LoadScene(const std::string& sceneName, SceneDone done) {
+    if (AppSetting::UseNewRes) {
+        NewResLoadHelper::LoadScene(sceneName, [done](const std::shared_ptr<Package::SceneHandle>& handle) {
+            done(handle->Status == Package::EOperationStatus::Succeeded);
+        }, false, nullptr);
+        return;
+    }
+    ResLoadHelper::LoadScene(sceneName, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info != nullptr); }, false);
+}
+
+} // namespace Framework

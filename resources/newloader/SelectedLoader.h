@@ -1,0 +1,35 @@
+#pragma once
+// SelectedLoader — loads through whichever loader AppSetting::UseNewRes
+// selects, for callers that need only what was loaded: an asset's main
+// object, a copy of a template, or the news that a scene is in. Each
+// callback runs once, with null (or false) when the load failed.
+#include "engine/bundle/BundleAsset.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Kelvo {
+class SceneObject;
+}
+
+namespace Framework {
+
+class SelectedLoader {
+public:
+    using AssetDone = std::function<void(std::shared_ptr<Kelvo::BundleAsset> mainObject)>;
+    using ObjectDone = std::function<void(Kelvo::SceneObject* copy)>;
+    using SceneDone = std::function<void(bool loaded)>;
+
+    // A path as ResLoadHelper::LoadAsset takes it ("UIAtlas/Common.asset").
+    // `now`: the old loader starts it ahead of its queue.
+    static void LoadAsset(const std::string& path, AssetDone done, bool now = false);
+    // "Prefabs/" + name, as ResLoadHelper::LoadPrefab; an active copy.
+    static void InstantiatePrefab(const std::string& name, ObjectDone done);
+    // A template path without its extension, as ResLoadHelper::LoadPrefabOri.
+    static void InstantiatePrefabOri(const std::string& path, ObjectDone done);
+    // In place of the loaded scenes.
+    static void LoadScene(const std::string& sceneName, SceneDone done);
+};
+
+} // namespace Framework
