@@ -2,6 +2,7 @@
 
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/GameAccounts.h"
 #include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -17,8 +18,10 @@ void APPInfo::InitializeApp() {
     CLog::Log("IsReleaseAB");
     FrameworkServices::Install();
     GamePurchases::Install();
+    GameAccounts::Install();
     ZelSDK::ZelSDKManager::InitSDK();
     GamePurchases::Start();
+    GameAccounts::Start();
     FrameWorkMono::Init();
 }
 

@@ -19,7 +19,10 @@
 #include "engine/loop/Engine.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/core/Time.h"
+#include "sdk/account/AppUserManager.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/bridge/permission/PermissionMgr.h"
 #include "sdk/bridge/SDKToolManager.h"
 
 namespace Framework {
@@ -87,8 +90,11 @@ void GameFrameEntry::BackToGameGameMenu() {
     LeaveForBoot();
 }
 
-// The permission requests and the update dialog are not part of this build;
-// the visit is counted.
-void GameFrameEntry::EnterHomeUI() { ++EnterHomeCount; }
+// Each visit may ask for a due permission and shows the platform's update dialog.
+void GameFrameEntry::EnterHomeUI() {
+    ++EnterHomeCount;
+    ZelSDK::Permission::PermissionMgr::TriggerRequestPermission(EnterHomeCount, static_cast<float>(Kelvo::Time::time()));
+    if (auto* users = ZelSDK::AppUserManager::Instance()) users->ShowUpdateDalogStatic();
+}
 
 } // namespace Framework

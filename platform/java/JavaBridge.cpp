@@ -6,6 +6,7 @@ namespace {
 struct Registry {
     std::map<std::string, std::map<std::string, JavaBridge::Method, std::less<>>, std::less<>> classes;
     int objects = 0;
+    std::map<std::string, int, std::less<>> trustedAnswers;
 };
 
 Registry& registry() {
@@ -27,6 +28,16 @@ bool JavaBridge::HasMethod(const std::string& className, const std::string& meth
 }
 
 void JavaBridge::Clear() { registry() = Registry{}; }
+
+void JavaBridge::NoteTrustedAnswer(const std::string& method) { ++registry().trustedAnswers[method]; }
+
+bool JavaBridge::TakeTrustedAnswer(const std::string& method) {
+    auto& answers = registry().trustedAnswers;
+    const auto found = answers.find(method);
+    if (found == answers.end() || found->second <= 0) return false;
+    if (--found->second == 0) answers.erase(found);
+    return true;
+}
 
 JavaObject JavaBridge::NewObject(const std::string& className) {
     if (!registry().classes.count(className)) throw JavaException("ClassNotFoundException: " + className);

@@ -47,6 +47,13 @@ public:
         return JavaAs<T>(CallStatic(target, method, args));
     }
     static int objectCount();
+
+    // ---- answers only the phone itself may send ----------------------------------
+    // Some answers wipe the player's data (a sign-out, a cancelled account).
+    // The platform notes each one it sends; the receiver takes the note and
+    // ignores an answer nobody in this process sent.
+    static void NoteTrustedAnswer(const std::string& method);
+    static bool TakeTrustedAnswer(const std::string& method);
 };
 
 } // namespace Platform

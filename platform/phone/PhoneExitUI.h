@@ -5,18 +5,14 @@
 // player meets it like any other screen. Ask() opens it and hands the
 // player's choice to the answer exactly once; a second Ask while it is open
 // only replaces the answer.
-#include "ui/framework/BaseUI.h"
+#include "platform/phone/PhoneScreen.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <functional>
 
-namespace Kelvo {
-class Text;
-}
-
 namespace Platform::UI::Phone {
 
-class PhoneExitUI : public Framework::BaseUI {
+class PhoneExitUI : public PhoneScreen {
     VEMT_UI_CLASS("Platform.UI.Phone", PhoneExitUI)
 
     using Answer = std::function<void(bool quit)>;
@@ -29,8 +25,6 @@ class PhoneExitUI : public Framework::BaseUI {
     // Opens the prompt; false (and no answer) while the UI module is not up.
     static bool Ask(Answer answer);
 
-    PhoneExitUI();
-
     // The two buttons.
     void Choose(bool quit);
 
@@ -41,8 +35,6 @@ public:
     void Refresh() override;
 
 private:
-    void Caption(const char* outlet, const char* key);
-
     Answer answer_;
 };
 

@@ -1,14 +1,21 @@
 #pragma once
 // Platform::IPlatformOverlay — what a player would see of the phone SDK: its
 // toasts, the rewarded video (watched or closed early), interstitials, the
-// exit dialog, the banner and vibration. The simulated platform decides when
-// to show them; an overlay only presents them and reports the player's answer.
-// The drawn overlay comes with the UI layer; LogPlatformOverlay stands in.
+// exit dialog, the permission prompts, the native ad drawn over a game's
+// panel, the banner and vibration. The simulated platform decides when to
+// show them; an overlay only presents them and reports the player's answer.
+// The drawn overlay is PhoneOverlay; LogPlatformOverlay answers at once.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Platform {
+
+enum class PermissionPrompt { Notifications, Tracking };
+
+// A screen rectangle in pixels: x, y (down from the top), width, height.
+using ScreenRect = std::array<int, 4>;
 
 class IPlatformOverlay {
 public:
@@ -20,6 +27,11 @@ public:
     // answer(true) when the player chose to quit. The drawn prompt is
     // PhoneExitUI::Ask; an overlay shows it rather than drawing its own.
     virtual void ShowExitDialog(std::function<void(bool quit)> answer) = 0;
+    // answer(true) when the player allowed it; an overlay without prompts denies.
+    virtual void AskPermission(PermissionPrompt, std::function<void(bool allowed)> answer) { answer(false); }
+    // The native ad widget with the platform's handle, over a panel's rectangle.
+    virtual void ShowAdWidget(int, const ScreenRect&) {}
+    virtual void RemoveAdWidget(int) {}
     virtual void SetBannerVisible(bool visible, int position) = 0;
     virtual void Vibrate(std::int64_t milliseconds, int level) = 0;
 };

@@ -25,6 +25,22 @@ void LogPlatformOverlay::ShowExitDialog(std::function<void(bool quit)> answer) {
     answer(false);
 }
 
+void LogPlatformOverlay::AskPermission(PermissionPrompt kind, std::function<void(bool allowed)> answer) {
+    const bool allowed = permissionAnswer_ ? permissionAnswer_() : true;
+    Kelvo::Log::Info(std::string("Platform permission ") + (kind == PermissionPrompt::Tracking ? "tracking" : "notifications") +
+                     (allowed ? ": allowed" : ": denied"));
+    answer(allowed);
+}
+
+void LogPlatformOverlay::ShowAdWidget(int handle, const ScreenRect& panel) {
+    Kelvo::Log::Info("Platform ad widget " + std::to_string(handle) + " at " + std::to_string(panel[0]) + "," +
+                     std::to_string(panel[1]) + " " + std::to_string(panel[2]) + "x" + std::to_string(panel[3]));
+}
+
+void LogPlatformOverlay::RemoveAdWidget(int handle) {
+    Kelvo::Log::Info("Platform ad widget " + std::to_string(handle) + " removed");
+}
+
 void LogPlatformOverlay::SetBannerVisible(bool visible, int position) {
     Kelvo::Log::Info(std::string("Platform banner ") + (visible ? "shown at " + std::to_string(position) : "hidden"));
 }

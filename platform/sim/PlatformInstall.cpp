@@ -50,6 +50,7 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
         read("removeVideoAds", removeVideoAds_);
         read("deviceId", deviceId_);
         read("onceKeys", onceKeys_);
+        read("permissions", permissions_);
         firstLaunch_ = false;
         if (!whole) {
             KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
@@ -87,6 +88,18 @@ void PlatformInstall::SetRemoveVideoAdsState(int state) {
     Save();
 }
 
+std::optional<int> PlatformInstall::permission(const std::string& name) const {
+    const auto found = permissions_.find(name);
+    if (found == permissions_.end()) return std::nullopt;
+    return found->second;
+}
+
+void PlatformInstall::SetPermission(const std::string& name, int state) {
+    permissions_[name] = state;
+    dirty_ = true;
+    Save();
+}
+
 bool PlatformInstall::MarkOnce(const std::string& key) {
     if (!onceKeys_.insert(key).second) return false;
     dirty_ = true;
@@ -98,7 +111,7 @@ void PlatformInstall::Save() {
     nlohmann::json json = {
         {"firstLaunchMs", firstLaunchMs_}, {"startCount", startCount_}, {"highestDays", highestDays_},
         {"removeAds", removeAds_}, {"removeVideoAds", removeVideoAds_}, {"deviceId", deviceId_},
-        {"onceKeys", onceKeys_},
+        {"onceKeys", onceKeys_}, {"permissions", permissions_},
     };
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);

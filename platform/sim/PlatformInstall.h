@@ -1,7 +1,8 @@
 #pragma once
 // Platform::PlatformInstall — what the phone SDK keeps per install: the first
-// launch date, the launch count, the ad-removal state, its device id and the
-// only-once analytics events already recorded. A purchase (the ad-removal
+// launch date, the launch count, the ad-removal state, its device id, the
+// player's answers to the permission prompts and the only-once analytics
+// events already recorded. A purchase (the ad-removal
 // state) is saved at once; the launch count, the day count and the analytics
 // keys are saved together when asked (the platform does at quit) and when the
 // record goes, so a start writes the file once. Every write replaces the file
@@ -10,6 +11,8 @@
 // The launch-day count never runs backwards: a clock set back reports the
 // highest count seen so far.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,6 +41,11 @@ public:
     int removeVideoAdsState() const { return removeVideoAds_; }
     void SetRemoveVideoAdsState(int state);
 
+    // ---- permissions ------------------------------------------------------------------
+    // The answer given to a prompt ("tracking", "notifications"), saved at once.
+    std::optional<int> permission(const std::string& name) const;
+    void SetPermission(const std::string& name, int state);
+
     // ---- analytics ------------------------------------------------------------------
     // True the first time an only-once key is seen (then it is kept).
     bool MarkOnce(const std::string& key);
@@ -54,6 +62,7 @@ private:
     int removeAds_ = 0;
     int removeVideoAds_ = 0;
     std::string deviceId_;
+    std::map<std::string, int> permissions_;
     std::set<std::string> onceKeys_;
     bool dirty_ = false;
 };

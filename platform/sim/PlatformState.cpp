@@ -44,6 +44,21 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
     Take(json, "wifi", state.wifi);
     Take(json, "networkType", state.networkType);
     Take(json, "serverTimeMs", state.serverTimeMs);
+    Take(json, "trackingState", state.trackingState);
+    Take(json, "notificationState", state.notificationState);
+    Take(json, "permissionAnswer", state.permissionAnswer);
+    Take(json, "videoSeconds", state.videoSeconds);
+    Take(json, "showLogin", state.showLogin);
+    Take(json, "showShare", state.showShare);
+    Take(json, "showFeedback", state.showFeedback);
+    Take(json, "showEvaluate", state.showEvaluate);
+    Take(json, "evaluateMode", state.evaluateMode);
+    Take(json, "organicInstall", state.organicInstall);
+    Take(json, "underAgeLimitLevel", state.underAgeLimitLevel);
+    Take(json, "appInfoPageVersion", state.appInfoPageVersion);
+    Take(json, "shareUrl", state.shareUrl);
+    Take(json, "serverLoginUserInfo", state.serverLoginUserInfo);
+    Take(json, "serverLoginResult", state.serverLoginResult);
     return state;
 }
 
@@ -59,6 +74,11 @@ nlohmann::json PlatformState::ToJson() const {
         {"osCountryCode", osCountryCode}, {"onlineCountryCode", onlineCountryCode}, {"showPolicy", showPolicy},
         {"gameBanHaoType", gameBanHaoType}, {"wifi", wifi}, {"networkType", networkType},
         {"serverTimeMs", serverTimeMs},
+        {"trackingState", trackingState}, {"notificationState", notificationState}, {"permissionAnswer", permissionAnswer},
+        {"videoSeconds", videoSeconds}, {"showLogin", showLogin}, {"showShare", showShare},
+        {"showFeedback", showFeedback}, {"showEvaluate", showEvaluate}, {"evaluateMode", evaluateMode},
+        {"organicInstall", organicInstall}, {"underAgeLimitLevel", underAgeLimitLevel}, {"appInfoPageVersion", appInfoPageVersion},
+        {"shareUrl", shareUrl}, {"serverLoginUserInfo", serverLoginUserInfo}, {"serverLoginResult", serverLoginResult},
     };
 }
 

@@ -44,6 +44,25 @@ struct PlatformState {
     std::string networkType = "WIFI";
     // ---- time ---------------------------------------------------------------------------
     std::int64_t serverTimeMs = 0; // 0: the device clock
+    // ---- permissions and prompts ----------------------------------------------------------
+    // The phone's own prompts answer these when the player decides: tracking
+    // 1 allowed, 2 denied, -1 not asked yet; notifications 1 allowed, 0 not.
+    int trackingState = -1;
+    int notificationState = 1;
+    bool permissionAnswer = true;  // what the logging overlay answers a permission prompt
+    double videoSeconds = 5;       // the rewarded video's countdown
+    // ---- accounts and rating ---------------------------------------------------------------
+    bool showLogin = false;
+    bool showShare = true;
+    bool showFeedback = true;
+    bool showEvaluate = true;      // isShowEvaluate: the store takes ratings
+    int evaluateMode = 0;
+    int organicInstall = -1;       // -1 unknown, 0 organic, else paid
+    int underAgeLimitLevel = 0;
+    int appInfoPageVersion = 0;    // 2: the platform's common information page
+    std::string shareUrl = "https://vemt.example/share";
+    std::string serverLoginUserInfo; // SDKLoginInfo JSON of serverLoginGetUserInfoStatic
+    int serverLoginResult = 1;       // "type" of serverLoginResultCallBack
 
     static PlatformState FromJson(const nlohmann::json& json);
     nlohmann::json ToJson() const;

@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
+#include "platform/phone/PhoneOverlay.h"
 #include "platform/sim/DesktopLocale.h"
 #include "platform/sim/LogPlatformOverlay.h"
 #include "platform/sim/PlatformFile.h"
@@ -82,6 +83,9 @@ SimulatedPlatform& SimulatedPlatform::InstallDesktop(std::function<std::int64_t(
     platform.state_.debug = options.developer;
     if (!options.language.empty() || !LoadSettingsJson(paths.settingsFile).contains("localeLanguageCode"))
         platform.state_.localeLanguageCode = DesktopLocale::Choose(options.language);
+    // The desktop player meets the phone's screens; tests keep the answering overlay.
+    platform.overlay_ = std::make_unique<UI::Phone::PhoneOverlay>(std::move(platform.overlay_),
+                                                                  [&platform] { return platform.state_.videoSeconds; });
     Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
     return platform;
 }
@@ -96,7 +100,8 @@ void SimulatedPlatform::Uninstall() {
 SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int64_t()> clockMs)
     : paths_(paths), clockMs_(std::move(clockMs)), state_(LoadState(paths.settingsFile)) {
     install_ = std::make_unique<PlatformInstall>(paths.installFile, NowMs());
-    overlay_ = std::make_unique<LogPlatformOverlay>([this] { return state_.videoWatched; });
+    overlay_ = std::make_unique<LogPlatformOverlay>([this] { return state_.videoWatched; },
+                                                    [this] { return state_.permissionAnswer; });
     store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
         [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
         [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
@@ -129,6 +134,14 @@ void SimulatedPlatform::RequestStartGame(const std::string& gameName) {
     Answer("showCorvinGame", nlohmann::json{{"gameName", gameName}}.dump());
 }
 
+void SimulatedPlatform::AnswerTrusted(const std::string& method) {
+    JavaBridge::NoteTrustedAnswer(method);
+    Kelvo::SceneMessages::Send(HostObject, method);
+}
+
+void SimulatedPlatform::SignOutAccount() { AnswerTrusted("serverLoginStateExitCallBack"); }
+void SimulatedPlatform::CancelAccount() { AnswerTrusted("serverLoginUserOverCallBack"); }
+
 int SimulatedPlatform::CallCount(const std::string& method) const {
     return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; }));
 }
@@ -157,6 +170,8 @@ void SimulatedPlatform::RegisterAll() {
     ServeTools();
     ServeAds();
     ServeReports();
+    ServePermissions();
+    ServeAccounts();
     store_->RegisterAll();
 }
 
@@ -257,7 +272,7 @@ void SimulatedPlatform::ServeTools() {
              "goUnionGameHomeStatic", "getGameHomePageEngineStatic", "getPreviousVersion", "getShiLingTiShiStatic",
              "setAppDebugStatic", "getAppDebugStatic", "canShowOppoGameCenterStatic", "openOppoGameCenterStatic",
              "getKeyboardHeightStatic", "getPhotoCameraAuthorizationStateStatic",
-             "showPhotoCameraAuthorizationStatic", "getAppInfoPageVersion", "downloadGoogleAsset",
+             "showPhotoCameraAuthorizationStatic", "downloadGoogleAsset",
              "getGoogleAssetPath", "gameShowDelayNotify", "gameClearLocalNotify", "gameGetNotificationOpenState",
              "getGlobeIntent", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
              "redeemGetAllInfoStatic", "redeemGetCodeStatic", "redeemVerifyCodeStatic", "redeemOffCodeStatic",
@@ -335,10 +350,114 @@ void SimulatedPlatform::ServeAds() {
         install_->SetRemoveVideoAdsState(0);
         return JavaValue{};
     });
+    // The native ad over a game's panel: one widget at a time, each with a new handle.
+    Serve("getAdsStatusStatic", [this](const JavaArgs&) {
+        return JavaValue{state_.interstitialReady && install_->removeAdsState() != 1 ? 3 : 0};
+    });
+    Serve("showAdsStatic", [this](const JavaArgs& args) {
+        ScreenRect panel{};
+        if (args.size() > 2) {
+            const auto rect = JavaAs<std::vector<int>>(args[2]);
+            for (size_t i = 0; i < panel.size() && i < rect.size(); ++i) panel[i] = rect[i];
+        }
+        adWidget_ = nextAdWidget_++;
+        overlay_->ShowAdWidget(adWidget_, panel);
+        return JavaValue{adWidget_};
+    });
+    Serve("removeAdsWidgetStatic", [this](const JavaArgs& args) {
+        const int handle = Int(args, 0);
+        overlay_->RemoveAdWidget(handle);
+        if (handle == adWidget_) adWidget_ = -1;
+        return JavaValue{};
+    });
     Serve("getDrawVideoButtonStatusStatic", [this](const JavaArgs&) { return JavaValue{state_.drawVideoStatus}; });
     Neutral({"getVideoStatus", "getBannerSizeScale", "delayShowBigAdsStatic", "requestGameOverBigAdsStatic",
-             "showDrawVideoStatic", "requestVideoStatic", "getAdsStatusStatic", "showAdsStatic",
-             "removeAdsWidgetStatic", "setAdsVisibleStatic"});
+             "showDrawVideoStatic", "requestVideoStatic", "setAdsVisibleStatic"});
+}
+
+// ---- permissions ----------------------------------------------------------------------------
+
+void SimulatedPlatform::ServePermissions() {
+    // An answer given once is the phone's: later starts read it from the install.
+    auto stateOf = [this](const char* name, int fallback) { return install_->permission(name).value_or(fallback); };
+    Serve("getATTrackStateStatic", [this, stateOf](const JavaArgs&) { return JavaValue{stateOf("tracking", state_.trackingState)}; });
+    Serve("showAllowedUserATTrackStatic", [this, stateOf](const JavaArgs&) {
+        // The system asks only while the player has not decided.
+        if (stateOf("tracking", state_.trackingState) != -1) return JavaValue{};
+        overlay_->AskPermission(PermissionPrompt::Tracking,
+                                [this](bool allowed) { install_->SetPermission("tracking", allowed ? 1 : 2); });
+        return JavaValue{};
+    });
+    Serve("isAllowedUserNotificationStatic",
+          [this, stateOf](const JavaArgs&) { return JavaValue{stateOf("notifications", state_.notificationState)}; });
+    Serve("showAllowedUserNotificationStatic", [this](const JavaArgs&) {
+        overlay_->AskPermission(PermissionPrompt::Notifications,
+                                [this](bool allowed) { install_->SetPermission("notifications", allowed ? 1 : 0); });
+        return JavaValue{};
+    });
+}
+
+// ---- accounts, sharing and rating ---------------------------------------------------------------
+
+void SimulatedPlatform::ServeAccounts() {
+    auto flag = [this](bool PlatformState::*field) {
+        return [this, field](const JavaArgs&) { return JavaValue{state_.*field}; };
+    };
+    auto number = [this](int PlatformState::*field) {
+        return [this, field](const JavaArgs&) { return JavaValue{state_.*field}; };
+    };
+    Serve("isShowShare", flag(&PlatformState::showShare));
+    Serve("showLogin", flag(&PlatformState::showLogin));
+    Serve("isShowFeedback", flag(&PlatformState::showFeedback));
+    Serve("isShowEvaluate", flag(&PlatformState::showEvaluate));
+    Serve("getEvaluateMode", number(&PlatformState::evaluateMode));
+    Serve("getOrganicInstallStatic", number(&PlatformState::organicInstall));
+    Serve("getUnderAgeLimitLevelStatic", number(&PlatformState::underAgeLimitLevel));
+    Serve("getAppInfoPageVersion", number(&PlatformState::appInfoPageVersion));
+    Serve("getShareUrl", [this](const JavaArgs&) { return JavaValue{state_.shareUrl}; });
+    Serve("showEvaluate", [this](const JavaArgs&) {
+        overlay_->ShowToast("Store: rate " + state_.packageName);
+        return JavaValue{};
+    });
+    Serve("showFeedback", [this](const JavaArgs&) {
+        overlay_->ShowToast("Feedback: " + state_.packageName);
+        return JavaValue{};
+    });
+    Serve("loginComStatic", [this](const JavaArgs&) {
+        Answer("loginCallback", nlohmann::json{{"code", 1}, {"userInfo", install_->deviceId()}}.dump());
+        return JavaValue{};
+    });
+    Serve("serverLoginAppStatic", [this](const JavaArgs&) {
+        Answer("serverLoginResultCallBack", nlohmann::json{{"type", state_.serverLoginResult}}.dump());
+        return JavaValue{};
+    });
+    Serve("serverLoginGetUserInfoStatic", [this](const JavaArgs&) {
+        if (!state_.serverLoginUserInfo.empty()) return JavaValue{state_.serverLoginUserInfo};
+        // A visitor of this device.
+        const nlohmann::json visitor = {{"accountInfo", {{{"name", ""}, {"openId", ""}, {"subType", 0}, {"type", 5}, {"unionId", ""}}}},
+                                        {"status", "1"}, {"token", "desktop-session"}, {"userId", ""},
+                                        {"userInfo", {{"deviceId", install_->deviceId()}, {"visitorFlag", true}}}};
+        return JavaValue{visitor.dump()};
+    });
+    Serve("serverLoginExitStatic", [this](const JavaArgs&) {
+        SignOutAccount();
+        return JavaValue{};
+    });
+    Serve("doAccountLoginOffStatic", [this](const JavaArgs&) {
+        CancelAccount();
+        return JavaValue{};
+    });
+    Serve("loginServerStateStatic", [](const JavaArgs&) { return JavaValue{0}; });
+    Neutral({"getShareMode", "shareImage", "shareText", "shareApp", "showUpdateDalogStatic",
+             "isRequestLocationInEeaOrUnknownStatic", "showGDPRDialogStatic", "checkNeedCertification",
+             "showCertification", "loginAppServerStatic", "loginUploadUserDataStatic", "loginGetUserDataStatic",
+             "loginGetCurrentUserInfo", "loginDismissDialog", "showEligibleAgeAlertStatic",
+             "gameServiceUnlockAchievements", "gameServiceShowAchievements", "gameServiceIsShowAchievements",
+             "gameShareDynamicLinks", "gameGetCurDynamicLinks", "isShowForeignPolicy",
+             "gotoPrivacyPolicyForeignStatic", "gotoTermsServiceForeignStatic", "doAccountLoginOffSuccessStatic",
+             "serverLoginShowUserCenterStatic", "serverLoginAppOtherTypeStatic", "serverLoginSupportItemInfoStatic",
+             "serverNoUiLoginAppStatic", "serverLoginGetUnionCodeStatic", "serverLoginStateStatic",
+             "setUserPropertyStatic"});
 }
 
 // ---- analytics --------------------------------------------------------------------------------

@@ -64,6 +64,10 @@ public:
     void SetVideoAvailability(bool ready, const std::string& buttonStatus);
     // The platform's own launcher asks the game to start one of its games.
     void RequestStartGame(const std::string& gameName);
+    // The player signed out of the platform account (the game then wipes its
+    // local data and quits), or cancelled it (the game wipes and goes on).
+    void SignOutAccount();
+    void CancelAccount();
 
     // ---- records (tests, debugger) ------------------------------------------------
     const std::vector<Call>& calls() const { return calls_; }
@@ -84,6 +88,9 @@ private:
     void ServeTools();
     void ServeAds();
     void ServeReports();
+    void ServePermissions();
+    void ServeAccounts();
+    void AnswerTrusted(const std::string& method);
     void Record(const std::string& method, std::string id, std::string data, int value);
     void RecordOnce(const std::string& method, const std::string& id, std::string data, int value);
 
@@ -98,6 +105,8 @@ private:
     std::string clipboard_;
     int appChannelId_ = 0;
     bool videoPlaying_ = false;
+    int nextAdWidget_ = 1;
+    int adWidget_ = -1;
 };
 
 } // namespace Platform

@@ -105,6 +105,14 @@ std::int64_t AppInfoAndroid::GetAppBuildTime() {
     return AndroidCall<std::int64_t>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "getAppBuildTime");
 }
 
+int AppInfoAndroid::GetATTrackStateStatic() {
+    return AndroidCall<int>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "getATTrackStateStatic");
+}
+
+void AppInfoAndroid::ShowAllowedUserATTrackStatic() {
+    AndroidCall<void>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "showAllowedUserATTrackStatic");
+}
+
 void AppInfoAndroid::ShowPreferences() {
     AndroidCall<void>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "showPreferences");
 }

@@ -34,6 +34,9 @@ public:
     static std::string GetIMSI();
     static std::int64_t GetAppBuildTime();
     static void ShowPreferences();
+    // The tracking prompt of a phone that has one (the desktop phone does).
+    static int GetATTrackStateStatic();
+    static void ShowAllowedUserATTrackStatic();
     static int GetSDAvailableSizeStatic();
     static int GetDesignModeStatic();
     static bool ShowMoreGameStatic();

@@ -274,13 +274,15 @@ std::string AppInfoManager::GetIDFA() {
 }
 
 int AppInfoManager::GetATTrackStateStatic() {
-    const int state = ZelSDKManager::Dispatch<int>([](ISDK& sdk) { return sdk.GetATTrackStateStatic(); }, [] { return 0; });
+    const int state = ZelSDKManager::Dispatch<int>([](ISDK& sdk) { return sdk.GetATTrackStateStatic(); },
+                                                  [] { return AppInfoAndroid::GetATTrackStateStatic(); });
     CLog::SDKLog("调用代理层getATTrackStateStatic: 结果为:[" + std::to_string(state) + "]");
     return state;
 }
 
 void AppInfoManager::ShowAllowedUserATTrackStatic() {
-    ZelSDKManager::Dispatch<void>([](ISDK& sdk) { sdk.ShowAllowedUserATTrackStatic(); }, [] {});
+    ZelSDKManager::Dispatch<void>([](ISDK& sdk) { sdk.ShowAllowedUserATTrackStatic(); },
+                                  [] { AppInfoAndroid::ShowAllowedUserATTrackStatic(); });
     CLog::SDKLog("调用代理层showAllowedUserATTrackStatic:");
 }
 

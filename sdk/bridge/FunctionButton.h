@@ -2,15 +2,17 @@
 // ZelSDK::FunctionButton — a clickable component the SDK layer can bind to a
 // feature switch: it keeps click listeners in order and runs them on a click.
 // The UI layer's button takes this place for drawn buttons; the SDK layer
-// needs only listeners and the object's active state.
+// needs only listeners and the object's active state. A player's click on
+// the object reaches it through the event system.
 #include "engine/scene/Component.h"
+#include "engine/ui/events/EventHandlers.h"
 
 #include <functional>
 #include <vector>
 
 namespace ZelSDK {
 
-class FunctionButton : public Kelvo::Component {
+class FunctionButton : public Kelvo::Component, public Kelvo::IPointerClickHandler {
 public:
     using ClickHandler = std::function<void()>;
 
@@ -20,6 +22,7 @@ public:
 
     // The player clicked the button.
     virtual void OnPointerClick() { InvokeClickListeners(); }
+    void OnPointerClick(Kelvo::PointerEventData&) final { OnPointerClick(); }
 
 protected:
     void InvokeClickListeners();

@@ -257,6 +257,14 @@ void SDKToolAndroid::GameClearLocalNotify(const std::string& notifyId) {
     AndroidCall<void>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "gameClearLocalNotify", {{"notifyId", notifyId}});
 }
 
+int SDKToolAndroid::IsAllowedUserNotificationStatic() {
+    return AndroidCall<int>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "isAllowedUserNotificationStatic");
+}
+
+void SDKToolAndroid::ShowAllowedUserNotificationStatic() {
+    AndroidCall<void>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "showAllowedUserNotificationStatic");
+}
+
 bool SDKToolAndroid::GameGetNotificationOpenState() {
     return AndroidCall<bool>(AndroidClass::GameActHelper(), JavaLogTag::Sdk, "gameGetNotificationOpenState");
 }

@@ -70,6 +70,9 @@ public:
     static void GameShowDelayNotify(const std::string& jsonStr);
     static void GameClearLocalNotify(const std::string& notifyId);
     static bool GameGetNotificationOpenState();
+    // The notification prompt of a phone that has one (the desktop phone does).
+    static int IsAllowedUserNotificationStatic();
+    static void ShowAllowedUserNotificationStatic();
     static std::string GetGlobeIntent();
     static bool IsLumoTestStatic();
     static void SetUserProperty(const std::string& jsonString, bool isSaveToLocal);

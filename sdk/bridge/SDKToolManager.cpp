@@ -243,6 +243,24 @@ std::int64_t SDKToolManager::GetServerTimeByServerTimeZoneStatic() {
                                           [&] { return SDKToolAndroid::GetServerTimeByServerTimeZoneStatic(); });
 }
 
+int SDKToolManager::IsAllowedUserNotificationStatic() {
+    return ZelSDKManager::Dispatch<int>([](ISDK& sdk) { return sdk.IsAllowedUserNotificationStatic(); },
+                                        [] { return SDKToolAndroid::IsAllowedUserNotificationStatic(); });
+}
+
+void SDKToolManager::ShowAllowedUserNotificationStatic() {
+    ZelSDKManager::Dispatch<void>([](ISDK& sdk) { sdk.ShowAllowedUserNotificationStatic(); },
+                                  [] { SDKToolAndroid::ShowAllowedUserNotificationStatic(); });
+}
+
+void SDKToolManager::CheckAllowedUserNotification() {
+    const int allowed = IsAllowedUserNotificationStatic();
+    CLog::SDKLog("检查APP是否拥有消息权限结果=" + std::to_string(allowed));
+    if (allowed != 0) return;
+    CLog::SDKLog("请求开启通知权限");
+    ShowAllowedUserNotificationStatic();
+}
+
 int SDKToolManager::GetAppInfoPageVersion() {
     return ZelSDKManager::Dispatch<int>([&](ISDK& sdk) { return sdk.GetAppInfoPageVersion(); },
                                           [&] { return SDKToolAndroid::GetAppInfoPageVersion(); });

@@ -64,6 +64,10 @@ public:
     int GetKeyboardHeightStatic();
     std::int64_t GetServerTimeByServerTimeZoneStatic();
     int GetAppInfoPageVersion();
+    // Non-zero when the app may post notifications.
+    int IsAllowedUserNotificationStatic();
+    void ShowAllowedUserNotificationStatic();
+    void CheckAllowedUserNotification();
     bool IsLumoTestStatic();
     void SetUserProperty(const std::string& jsonString, bool isSaveToLocal);
     bool CheckCanOpenAppStatic(const std::string& packageName, const std::string& appleUrl);

@@ -171,7 +171,7 @@ TEST(AppInfo, ReachesThePlatformsAnswers) {
     EXPECT_EQ(info->GetLocaleLanguageCode(), 1);
     EXPECT_EQ(info->GetOnlineConfigParams("missing"), "");
     EXPECT_EQ(info->GetIDFA(), ""); // only a mini-game platform has one
-    EXPECT_EQ(info->GetATTrackStateStatic(), 0);
+    EXPECT_EQ(info->GetATTrackStateStatic(), -1); // the desktop phone has not asked yet
     EXPECT_EQ(host.Count("调用安卓getPackageName::  返回值为：[com.vemt.sortparty]"), 1);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// Framework::GameAccounts — the game's side of the account services: the
+// account manager in the SDK host's start-up, the rating prompt behind the
+// ad control's rating hook, and the permissions the game asks for at its
+// home-screen entries (ad tracking, then notifications).
+namespace Framework {
+
+class GameAccounts {
+public:
+    // Before the SDK layer starts.
+    static void Install();
+    // Once the SDK layer runs (the permissions read its online parameters).
+    static void Start();
+};
+
+} // namespace Framework

@@ -1,0 +1,12 @@
+#include "sdk/account/ILoginProcedure.h"
+
+#include "data/managers/DataManagerPool.h"
+
+namespace ZelSDK {
+
+void ILoginProcedure::SetIsLogining(bool value) {
+    isLogining_ = value;
+    Framework::DataManagerPool::SetSaveDisabled(value);
+}
+
+} // namespace ZelSDK

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Writes the simulated phone's screens (content/assets/UI/Phone/: the toast,
+the rewarded video, the interstitial, the permission prompt) in the plain
+look of the phone's exit prompt (built-in sprites, no game art), and the
+store-rating prompt (content/assets/UI/Evaluate/EvaluateUI.prefab) in the
+look of the game's pop-up panels. Captions are set by the screens from the
+language tables; the texts here only show before they are.
+
+    python3 tools/screengen/phone_templates.py      # rewrites the five files
+"""
+import json
+import pathlib
+
+from challenge_templates import INK, WHITE, button, frame, label, node, outlets, rect, sprite, stretch, text
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "assets" / "UI"
+DARK = [0.2, 0.22, 0.3, 1]
+
+
+def plain(color, sprite_name="UISprite", raycast=False, sliced=True):
+    fields = {"color": color, "raycastTarget": raycast, "sprite": sprite_name}
+    if sliced:
+        fields["type"] = "Sliced"
+    return {"type": "Image", "fields": fields}
+
+
+def caption(name, value, size, box, pos, color=WHITE, anchor=(0.5, 0.5)):
+    return node(name, [rect(box, pos, anchor)] + text(value, size, color))
+
+
+def phone_button(name, caption_name, value, box, pos, color, anchor=(0.5, 0.5)):
+    return node(name, [rect(box, pos, anchor), plain(color, raycast=True), {"type": "Button", "fields": {}}],
+                [node(caption_name, [stretch((-24, -12))] + text(value, 34, WHITE))])
+
+
+def shade(alpha, raycast=True):
+    return node("bg", [stretch(), plain([0.02, 0.02, 0.05, alpha], "Square", raycast, sliced=False)])
+
+
+def screen(name, children, paths):
+    return node(name, [stretch(), outlets(paths)], children)
+
+
+def toast():
+    pill = node("pill", [rect((600, 84), (0, 190), (0.5, 0)), plain([0.08, 0.08, 0.1, 0.88])],
+                [node("txtToast", [stretch((-40, -16))] + text("", 30, WHITE, bold=False))])
+    return screen("PhoneToastUI", [pill], [("txtToast", "Text", "pill/txtToast")])
+
+
+def video():
+    picture = node("picture", [rect((640, 360), (0, 120)), plain([0.16, 0.36, 0.62, 1])],
+                   [caption("txtTitle", "Rewarded video", 44, (600, 80), (0, 0))])
+    children = [
+        shade(1.0),
+        picture,
+        caption("txtCountdown", "Reward in 5 s", 36, (600, 70), (0, -140)),
+        phone_button("btnSkip", "txtSkip", "Skip", (200, 80), (-130, -80), [0.35, 0.35, 0.4, 1], (1, 1)),
+        phone_button("btnClose", "txtClose", "Close", (200, 80), (-130, -80), [0.36, 0.72, 0.3, 1], (1, 1)),
+    ]
+    paths = [("txtTitle", "Text", "picture/txtTitle"), ("txtCountdown", "Text", "txtCountdown"),
+             ("btnSkip", "Button", "btnSkip"), ("txtSkip", "Text", "btnSkip/txtSkip"),
+             ("btnClose", "Button", "btnClose"), ("txtClose", "Text", "btnClose/txtClose")]
+    return screen("PhoneVideoUI", children, paths)
+
+
+def interstitial():
+    panel = node("panel", [rect((640, 940), (0, 0)), plain([1, 1, 1, 1], "Background", True)], [
+        caption("txtTitle", "Advertisement", 40, (560, 70), (0, -60), DARK, (0.5, 1)),
+        node("picture", [rect((560, 620), (0, 10)), plain([0.93, 0.62, 0.25, 1])],
+             [caption("logo", "vemt", 96, (500, 160), (0, 0))]),
+        phone_button("btnClose", "txtClose", "Close", (260, 90), (0, 80), [0.3, 0.45, 0.75, 1], (0.5, 0)),
+    ])
+    paths = [("txtTitle", "Text", "panel/txtTitle"), ("btnClose", "Button", "panel/btnClose"),
+             ("txtClose", "Text", "panel/btnClose/txtClose")]
+    return screen("PhoneInterstitialUI", [shade(0.85), panel], paths)
+
+
+def permission():
+    root = node("root", [rect((600, 420), (0, 0)), plain([1, 1, 1, 1], "Background", True)], [
+        node("band", [rect((-24, 14), (0, -12), (0, 1), (1, 1), (0.5, 1)), plain([0.3, 0.45, 0.75, 1])]),
+        node("txtQuestion", [stretch((-70, -200), (0, 50))] + text("", 32, DARK, bold=False)),
+        phone_button("btnDeny", "txtDeny", "Don't allow", (250, 96), (-135, 86), [0.55, 0.55, 0.6, 1], (0.5, 0)),
+        phone_button("btnAllow", "txtAllow", "Allow", (250, 96), (135, 86), [0.3, 0.45, 0.75, 1], (0.5, 0)),
+    ])
+    paths = [("txtQuestion", "Text", "root/txtQuestion"), ("btnAllow", "Button", "root/btnAllow"),
+             ("txtAllow", "Text", "root/btnAllow/txtAllow"), ("btnDeny", "Button", "root/btnDeny"),
+             ("txtDeny", "Text", "root/btnDeny/txtDeny")]
+    return screen("PhonePermissionUI", [shade(0.6), root], paths)
+
+
+def evaluate():
+    """The rating prompt: its three style groups over one panel."""
+    stars = [node(str(i), [rect((96, 96), (-224 + (i - 1) * 112, 0))] + sprite("SettleUI", "star", raycast=True) +
+                  [{"type": "Button", "fields": {}}]) for i in range(1, 6)]
+    chosen = [node("star%d" % i, [rect((96, 96), (-224 + (i - 1) * 112, 0))] + sprite("SettleUI", "star"))
+              for i in range(1, 6)]
+    star_group = node("New", [stretch()], [
+        label("New_title", "Rate our game", 40, (520, 70), (0, 170), color=INK),
+        label("New_Des", "", 30, (520, 90), (0, 85), color=INK),
+        node("NoChoise", [rect((580, 110), (0, -30))], stars),
+        node("Choise", [rect((580, 110), (0, -30))], chosen),
+        button("NewBtnNext", "Common", "btn_grey", (260, 100), (0, -175), None, "Not now"),
+        button("NewBtnFasle", "Common", "btn_grey", (240, 100), (-135, -175), None, "No"),
+        button("NewBtnTrue", "Common", "btn_green", (240, 100), (135, -175), None, "Yes"),
+    ])
+    ask_group = node("XunWenpingjia", [stretch()], [
+        label("XwTitle", "Do you like our game?", 38, (520, 160), (0, 60), color=INK),
+        button("btnXwNo", "Common", "btn_grey", (240, 100), (-135, -160), None, "No"),
+        button("btnXwGoEvaluate", "Common", "btn_green", (240, 100), (135, -160), None, "Rate"),
+    ])
+    old_group = node("Old", [stretch()], [
+        label("txtOldTitle", "Do you like our game?", 38, (520, 80), (0, 170), color=INK),
+        button("btnGoEvaluate", "Common", "btn_green", (480, 96), (0, 50), None, "Yes"),
+        button("btnUnLike", "Common", "btn_orange", (480, 96), (0, -60), None, "No"),
+        button("btnWait", "Common", "btn_grey", (480, 96), (0, -170), None, "Later"),
+    ])
+    root = node("root", [rect((620, 520), (0, 0))], [
+        node("panel", [stretch()] + sprite("Common", "panel", sliced=True)), star_group, ask_group, old_group])
+    names = [("Old", "GameObject", "root/Old"), ("New", "GameObject", "root/New"),
+             ("XunWenpingjia", "GameObject", "root/XunWenpingjia"), ("txtOldTitle", "Text", "root/Old/txtOldTitle")]
+    for group, members in (("New", ("New_title", "New_Des", "NoChoise", "Choise", "NewBtnNext", "NewBtnFasle", "NewBtnTrue")),
+                           ("XunWenpingjia", ("XwTitle", "btnXwNo", "btnXwGoEvaluate")),
+                           ("Old", ("btnGoEvaluate", "btnUnLike", "btnWait"))):
+        for member in members:
+            kind = "Text" if member in ("New_title", "New_Des", "XwTitle") else (
+                "GameObject" if member in ("NoChoise", "Choise") else "Button")
+            names.append((member, kind, "root/%s/%s" % (group, member)))
+    backdrop = node("bg", [stretch(), {"type": "Image", "fields": {"color": [0.08, 0.05, 0.12, 0.62], "raycastTarget": True,
+                                                                   "sprite": "Square"}}])
+    return node("EvaluateUI", [stretch(), outlets(names)], [backdrop, root])
+
+
+def main():
+    for folder, template in (("Phone", toast()), ("Phone", video()), ("Phone", interstitial()), ("Phone", permission()),
+                             ("Evaluate", evaluate())):
+        path = ROOT / folder / (template["name"] + ".prefab")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+        print("wrote", path)
+
+
+if __name__ == "__main__":
+    main()
