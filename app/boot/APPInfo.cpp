@@ -2,6 +2,7 @@
 
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
+#include "app/boot/GameDebugger.h"
 #include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -19,6 +20,7 @@ void APPInfo::InitializeApp() {
     GamePurchases::Install();
     ZelSDK::ZelSDKManager::InitSDK();
     GamePurchases::Start();
+    GameDebugger::Install();
     FrameWorkMono::Init();
 }
 
