@@ -175,6 +175,10 @@ void DebuggerSystem::Update() {
     LogStatusPeriodically();
 }
 
+void DebuggerSystem::OnApplicationQuit() {
+    if (m_DebuggerManager) m_DebuggerManager->Shutdown();
+}
+
 void DebuggerSystem::LogStatusPeriodically() {
     const double now = Kelvo::Time::unscaledTime();
     if (now <= m_NextStatusLogTime && m_NextStatusLogTime != 0) return;
@@ -200,18 +204,16 @@ void DebuggerSystem::OnGUI() {
     ImGuiLayer::NoteText(full ? "游戏日志系统" : "帧率");
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (!full) flags |= ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar;
-    if (ImGui::Begin(title.c_str(), nullptr, flags)) {
-        full ? DrawFullWindow() : DrawIconWindow();
-    }
-    // The window as the user left it (dragged by its caption).
+    const bool open = ImGui::Begin(title.c_str(), nullptr, flags);
+    // The window as the user left it (dragged by its caption) becomes the
+    // rectangle; what the content then sets (settings, a switch between the
+    // icon and the full window) places the windows in the next pass.
     const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    (full ? m_WindowRect : m_IconRect) = {at.x, at.y, size.x, size.y};
+    m_LayoutChanged = false;
+    if (open) full ? DrawFullWindow() : DrawIconWindow();
     ImGui::End();
-    if (full == m_ShowFullWindow) {
-        (full ? m_WindowRect : m_IconRect) = {at.x, at.y, size.x, size.y};
-        m_LayoutChanged = false;
-    } else {
-        m_LayoutChanged = true; // switched: the other window takes its rectangle
-    }
+    if (full != m_ShowFullWindow) m_LayoutChanged = true;
 }
 
 void DebuggerSystem::DrawIconWindow() {

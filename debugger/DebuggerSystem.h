@@ -47,6 +47,8 @@ public:
     void Awake() override { Initialize(); }
     void Start() override;
     void Update() override;
+    // The windows shut down, so the ones with settings (the game log) keep them.
+    void OnApplicationQuit() override;
     void Initialize();
 
     // ---- state --------------------------------------------------------------------------

@@ -2,8 +2,13 @@
 
 #include <malloc.h>
 
+#include <cstddef>
 #include <fstream>
 #include <string>
+
+// The sanitizers' allocator keeps its own count (malloc's statistics then
+// read 0); these exist only in a sanitized build.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace Debugger {
 namespace {
@@ -27,6 +32,7 @@ std::int64_t StatusBytes(const std::string& key) {
 } // namespace
 
 std::int64_t EngineMemory::TotalAllocatedMemory() {
+    if (__sanitizer_get_current_allocated_bytes) return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
     const struct mallinfo2 info = mallinfo2();
     return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }

@@ -396,15 +396,12 @@ void ReporterWindow::RenderLogList() {
                 line += "[" + samples[log->sampleId].fpsText + "] ";
             line += log->condition.substr(0, log->condition.find('\n'));
             if (collapse) line = "(" + std::to_string(log->count) + ") " + line;
-            const ImVec4 color = log->logType == _LogType::Warning ? ImVec4(1, 0.92f, 0.016f, 1)
-                                 : IsError(log->logType)           ? ImVec4(1, 0.3f, 0.3f, 1)
-                                                                   : ImVec4(1, 1, 1, 1);
-            ImGuiLayer::NoteText(line);
-            ImGui::PushStyleColor(ImGuiCol_Text, color);
+            // The line's own tags colour it; warnings and errors start in their colour.
+            const char* color = log->logType == _LogType::Warning ? "#ffeb04ff" : IsError(log->logType) ? "#ff4d4dff" : "";
+            if (*color) line = std::string("<color=") + color + ">" + line + "</color>";
             ImGui::PushID(row);
-            if (ImGui::Selectable(line.c_str(), log == selectedLog)) selectedLog = log == selectedLog ? nullptr : log;
+            if (Gui::SelectableRow("##row", line, log == selectedLog)) selectedLog = log == selectedLog ? nullptr : log;
             ImGui::PopID();
-            ImGui::PopStyleColor();
         }
     }
     // The list follows new entries while it is scrolled to its end.

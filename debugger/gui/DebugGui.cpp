@@ -62,6 +62,15 @@ bool Button(std::string_view richText, float width, float height) {
     return pressed;
 }
 
+bool SelectableRow(const char* id, std::string_view richText, bool selected) {
+    ImGuiLayer::NoteText(RichText::Strip(richText));
+    const ImVec2 at = ImGui::GetCursorPos();
+    const bool clicked = ImGui::Selectable(id, selected, ImGuiSelectableFlags_AllowItemOverlap);
+    ImGui::SetCursorPos(at);
+    DrawRuns(RichText::Parse(richText, TextColor()));
+    return clicked;
+}
+
 bool RepeatButton(std::string_view text, float width, float height) {
     ImGui::PushButtonRepeat(true);
     const bool pressed = Button(text, width, height);

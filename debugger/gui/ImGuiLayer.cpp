@@ -21,7 +21,7 @@ constexpr float kFontSize = 22.0f;
 // the common Chinese set lacks.
 constexpr const char* kOwnTexts = "帧率游戏日志系统关闭总览贴图材质动画音频序列化正式包资源是否加密发布渠道测试包去广告"
                                   "输入对应的数值多数据用空格分开选择测试功能增加金币数量跳关过关设置签到活动登录天数"
-                                  "挑战调试键商店";
+                                  "挑战调试键商店卓";
 
 } // namespace
 

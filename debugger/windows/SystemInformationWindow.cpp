@@ -12,6 +12,13 @@ namespace {
 
 using namespace InfoFormat;
 
+// The device id is personal data: the overlay (and so any screenshot of it)
+// shows only its ends, enough to tell two devices apart.
+std::string MaskedId(const std::string& id) {
+    if (id.size() <= 8) return std::string(id.size(), '*');
+    return id.substr(0, 4) + "..." + id.substr(id.size() - 4);
+}
+
 std::string HostName() {
     char name[256] = {};
     return gethostname(name, sizeof name - 1) == 0 ? name : "Unknown";
@@ -47,7 +54,7 @@ void SystemInformationWindow::DrawContent() {
     std::string mhz = KeyedValue("/proc/cpuinfo", "cpu MHz");
     if (const std::size_t dot = mhz.find('.'); dot != std::string::npos) mhz.resize(dot);
     DrawSection("<b>System Information</b>",
-                {{"Device Unique ID", info ? info->Dev_ID() : ""},
+                {{"Device Unique ID", info ? MaskedId(info->Dev_ID()) : ""},
                  {"Device Name", HostName()},
                  {"Device Type", "Desktop"},
                  {"Device Model", model.empty() ? "Unknown" : model},
