@@ -32,14 +32,6 @@ ThreadedLogs& Queue() {
     return logs;
 }
 
-ReporterWindow::_LogType TypeOf(Kelvo::LogLevel level) {
-    switch (level) {
-    case Kelvo::LogLevel::Error: return ReporterWindow::_LogType::Error;
-    case Kelvo::LogLevel::Warning: return ReporterWindow::_LogType::Warning;
-    default: return ReporterWindow::_LogType::Log;
-    }
-}
-
 const char* TypeName(ReporterWindow::_LogType type) {
     switch (type) {
     case ReporterWindow::_LogType::Error: return "Error";
@@ -102,7 +94,7 @@ void ReporterWindow::Initialize(const WindowArgs&) {
         threaded.created = true;
         // Once per app run; the queue outlives every window.
         Kelvo::Log::AddListener([](Kelvo::LogLevel level, std::string_view message) {
-            EnqueueThreadedLog(std::string(message), {}, TypeOf(level));
+            EnqueueThreadedLog(std::string(message), {}, LogTypeOf(level));
         });
     }
     if (auto scene = Kelvo::SceneManager::GetActiveScene()) currentScene = scene->name();
@@ -321,25 +313,20 @@ void ReporterWindow::RenderToolbar() {
     if (Gui::Button("Clear")) ResetAll();
     Gui::SameLine();
     if (bool on = collapse; Gui::Toggle("Collapse", on)) SetCollapse(on);
-    if (showClearOnNewSceneLoadedButton) {
+    // The optional toggles, each behind its own button flag.
+    const struct {
+        bool offered;
+        std::string label;
+        bool* flag;
+    } toggles[] = {{showClearOnNewSceneLoadedButton, "Clear on new scene", &clearOnNewSceneLoaded},
+                   {showTimeButton, "Time", &showTime},
+                   {showSceneButton, "Scene", &showScene},
+                   {showMemButton, "Memory", &showMemory},
+                   {showFpsButton, "FPS " + fpsText, &showFps}};
+    for (const auto& toggle : toggles) {
+        if (!toggle.offered) continue;
         Gui::SameLine();
-        Gui::Toggle("Clear on new scene", clearOnNewSceneLoaded);
-    }
-    if (showTimeButton) {
-        Gui::SameLine();
-        Gui::Toggle("Time", showTime);
-    }
-    if (showSceneButton) {
-        Gui::SameLine();
-        Gui::Toggle("Scene", showScene);
-    }
-    if (showMemButton) {
-        Gui::SameLine();
-        Gui::Toggle("Memory", showMemory);
-    }
-    if (showFpsButton) {
-        Gui::SameLine();
-        Gui::Toggle("FPS " + fpsText, showFps);
+        Gui::Toggle(toggle.label, *toggle.flag);
     }
     struct Kind {
         _LogType type;

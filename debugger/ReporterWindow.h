@@ -15,6 +15,7 @@
 // Budget: a text seen before costs nothing, and every entry and sample is costed; when the
 // estimate passes maxSize MB everything is cleared, the arriving entry is
 // dropped and "Memory Usage Reach<N> mb So It is Cleared" is logged.
+#include "debugger/LogNode.h"
 #include "debugger/MultiKeyDictionary.h"
 #include "debugger/windows/ScrollableDebuggerWindowBase.h"
 
@@ -31,7 +32,7 @@ namespace Debugger {
 class ReporterWindow : public ScrollableDebuggerWindowBase {
 public:
     // ---- records ------------------------------------------------------------------------
-    enum class _LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+    using _LogType = LogType;
     enum class ReportView { None = 0, Logs = 1, Info = 2, Snapshot = 3, GameCustom = 4 };
 
     struct Log {

@@ -31,20 +31,6 @@ in vec4 fragColor;
 out vec4 outColor;
 void main() { outColor = fragColor * texture(atlas, fragUv); })";
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Kelvo::Log::Error(std::string("[Debugger] overlay shader: ") + log);
-    }
-    return shader;
-}
-
 // The GL state the overlay changes, put back after it drew.
 struct SavedState {
     GLint program, texture, activeTexture, vertexArray, arrayBuffer, viewport[4], scissor[4];
@@ -96,22 +82,11 @@ ImGuiRenderer::~ImGuiRenderer() { DestroyObjects(); }
 bool ImGuiRenderer::Prepare() { return Kelvo::GLContext::IsLive(generation_) || CreateObjects(); }
 
 bool ImGuiRenderer::CreateObjects() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Kelvo::Log::Error("[Debugger] overlay shader did not link");
-        return false;
-    }
-    projectionLocation_ = glGetUniformLocation(program_, "projection");
-    textureLocation_ = glGetUniformLocation(program_, "atlas");
+    // The engine's program object compiles on first use and logs a failure once.
+    if (!shader_) shader_ = std::make_unique<Kelvo::Shader>("DebuggerOverlay", kVertexShader, kFragmentShader);
+    if (!shader_->Use()) return false;
+    projectionLocation_ = shader_->UniformLocation("projection");
+    textureLocation_ = shader_->UniformLocation("atlas");
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -151,7 +126,6 @@ void ImGuiRenderer::DestroyObjects() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
     generation_ = 0;
 }
 
@@ -175,7 +149,7 @@ void ImGuiRenderer::RenderDrawData(ImDrawData* drawData) {
     const float t = drawData->DisplayPos.y, b = t + drawData->DisplaySize.y;
     const float projection[16] = {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0,
                                   (r + l) / (l - r), (t + b) / (b - t), 0, 1};
-    glUseProgram(program_);
+    shader_->Use();
     glUniform1i(textureLocation_, 0);
     glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
     glBindVertexArray(vertexArray_);

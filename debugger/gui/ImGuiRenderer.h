@@ -5,6 +5,9 @@
 // on the first draw (a context must be current) and freed with the renderer
 // while that context lives.
 #include <cstdint>
+#include <memory>
+
+#include "engine/render/Shader.h"
 
 struct ImDrawData;
 
@@ -27,7 +30,8 @@ private:
     void DestroyObjects();
 
     std::uint32_t generation_ = 0; // GL context the objects belong to
-    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, fontTexture_ = 0;
+    std::unique_ptr<Kelvo::Shader> shader_;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, fontTexture_ = 0;
     int projectionLocation_ = -1, textureLocation_ = -1;
 };
 
