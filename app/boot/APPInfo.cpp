@@ -3,6 +3,7 @@
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GameAccounts.h"
+#include "app/boot/GameDebugger.h"
 #include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -22,6 +23,7 @@ void APPInfo::InitializeApp() {
     ZelSDK::ZelSDKManager::InitSDK();
     GamePurchases::Start();
     GameAccounts::Start();
+    GameDebugger::Install();
     FrameWorkMono::Init();
 }
 

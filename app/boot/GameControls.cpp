@@ -19,6 +19,7 @@
 #include "game/features/NewSkinUIManager.h"
 #include "game/features/SignInActivityControl.h"
 #include "game/features/SignInActivityManager.h"
+#include "game/features/TesrC.h"
 #include "game/features/UserInfoControl.h"
 #include "game/features/UserInfoManager.h"
 #include "game/features/challenge/ChallengeModeControl.h"
@@ -61,7 +62,7 @@ std::unique_ptr<PlaneControl>& Board() {
 std::vector<Framework::IControl*> GameControls::InRegistrationOrder() {
     return {&NewSkinUIControl::I(),      &PropControl::I(),     &OperationControl::I(),
             &LevelControl::I(),          &SignInActivityControl::I(), &UserInfoControl::I(),
-            &ChallengeModeControl::I(), &RankControl::I()};
+            &ChallengeModeControl::I(), &RankControl::I(),      &TesrC::I()};
 }
 
 void GameControls::DeclareDataManagers() {

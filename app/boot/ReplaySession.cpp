@@ -4,6 +4,7 @@
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/random/RandomHelper.h"
 #include "data/files/FileCipher.h"
+#include "debugger/gui/ImGuiLayer.h"
 #include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -60,7 +61,8 @@ bool ReplaySession::IsTextShown(const std::string& text) {
     for (const Kelvo::Text* shown : Kelvo::SceneObject::FindObjectsOfType<Kelvo::Text>()) {
         if (shown->enabled() && shown->text.find(text) != std::string::npos) return true;
     }
-    return false;
+    // The debugger's overlay draws its texts itself.
+    return Debugger::ImGuiLayer::IsTextShown(text);
 }
 
 std::optional<std::string> ReplaySession::SavedValue(const std::string& file, const std::string& key) {

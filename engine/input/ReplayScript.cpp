@@ -160,8 +160,8 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
             step.name = w[2].text;
             return step;
         }
-        if (what == "text" && w.size() == 3 && w[2].quoted) {
-            step.verb = Verb::ExpectText;
+        if ((what == "text" || what == "notext") && w.size() == 3 && w[2].quoted) {
+            step.verb = what == "text" ? Verb::ExpectText : Verb::ExpectNoText;
             step.name = w[2].text;
             return step;
         }
@@ -174,7 +174,8 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
         }
     }
     if (verb == "expect")
-        return why = "expect needs open CLASS, closed CLASS, text \"TEXT\" or saved FILE KEY VALUE", std::nullopt;
+        return why = "expect needs open CLASS, closed CLASS, text \"TEXT\", notext \"TEXT\" or saved FILE KEY VALUE",
+               std::nullopt;
     return why = "unknown step '" + verb + "'", std::nullopt;
 }
 
@@ -236,6 +237,7 @@ std::string ReplayScript::StepText(const ReplayStep& step) {
     case Verb::ExpectOpen: return "expect open " + Bare(step.name);
     case Verb::ExpectClosed: return "expect closed " + Bare(step.name);
     case Verb::ExpectText: return "expect text " + Quote(step.name);
+    case Verb::ExpectNoText: return "expect notext " + Quote(step.name);
     case Verb::ExpectSaved: return "expect saved " + Bare(step.name) + " " + Bare(step.key) + " " + Bare(step.value);
     }
     return "";

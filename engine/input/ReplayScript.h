@@ -11,7 +11,7 @@
 //     waitopen CLASS [TIMEOUT_SECONDS]
 //     shot NAME            (NAME.png into the shots folder)
 //     expect open CLASS    expect closed CLASS
-//     expect text "TEXT"   expect saved FILE KEY VALUE
+//     expect text "TEXT"   expect notext "TEXT"   expect saved FILE KEY VALUE
 //
 // Blank lines and text after a '#' outside quotes are ignored. A line that
 // does not read refuses the whole script with an error naming its number.
@@ -28,7 +28,7 @@ namespace Kelvo {
 struct ReplayStep {
     enum class Verb {
         Tap, Press, Release, Drag, Key, WaitFrames, WaitSeconds, WaitOpen, Shot,
-        ExpectOpen, ExpectClosed, ExpectText, ExpectSaved
+        ExpectOpen, ExpectClosed, ExpectText, ExpectNoText, ExpectSaved
     };
     Verb verb = Verb::WaitFrames;
     int line = 0;                  // 1-based line of the script

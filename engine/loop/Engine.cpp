@@ -35,6 +35,7 @@ struct EngineState {
     Clock::time_point lastFrame = Clock::now();
     bool started = false;
     std::function<void()> render;
+    std::function<bool(const SDL_Event&)> inputFilter;
     Event<> frameStarting;
     Event<const SDL_Event&> sdlEvent;
     Event<> quitting;
@@ -99,7 +100,9 @@ void PollEvents() {
             default: break;
             }
             break;
-        default: Input::HandleEvent(event); break;
+        default:
+            if (!S().inputFilter || !S().inputFilter(event)) Input::HandleEvent(event);
+            break;
         }
     }
 }
@@ -202,6 +205,8 @@ void Engine::SetPause(bool paused) {
 }
 
 void Engine::SetRenderHook(std::function<void()> render) { S().render = std::move(render); }
+
+void Engine::SetInputFilter(std::function<bool(const SDL_Event&)> filter) { S().inputFilter = std::move(filter); }
 Event<>& Engine::frameStarting() { return S().frameStarting; }
 Event<const SDL_Event&>& Engine::sdlEvent() { return S().sdlEvent; }
 Event<>& Engine::quitting() { return S().quitting; }

@@ -56,6 +56,10 @@ public:
     static Event<>& frameStarting();
     // Every polled SDL event, before the engine handles it (resizes etc.).
     static Event<const SDL_Event&>& sdlEvent();
+    // An overlay that takes input (the debugger): events it answers true for
+    // never reach Input, so the game does not see them. Window and app events
+    // always reach the engine. Empty: every event goes to Input.
+    static void SetInputFilter(std::function<bool(const SDL_Event&)> filter);
     // Fired in Shutdown before anything is torn down.
     static Event<>& quitting();
 

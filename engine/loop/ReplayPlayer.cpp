@@ -105,6 +105,10 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
         if (!checks_.textShown) return Fail(step, "this run cannot see texts"), Outcome::Instant;
         if (!checks_.textShown(step.name)) Fail(step, "no text on screen shows it");
         return Outcome::Instant;
+    case Verb::ExpectNoText:
+        if (!checks_.textShown) return Fail(step, "this run cannot see texts"), Outcome::Instant;
+        if (checks_.textShown(step.name)) Fail(step, "a text on screen shows it");
+        return Outcome::Instant;
     case Verb::ExpectSaved: {
         if (!checks_.savedValue) return Fail(step, "this run cannot read saves"), Outcome::Instant;
         const std::optional<std::string> saved = checks_.savedValue(step.name, step.key);

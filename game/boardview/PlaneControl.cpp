@@ -215,6 +215,27 @@ void PlaneControl::RebuildReady() {
     InitReadyPlane();
 }
 
+bool PlaneControl::ShowCustomReady(int index, const ElementPtr& plate) {
+    Kelvo::Transform* readyParent = refreshPar.get();
+    if (!plate || !readyParent || index < 0 || index >= readyParent->childCount()) return false;
+    Kelvo::Transform* holder = readyParent->GetChild(index);
+    // The plate that waited there goes, from the view and from the model.
+    for (auto it = readyPool.begin(); it != readyPool.end(); ++it) {
+        Kelvo::SceneObject* waiting = it->second.get();
+        if (!waiting || waiting->transform()->parent() != holder) continue;
+        const Element* old = it->first;
+        readyEntities.erase(old);
+        if (const Element* other = old->OtherHalf()) readyEntities.erase(other);
+        std::erase_if(board.readyPool, [old](const ElementPtr& ready) { return ready.get() == old; });
+        waiting->transform()->SetParent(nullptr);
+        Kelvo::Object::Destroy(waiting);
+        readyPool.erase(it);
+        break;
+    }
+    ShowReady(index, plate, fillTag);
+    return true;
+}
+
 // ---- placing -----------------------------------------------------------------
 
 void PlaneControl::Register(const Element& element) {

@@ -67,6 +67,11 @@ public:
     void CheckReadyPlace();
     // Destroys the waiting ready plates and shows a new fill.
     void RebuildReady();
+    // Puts `plate` (a single plate) into ready holder `index` in place of
+    // what waits there; it is dragged and placed like any ready plate but is
+    // not one of the fill's plates (the GM tools build it by hand). False
+    // when the board has no such holder.
+    bool ShowCustomReady(int index, const ElementPtr& plate);
 
     // ---- placing --------------------------------------------------------------
     // Places a ready plate (either half of a double) on `cell`: moves its

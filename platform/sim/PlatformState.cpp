@@ -21,6 +21,7 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
     Take(json, "debug", state.debug);
     Take(json, "supportLog", state.supportLog);
     Take(json, "testModeCode", state.testModeCode);
+    Take(json, "testModeAnswers", state.testModeAnswers);
     Take(json, "packageName", state.packageName);
     Take(json, "versionName", state.versionName);
     Take(json, "channel", state.channel);
@@ -64,7 +65,7 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
 
 nlohmann::json PlatformState::ToJson() const {
     return {
-        {"debug", debug}, {"supportLog", supportLog}, {"testModeCode", testModeCode},
+        {"debug", debug}, {"supportLog", supportLog}, {"testModeCode", testModeCode}, {"testModeAnswers", testModeAnswers},
         {"packageName", packageName}, {"versionName", versionName}, {"channel", channel},
         {"channelInfo", channelInfo}, {"umengAppKey", umengAppKey}, {"onlineParams", onlineParams},
         {"videoOffered", videoOffered}, {"videoReady", videoReady}, {"videoWatched", videoWatched},

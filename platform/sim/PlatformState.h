@@ -16,6 +16,7 @@ struct PlatformState {
     bool debug = true;          // isDebugVersion: a test build
     bool supportLog = true;     // isSupportLogStatic
     int testModeCode = 0;       // "code" of checkTestModeCallback; 1 opens the GM tools
+    bool testModeAnswers = true; // false: the test-mode check is never answered
     std::string packageName = "com.vemt.sortparty";
     std::string versionName = "1.0.0";
     std::string channel = "google";

@@ -255,7 +255,7 @@ void SimulatedPlatform::ServeTools() {
     Serve("isDebugVersion", [this](const JavaArgs&) { return JavaValue{state_.debug}; });
     Serve("isSupportLogStatic", [this](const JavaArgs&) { return JavaValue{state_.supportLog}; });
     Serve("checkTestModeStatic", [this](const JavaArgs&) {
-        Answer("checkTestModeCallback", nlohmann::json{{"code", state_.testModeCode}}.dump());
+        if (state_.testModeAnswers) Answer("checkTestModeCallback", nlohmann::json{{"code", state_.testModeCode}}.dump());
         return JavaValue{};
     });
     auto serverTime = [this] { return state_.serverTimeMs > 0 ? state_.serverTimeMs : NowMs(); };

@@ -5,6 +5,7 @@
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/SdkFacts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolAndroid.h"
@@ -391,7 +392,15 @@ Kelvo::Routine SDKToolManager::CanShowGMRoutine(std::function<void(bool)> done) 
         co_return;
     }
     IsIntranet();
-    co_await Kelvo::WaitUntil([this] { return IsIntranetCheckOver; });
+    // A platform that never answers must not keep the routine (and the
+    // caller) waiting for ever: past the limit the answer is no.
+    const double deadline = Kelvo::Time::unscaledTime() + GMCheckTimeLimit;
+    co_await Kelvo::WaitUntil([this, deadline] { return IsIntranetCheckOver || Kelvo::Time::unscaledTime() >= deadline; });
+    if (!IsIntranetCheckOver) {
+        Kelvo::Log::Warning("GM检测超时：平台没有回答测试模式");
+        done(false);
+        co_return;
+    }
     bool result = IntranetResult;
     AppInfoManager* info = AppInfoManager::Instance();
     const std::string param = info ? info->GetOnlineConfigParams_Override("gm_tool_param") : std::string();
@@ -401,6 +410,7 @@ Kelvo::Routine SDKToolManager::CanShowGMRoutine(std::function<void(bool)> done) 
         result = value == 1;
         if (result) ShowToast("警告！，GM在线参数为1");
     }
+    if (result) Kelvo::Log::Info("GM工具已开启");
     done(result);
 }
 

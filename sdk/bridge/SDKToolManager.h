@@ -108,6 +108,8 @@ public:
     // else after the platform's test-mode answer and the "gm_tool_param"
     // online parameter.
     void IsCanShowGM(std::function<void(bool)> done);
+    // Real seconds the test-mode answer is waited for; then the answer is no.
+    static constexpr double GMCheckTimeLimit = 5.0;
     void IsIntranet();
 
     // ---- platform answers ------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 
     python3 tools/uitemplates/panels.py     (from the repository root)
 
-writes content/assets/UI/MainMenu/SettingUI.prefab and SignInActUI.prefab.
+writes content/assets/UI/MainMenu/SettingUI.prefab, SignInActUI.prefab and
+the GM tools' GMUI.prefab and ChooseUI.prefab.
 The panels share one look (a dimmed mask, a cream panel popping in on
 "root", a ribbon title, a close button); a node is written as a small call
 here instead of forty lines of JSON. Captions carry their language keys;
@@ -259,6 +260,48 @@ def sign_in_act_ui():
     return screen("SignInActUI", entries, [root])
 
 
+# ---- the GM plate panel and its food chooser ------------------------------------------------
+# Test tools: English captions without language keys.
+
+FOODS = ["Cake%02d" % (i + 1) for i in range(6)]
+
+
+def hidden(n):
+    n["active"] = False
+    return n
+
+
+def gm_ui():
+    """Six slot buttons (two rows of three, slot 1 top left), each holding the
+    six food pictures of which the chosen one shows, and an OK button."""
+    size = (640, 720)
+    cells = [(-200, 120), (0, 120), (200, 120), (-200, -80), (0, -80), (200, -80)]
+    slots = [button("btn%d" % (i + 1), "btn_blue", (170, 170), pos,
+                    [hidden(pic("food%d" % k, "Cake", food, (130, 130))) for k, food in enumerate(FOODS)])
+             for i, pos in enumerate(cells)]
+    entries = [("btn%d" % (i + 1), "Button", "root/btn%d" % (i + 1)) for i in range(6)]
+    entries += [("btnOK", "Button", "root/btnOK"), ("btnClose", "Button", "root/btnClose"), ("root", "GameObject", "root")]
+    root = node("root", size, (0, 0), [
+        *panel_frame(size, None, "GM plate", "btnClose"),
+        text("txt_tip", (560, 50), (0, 250), "Tap a slot, pick its food, then OK", 28, color=INK),
+        *slots,
+        button("btnOK", "btn_green", (260, 100), (0, -260), [text("txt", (200, 70), (0, 4), "OK", 40, edge=GREEN_EDGE)]),
+    ])
+    return screen("GMUI", entries, [root])
+
+
+def choose_ui():
+    """The six foods of the food table (1001 to 1006) and a close button."""
+    size = (640, 560)
+    cells = [(-200, 60), (0, 60), (200, 60), (-200, -140), (0, -140), (200, -140)]
+    foods = [button("btn%d" % (i + 1), "btn_orange", (170, 170), pos, [pic("icon", "Cake", FOODS[i], (130, 130))])
+             for i, pos in enumerate(cells)]
+    entries = [("btn%d" % (i + 1), "Button", "root/btn%d" % (i + 1)) for i in range(6)]
+    entries += [("btnClose", "Button", "root/btnClose"), ("root", "GameObject", "root")]
+    root = node("root", size, (0, 0), [*panel_frame(size, None, "Choose a food", "btnClose"), *foods])
+    return screen("ChooseUI", entries, [root])
+
+
 def write(template):
     path = OUT / (template["name"] + ".prefab")
     path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
@@ -269,3 +312,5 @@ if __name__ == "__main__":
     write(setting_ui())
     write(new_skin_ui())
     write(sign_in_act_ui())
+    write(gm_ui())
+    write(choose_ui())

@@ -36,7 +36,8 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect open HomeUI\n"
                                             "expect closed SettleUI\n"
                                             "expect text \"Level \\\"1\\\" # not a comment\"\n"
-                                            "expect saved ItemManager.txt items.1001 25\n");
+                                            "expect saved ItemManager.txt items.1001 25\n"
+                                            "expect notext \"GM\"\n");
     ASSERT_TRUE(script);
     const std::vector<ReplayStep> expected{
         {.verb = Verb::Tap, .line = 2, .points = {{360, 1105}}},
@@ -54,6 +55,7 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectClosed, .line = 15, .name = "SettleUI"},
         {.verb = Verb::ExpectText, .line = 16, .name = "Level \"1\" # not a comment"},
         {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
+        {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -91,6 +93,7 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"shot ../outside\n", "line 1: shot needs a NAME without slashes"},
         {"shot\n", "line 1: shot needs"},
         {"expect text unquoted\n", "line 1: expect needs"},
+        {"expect notext unquoted\n", "line 1: expect needs"},
         {"expect saved File key\n", "line 1: expect needs"},
         {"expect text \"open\n", "line 1: has an unclosed quote"},
         {"click 1 2\n", "line 1: unknown step 'click'"},

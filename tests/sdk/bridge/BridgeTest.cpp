@@ -403,6 +403,28 @@ TEST(SdkTools, GmCheckFollowsTestModeAndOnlineParameter) {
     }
 }
 
+TEST(SdkTools, GmCheckWithoutAnAnswerEndsAsNoAfterTheTimeLimit) {
+    SdkTestHost host({{"debug", false}, {"testModeCode", 1}, {"testModeAnswers", false}});
+    std::optional<bool> answer;
+    SDKToolManager::Instance()->IsCanShowGM([&](bool allowed) { answer = allowed; });
+    host.Seconds(SDKToolManager::GMCheckTimeLimit - 0.5);
+    EXPECT_FALSE(answer);
+    host.Seconds(1);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(host.Count("GM检测超时"), 1);
+}
+
+TEST(SdkTools, GmCheckLogsWhenItOpensTheTools) {
+    for (const int code : {0, 1}) {
+        SCOPED_TRACE(code);
+        SdkTestHost host({{"debug", false}, {"testModeCode", code}});
+        SDKToolManager::Instance()->IsCanShowGM([](bool) {});
+        host.Frames(2);
+        EXPECT_EQ(host.Count("GM工具已开启"), code);
+    }
+}
+
 TEST(SdkTools, VibratesOnlyWithTheSettingOn) {
     SdkTestHost host;
     for (int setting : {0, 1}) {

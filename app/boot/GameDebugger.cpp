@@ -1,0 +1,18 @@
+#include "app/boot/GameDebugger.h"
+
+#include "app/boot/procedures/ProcedureStarGame.h"
+#include "debugger/DebugCostomControl.h"
+#include "debugger/DebuggerSystem.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Framework {
+
+void GameDebugger::Install() {
+    if (!Debugger::DebuggerSystem::I) Kelvo::SceneObject::Create("DebuggerSystem")->AddComponent<Debugger::DebuggerSystem>();
+    Proj_vemt::Procedure::ProcedureStarGame::SetDebugCommandSink(
+        [](const std::string& name, std::function<void(const std::string&)> handler) {
+            Debugger::DebugCostomControl::AddFunction(name, std::move(handler));
+        });
+}
+
+} // namespace Framework

@@ -1,0 +1,81 @@
+#include "debugger/DebugCostomControl.h"
+
+#include <algorithm>
+
+#include "app/framework/event/MsgDispatcher.h"
+#include "debugger/DebuggerSystem.h"
+#include "debugger/gui/DebugGui.h"
+#include "engine/core/Log.h"
+
+namespace Debugger {
+namespace {
+
+constexpr const char* kExitGame = "ExitGame";
+
+Framework::MsgDispatcher::EventHandler ExitHandler() {
+    return Framework::MsgDispatcher::EventHandler(&DebugCostomControl::OnExitGame);
+}
+
+} // namespace
+
+void DebugCostomControl::AddFunction(const std::string& functionName, std::function<void(const std::string&)> callback,
+                                     const std::string& key) {
+    if (!DebuggerSystem::I) return;
+    EnsureInitialized();
+    const std::string id = key.empty() ? functionName : key;
+    if (std::any_of(s_Functions.begin(), s_Functions.end(), [&](const auto& f) { return f.key == id; })) {
+        Kelvo::Log::Error("当前已经注册过 " + id);
+        return;
+    }
+    s_Functions.push_back({functionName, std::move(callback), id});
+}
+
+void DebugCostomControl::SetFunName(const std::string& key, const std::string& newName) {
+    for (DebugCostomControlData& function : s_Functions)
+        if (function.key == key) function.functionName = newName;
+}
+
+void DebugCostomControl::EnsureInitialized() {
+    if (s_Initialized) return;
+    s_Functions.clear();
+    s_Instance = std::make_shared<DebugCostomControl>();
+    Framework::MsgDispatcher::AddEventListener(kExitGame, ExitHandler());
+    DebuggerSystem::I->RegisterDebuggerWindow(Path, s_Instance, {});
+    s_Initialized = true;
+}
+
+void DebugCostomControl::OnExitGame(const Framework::EventArgs*) {
+    if (!s_Initialized) return;
+    s_Initialized = false;
+    s_Functions.clear();
+    Framework::MsgDispatcher::RemoveEventListener(kExitGame, ExitHandler());
+    if (DebuggerSystem::I) DebuggerSystem::I->UnregisterDebuggerWindow(Path);
+    s_Instance.reset();
+}
+
+bool DebugCostomControl::Run(const std::string& functionName) {
+    for (const DebugCostomControlData& function : s_Functions) {
+        if (function.functionName != functionName) continue;
+        // A copy: the function may register or remove functions.
+        const auto callback = function.functionCallBack;
+        if (callback) callback(s_InputText);
+        return true;
+    }
+    return false;
+}
+
+void DebugCostomControl::DrawContent() {
+    if (!s_Initialized) return;
+    Gui::Label("输入对应的数值 多数据用空格分开");
+    Gui::TextField("##gm_input", s_InputText);
+    Gui::Label("选择测试功能");
+    // Pressing may change the list: collect first, run after.
+    std::string pressed;
+    for (const DebugCostomControlData& function : s_Functions) {
+        if (Gui::Button(function.functionName, -1, 60)) pressed = function.functionName;
+        Gui::Space(5);
+    }
+    if (!pressed.empty()) Run(pressed);
+}
+
+} // namespace Debugger

@@ -1,0 +1,55 @@
+#pragma once
+// DebugCostomControl — the debugger's "GM" window: game code registers named
+// test functions, and a tester types an argument text and presses a
+// function's button to run it with that text (as typed: splitting it at
+// spaces is the function's business).
+//
+// The window exists from the first AddFunction (while the debugger system
+// exists) until "ExitGame"; a later AddFunction starts a new one. A
+// function's identity is its key: registering one key twice keeps the first
+// and logs "当前已经注册过 <key>".
+#include "debugger/windows/ScrollableDebuggerWindowBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Debugger {
+
+struct DebugCostomControlData {
+    std::string functionName;
+    std::function<void(const std::string&)> functionCallBack;
+    std::string key;
+};
+
+class DebugCostomControl : public ScrollableDebuggerWindowBase {
+public:
+    static constexpr const char* Path = "GM";
+
+    // `key` names the callback (its function); empty: the name.
+    static void AddFunction(const std::string& functionName, std::function<void(const std::string&)> callback,
+                            const std::string& key = {});
+    // The button of that callback gets a new caption; an unknown key does nothing.
+    static void SetFunName(const std::string& key, const std::string& newName);
+
+    // ---- state (shared by the one GM window) ------------------------------------------
+    static inline bool s_Initialized = false;
+    static inline std::string s_InputText = "1";
+    static const std::vector<DebugCostomControlData>& Functions() { return s_Functions; }
+    // Presses the named button, as the window does.
+    static bool Run(const std::string& functionName);
+
+    static void OnExitGame(const Framework::EventArgs* args);
+
+protected:
+    void DrawContent() override;
+
+private:
+    static void EnsureInitialized();
+
+    static inline std::shared_ptr<DebugCostomControl> s_Instance;
+    static inline std::vector<DebugCostomControlData> s_Functions;
+};
+
+} // namespace Debugger

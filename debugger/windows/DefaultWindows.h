@@ -1,0 +1,18 @@
+#pragma once
+// DefaultWindows — the built-in windows of the debugger with their paths, in
+// the order of their tabs.
+#include "debugger/DebuggerWindow.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Debugger {
+
+class DefaultWindows {
+public:
+    static std::vector<std::pair<std::string, std::shared_ptr<IDebuggerWindow>>> Create();
+};
+
+} // namespace Debugger

@@ -1,0 +1,31 @@
+#include "game/features/TesrC.h"
+
+#include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "data/userdata/GlobalData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "ui/framework/UIModule.h"
+
+namespace Proj_vemt {
+
+void TesrC::OnInit() {
+    Framework::CLog::Log("TesrC->OnInit");
+    Kelvo::Log::Info("开始计时器");
+}
+
+void TesrC::Updata(float, float) {
+    // A player's game has no test keys.
+    if (Framework::GlobalData::IsReleaseVersion()) return;
+    using Kelvo::Input;
+    using Kelvo::KeyCode;
+    if (Input::GetKeyDown(KeyCode::P)) Kelvo::Time::setTimeScale(ToggledTimeScale(Kelvo::Time::timeScale()));
+    if (Input::GetKeyDown(KeyCode::L)) {
+        if (auto* ui = Framework::GameFrameEntry::HaveModule<Framework::UIModule>()) ui->Open(GMScreenNameSpace, GMScreen);
+    }
+}
+
+void TesrC::OnDispose() { Framework::CLog::Log("TesrC->OnDispose"); }
+
+} // namespace Proj_vemt
