@@ -12,6 +12,8 @@ the texts in the template are only what shows before the language loads.
 import json
 import pathlib
 
+import text_effects
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "assets" / "UI" / "MainMenu"
 
@@ -212,6 +214,7 @@ def sign_in_act_ui():
 
 
 def write(template):
+    text_effects.apply(template)
     path = OUT / (template["name"] + ".prefab")
     path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
     print("wrote", path.relative_to(ROOT))
