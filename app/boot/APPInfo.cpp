@@ -1,5 +1,6 @@
 #include "app/boot/APPInfo.h"
 
+#include "app/boot/DevScreens.h"
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
@@ -19,6 +20,7 @@ void APPInfo::InitializeApp() {
     GamePurchases::Install();
     ZelSDK::ZelSDKManager::InitSDK();
     GamePurchases::Start();
+    DevScreens::Start();
     FrameWorkMono::Init();
 }
 
