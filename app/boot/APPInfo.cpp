@@ -1,5 +1,6 @@
 #include "app/boot/APPInfo.h"
 
+#include "app/boot/DevScreens.h"
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GameAccounts.h"
@@ -24,6 +25,7 @@ void APPInfo::InitializeApp() {
     GamePurchases::Start();
     GameAccounts::Start();
     GameDebugger::Install();
+    DevScreens::Start();
     FrameWorkMono::Init();
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/boot/APPInfo.h"
+#include "app/boot/DevScreens.h"
 #include "app/boot/FrameworkLoad.h"
 #include "app/boot/NewResRun.h"
 #include "app/boot/FrameworkServices.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     // The modules and the bundles they hold go before the process does:
     // nothing of them may be left for the static destructors.
     Framework::GamePurchases::Stop();
+    Framework::DevScreens::Stop();
     Framework::GameFrameEntry::Shutdown();
     Framework::AssetBundleManager::Shutdown();
     Platform::SimulatedPlatform::Uninstall();

@@ -133,6 +133,7 @@ public:
     bool IsFirstEnterGame() const { return Record().isFirstEnterGame; }
     void SetIsFirstEnterGame(bool first) { Record().isFirstEnterGame = first; }
     int MaxUnlockLevelIndex() const { return Record().maxUnlockLevelIndex; }
+    void SetMaxUnlockLevelIndex(int level) { Record().maxUnlockLevelIndex = level; }
     int TodayPassLevel() const { return Record().TodayPassLevel; }
     std::int64_t lastPlayTime() const { return Record().lastPlayTime; }
     std::int64_t EvaluateTime() const { return Record().evaluateTime; }

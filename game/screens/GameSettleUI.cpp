@@ -1,24 +1,31 @@
 #include "game/screens/GameSettleUI.h"
 
-#include "app/framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/config/ConfigMgr.h"
 #include "game/level/LevelControl.h"
-#include "game/screens/PanelPop.h"
-#include "game/screens/RankItemMono.h"
-#include "game/screens/RankItem_gs.h"
+#include "game/screens/NewGameSettleUICtrl.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
 #include "game/widgets/CircleListCtrlMono.h"
-#include "game/widgets/FlyCoinAnima.h"
+#include "game/widgets/MidLayoutMono.h"
+#include "game/widgets/UtilityWays.h"
+#include "sdk/ads/UIVideoBtn.h"
 #include "ui/widgets/UIExtension.h"
 
+#include <string>
+
 namespace Proj_vemt::UI::MainMenu {
+
+namespace {
+NewGameSettleUICtrl& Ctrl() { return NewGameSettleUICtrl::Instance(); }
+} // namespace
 
 GameSettleUI::GameSettleUI() {
     UINode = Framework::EUINode::UIWindow;
@@ -28,80 +35,118 @@ GameSettleUI::GameSettleUI() {
 
 GameSettleUI::~GameSettleUI() = default;
 
-bool GameSettleUI::LevelWasNew() {
-    // The level has already moved on to the next one.
-    const LevelControl& level = LevelControl::I();
-    return level.CurLevel() - 1 >= level.MaxUnlockLevelIndex();
+void GameSettleUI::InitializeComponent() {
+    ScreenArt::Apply(gameObject.get());
+    btnNext = Get<Kelvo::Button>("btnNext");
+    btnRatioCoinAD = Get("btnRatioCoinAD");
+    objRatioV = Get("objRatioV");
+    imgRatioFlg = Get<Kelvo::RectTransform>("imgRatioFlg");
+    objbtnRatioCoinAD = Get("objbtnRatioCoinAD");
+    objRankContent = Get<UtilityMono::CircleListCtrlMono>("objRankContent");
+    rowTemplate = Get("RankItem_gs");
+    texRatio = Get<Kelvo::Text>("texRatio");
+    objCoin = Get("objCoin");
+    obj = Get("obj");
+    objRankScroll = Get("objRankScroll");
+    txt_star_num = Get<Kelvo::Text>("txt_star_num");
+    txt_curgold_num = Get<Kelvo::Text>("txt_curgold_num");
+    FlyObjs = Get("objFlyStars");
 }
 
 void GameSettleUI::SetUp() {
-    ScreenArt::Apply(gameObject.get());
+    // Hidden until the pop-in starts, so nothing shows at full size first.
+    Show(obj, false);
     nextPressed = false;
-    const int stars = LevelControl::I().curLevelGetStarNum;
-    ctrl.GameSettleInit(LevelWasNew(), stars);
-    const int shownStars = stars > 0 ? stars : ConfigMgr::Instance().settingConfig.InitStarNum;
-    ScreenText::Set(Get<Kelvo::Text>("txt_star_num"), "+" + std::to_string(ctrl.IsLevelUp ? shownStars : 0));
-    ScreenText::Set(Get<Kelvo::Text>("txt_curgold_num"), std::to_string(LevelControl::I().CurGoldNum()));
-    Show(Get("objRankScroll"), true);
-    Kelvo::SceneObject* content = Get("objRankContent");
-    Kelvo::SceneObject* slot = Get("rankslot");
-    if (content && slot) {
-        auto* list = content->GetComponent<UtilityMono::CircleListCtrlMono>();
-        if (!list) list = content->AddComponent<UtilityMono::CircleListCtrlMono>();
-        ctrl.InitRankList(list, *slot);
-    } else {
-        Framework::CLog::Error("GameSettleUI: the template has no rank list or row, the climb is not shown");
-    }
+    coinLayout = objCoin ? objCoin->GetComponent<UtilityMono::MidLayoutMono>() : nullptr;
+    Ctrl().GameSettleInit();
+    Show(objRankScroll, true);
+    if (objRankContent) objRankContent->StartRoutine(Ctrl().InitRankList(objRankContent, rowTemplate));
+}
+
+void GameSettleUI::RefreshCoinBlock() {
+    if (!Ctrl().IsLevelUp()) Show(objCoin, false);
+}
+
+void GameSettleUI::OpenLater() {
+    BaseUI::OpenLater();
+    AudioCtrl::Instance().PLayClip(AudioDefine::passLevelSound);
+    nextPressed = false;
+    RefreshCoinBlock();
+    SetUpMultiplier();
+    if (txt_star_num) txt_star_num->text = "+" + std::to_string(LevelControl::I().curLevelGetStarNum);
+    if (txt_curgold_num) txt_curgold_num->text = std::to_string(LevelControl::I().CurGoldNum());
     std::weak_ptr<BaseUI> self = weak_from_this();
-    PanelPop::In(Get("obj"), [self] {
+    UtilityMono::UtilityWays::Instance().UI_scaleShow(obj, [self] {
         if (auto screen = std::static_pointer_cast<GameSettleUI>(self.lock())) screen->AfterShow();
     });
 }
 
-void GameSettleUI::AfterShow() {
-    AudioCtrl::Instance().PLayClip(AudioDefine::passLevelSound);
-    if (auto* next = Get<Kelvo::Button>("btnNext")) Framework::UIExtension::AddClick(next, [this] { OnNext(); });
-    FlyStars();
-}
-
-void GameSettleUI::FlyStars() {
-    RankItemMono* player = ctrl.PlayerRow();
-    Kelvo::SceneObject* stars = Get("objFlyStars");
-    if (!player || !stars || !player->rowItem || !player->rowItem->starTrans) {
-        ctrl.StartMove();
+void GameSettleUI::SetUpMultiplier() {
+    if (!Ctrl().IsLevelUp()) {
+        Show(objbtnRatioCoinAD, false);
         return;
     }
-    Show(stars, true);
     std::weak_ptr<BaseUI> self = weak_from_this();
-    tweenStar = std::make_unique<UtilityMono::FlyCoinAnima>(stars, player->rowItem->starTrans->position(), nullptr, [self] {
-        if (auto screen = std::static_pointer_cast<GameSettleUI>(self.lock())) screen->ctrl.StartMove();
+    Ctrl().RatioAnimVInit(objRatioV, imgRatioFlg, [self](int ratio) {
+        if (auto screen = std::static_pointer_cast<GameSettleUI>(self.lock())) screen->OnRatio(ratio);
     });
-    tweenStar->StartFlyCoin();
+    Show(objbtnRatioCoinAD, true);
+}
+
+void GameSettleUI::OnRatio(int ratio) {
+    // The table's text carries the multiplication sign itself.
+    ScreenText::Set(texRatio, ScreenText::Format("SettleUI_Receive", ratio));
+}
+
+void GameSettleUI::AfterShow() {
+    NewGameSettleUICtrl& ctrl = Ctrl();
+    ctrl.isOpenLater = true;
+    if (ctrl.loadRankItemCom) ctrl.StartMove();
+    if (btnNext) Framework::UIExtension::AddClick(btnNext, [this] { OnNext(); });
+    if (auto* video = btnRatioCoinAD ? btnRatioCoinAD->GetComponent<Framework::Tools::UIVideoBtn>() : nullptr) {
+        video->AddVideoBtnEvent([](bool ready) {
+            if (!ready) return;
+            AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
+            if (Ctrl().ratioAnimTw) Ctrl().ratioAnimTw->Pause();
+        });
+        video->AddVideoPlayCallBack([this](bool watched) {
+            if (!watched) {
+                if (Ctrl().ratioAnimTw) Ctrl().ratioAnimTw->Play();
+                return;
+            }
+            if (nextPressed) return;
+            nextPressed = true;
+            Ctrl().GetRatioAdd();
+            Leave();
+        });
+    }
+    if (obj) obj->transform()->setLocalScale(glm::vec3(1));
+    interactive = true;
 }
 
 void GameSettleUI::OnNext() {
     if (nextPressed) return;
-    nextPressed = true;
     AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    PanelPop::Out(Get("obj"), [self] {
-        if (auto screen = self.lock()) screen->CloseSelf();
-    });
+    nextPressed = true;
+    Leave();
+}
+
+void GameSettleUI::Leave() {
+    LevelControl::I().Level_Start();
+    CloseSelf();
+    AdControl::Instance().ShowInsertAD();
 }
 
 void GameSettleUI::CloseBefore() {
     BaseUI::CloseBefore();
-    if (tweenStar) tweenStar->KillAnimaSqe();
-    tweenStar.reset();
-    ctrl.CloseUIBefore();
-    LevelControl::I().Level_ReStart();
+    Ctrl().CloseUIBefore();
 }
 
 void GameSettleUI::Dispose() {
-    if (tweenStar) tweenStar->KillAnimaSqe();
-    tweenStar.reset();
-    ctrl.CloseUIBefore();
     BaseUI::Dispose();
+    interactive = false;
+    objRankContent = nullptr;
+    rowTemplate = nullptr;
 }
 
 } // namespace Proj_vemt::UI::MainMenu

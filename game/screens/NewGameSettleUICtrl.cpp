@@ -4,164 +4,255 @@
 #include "data/numbers/BigNumExtension.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/config/ConfigMgr.h"
+#include "game/features/rank/RankClimb.h"
 #include "game/features/rank/RankControl.h"
 #include "game/items/ConfigHelper.h"
+#include "game/level/LevelControl.h"
 #include "game/screens/RankItemMono.h"
 #include "game/screens/RankItem_gs.h"
 #include "game/screens/ScreenArt.h"
-#include "game/widgets/CircleListCtrlMono.h"
+#include "game/widgets/UtilityWays.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Proj_vemt::UI::MainMenu {
 
-using Framework::BigInteger;
 using Framework::CLog;
 
 namespace {
 
-const Framework::LogColor green{0, 1, 0, 1};
+constexpr Framework::LogColor kGreen{0, 1, 0, 1};
 
-float Seconds(int milliseconds, float fallback) { return milliseconds > 0 ? static_cast<float>(milliseconds) / 1000.0f : fallback; }
-
-int Gap(const std::vector<int>& gaps, std::size_t i, int fallback) { return gaps.size() > i ? gaps[i] : fallback; }
+int Setting(const std::vector<int>& values, std::size_t i, int fallback) {
+    return i < values.size() ? values[i] : fallback;
+}
 
 DymicRankInfo MakeRankInfo() {
-    const NewRankSettingConfig& config = ConfigMgr::Instance().newRankSettingConfig;
+    const NewRankSettingConfig& rank = ConfigMgr::Instance().newRankSettingConfig;
     return DymicRankInfo(
-        Gap(config.GM_RankGapRe, 0, 1), Gap(config.GM_RankGapRe, 1, 3), config.rankAnimUpMaxNum,
-        [](int count, bool) { return ConfigHelper::RandAIInfo(count, RankControl::I().isUseCountryFlg); },
-        [](const BigInteger& score) { return Framework::BigNumExtension::BigToString(score); });
+        Setting(rank.GM_RankGapRe, 0, 1), Setting(rank.GM_RankGapRe, 1, 3), rank.rankAnimUpMaxNum,
+        [](int count, bool) { return ConfigHelper::RandAIInfo(count, false); },
+        [](const Framework::BigInteger& score) { return Framework::BigNumExtension::BigToString(score); });
 }
 
 } // namespace
 
 NewGameSettleUICtrl::NewGameSettleUICtrl() : rankInfo(MakeRankInfo()) {
-    const NewRankSettingConfig& config = ConfigMgr::Instance().newRankSettingConfig;
-    sliderMaxT = Seconds(config.rankSliderT, 2.5f);
-    perSliderT = Seconds(config.perItemSliderT, 0.25f);
-    moveDownOneT = Seconds(config.moveDownOneT, 0.2f);
-    playerItemScaleV = config.playerItemscaleV > 0 ? static_cast<float>(config.playerItemscaleV) / 10.0f : 1.2f;
+    const NewRankSettingConfig& rank = ConfigMgr::Instance().newRankSettingConfig;
+    sliderMaxT = static_cast<float>(rank.rankSliderT) / 1000;
+    perSliderT = static_cast<float>(rank.perItemSliderT) / 1000;
+    moveDownOneT = static_cast<float>(rank.moveDownOneT) / 1000;
+    playerItemScaleT = static_cast<float>(rank.playerItemScaleT) / 1000;
+    playerItemScaleV = static_cast<float>(rank.playerItemscaleV) / 10;
+    upInfoHideT = static_cast<float>(rank.upInfoHidT) / 1000;
+    const SettingConfig& settings = ConfigMgr::Instance().settingConfig;
+    ratioV = settings.ratioAnimV_f;
+    ratioAnimT = static_cast<float>(settings.GSRatioAnimT) / 1000;
 }
 
-NewGameSettleUICtrl::~NewGameSettleUICtrl() { CloseUIBefore(); }
+// ---- settlement ---------------------------------------------------------------------------
 
-void NewGameSettleUICtrl::GameSettleInit(bool isLevelUp, int stars) {
+bool NewGameSettleUICtrl::IsFirstPass() {
+    const LevelControl& level = LevelControl::I();
+    const int played = level.PlayedLevel();
+    return played > 0 && played >= level.MaxUnlockLevelIndex();
+}
+
+void NewGameSettleUICtrl::GameSettleInit() {
     RankControl& rank = RankControl::I();
+    LevelControl& level = LevelControl::I();
     lastScore = rank.CurPlayerScore();
-    IsLevelUp = isLevelUp;
-    if (IsLevelUp) rank.AddPlayerScore(stars);
+    const int played = level.PlayedLevel();
+    isLevelUp = IsFirstPass();
+    if (isLevelUp) {
+        level.SetMaxUnlockLevelIndex(played + 1);
+        rank.AddPlayerScore(level.curLevelGetStarNum);
+    }
+    const LevelConfig* row = level.GetPlayedLevelConfig();
+    normalCoin_ = row ? row->goldReward : 0;
 }
 
 void NewGameSettleUICtrl::ApplyRankUp() {
     RankControl& rank = RankControl::I();
     const int held = rank.CurPlayerRank();
-    const int rise = IsLevelUp ? ConfigHelper::GetRandomRankDownNum(held) : 0;
-    climb = RankClimb::ApplyRankUp(held, IsLevelUp, rise, ConfigMgr::Instance().PlayerInitRank());
+    const int rise = isLevelUp ? ConfigHelper::GetRandomRankDownNum(held) : 0;
+    const RankClimb climb = RankClimb::ApplyRankUp(held, isLevelUp, rise, ConfigMgr::Instance().PlayerInitRank());
+    lastRank_ = climb.lastRank;
+    if (!isLevelUp) return;
     rank.SetCurPlayerRank(climb.curRank);
-    CLog::LogByColor(green, "lastRank:" + std::to_string(climb.lastRank));
-    CLog::LogByColor(green, "lastScore:" + Framework::BigNumExtension::BigToString(lastScore));
-    CLog::LogByColor(green, "curRank:" + std::to_string(climb.curRank));
-    CLog::LogByColor(green, "curScore:" + Framework::BigNumExtension::BigToString(rank.CurPlayerScore()));
-    CLog::LogByColor(green, "upRank:" + std::to_string(climb.Rise()));
+    using Framework::BigNumExtension;
+    CLog::LogByColor(kGreen, "lastRank:" + std::to_string(lastRank_));
+    CLog::LogByColor(kGreen, "lastScore:" + BigNumExtension::BigToString(lastScore));
+    CLog::LogByColor(kGreen, "curRank:" + std::to_string(rank.CurPlayerRank()));
+    CLog::LogByColor(kGreen, "curScore:" + BigNumExtension::BigToString(rank.CurPlayerScore()));
+    CLog::LogByColor(kGreen, "upRank:" + std::to_string(climb.Rise()));
 }
 
-RankItemMono* NewGameSettleUICtrl::MakeRow(const Kelvo::SceneObject& rowTemplate, Kelvo::SceneObject* parent) {
-    Kelvo::SceneObject* object = Kelvo::Object::Instantiate(rowTemplate, parent->transform());
-    object->SetActive(true);
-    ScreenArt::Apply(object);
-    auto view = std::make_unique<RankItem_gs>();
-    view->InstantiateNoNewItem(object);
-    auto* row = object->AddComponent<RankItemMono>();
-    row->rowItem = view.get();
-    views.push_back(std::move(view));
-    rowRefs.emplace_back(row);
-    return row;
-}
+// ---- rank list ----------------------------------------------------------------------------
 
-void NewGameSettleUICtrl::InitRankList(UtilityMono::CircleListCtrlMono* list, const Kelvo::SceneObject& rowTemplate) {
+RankItemMono* NewGameSettleUICtrl::PlayerRow() const { return playerRow.get(); }
+
+Kelvo::Routine NewGameSettleUICtrl::InitRankList(UtilityMono::CircleListCtrlMono* list, Kelvo::SceneObject* rowTemplate) {
     rankList = list;
-    rankRows.clear();
+    rankRows = std::make_shared<UtilityMono::CircleListCtrlMono::ItemList>();
+    loadRankItemCom = false;
     ApplyRankUp();
-    if (!list) return;
     const RankControl& rank = RankControl::I();
-    rankEntries.clear();
-    for (const std::string& text : rankInfo.InitRandomRankInfo(listCanShowNum, climb.lastRank, lastScore, climb.curRank,
-                                                                rank.CurPlayerScore()))
-        rankEntries.emplace_back(text);
-    CLog::LogByColor(green, "InitRankList:" + std::to_string(rankEntries.size()));
-    Kelvo::SceneObject* content = list->sceneObject();
-    for (int i = 0; i <= listCanShowNum; ++i) {
-        RankItemMono* row = MakeRow(rowTemplate, content);
-        row->BindItem(row->rowItem);
-        rankRows.push_back(row);
+    rankEntries = std::make_shared<UtilityMono::CircleListCtrlMono::DataQueue>();
+    for (const std::string& entry : rankInfo.InitRandomRankInfo(listCanShowNum, lastRank_, lastScore,
+                                                                rank.CurPlayerRank(), rank.CurPlayerScore()))
+        rankEntries->emplace_back(entry);
+    CLog::LogByColor(kGreen, "InitRankList:" + std::to_string(rankEntries->size()));
+    // The routine runs on the list's object: it ends with the screen.
+    for (int i = 0; i < listCanShowNum + 2; ++i) {
+        if (rowTemplate) OnRankItemSpawned(Kelvo::Object::Instantiate(*rowTemplate, list->transform()));
+        co_await Kelvo::WaitForEndOfFrame();
     }
-    RankItemMono* player = MakeRow(rowTemplate, content);
-    playerRow = player;
-    const UtilityMono::HeDataType entry(rank.GetCurPlayerRankInfo(climb.lastRank, rank.CurPlayerScore()));
-    player->BindItem(player->rowItem, rank.CurPlayerScore() - lastScore, entry, climb.curRank, climb.Rise(), list);
+}
+
+void NewGameSettleUICtrl::OnRankItemSpawned(Kelvo::SceneObject* row) {
+    if (!row) return;
+    UtilityMono::CircleListCtrlMono* list = rankList.get();
+    if (!list || !rankRows) {
+        Kelvo::Object::Destroy(row);
+        return;
+    }
+    row->SetActive(true);
+    auto* mono = row->GetComponent<RankItemMono>();
+    if (!mono) mono = row->AddComponent<RankItemMono>();
+    ScreenArt::Apply(row);
+    auto view = std::make_shared<RankItem_gs>();
+    view->InstantiateNoNewItem(row);
+    views.push_back(view);
+    if (rankRows->size() != static_cast<std::size_t>(listCanShowNum + 1)) {
+        mono->BindItem(view);
+        rankRows->push_back(mono);
+        return;
+    }
+    const RankControl& rank = RankControl::I();
+    playerRow = mono;
+    mono->BindItem(view, rank.CurPlayerScore() - lastScore, rank.GetCurPlayerRankInfo(lastRank_, rank.CurPlayerScore()),
+                   rank.CurPlayerRank(), lastRank_ - rank.CurPlayerRank(), list);
     list->AddMoveStopEventListener([this] { OnListMoveEnd(); });
     list->AddShowNewDataEventListener([this] {
-        if (RankItemMono* row = playerRow.get()) row->UpRank();
+        if (RankItemMono* player = playerRow.get()) player->UpRank();
     });
     list->SetInitData(sliderMaxT, perSliderT, 0);
-    list->InitItems(&rankRows, &rankEntries, false);
-    // The player's row starts over the entry of the old rank, drawn above all.
-    for (UtilityMono::CircleListItemMono* item : rankRows) {
-        auto* row = static_cast<RankItemMono*>(item);
-        if (row->RankIndex() != climb.lastRank) continue;
-        player->SetRectInspector();
-        player->RectTrans()->setAnchoredPosition(row->RectTrans()->anchoredPosition());
+    list->InitItems(rankRows, rankEntries, false);
+    // The player's row starts over the entry it held before the climb, drawn above the rows.
+    for (UtilityMono::CircleListItemMono* item : *rankRows) {
+        auto* other = static_cast<RankItemMono*>(item);
+        if (other->RankIndex() != lastRank_ || !other->RectTrans() || !mono->RectTrans()) continue;
+        mono->SetRectInspector();
+        mono->RectTrans()->setAnchoredPosition(other->RectTrans()->anchoredPosition());
         break;
     }
-    player->transform()->SetAsLastSibling();
+    row->transform()->SetAsLastSibling();
+    loadRankItemCom = true;
+    if (isOpenLater) StartMove();
 }
 
 void NewGameSettleUICtrl::StartMove() {
     RankItemMono* player = playerRow.get();
-    if (!player || !rankList) return;
-    if (rankEntries.empty()) {
+    UtilityMono::CircleListCtrlMono* list = rankList.get();
+    if (!player || !list) return;
+    if (!rankEntries || rankEntries->empty()) {
         OnListMoveEnd();
         return;
     }
-    player->PlaySpecialShowAnim(playerItemScaleV, player->RectTrans()->anchoredPosition().y, false,
-                                   [list = rankList] {
-                                       if (auto* alive = list.get()) alive->StartMove();
-                                   });
+    const float y = player->RectTrans() ? player->RectTrans()->anchoredPosition().y : 0;
+    Kelvo::ObjectRef<UtilityMono::CircleListCtrlMono> slide(list);
+    player->PlaySpecialShowAnim(playerItemScaleV, y, false, playerItemScaleT, [slide] {
+        if (UtilityMono::CircleListCtrlMono* target = slide.get()) target->StartMove();
+    });
 }
 
 void NewGameSettleUICtrl::OnListMoveEnd() {
     RankItemMono* player = playerRow.get();
-    if (!player) return;
-    const int curRank = RankControl::I().CurPlayerRank();
-    player->SetRank(curRank);
-    bool settled = false;
-    for (UtilityMono::CircleListItemMono* item : rankRows) {
+    if (!player || !rankRows) return;
+    const int rank = RankControl::I().CurPlayerRank();
+    player->SetRank(rank);
+    for (UtilityMono::CircleListItemMono* item : *rankRows) {
         auto* row = static_cast<RankItemMono*>(item);
-        const int rowRank = row->RankIndex();
-        if (rowRank == curRank) {
-            settled = true;
-            player->PlaySpecialShowAnim(1.0f, row->RectTrans()->anchoredPosition().y, true, [this] {
-                if (onClimbEnd) onClimbEnd();
-            });
-        }
-        if (rowRank >= curRank) row->MoveToNext(moveDownOneT);
+        if (row->RankIndex() == rank && row->RectTrans())
+            player->PlaySpecialShowAnim(1, row->RectTrans()->anchoredPosition().y, true, playerItemScaleT, {});
+        if (row->RankIndex() >= rank) row->MoveToNext(moveDownOneT);
     }
-    if (!settled && onClimbEnd) onClimbEnd();
 }
 
+// ---- multiplier ---------------------------------------------------------------------------
+
+void NewGameSettleUICtrl::RatioAnimVInit(Kelvo::SceneObject* cellsRoot, Kelvo::RectTransform* pointer,
+                                         std::function<void(int)> callback) {
+    ratioCells.clear();
+    onRatioChanged = std::move(callback);
+    for (std::size_t i = 0; i < ratioV.size(); ++i) {
+        Kelvo::SceneObject* cell = cellsRoot && static_cast<int>(i) < cellsRoot->childCount()
+                                       ? cellsRoot->GetChild(static_cast<int>(i))
+                                       : nullptr;
+        ratioCells.emplace_back(cell ? cell->GetComponent<Kelvo::RectTransform>() : nullptr);
+        if (!cell) continue;
+        if (auto* caption = cell->GetComponentInChildren<Kelvo::Text>(true)) {
+            caption->text = "×" + std::to_string(ratioV[i]);
+            caption->sceneObject()->SetActive(true);
+        }
+    }
+    UtilityMono::UtilityWays::KillTween(ratioAnimTw, true);
+    ratioPointer = pointer;
+    Kelvo::RectTransform* first = ratioCells.empty() ? nullptr : ratioCells.front().get();
+    Kelvo::RectTransform* last = ratioCells.empty() ? nullptr : ratioCells.back().get();
+    if (!pointer || !first || !last) return;
+    SetPointerX(first->anchoredPosition().x - first->width() * 0.5f);
+    const float seconds = ratioAnimT > 0 ? ratioAnimT : 1.0f; // an endless sweep of no length never moves
+    ratioAnimTw = Kelvo::Tween::To<float>([this] { return GetPointerX(); }, [this](float x) { SetPointerX(x); },
+                                          last->anchoredPosition().x + last->width() * 0.5f, seconds);
+    ratioAnimTw->SetLoops(-1, Kelvo::LoopType::Yoyo)->SetEase(Kelvo::Ease::Linear);
+}
+
+float NewGameSettleUICtrl::GetPointerX() const {
+    const Kelvo::RectTransform* pointer = ratioPointer.get();
+    return pointer ? pointer->anchoredPosition().x : 0;
+}
+
+void NewGameSettleUICtrl::SetPointerX(float x) {
+    Kelvo::RectTransform* pointer = ratioPointer.get();
+    if (!pointer) return;
+    pointer->setAnchoredPosition({x, pointer->anchoredPosition().y});
+    UpdateRatio();
+}
+
+void NewGameSettleUICtrl::UpdateRatio() {
+    const float x = GetPointerX();
+    for (std::size_t i = 0; i < ratioCells.size(); ++i) {
+        const Kelvo::RectTransform* cell = ratioCells[i].get();
+        if (!cell) return;
+        if (std::abs(x - cell->anchoredPosition().x) <= cell->width() * 0.5f) {
+            curRatio = ratioV[i];
+            break;
+        }
+    }
+    if (onRatioChanged) onRatioChanged(curRatio);
+}
+
+void NewGameSettleUICtrl::GetRatioAdd() { LevelControl::I().AddGold(normalCoin_ * (curRatio - 1)); }
+
 void NewGameSettleUICtrl::CloseUIBefore() {
-    for (const auto& ref : rowRefs)
-        if (RankItemMono* row = ref.get()) row->Recycle();
-    rowRefs.clear();
-    rankRows.clear();
+    UtilityMono::UtilityWays::KillTween(ratioAnimTw, false);
+    onRatioChanged = {};
+    if (rankRows)
+        for (UtilityMono::CircleListItemMono* row : *rankRows) static_cast<RankItemMono*>(row)->Recycle();
+    rankRows.reset();
+    if (RankItemMono* player = playerRow.get()) player->Recycle();
     playerRow = nullptr;
-    if (auto* list = rankList.get()) list->Unbind();
     rankList = nullptr;
-    for (auto& view : views) view->Dispose();
     views.clear();
-    onClimbEnd = nullptr;
+    loadRankItemCom = false;
+    isOpenLater = false;
 }
 
 } // namespace Proj_vemt::UI::MainMenu

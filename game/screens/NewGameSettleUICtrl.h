@@ -1,75 +1,95 @@
 #pragma once
-// NewGameSettleUICtrl — the logic of the settle screen's rank scroller: a
-// newly passed level adds its stars to the rank score and lifts the rank,
-// and a short list of computer entries made around the old and new rank
-// slides under the player's row, the row's rank counting up as entries
-// scroll in, until it settles on its new place and the rows below move
-// down one.
+// NewGameSettleUICtrl — the logic behind the multiplier settle screen
+// (GameSettleUI): the level-up test and the rank climb of a first pass, the
+// short rank list in which the player's row climbs past the computer rows,
+// the sweeping multiplier bar a video can claim, and the clean-up at close.
 //
-// The rows are copies of a row template under the list's content; the
-// controller owns their views and recycles them at CloseUIBefore (a closed
-// screen's rows hear no skin change).
+// The level flow has already reported the pass and moved the level on when
+// the screen opens, so the settlement does neither again. A first pass is
+// one of the newest level: the played level at or above the highest level
+// passed before (kept in the level record, raised here). The multiplier
+// applies to the level's own gold reward.
 #include "data/numbers/BigInteger.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/tween/TweenTypes.h"
 #include "game/features/rank/DymicRankInfo.h"
-#include "game/features/rank/RankClimb.h"
 #include "game/widgets/CircleListCtrlMono.h"
-#include "game/screens/RankItemMono.h"
-#include "game/widgets/HeDataType.h"
+#include "game/widgets/SingleClass.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace Kelvo {
+class RectTransform;
 class SceneObject;
-}
+} // namespace Kelvo
 
 namespace Proj_vemt::UI::MainMenu {
 
+class RankItemMono;
 class RankItem_gs;
 
-class NewGameSettleUICtrl {
+class NewGameSettleUICtrl : public UtilityMono::SingleClass<NewGameSettleUICtrl> {
 public:
     static constexpr int listCanShowNum = 6;
 
     NewGameSettleUICtrl();
-    ~NewGameSettleUICtrl();
 
-    // The level just passed: a new one adds its stars to the rank score.
-    void GameSettleInit(bool isLevelUp, int stars);
-    // The rank climb, its entries and the rows (the player's last, laid over
-    // the entry of the old rank) under list, made from rowTemplate.
-    void InitRankList(UtilityMono::CircleListCtrlMono* list, const Kelvo::SceneObject& rowTemplate);
-    // The player's row grows, then the list slides (the stars have landed).
+    // ---- settlement ---------------------------------------------------------------------
+    // The level just played is the newest one: passing it lifts the rank.
+    static bool IsFirstPass();
+    void GameSettleInit();
+    bool IsLevelUp() const { return isLevelUp; }
+    int normalCoin() const { return normalCoin_; }
+    int lastRank() const { return lastRank_; }
+    // The rank step of a first pass (public for the tests).
+    void ApplyRankUp();
+
+    // ---- rank list ----------------------------------------------------------------------
+    // Builds the rows over eight frames from rowTemplate (a RankItem_gs),
+    // then places the player's row; run on the list's own object.
+    Kelvo::Routine InitRankList(UtilityMono::CircleListCtrlMono* list, Kelvo::SceneObject* rowTemplate);
+    bool loadRankItemCom = false;
+    bool isOpenLater = false;
+    // The player's row grows, then the list slides past the overtaken rows.
     void StartMove();
+    RankItemMono* PlayerRow() const;
+    const std::shared_ptr<UtilityMono::CircleListCtrlMono::ItemList>& RankRows() const { return rankRows; }
+
+    // ---- multiplier ---------------------------------------------------------------------
+    void RatioAnimVInit(Kelvo::SceneObject* cellsRoot, Kelvo::RectTransform* pointer, std::function<void(int)> callback);
+    int curRatio = 0;
+    Kelvo::TweenPtr ratioAnimTw;
+    void UpdateRatio();
+    // Adds the level's gold times (multiplier - 1).
+    void GetRatioAdd();
+
     void CloseUIBefore();
 
-    bool IsLevelUp = false;
-    const RankClimb& Climb() const { return climb; }
-    RankItemMono* PlayerRow() const { return playerRow.get(); }
-    const std::vector<UtilityMono::CircleListItemMono*>& Rows() const { return rankRows; }
-    // Told when the player's row has settled on its rank.
-    std::function<void()> onClimbEnd;
-
 private:
-    void ApplyRankUp();
-    RankItemMono* MakeRow(const Kelvo::SceneObject& rowTemplate, Kelvo::SceneObject* parent);
+    void OnRankItemSpawned(Kelvo::SceneObject* row);
     void OnListMoveEnd();
+    float GetPointerX() const;
+    void SetPointerX(float x);
 
+    bool isLevelUp = false;
+    int lastRank_ = 0;
     Framework::BigInteger lastScore;
-    RankClimb climb;
+    int normalCoin_ = 0;
     DymicRankInfo rankInfo;
-    std::deque<UtilityMono::HeDataType> rankEntries;
+    std::shared_ptr<UtilityMono::CircleListCtrlMono::DataQueue> rankEntries;
     Kelvo::ObjectRef<UtilityMono::CircleListCtrlMono> rankList;
-    std::vector<std::unique_ptr<RankItem_gs>> views;
-    // The computer rows in the list's order (the list reorders them).
-    std::vector<UtilityMono::CircleListItemMono*> rankRows;
-    // Every row; the screen's objects may be gone before it closes.
-    std::vector<Kelvo::ObjectRef<RankItemMono>> rowRefs;
+    std::shared_ptr<UtilityMono::CircleListCtrlMono::ItemList> rankRows;
     Kelvo::ObjectRef<RankItemMono> playerRow;
-    float sliderMaxT, perSliderT, moveDownOneT, playerItemScaleV;
+    std::vector<std::shared_ptr<RankItem_gs>> views;
+    float sliderMaxT, perSliderT, moveDownOneT, playerItemScaleT, playerItemScaleV, upInfoHideT;
+    std::vector<int> ratioV;
+    float ratioAnimT;
+    std::vector<Kelvo::ObjectRef<Kelvo::RectTransform>> ratioCells;
+    Kelvo::ObjectRef<Kelvo::RectTransform> ratioPointer;
+    std::function<void(int)> onRatioChanged;
 };
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -1,53 +1,79 @@
 #include "game/screens/RankItemMono.h"
 
-#include "game/screens/RankItem_gs.h"
-#include "game/widgets/CircleListCtrlMono.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/tween/UITweens.h"
+#include "game/widgets/UtilityWays.h"
 
 namespace Proj_vemt::UI::MainMenu {
 
-void RankItemMono::BindItem(RankItem_gs* view) {
-    rowItem = view;
-    if (rowItem) rowItem->SetData(Framework::BigInteger(0), false, 0, 0);
+void RankItemMono::BindItem(std::shared_ptr<RankItem_gs> row) {
+    view = std::move(row);
+    isPlayer = false;
+    if (view) view->SetData(Framework::BigInteger(0), false, 0, 0);
 }
 
-void RankItemMono::BindItem(RankItem_gs* view, const Framework::BigInteger& scoreGain,
-                            const UtilityMono::HeDataType& entry, int finalRank, int placesClimbed,
-                            UtilityMono::CircleListCtrlMono* list) {
-    rowItem = view;
-    if (rowItem) rowItem->SetData(scoreGain, true, finalRank, placesClimbed);
-    ObjBindItemMonoCtrl(entry, list);
+void RankItemMono::BindItem(std::shared_ptr<RankItem_gs> row, const Framework::BigInteger& scoreGain,
+                            const std::string& entry, int curRank, int rise, UtilityMono::CircleListCtrlMono* list) {
+    view = std::move(row);
+    isPlayer = true;
+    if (view) view->SetData(scoreGain, true, curRank, rise);
+    ObjBindItemMonoCtrl(UtilityMono::HeDataType(entry), list);
 }
 
 void RankItemMono::ShowRecord(const UtilityMono::HeDataType& record) {
-    if (rowItem) rowItem->RefreshDataShow(record.data_str);
+    if (view) view->RefreshDataShow(record.data_str);
 }
 
-int RankItemMono::RankIndex() const { return rowItem && rowItem->Data ? rowItem->rankIndex : 0; }
+int RankItemMono::RankIndex() const { return view && view->Data ? view->rankIndex : 0; }
 
 void RankItemMono::SetRank(int rank) {
-    if (rowItem) rowItem->SetRank(rank);
+    if (view) view->SetRank(rank);
 }
 
-void RankItemMono::UpRank() { SetRank(RankIndex() - 1); }
-
-void RankItemMono::MoveToNext(float seconds) {
-    CircleListItemMono::MoveToNext(seconds);
+void RankItemMono::MoveToNext(float duration) {
+    CircleListItemMono::MoveToNext(duration);
     SetRank(RankIndex() + 1);
 }
 
-void RankItemMono::PlaySpecialShowAnim(float scale, float y, bool final, std::function<void()> done) {
-    if (rowItem) rowItem->PlaySpecialShowAnim(scale, y, final, std::move(done));
-    else if (done) done();
+void RankItemMono::Update() {
+    // The player's row stays where the controller puts it.
+    if (!isPlayer) CircleListItemMono::Update();
 }
 
-void RankItemMono::UpdateFrame(float deltaSeconds) {
-    if (rowItem && rowItem->isPlayer) return;
-    CircleListItemMono::UpdateFrame(deltaSeconds);
+void RankItemMono::PlaySpecialShowAnim(float scale, float y, bool final, float seconds, std::function<void()> onDone) {
+    UtilityMono::UtilityWays::KillTween(scaleTween);
+    UtilityMono::UtilityWays::KillTween(moveTween);
+    Kelvo::RectTransform* rect = RectTrans();
+    if (!rect) return;
+    scaleTween = Kelvo::UITweens::DOScale(*transform(), scale, seconds);
+    moveTween = Kelvo::UITweens::DOAnchorPosY(*rect, y, seconds);
+    Kelvo::ObjectRef<RankItemMono> self(this);
+    moveTween->OnComplete([self, final, onDone = std::move(onDone)] {
+        RankItemMono* row = self.get();
+        if (!row) return;
+        if (final && row->view) {
+            row->view->SetRank(row->view->finalRank);
+            for (const char* badge : {"imgRankUpShow", "imgScoreShow"})
+                if (auto* group = row->view->Get<Kelvo::CanvasGroup>(badge)) group->alpha = 0;
+        }
+        if (onDone) onDone();
+    });
 }
 
 void RankItemMono::Recycle() {
-    if (ctrlMono) ctrlMono->isStartSlider = false;
-    if (rowItem) rowItem->Recycle();
+    if (Ctrl()) Ctrl()->isStartSlider = false;
+    if (view) view->Recycle();
+    view.reset();
+    UtilityMono::UtilityWays::KillTween(scaleTween);
+    UtilityMono::UtilityWays::KillTween(moveTween);
+}
+
+void RankItemMono::OnDestroy() {
+    UtilityMono::UtilityWays::KillTween(scaleTween);
+    UtilityMono::UtilityWays::KillTween(moveTween);
 }
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -1,36 +1,45 @@
 #pragma once
-// RankItemMono — a row of the settle screen's rank scroller: the circular
-// list's row around a RankItem_gs view. Computer rows slide with the list;
-// the player's row stays where it is put and only counts its rank up as
-// entries scroll in.
-#include "data/numbers/BigInteger.h"
+// RankItemMono — a row of the settle screen's climbing rank list: a circular
+// list row whose view is a RankItem_gs. Computer rows slide with the list;
+// the player's row stays out of it and is moved by the settle controller.
+#include "engine/tween/TweenTypes.h"
+#include "game/screens/RankItem_gs.h"
 #include "game/widgets/CircleListItemMono.h"
+
+#include <functional>
+#include <memory>
 
 namespace Proj_vemt::UI::MainMenu {
 
-class RankItem_gs;
-
-class RankItemMono : public UtilityMono::CircleListItemMono {
+class RankItemMono final : public UtilityMono::CircleListItemMono {
 public:
-    // A computer row: its texts come from the list's records.
-    void BindItem(RankItem_gs* view);
-    // The player's row, shown with its own entry; it is not one of the
-    // list's rows.
-    void BindItem(RankItem_gs* view, const Framework::BigInteger& scoreGain, const UtilityMono::HeDataType& entry,
-                  int finalRank, int placesClimbed, UtilityMono::CircleListCtrlMono* list);
+    RankItem_gs* rowItem() const { return view.get(); }
+    bool IsPlayer() const { return isPlayer; }
 
+    // A computer row, shown empty until its entry arrives.
+    void BindItem(std::shared_ptr<RankItem_gs> row);
+    // The player's row: its gain, final rank and rise, and its first entry.
+    void BindItem(std::shared_ptr<RankItem_gs> row, const Framework::BigInteger& scoreGain, const std::string& entry,
+                  int curRank, int rise, UtilityMono::CircleListCtrlMono* list);
     void ShowRecord(const UtilityMono::HeDataType& record) override;
-    // The rank the row shows; 0 without a view or an entry.
+    // The view's entry rank; 0 without view or entry.
     int RankIndex() const;
     void SetRank(int rank);
-    void UpRank();
-    void MoveToNext(float seconds) override;
-    void PlaySpecialShowAnim(float scale, float y, bool final, std::function<void()> done);
-    void UpdateFrame(float deltaSeconds) override;
-    // Stops the list's slide and the view's animation and head action.
+    void UpRank() { SetRank(RankIndex() - 1); }
+    void MoveToNext(float duration) override;
+    // Scales to `scale` and moves to height y over `seconds`; with final the
+    // final rank shows and the rise marks go. onDone after.
+    void PlaySpecialShowAnim(float scale, float y, bool final, float seconds, std::function<void()> onDone);
     void Recycle();
 
-    RankItem_gs* rowItem = nullptr;
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<RankItem_gs> view;
+    bool isPlayer = false;
+    Kelvo::TweenPtr scaleTween, moveTween;
 };
 
 } // namespace Proj_vemt::UI::MainMenu

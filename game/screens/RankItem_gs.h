@@ -5,10 +5,8 @@
 // than the one the climb ends on. Recycling stops its head action as a
 // plain row's does.
 #include "data/numbers/BigInteger.h"
-#include "engine/tween/TweenTypes.h"
 #include "game/screens/RankItem.h"
 
-#include <functional>
 #include <string>
 
 namespace Proj_vemt::UI::MainMenu {
@@ -21,23 +19,9 @@ class RankItem_gs : public RankItem {
     void SetRank(int rank);
     // Texts come only from RefreshDataShow.
     void ShowData() override {}
-    // Stops the row's animation and its head action.
-    void Recycle() override;
-
-    // The player's row grows (or shrinks) to scale and moves to height y;
-    // with final it shows the rank the climb ends on and fades the badges
-    // that are showing. done runs when the animation ends.
-    void PlaySpecialShowAnim(float scale, float y, bool final, std::function<void()> done);
-    // How long the row takes to scale and move, and the badges to fade.
-    struct Timings {
-        float scaleSeconds = 0.3f;
-        float fadeSeconds = 0.5f;
-    };
-    static Timings TimingsFromConfig();
 
     int rankIndex = 0;
     int finalRank = 0;
-    Kelvo::TweenPtr rankSeq;
 
 private:
     void SetBadge(const char* group, const char* text, const std::string& caption, bool shown);

@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
 #include "game/level/LevelControl.h"
-#include "game/screens/GameSettleUI.h"
+#include "game/screens/NewGameSettleUICtrl.h"
 #include "game/screens/PanelPop.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
@@ -188,7 +188,7 @@ void SettleUI::CloseBefore() {
     StopPointer();
     // A newly passed level shows its rank climb next, which starts the level
     // when it closes; otherwise the next level starts now.
-    if (GameSettleUI::LevelWasNew() && Framework::GameFrameEntry::HaveModule<Framework::UIModule>() &&
+    if (NewGameSettleUICtrl::IsFirstPass() && Framework::GameFrameEntry::HaveModule<Framework::UIModule>() &&
         Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open("Proj_vemt.UI.MainMenu", "GameSettleUI"))
         return;
     LevelControl::I().Level_ReStart();

@@ -1,126 +1,120 @@
 #include "game/widgets/CircleListCtrlMono.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/widgets/CircleListItemMono.h"
 
-#include <algorithm>
-
 namespace UtilityMono {
 
-void CircleListCtrlMono::SetInitData(float maxSliderSeconds, float perSliderSeconds, float gapY) {
-    sliderMaxT = maxSliderSeconds;
-    perSliderT = perSliderSeconds;
-    itemGapY = gapY;
-}
+KELVO_REGISTER_COMPONENT_AS(CircleListCtrlMono, "CircleListCtrlMono")
 
 Kelvo::RectTransform* CircleListCtrlMono::ContentRect() {
     if (!contentRect) contentRect = GetComponent<Kelvo::RectTransform>();
-    return contentRect;
+    return contentRect.get();
 }
 
 float CircleListCtrlMono::topHideItemPosY() {
-    Kelvo::RectTransform* rect = ContentRect();
-    return rect ? rect->sizeDelta().y : 0.0f;
+    Kelvo::RectTransform* content = ContentRect();
+    return content ? content->height() : 0;
 }
 
-float CircleListCtrlMono::SlotY(int slot) { return topHideItemPosY() - rankItemPosOff() * static_cast<float>(slot + 1); }
+float CircleListCtrlMono::SlotY(int k) {
+    const float pitch = rankItemPosOff();
+    return itemGapY + pitch * static_cast<float>(listCanShowNum) - pitch * static_cast<float>(k + 1);
+}
 
-void CircleListCtrlMono::InitItems(std::vector<CircleListItemMono*>* rows, std::deque<HeDataType>* queue, bool autoStart) {
+void CircleListCtrlMono::SetInitData(float sliderMax, float perSlider, float gapY) {
+    sliderMaxT = sliderMax;
+    perSliderT = perSlider;
+    itemGapY = gapY;
+}
+
+void CircleListCtrlMono::InitItems(std::shared_ptr<ItemList> items, std::shared_ptr<DataQueue> queue, bool autoStart) {
     Kelvo::RectTransform* content = ContentRect();
     if (!content) return;
     if (!queue || queue->empty()) {
         Kelvo::Log::Error("Error[CircleListCtrlMono-InitItems]:展示的数据队列为空!!!");
         return;
     }
-    if (!rows || rows->size() < 2) {
+    if (!items || items->size() < 2) {
         Kelvo::Log::Error("Error[CircleListCtrlMono-InitItems]:用于展示的item列表为空!!!");
         return;
     }
-    if (queue->size() < rows->size() - 1) {
+    if (queue->size() < items->size() - 1) {
         Kelvo::Log::Error("Error[CircleListCtrlMono-InitItems]:数据队列的个数必须大于或者等于展示item的个数!!!：" +
-                          std::to_string(queue->size()) + ":" + std::to_string(rows->size()));
+                          std::to_string(queue->size()) + ":" + std::to_string(items->size()));
         return;
     }
-    Kelvo::RectTransform* first = rows->front()->RectTrans();
+    Kelvo::RectTransform* first = items->front() ? items->front()->RectTrans() : nullptr;
     if (!first) return;
-    const glm::vec2 rowSize = first->sizeDelta();
-    itemH = rowSize.y;
-    dataQueue = queue;
-    itemList = rows;
-    listCanShowNum = static_cast<int>(rows->size()) - 1;
-    content->setSizeDelta({rowSize.x, itemGapY + rankItemPosOff() * static_cast<float>(listCanShowNum)});
-    for (int i = static_cast<int>(rows->size()) - 1; i >= 0; --i) {
-        CircleListItemMono* row = (*rows)[static_cast<std::size_t>(i)];
-        if (!row->RectTrans() || !transform()) break;
-        row->transform()->SetParent(transform(), false);
+    const float rowWidth = first->width();
+    itemH = first->height();
+    dataQueue = std::move(queue);
+    itemList = std::move(items);
+    listCanShowNum = static_cast<int>(itemList->size()) - 1;
+    content->SetSizeWithCurrentAnchors(Kelvo::RectTransform::Axis::Horizontal, rowWidth);
+    content->SetSizeWithCurrentAnchors(Kelvo::RectTransform::Axis::Vertical,
+                                       itemGapY + rankItemPosOff() * static_cast<float>(listCanShowNum));
+    for (int i = static_cast<int>(itemList->size()) - 1; i >= 0; --i) {
+        CircleListItemMono* row = (*itemList)[static_cast<std::size_t>(i)];
+        Kelvo::RectTransform* rect = row ? row->RectTrans() : nullptr;
+        if (!rect || !sceneObject()) return;
+        rect->transform()->SetParent(content->transform(), false);
         row->SetRectInspector();
-        row->RectTrans()->setAnchoredPosition({0.0f, SlotY(i)});
-        row->transform()->SetAsFirstSibling();
-        if (i == static_cast<int>(rows->size()) - 1) {
+        rect->setAnchoredPosition({0, SlotY(i)});
+        rect->transform()->SetAsFirstSibling();
+        // The row in the slot below the bottom edge waits without a record.
+        if (i == static_cast<int>(itemList->size()) - 1) {
             row->ObjBindItemMonoCtrl(this);
-            continue;
+        } else {
+            row->ObjBindItemMonoCtrl(dataQueue->front(), this);
+            dataQueue->pop_front();
+            if (dataQueue->empty()) break;
         }
-        row->ObjBindItemMonoCtrl(queue->front(), this);
-        queue->pop_front();
-        if (queue->empty()) break;
     }
     if (autoStart) StartMove();
 }
 
 void CircleListCtrlMono::StartMove() {
     const std::size_t left = dataQueue ? dataQueue->size() : 0;
-    if (left == 0) {
+    if (left > 0) {
+        perT = std::min(perSliderT, sliderMaxT / static_cast<float>(left));
+        isStartSlider = perT > 0;
+    } else {
         perT = 0;
         isStartSlider = false;
-        return;
     }
-    perT = std::min(perSliderT, sliderMaxT / static_cast<float>(left));
-    isStartSlider = perT > 0;
 }
 
 void CircleListCtrlMono::StopMove() {
     if (!isStartSlider) return;
     isStartSlider = false;
-    if (itemList)
+    if (itemList) {
         for (std::size_t i = 0; i < itemList->size(); ++i)
-            if (Kelvo::RectTransform* rect = (*itemList)[i]->RectTrans())
-                rect->setAnchoredPosition({0.0f, SlotY(static_cast<int>(i))});
+            if (CircleListItemMono* row = (*itemList)[i]; row && row->RectTrans())
+                row->RectTrans()->setAnchoredPosition({0, SlotY(static_cast<int>(i))});
+    }
     if (onMoveStop) onMoveStop();
 }
 
 bool CircleListCtrlMono::GetNextInfo(HeDataType& record) {
     if (!dataQueue || dataQueue->empty()) return false;
-    record = std::move(dataQueue->front());
+    record = dataQueue->front();
     dataQueue->pop_front();
     if (onShowNewData) onShowNewData();
     return true;
 }
 
-void CircleListCtrlMono::TopItem(CircleListItemMono* row) {
+void CircleListCtrlMono::TopItem(CircleListItemMono* item) {
     if (!itemList) return;
-    auto at = std::find(itemList->begin(), itemList->end(), row);
-    if (at == itemList->end()) return;
-    itemList->erase(at);
-    itemList->insert(itemList->begin(), row);
-}
-
-void CircleListCtrlMono::Unbind() {
-    isStartSlider = false;
-    itemList = nullptr;
-    dataQueue = nullptr;
-    onMoveStop = nullptr;
-    onShowNewData = nullptr;
-}
-
-void CircleListCtrlMono::Update() {
-    if (!itemList) return;
-    // A row moved to the front during its step is not stepped twice.
-    const std::vector<CircleListItemMono*> rows = *itemList;
-    for (CircleListItemMono* row : rows) row->UpdateFrame(Kelvo::Time::deltaTime());
+    auto it = std::find(itemList->begin(), itemList->end(), item);
+    if (it == itemList->end()) return;
+    itemList->erase(it);
+    itemList->insert(itemList->begin(), item);
 }
 
 } // namespace UtilityMono

@@ -1,29 +1,26 @@
 #pragma once
-// CircleListCtrlMono — a column of equal slots that shows a long queue of
-// records with a few rows. While it slides every row steps down one slot
-// per step; a row that has left through the bottom takes the next record
-// and re-enters in the hidden slot above the top. The slide stops when a row
-// reaches the bottom and the queue is empty.
+// CircleListCtrlMono — a long list of records shown by a few recycled rows.
+// The rows stand in one column of equal slots on the content rectangle and,
+// while the list slides, step down one slot at a time; a row that leaves
+// through the bottom edge takes the next record from the queue and re-enters
+// in the hidden slot above the top. The slide stops when a row at the bottom
+// finds the queue empty.
 //
-//   list->SetInitData(maxSeconds, stepSeconds, gap);
-//   list->AddMoveStopEventListener(onStop);
-//   list->InitItems(rows, queue, false);   // lays out, fills the visible rows
-//   list->StartMove();
+// Geometry (rows anchored at the bottom centre): pitch P = itemH + itemGapY,
+// n = rows - 1 visible; content height H = itemGapY + P n; slot k (0..n) at
+// y = H - P (k + 1): slot 0 the top visible row, slot n just below the
+// bottom edge, y = H the hidden slot above the top. The list does not clip.
 //
-// Geometry: rows are anchored at the bottom centre of the content; with
-// pitch P = itemH + itemGapY and n visible rows the content is
-// itemGapY + P × n high and slot k lies at y = H − P × (k + 1): slots 0 … n−1
-// are visible top to bottom, slot n just below the bottom edge, y = H (the
-// top hidden slot) just above the top edge. The list does not clip.
-//
-// The queue and the rows belong to the caller; the list reads them in
-// place. Rows are driven by the list's own update, in list order.
-#include "engine/scene/Component.h"
-#include "game/widgets/HeDataType.h"
-
+// The row list and the record queue belong to the caller and are shared with
+// the list: it consumes the queue and reorders the rows in place.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/widgets/HeDataType.h"
 
 namespace Kelvo {
 class RectTransform;
@@ -33,49 +30,44 @@ namespace UtilityMono {
 
 class CircleListItemMono;
 
-class CircleListCtrlMono : public Kelvo::Component {
+class CircleListCtrlMono final : public Kelvo::Component {
 public:
-    // ---- set-up ------------------------------------------------------------------
-    void SetInitData(float maxSliderSeconds, float perSliderSeconds, float gapY);
-    void AddMoveStopEventListener(std::function<void()> action) { onMoveStop = std::move(action); }
-    void AddShowNewDataEventListener(std::function<void()> action) { onShowNewData = std::move(action); }
-    // Needs at least two rows and one record per visible row; logs and does
-    // nothing otherwise.
-    void InitItems(std::vector<CircleListItemMono*>* rows, std::deque<HeDataType>* queue, bool autoStart);
+    using ItemList = std::vector<CircleListItemMono*>;
+    using DataQueue = std::deque<HeDataType>;
 
-    // ---- the slide -----------------------------------------------------------------
-    void StartMove();
-    // Snaps the rows to their slots and raises the stop event (while sliding).
-    void StopMove();
-    // Takes the next record; raises the new-data event.
-    bool GetNextInfo(HeDataType& record);
-    // Puts the row first in the list order.
-    void TopItem(CircleListItemMono* row);
-    // Forgets the caller's rows, queue and actions (they are going away).
-    void Unbind();
-
-    // ---- geometry --------------------------------------------------------------------
-    Kelvo::RectTransform* ContentRect();
-    float topHideItemPosY();
-    float rankItemPosOff() const { return itemH + itemGapY; }
-    float SlotY(int slot);
-    float PerT() const { return perT; }
-
-    bool isStartSlider = false; // rows halt in place when cleared from outside
-    int listCanShowNum = 0;
-
-protected:
-    void Update() override;
-
-private:
-    Kelvo::RectTransform* contentRect = nullptr;
     float sliderMaxT = 0;
     float perSliderT = 0;
     float itemH = 0;
     float itemGapY = 0;
+    // Cleared from outside, it halts every row where it stands.
+    bool isStartSlider = false;
+    int listCanShowNum = 0;
     float perT = 0;
-    std::deque<HeDataType>* dataQueue = nullptr;
-    std::vector<CircleListItemMono*>* itemList = nullptr;
+
+    Kelvo::RectTransform* ContentRect();
+    float topHideItemPosY();
+    float rankItemPosOff() const { return itemH + itemGapY; }
+    // y of slot k.
+    float SlotY(int k);
+
+    void SetInitData(float sliderMax, float perSlider, float gapY);
+    void AddMoveStopEventListener(std::function<void()> callback) { onMoveStop = std::move(callback); }
+    void AddShowNewDataEventListener(std::function<void()> callback) { onShowNewData = std::move(callback); }
+    // Lays the rows out and fills the visible ones from the queue.
+    void InitItems(std::shared_ptr<ItemList> items, std::shared_ptr<DataQueue> queue, bool autoStart);
+    void StartMove();
+    // Stops a slide, snaps the rows to their slots and raises the stop event.
+    void StopMove();
+    // Takes the next record; false when the queue is empty.
+    bool GetNextInfo(HeDataType& record);
+    // Moves the row to the front of the row list.
+    void TopItem(CircleListItemMono* item);
+    const std::shared_ptr<ItemList>& Items() const { return itemList; }
+
+private:
+    Kelvo::ObjectRef<Kelvo::RectTransform> contentRect;
+    std::shared_ptr<DataQueue> dataQueue;
+    std::shared_ptr<ItemList> itemList;
     std::function<void()> onMoveStop;
     std::function<void()> onShowNewData;
 };

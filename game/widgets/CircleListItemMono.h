@@ -1,10 +1,12 @@
 #pragma once
-// CircleListItemMono — a row of a circular list: it steps down one slot at a
-// time while its list slides (or once, on MoveToNext), and re-enters at the
-// top with the next record after leaving through the bottom. Subclasses say
-// how a record is shown.
+// CircleListItemMono — a row of a CircleListCtrlMono: it steps itself down
+// one slot per step time while the list slides, re-enters at the top with
+// the next record when it has left through the bottom, and can be asked for
+// one single step (MoveToNext) while the list is idle. Subclasses show a
+// record (ShowRecord).
 #include "engine/scene/Component.h"
-#include "game/widgets/HeDataType.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/widgets/CircleListCtrlMono.h"
 
 namespace Kelvo {
 class RectTransform;
@@ -12,38 +14,41 @@ class RectTransform;
 
 namespace UtilityMono {
 
-class CircleListCtrlMono;
-
 class CircleListItemMono : public Kelvo::Component {
 public:
-    static constexpr float singleStepSeconds = 0.1f;
+    // One step of a single MoveToNext.
+    static constexpr float moveToNextT = 0.1f;
 
-    // Binds the row to a list and starts a fresh step from where it stands.
+    Kelvo::RectTransform* RectTrans();
+    CircleListCtrlMono* Ctrl() const { return ctrlMono.get(); }
+    float TargetPosY() const { return targetPosY; }
+
+    // Binds the row and starts a fresh step from where it stands.
     void ObjBindItemMonoCtrl(CircleListCtrlMono* ctrl);
     void ObjBindItemMonoCtrl(const HeDataType& record, CircleListCtrlMono* ctrl);
-    // Anchors and pivot at the bottom centre, scale 1, no rotation.
+    // Anchors and pivot at the bottom centre, unit scale, no rotation.
     void SetRectInspector();
-    // One step down, at singleStepSeconds (the argument is kept for callers).
-    virtual void MoveToNext(float seconds);
+    // One step down at the fixed 0.1 s, whatever the duration given.
+    virtual void MoveToNext(float duration);
     virtual void ShowRecord(const HeDataType& record) = 0;
-    // One frame of movement; the list calls it for its rows in list order.
-    virtual void UpdateFrame(float deltaSeconds);
-    Kelvo::RectTransform* RectTrans();
 
 protected:
-    void UpdateMove(float deltaSeconds);
-    CircleListCtrlMono* ctrlMono = nullptr;
+    void Update() override;
+    void UpdateMove();
 
-private:
-    bool TryShowNextData();
-    void PlaceAt(float y);
-    void FinishStep(float y);
-
-    Kelvo::RectTransform* rectTransform = nullptr;
+    Kelvo::ObjectRef<CircleListCtrlMono> ctrlMono;
     float moveTimer = 0;
     float targetPosY = 0;
     float startPosY = 0;
     bool isMoveToNext = false;
+
+private:
+    // Re-enters at the top with the next record; false when none is left.
+    bool TryShowNextData();
+    void FinishStep();
+    void PlaceAt(float y);
+
+    Kelvo::ObjectRef<Kelvo::RectTransform> rectTransform;
 };
 
 } // namespace UtilityMono

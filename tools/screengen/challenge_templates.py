@@ -10,6 +10,10 @@ atlases, every caption through the language table.
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "uitemplates"))
+import text_effects  # noqa: E402  (the shared title effects)
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "assets" / "UI" / "MainMenu"
 INK = [0.42, 0.227, 0.118, 1.0]
@@ -214,6 +218,7 @@ def rank_row(name, badges):
 def main():
     for template in (player_panel("begin"), player_panel("end"), rank_list(), rank_row("RankItem", False),
                      rank_row("RankItem_gs", True)):
+        text_effects.apply(template)
         path = OUT / (template["name"] + ".prefab")
         path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
         print("wrote", path)

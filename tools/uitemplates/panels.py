@@ -13,6 +13,8 @@ the texts in the template are only what shows before the language loads.
 import json
 import pathlib
 
+import text_effects
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "assets" / "UI" / "MainMenu"
 
@@ -303,6 +305,7 @@ def choose_ui():
 
 
 def write(template):
+    text_effects.apply(template)
     path = OUT / (template["name"] + ".prefab")
     path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
     print("wrote", path.relative_to(ROOT))

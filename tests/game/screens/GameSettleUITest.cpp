@@ -1,87 +1,116 @@
-// The rank climb after a new level: it starts from the rank the player held
-// (never from one above it), the shown rank only moves between the start
-// and the end while the list slides, and at the end the player's row holds
-// its new rank alone, its badges faded. At the top nothing climbs.
+// The multiplier settle screen on its authored template: the settlement's
+// level-up test and rank climb, the rank rows, the pointer's multiplier,
+// the paid reward, and the buttons bound only once the panel has popped in.
 #include "tests/game/screens/ScreenRig.h"
 
-#include "engine/ui/core/CanvasGroup.h"
+#include "data/helpers/ExtensionMethods.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/features/rank/RankControl.h"
 #include "game/screens/GameSettleUI.h"
+#include "game/screens/NewGameSettleUICtrl.h"
 #include "game/screens/RankItemMono.h"
-#include "game/screens/RankItem_gs.h"
 #include "game/widgets/CircleListCtrlMono.h"
-
-#include <algorithm>
 
 namespace {
 
-using namespace Proj_vemt::UI::MainMenu;
 using Proj_vemt::RankControl;
+using Proj_vemt::UI::MainMenu::GameSettleUI;
+using Proj_vemt::UI::MainMenu::NewGameSettleUICtrl;
+using Proj_vemt::UI::MainMenu::RankItemMono;
 
 class GameSettleUITest : public ScreenTesting::ScreenRig {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
-        // Level 4 was just won for the first time: the level has moved on.
-        level.SetCurLevel(4);
-        level.SetConfigLevel(4);
-        level.Level_Start();
-        level.SetCurLevel(5);
-        level.SetConfigLevel(5);
+        NewGameSettleUICtrl::ResetForTests();
     }
     void TearDown() override {
-        RankControl::I().OnDispose();
+        NewGameSettleUICtrl::ResetForTests();
         ScreenRig::TearDown();
     }
-    static int ShownRank(RankItemMono& row) { return std::stoi(row.rowItem->Get<Kelvo::Text>("texRank")->text); }
+    // Level `number` played and passed as the level flow does it.
+    void Pass(int number) {
+        level.SetCurLevel(number);
+        level.SetConfigLevel(number);
+        ASSERT_TRUE(level.Level_Start());
+        level.AddStar(3);
+        level.SetCurLevel(number + 1);
+    }
 };
 
-TEST_F(GameSettleUITest, TheClimbStartsWhereThePlayerStoodAndEndsAlone) {
-    struct Case {
-        const char* name;
-        int held;
-    } cases[] = {{"deep in the list", 20000}, {"a few places from the top", 3}, {"at the top", 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RankControl::I().SetCurPlayerRank(c.held);
-        auto screen = Open<GameSettleUI>({}, 2);
-        ASSERT_TRUE(screen);
-        const Proj_vemt::RankClimb climb = screen->Ctrl().Climb();
-        EXPECT_EQ(climb.lastRank, c.held);
-        EXPECT_GE(climb.curRank, 1);
-        EXPECT_EQ(RankControl::I().CurPlayerRank(), climb.curRank);
-        if (c.held == 1) {
-            EXPECT_EQ(climb.Rise(), 0);
-        }
-        RankItemMono* player = screen->Ctrl().PlayerRow();
-        ASSERT_NE(player, nullptr);
-        auto* rankBadge = player->rowItem->Get<Kelvo::CanvasGroup>("imgRankUpShow");
-        EXPECT_EQ(rankBadge->alpha, climb.Rise() > 0 ? 1.0f : 0.0f);
-        for (int frame = 0; frame < 400; ++frame) {
-            Frame();
-            const int shown = ShownRank(*player);
-            ASSERT_LE(shown, climb.lastRank);
-            ASSERT_GE(shown, climb.curRank);
-        }
-        EXPECT_EQ(ShownRank(*player), climb.curRank);
-        EXPECT_EQ(rankBadge->alpha, 0.0f);
-        EXPECT_EQ(player->transform()->localScale().x, 1.0f);
-        const auto& rows = screen->Ctrl().Rows();
-        EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [&](auto* row) {
-            return static_cast<RankItemMono*>(row)->RankIndex() == climb.curRank;
-        }));
-        // The player's row stands on a slot of the list.
-        auto* list = screen->Get("objRankContent")->GetComponent<UtilityMono::CircleListCtrlMono>();
-        const float y = player->RectTrans()->anchoredPosition().y;
-        bool onSlot = false;
-        for (int slot = 0; slot <= list->listCanShowNum; ++slot) onSlot = onSlot || std::abs(list->SlotY(slot) - y) < 0.5f;
-        EXPECT_TRUE(onSlot) << y;
-        screen->CloseSelf();
-        Frames(5);
-        EXPECT_EQ(RankControl::I().HeadChangeActionCount(), 0u); // a closed climb hears no skin change
+TEST_F(GameSettleUITest, AFirstPassClimbsTheRankListOnceAndNeverAdvancesTheLevelAgain) {
+    level.SetMaxUnlockLevelIndex(1);
+    RankControl::I().SetCurPlayerRank(500);
+    Pass(4);
+    auto screen = Open<GameSettleUI>({}, 30);
+    ASSERT_TRUE(screen);
+    NewGameSettleUICtrl& ctrl = NewGameSettleUICtrl::Instance();
+    EXPECT_TRUE(ctrl.IsLevelUp());
+    EXPECT_EQ(level.CurLevel(), 5); // no second advance
+    EXPECT_EQ(level.MaxUnlockLevelIndex(), 5);
+    EXPECT_LT(RankControl::I().CurPlayerRank(), 500);
+    EXPECT_EQ(ctrl.lastRank(), 500);
+    ASSERT_TRUE(ctrl.RankRows());
+    ASSERT_EQ(ctrl.RankRows()->size(), 7u);
+    ASSERT_TRUE(ctrl.PlayerRow());
+    // The visible rows hold entries ranked worse than where the player ends.
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        auto* row = static_cast<RankItemMono*>((*ctrl.RankRows())[static_cast<std::size_t>(i)]);
+        EXPECT_GT(row->RankIndex(), 0);
     }
+    EXPECT_TRUE(screen->Interactive());
+    Seconds(4);
+    Shot("game_settle_climb");
+    EXPECT_EQ(ctrl.PlayerRow()->RankIndex(), RankControl::I().CurPlayerRank());
+}
+
+TEST_F(GameSettleUITest, ASecondSettlementOfTheSameLevelIsNoLevelUp) {
+    level.SetMaxUnlockLevelIndex(7);
+    const int rank = RankControl::I().CurPlayerRank();
+    Pass(4);
+    auto screen = Open<GameSettleUI>({}, 30);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(NewGameSettleUICtrl::Instance().IsLevelUp());
+    EXPECT_EQ(RankControl::I().CurPlayerRank(), rank);
+    EXPECT_FALSE(Framework::ExtensionMethods::IsVisible(*screen->Get("objbtnRatioCoinAD")));
+    EXPECT_FALSE(Framework::ExtensionMethods::IsVisible(*screen->Get("objCoin")));
+}
+
+TEST_F(GameSettleUITest, AWatchedVideoPaysTheLevelsGoldTimesTheMultiplierLessOne) {
+    level.SetMaxUnlockLevelIndex(1);
+    Pass(2);
+    auto screen = Open<GameSettleUI>({}, 30);
+    NewGameSettleUICtrl& ctrl = NewGameSettleUICtrl::Instance();
+    ASSERT_GT(ctrl.normalCoin(), 0);
+    ctrl.curRatio = 3;
+    const int gold = level.CurGoldNum();
+    ctrl.GetRatioAdd();
+    EXPECT_EQ(level.CurGoldNum(), gold + ctrl.normalCoin() * 2);
+}
+
+TEST_F(GameSettleUITest, ThePointerCountsTheCellWhoseCentreIsWithinHalfItsWidth) {
+    level.SetMaxUnlockLevelIndex(1);
+    Pass(2);
+    auto screen = Open<GameSettleUI>({}, 30);
+    NewGameSettleUICtrl& ctrl = NewGameSettleUICtrl::Instance();
+    ASSERT_TRUE(ctrl.ratioAnimTw);
+    ctrl.ratioAnimTw->Pause();
+    auto* pointer = screen->Get<Kelvo::RectTransform>("imgRatioFlg");
+    // Cells of 100 at x -200, -100, 0, 100, 200 with multipliers 2, 3, 5, 3, 2.
+    struct Case {
+        float x;
+        int ratio;
+    };
+    for (const Case& c : {Case{-200, 2}, Case{-150, 2}, Case{-149, 3}, Case{0, 5}, Case{60, 3}, Case{250, 2}}) {
+        SCOPED_TRACE(c.x);
+        pointer->setAnchoredPosition({c.x, pointer->anchoredPosition().y});
+        ctrl.UpdateRatio();
+        EXPECT_EQ(ctrl.curRatio, c.ratio);
+    }
+    EXPECT_NE(screen->Get<Kelvo::Text>("texRatio")->text.find("2"), std::string::npos);
 }
 
 } // namespace

@@ -23,8 +23,12 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "game/level/LevelControl.h"
 #include "game/widgets/AtlasSprite.h"
+#include "game/widgets/ButtonCd.h"
+#include "game/widgets/FontOutline.h"
 #include "game/widgets/UILangText.h"
 #include "ui/widgets/ButtonScale.h"
+#include "ui/widgets/TextVerticalGradientThreeColor.h"
+#include "ui/widgets/TextVerticalGradientTwoColor.h"
 #include "ui/lang/LangModule.h"
 
 #include <filesystem>
@@ -142,6 +146,15 @@ private:
             Kelvo::ComponentRegistry::Register<Proj_vemt::UILangText>("UILangText");
         if (!Kelvo::ComponentRegistry::Find("ButtonScale"))
             Kelvo::ComponentRegistry::Register<Framework::ButtonScale>("ButtonScale");
+        if (!Kelvo::ComponentRegistry::Find("FontOutline"))
+            Kelvo::ComponentRegistry::Register<Proj_vemt::FontOutline>("FontOutline");
+        if (!Kelvo::ComponentRegistry::Find("TextVerticalGradientTwoColor"))
+            Kelvo::ComponentRegistry::Register<Framework::TextVerticalGradientTwoColor>("TextVerticalGradientTwoColor");
+        if (!Kelvo::ComponentRegistry::Find("TextVerticalGradientThreeColor"))
+            Kelvo::ComponentRegistry::Register<Framework::TextVerticalGradientThreeColor>(
+                "TextVerticalGradientThreeColor");
+        if (!Kelvo::ComponentRegistry::Find("ButtonCd"))
+            Kelvo::ComponentRegistry::Register<Proj_vemt::ButtonCd>("ButtonCd");
     }
     // The packaged bundles through the old loader, as the game reads them.
     void StartBundles() {
