@@ -24,12 +24,7 @@ class GameSettleUITest : public ScreenTesting::ScreenRig {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
-        // Level 4 was just won for the first time: the level has moved on.
-        level.SetCurLevel(4);
-        level.SetConfigLevel(4);
-        level.Level_Start();
-        level.SetCurLevel(5);
-        level.SetConfigLevel(5);
+        LevelJustWon(4); // for the first time
     }
     void TearDown() override {
         RankControl::I().OnDispose();

@@ -124,6 +124,15 @@ protected:
     template <class T> bool IsOpen() const { return ui->GetUI<T>() != nullptr; }
     int Gold() const { return static_cast<int>(ItemModule::GlobalItemManager::Instance().GetItemCount(1000)); }
     void SetGold(int gold) { ItemModule::GlobalItemManager::Instance().ChangeGold(gold - Gold()); }
+    // The level was just won: it was played, and the controller has moved
+    // on to the next one, as the settle screens find it.
+    void LevelJustWon(int won) {
+        level.SetCurLevel(won);
+        level.SetConfigLevel(won);
+        level.Level_Start();
+        level.SetCurLevel(won + 1);
+        level.SetConfigLevel(won + 1);
+    }
 
     std::unique_ptr<SdkTesting::SdkTestHost> sdk;
     std::unique_ptr<GameConfigTest::ConfigBundle> config;

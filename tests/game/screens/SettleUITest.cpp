@@ -41,12 +41,7 @@ class SettleUITest : public ScreenTesting::ScreenRig {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
-        // Level 4 was just won: the controller has moved on to level 5.
-        level.SetCurLevel(4);
-        level.SetConfigLevel(4);
-        level.Level_Start();
-        level.SetCurLevel(5);
-        level.SetConfigLevel(5);
+        LevelJustWon(4);
         SetGold(100);
     }
     std::shared_ptr<SettleUI> OpenSettle() {
