@@ -12,6 +12,7 @@
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/io/TextSource.h"
+#include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/scene/ComponentRegistry.h"
@@ -20,11 +21,13 @@
 #include "game/screens/MainMenuScreens.h"
 #include "resources/config/ConfigRead.h"
 #include "resources/version/VersionMondule.h"
+#include "sdk/account/AppUserManager.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/ads/VideoBtnManager.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
+#include "sdk/bridge/permission/PermissionMgr.h"
 #include "sdk/report/ReportManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/input/InputManager.h"
@@ -107,6 +110,12 @@ void InstallRegistryHooks() {
     host.setGamePause = [](bool pause) { FrameWorkMono::Instance().SetGamePause(pause, GamePauseSource::ActiveTriggerPause); };
     host.isPaused = [] { return FrameWorkMono::Instance().pauseState() == GamePauseState::Pause; };
     GameFrameEntry::SetPauseHost(std::move(host));
+    // Each visit of the home screen may ask for a due permission and shows
+    // the platform's update dialog.
+    GameFrameEntry::SetHomeEntryHook([](int visits) {
+        ZelSDK::Permission::PermissionMgr::TriggerRequestPermission(visits, static_cast<float>(Kelvo::Time::time()));
+        if (auto* users = ZelSDK::AppUserManager::Instance()) users->ShowUpdateDalogStatic();
+    });
 
     TimeModule::SetFocusSource(Kelvo::Engine::isFocused);
 

@@ -19,10 +19,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/core/Time.h"
-#include "sdk/account/AppUserManager.h"
 #include "sdk/ads/AdsManager.h"
-#include "sdk/bridge/permission/PermissionMgr.h"
 #include "sdk/bridge/SDKToolManager.h"
 
 namespace Framework {
@@ -90,11 +87,5 @@ void GameFrameEntry::BackToGameGameMenu() {
     LeaveForBoot();
 }
 
-// Each visit may ask for a due permission and shows the platform's update dialog.
-void GameFrameEntry::EnterHomeUI() {
-    ++EnterHomeCount;
-    ZelSDK::Permission::PermissionMgr::TriggerRequestPermission(EnterHomeCount, static_cast<float>(Kelvo::Time::time()));
-    if (auto* users = ZelSDK::AppUserManager::Instance()) users->ShowUpdateDalogStatic();
-}
 
 } // namespace Framework

@@ -1,7 +1,6 @@
 #include "game/screens/SettleUI.h"
 
 #include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
 #include "game/level/LevelControl.h"
-#include "game/screens/NewGameSettleUICtrl.h"
 #include "game/screens/PanelPop.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
@@ -20,7 +18,6 @@
 #include "game/services/AudioDefine.h"
 #include "game/widgets/FlyCoinAnima.h"
 #include "sdk/ads/UIVideoBtn.h"
-#include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
 
 #include <string>
@@ -186,11 +183,6 @@ void SettleUI::CloseBefore() {
     if (tweenCoin) tweenCoin->KillAnimaSqe();
     tweenCoin.reset();
     StopPointer();
-    // A newly passed level shows its rank climb next, which starts the level
-    // when it closes; otherwise the next level starts now.
-    if (NewGameSettleUICtrl::IsFirstPass() && Framework::GameFrameEntry::HaveModule<Framework::UIModule>() &&
-        Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open("Proj_vemt.UI.MainMenu", "GameSettleUI"))
-        return;
     LevelControl::I().Level_ReStart();
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/framework/log/CLog.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "sdk/bridge/SDKExtension.h"
 #include "sdk/bridge/ZelSDKManager.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -29,6 +31,12 @@ void UIVideoBtn::ResetPlayCooldown() { ClassCooldown() = {}; }
 
 void UIVideoBtn::Awake() {
     ReadVideoBtnData();
+    // A tap reaches the object's Button, not this component: the Button's
+    // click plays the video.
+    if (auto* button = GetComponent<Kelvo::Button>())
+        button->onClick.AddListener([self = Kelvo::ObjectRef<UIVideoBtn>(this)] {
+            if (UIVideoBtn* live = self.get()) live->OnPointerClick();
+        });
     if (!videoBtnData_ || videoBtnData_->showType == SDK::BtnShowType::Condition) sceneObject()->SetActive(false);
 }
 

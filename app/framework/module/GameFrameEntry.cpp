@@ -25,6 +25,7 @@ struct RegistryState {
     std::vector<std::function<void()>> disposableActions;
     GameFrameEntry::CommonSettingsHooks settings;
     GameFrameEntry::PauseHost pauseHost;
+    std::function<void(int)> homeEntryHook;
 };
 
 RegistryState& State() {
@@ -177,6 +178,13 @@ void GameFrameEntry::CommonSettings() {
 
 void GameFrameEntry::SetPauseHost(PauseHost host) { State().pauseHost = std::move(host); }
 
+void GameFrameEntry::SetHomeEntryHook(std::function<void(int)> hook) { State().homeEntryHook = std::move(hook); }
+
+void GameFrameEntry::EnterHomeUI() {
+    ++EnterHomeCount;
+    if (const auto& hook = State().homeEntryHook) hook(EnterHomeCount);
+}
+
 void GameFrameEntry::PauseGame(bool pause, bool setTimeScale) {
     if (setTimeScale) Kelvo::Time::setTimeScale(pause ? 0.0f : 1.0f);
     const auto& host = State().pauseHost;
@@ -198,6 +206,7 @@ void GameFrameEntry::ResetForTests() {
     state.disposableActions.clear();
     state.settings = {};
     state.pauseHost = {};
+    state.homeEntryHook = {};
     GameMenuSceneName.clear();
     IsGoGameMenu = false;
     EnterHomeCount = 0;

@@ -115,6 +115,12 @@ public:
         std::function<bool()> isPaused;
     };
     static void SetPauseHost(PauseHost host);
+
+    // ---- the home screen's visits ----------------------------------------
+    // Counts a visit and hands the count to the host's hook (the SDK's
+    // permission and update prompts, installed at start-up).
+    static void EnterHomeUI();
+    static void SetHomeEntryHook(std::function<void(int visits)> hook);
     // With setTimeScale the engine's time scale becomes 0 (pause) or 1.
     static void PauseGame(bool pause, bool setTimeScale);
     static bool IsPauseGame();
@@ -125,7 +131,6 @@ public:
     static void StartGame(const std::string& appName, const std::string& gameMenuScene);
     static void StartOtherEngineGame(int engineType, const std::string& gameName);
     static void BackToGameGameMenu();
-    static void EnterHomeUI();
 
     // ---- app-wide state --------------------------------------------------
     static std::string GameMenuSceneName;

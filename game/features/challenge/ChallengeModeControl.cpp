@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/GameEventType.h"
+#include "game/features/DebugKeys.h"
 #include "game/level/LevelControl.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "ui/framework/UIModule.h"
@@ -176,6 +177,10 @@ void ChallengeModeControl::OnInit() {
 
 void ChallengeModeControl::Updata(float, float) {
     if (debugKeys && Kelvo::Input::GetKeyDown(Kelvo::KeyCode::T)) Show("ChallengeBeginUI");
+    // B: the run's board counts as full, so a test reaches the revive and end
+    // panels without filling twenty cells.
+    LevelControl& level = LevelControl::I();
+    if (DebugKeys::Enabled() && level.isChallengeRun && Kelvo::Input::GetKeyDown(Kelvo::KeyCode::B)) level.OnBoardFull();
 }
 
 void ChallengeModeControl::OnDispose() {

@@ -7,7 +7,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/GameEventType.h"
-#include "game/screens/GameSettleUI.h"
 #include "game/screens/GuideUI.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/LevelItem.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-using Proj_vemt::UI::MainMenu::GameSettleUI;
 using Proj_vemt::UI::MainMenu::HomeUI;
 using Proj_vemt::UI::MainMenu::LevelItem;
 using Proj_vemt::UI::MainMenu::MainUI;
@@ -134,7 +132,7 @@ TEST_F(HomeUITest, BeginStartsTheLevelThenClosesAndHandsTheBoardToTheHUD) {
     EXPECT_TRUE(Shown(ui->GetUI<MainUI>()->Get("objGame")));
 }
 
-TEST_F(HomeUITest, PlayLeadsThroughLevelOneToTheSettleScreenTheRankClimbAndOnIntoLevelTwo) {
+TEST_F(HomeUITest, PlayLeadsThroughLevelOneToTheSettleScreenAndOnIntoLevelTwo) {
     Proj_vemt::UILevelScreens screens;
     level.SetScreens(&screens);
     TipUI::ClearPending();
@@ -169,11 +167,6 @@ TEST_F(HomeUITest, PlayLeadsThroughLevelOneToTheSettleScreenTheRankClimbAndOnInt
     Seconds(1.5);
     EXPECT_FALSE(IsOpen<SettleUI>());
     EXPECT_EQ(Gold(), reward);
-    // The first pass shows its rank climb; its next starts level 2.
-    ASSERT_TRUE(IsOpen<GameSettleUI>());
-    ui->GetUI<GameSettleUI>()->Get<Kelvo::Button>("btnNext")->onClick.Invoke();
-    Seconds(1.0);
-    EXPECT_FALSE(IsOpen<GameSettleUI>());
     EXPECT_EQ(level.PlayedLevel(), 2);
     EXPECT_EQ(ui->GetUI<MainUI>()->Get<Kelvo::Text>("txtLevel")->text, "Level 2");
     EXPECT_EQ(ui->GetUI<MainUI>()->targetItems.size(), level.targets.size());

@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/ConfigMgr.h"
-#include "game/screens/GameSettleUI.h"
 #include "game/screens/SettleUI.h"
 
 #include <string>
@@ -14,7 +13,6 @@
 namespace {
 
 using Proj_vemt::UI::MainMenu::SettleUI;
-using Proj_vemt::UI::MainMenu::GameSettleUI;
 
 TEST(SettleUIZones, ThePointerPicksTheCellByFixedThresholds) {
     struct Case {
@@ -107,19 +105,13 @@ TEST_F(SettleUITest, ThePointerSweepsAndTheCaptionFollowsItsCell) {
     EXPECT_EQ(settle->Get<Kelvo::Text>("texRatio")->text, "Claim x" + std::to_string(ratio));
 }
 
-TEST_F(SettleUITest, NextPaysThePlainRewardOnceAndTheRankClimbStartsTheNextLevel) {
+TEST_F(SettleUITest, NextPaysThePlainRewardOnceAndStartsTheNextLevel) {
     auto settle = OpenSettle();
     settle->OnNext();
     settle->OnNext();
     EXPECT_EQ(Gold(), 100 + reward);
     Seconds(1.5);
     EXPECT_FALSE(IsOpen<SettleUI>());
-    // A new level shows the rank climb first; its next starts level 5.
-    ASSERT_TRUE(IsOpen<GameSettleUI>());
-    EXPECT_EQ(level.PlayedLevel(), 4);
-    ui->GetUI<GameSettleUI>()->Get<Kelvo::Button>("btnNext")->onClick.Invoke();
-    Seconds(1);
-    EXPECT_FALSE(IsOpen<GameSettleUI>());
     EXPECT_EQ(level.PlayedLevel(), 5);
     EXPECT_EQ(Gold(), 100 + reward);
 }

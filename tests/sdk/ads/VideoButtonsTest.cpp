@@ -1,6 +1,7 @@
 #include "tests/sdk/SdkTestHost.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/Button.h"
 #include "sdk/ads/VideoBtnManager.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,22 @@ TEST_F(VideoButtonsTest, ClickStartsOneVideoAndHandsTheResultOnce) {
     other->OnPointerClick();
     WatchTheVideo();
     EXPECT_EQ(host.platform->CallCount("showVideoStatic"), 2);
+}
+
+TEST_F(VideoButtonsTest, APressOfTheObjectsButtonPlaysTheVideo) {
+    // A player's tap reaches the Button on the object, not the video button.
+    auto* object = Kelvo::SceneObject::Create("Tapped");
+    object->SetActive(false);
+    auto* press = object->AddComponent<Kelvo::Button>();
+    UIVideoBtn* button = object->AddComponent<UIVideoBtn>();
+    button->videoID = 1;
+    object->SetActive(true);
+    button->AddVideoPlayCallBack([this](bool success) { results.push_back(success); });
+    host.Frames(1);
+    press->onClick.Invoke();
+    WatchTheVideo();
+    EXPECT_EQ(host.platform->CallCount("showVideoStatic"), 1);
+    EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 TEST_F(VideoButtonsTest, NotClickableButtonShowsTheNoAdToastAndStartsNothing) {
