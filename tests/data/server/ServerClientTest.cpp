@@ -403,6 +403,20 @@ TEST_F(ServerClientTest, ForceDownloadTakesEveryServerKeyOnce) {
     EXPECT_EQ(FileCipher::ReadDataFile("NoteManager", true), R"({"from":"server"})");
 }
 
+TEST_F(ServerClientTest, AnUnreadableVersionFileIsKeptAsideAndTheSyncComparesAfresh) {
+    ASSERT_TRUE(LoginAndSync("mo"));
+    const std::string path = FileCipher::DataFilePath(GameDataVersionMgr::SaveKey, true);
+    ASSERT_TRUE(FileCipher::WriteDataFile(GameDataVersionMgr::SaveKey, "[{\"dataKey\":", true));
+    ::Testing::ErrorLines errors;
+    GameDataVersionMgr::Instance().Install();
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    EXPECT_TRUE(errors.Contains("GameDataVer"));
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), -1);
+    // The server's copy is then as new as anything here: nothing is lost.
+    ASSERT_TRUE(LoginAndSync("mo"));
+    EXPECT_GE(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), 0);
+}
+
 // Counts the replies handed to the registry's actions.
 int timesCalled = 0;
 void CountingAction(const std::string&) { ++timesCalled; }
