@@ -295,6 +295,23 @@ TEST_F(ServerClientTest, AStaleDeviceNeverOverwritesNewerProgress) {
     EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":5})");
 }
 
+TEST_F(ServerClientTest, AnOldCopyTurnedAwayDoesNotUndoANewerSave) {
+    ASSERT_TRUE(LoginAndSync("ned"));
+    Save(notes, R"({"level":2})");
+    ASSERT_TRUE(Uploaded("ned", "NoteManager", R"({"level":2})"));
+    const int stored = server.Stored("ned", "NoteManager")->second;
+    // A late answer to an older upload of this key, refused, while a newer
+    // save is on its way: the newer save stays and goes up.
+    GameDataVersionMgr::Instance().SetOnline(false);
+    Save(notes, R"({"level":3})");
+    GameDataVersionMgr::Instance().SetOnline(true);
+    GameDataVersionMgr::Instance().OnDataUploaded({{"NoteManager", stored}}, {"NoteManager"});
+    RunFrames(10);
+    EXPECT_EQ(notes->text, R"({"level":3})");
+    Save(notes, R"({"level":3})");
+    EXPECT_TRUE(Uploaded("ned", "NoteManager", R"({"level":3})"));
+}
+
 TEST_F(ServerClientTest, LostLoginCodesAreBroadcastAndEndTheSync) {
     for (const int code : {HttpErrorCode::TOKEN_NO, HttpErrorCode::TOKEN_INVALID, HttpErrorCode::TOKEN_Replaced}) {
         SCOPED_TRACE(code);
