@@ -8,11 +8,14 @@
 #include "data/server/GameDataVersionMgr.h"
 #include "data/server/HttpManager.h"
 #include "data/server/HttpProtocol.h"
+#include "data/server/HttpUrl.h"
+#include "data/server/LoginTransmitter.h"
 #include "data/server/RemoteLogManager.h"
 #include "data/server/ServerRecords.h"
 #include "data/web/WebRequestManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/bridge/AppInfoManager.h"
 
@@ -28,6 +31,8 @@ constexpr double kFirstRetry = 2;
 constexpr double kLongestRetry = 30;
 // A login request that hears nothing is given up after this long.
 constexpr float kRequestTimeout = 10;
+// How long the end of a run waits for its last upload.
+constexpr int kLastUploadSeconds = 3;
 
 std::string TakeValue(std::vector<std::string>& arguments, const std::string& name) {
     const auto option = std::find(arguments.begin(), arguments.end(), name);
@@ -84,6 +89,7 @@ void ServerSession::Update() {
         if (options_.account.empty() && (!info || info->GetDeviceId().empty())) return;
         WebRequestManager::Instance().Timeout = kRequestTimeout;
         HttpManager::Instance().Init(options_.server, nullptr);
+        transmitter_ = HttpManager::Instance().LoginTransmitter();
         StartRemoteLog(info);
         GameDataVersionMgr::Instance().Install();
         Login();
@@ -139,6 +145,7 @@ void ServerSession::OnLogin(const EventArgs* args) {
     const LoginInfoData* data = args && !args->empty() ? (*args)[0].TryGet<LoginInfoData>() : nullptr;
     if (!data) return;
     state_ = State::Online;
+    token_ = data->token;
     retryDelay_ = 0;
     AccountState::Current().accountType = AccountType::Tourist;
     AccountState::Current().loginInvalid = false;
@@ -166,8 +173,28 @@ void ServerSession::OnSyncFailed(const EventArgs*) {
 
 void ServerSession::OnSyncOver(const EventArgs*) { Kelvo::Log::Info("Server: saves and server agree"); }
 
-// No Dispose here: at the end of a run no frame is left to send anything,
-// and the saves made last go up at the next start.
-void ServerSession::OnDestroy() { Listen(false); }
+void ServerSession::OnDestroy() {
+    Listen(false);
+    SendLastSaves();
+}
+
+void ServerSession::SendLastSaves() {
+    if (state_ != State::Online || !transmitter_ || !transmitter_->HasQueuedGameData()) return;
+    const std::string body = transmitter_->TakeQueuedUpload().dump();
+    // No frame runs any more: the request is driven here, for a moment at
+    // most. What does not make it goes up at the next start.
+    auto request = Kelvo::WebRequest::Post(HttpUrl::Join(options_.server, HttpProtocol::PathOf(4)),
+                                           std::vector<std::uint8_t>(body.begin(), body.end()));
+    request->SetRequestHeader("Content-Type", "application/json;charset=UTF-8");
+    request->SetRequestHeader("token", token_);
+    request->SetTimeout(kLastUploadSeconds);
+    request->Send();
+    while (!request->isDone()) {
+        Kelvo::WebRequest::WaitForActivity(20);
+        Kelvo::WebRequest::PollNow();
+    }
+    if (request->isNetworkError() || request->isHttpError())
+        Kelvo::Log::Warning("Server: the last saves did not reach the server; they go up at the next start");
+}
 
 } // namespace Framework

@@ -7,10 +7,13 @@
 // Offline play: while the server is away, refusing or answering garbage the
 // game plays on and saves locally (versions still count); the login is tried
 // again every few seconds, and a lost login or a failed sync starts over, so
-// what was played offline goes up once the server is back. The remote log
-// goes to the same host.
+// what was played offline goes up once the server is back. The saves made
+// as the game quits are sent before it ends. The remote log goes to the
+// same host.
 #include "app/framework/core/AnyValue.h"
 #include "engine/scene/Component.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@ class AppInfoManager;
 }
 
 namespace Framework {
+
+class LoginTransmitter;
 
 class ServerSession : public Kelvo::Component {
 public:
@@ -49,11 +54,16 @@ private:
     void OnSyncFailed(const EventArgs* args);
     void OnSyncOver(const EventArgs* args);
     void Listen(bool on);
+    // Sends what the quit-time save queued, waiting a moment for it.
+    void SendLastSaves();
 
     Options options_;
     State state_ = State::WaitingForGame;
     double retryAt_ = 0;
     double retryDelay_ = 0;
+    // Kept for the end of the run, when the managers that hold them are gone.
+    std::shared_ptr<LoginTransmitter> transmitter_;
+    std::string token_;
 };
 
 } // namespace Framework

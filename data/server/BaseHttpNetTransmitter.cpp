@@ -1,9 +1,7 @@
 #include "data/server/BaseHttpNetTransmitter.h"
 
-#include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
-#include "data/reporting/DataReports.h"
-#include "data/server/HttpProtocol.h"
+#include "data/server/ReplyCheck.h"
 #include "data/text/LogRedaction.h"
 #include "data/web/WebRequestManager.h"
 
@@ -75,44 +73,20 @@ void BaseHttpNetTransmitter::OnWebRequestEvent(int kind, const WebRequestBaseEve
         CLog::NetLog("http发射器[" + std::to_string(id_) + "]已经摧毁");
         return;
     }
+    if (kind == 0) return;
     const int* idValue = args.UserData.TryGet<int>();
     const int id = idValue ? *idValue : 0;
-    if (kind == 0) return;
+    const std::string tag = "[" + std::to_string(id_) + "]";
     if (kind == 2) {
         const auto* failure = dynamic_cast<const WebRequestFailureEventArgs*>(&args);
-        const std::string error = failure ? failure->ErrorMessage : std::string("unknown error");
-        MsgDispatcher::SendMessage("GF_HttpWebRequestError", EventArgs{error, args.WebRequestUri});
-        DataReports::Current().LoginNetHttpError(-9999, error);
-        CLog::Warning("NetHtpp:[" + std::to_string(id_) + "]协议号" + HttpProtocol::NameOf(id) + " 请求错误:" + error +
-                      " Url=" + args.WebRequestUri);
+        ReplyCheck::TransportFailed(tag, id, failure ? failure->ErrorMessage : "unknown error", args.WebRequestUri);
         OnRequestFailed(id, body, attempt, -9999);
         return;
     }
     const auto* success = dynamic_cast<const WebRequestSuccessEventArgs*>(&args);
-    OnReply(id, args.WebRequestUri, success ? ToText(success->WebResponseBytes) : std::string(), body, attempt);
-}
-
-void BaseHttpNetTransmitter::OnReply(int id, const std::string& url, const std::string& text, const Body& body,
-                                     int attempt) {
-    const std::string name = HttpProtocol::NameOf(id);
-    CLog::NetLog(Tagged(id_, "：[" + name + "]收到服务器响应:[" + LogRedaction::Redact(text) + "]"));
-    const auto reply = ServerReply::ReadBase(text);
-    if (!reply) {
-        // A reply that is no JSON object (a proxy's page, a cut body) counts
-        // as a failed request.
-        const std::string error = "unreadable reply";
-        MsgDispatcher::SendMessage("GF_HttpWebRequestError", EventArgs{error, url});
-        DataReports::Current().LoginNetHttpError(-1, name);
-        CLog::Warning("NetHtpp:[" + std::to_string(id_) + "]协议号" + name + " 响应无法解析 Url=" + url);
-        OnRequestFailed(id, body, attempt, -1);
-        return;
-    }
-    if (reply->code != 0) {
-        MsgDispatcher::SendMessage("GF_HttpServerErrorCode", EventArgs{reply->code, reply->msg});
-        CLog::Warning("NetHtpp:[" + std::to_string(id_) + "]错误的响应：协议ID[" + name + "]Code:" +
-                      std::to_string(reply->code) + " Msg:" + reply->msg);
-        DataReports::Current().LoginNetHttpError(reply->code, name);
-    }
+    const std::string text = success ? ToText(success->WebResponseBytes) : std::string();
+    const auto reply = ReplyCheck::Check(tag, id, args.WebRequestUri, text);
+    if (!reply) return OnRequestFailed(id, body, attempt, -1);
     if (const auto action = actions_.find(id); action != actions_.end() && action->second) action->second(text);
     if (reply->code != 0) OnRequestFailed(id, body, attempt, reply->code);
     else OnRequestAnswered(id);

@@ -54,7 +54,6 @@ protected:
 
 private:
     void OnWebRequestEvent(int kind, const WebRequestBaseEventArgs& args, const Body& body, int attempt);
-    void OnReply(int id, const std::string& url, const std::string& text, const Body& body, int attempt);
 
     int id_ = 0;
     std::map<int, std::string> urls_;

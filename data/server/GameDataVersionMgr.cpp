@@ -231,8 +231,12 @@ void GameDataVersionMgr::OnDataUploaded(const std::map<std::string, std::int32_t
     for (const auto& [key, version] : versions) {
         const auto sent = sent_.find(key);
         const Sent what = sent == sent_.end() ? Sent{version, {}} : sent->second;
-        if (version > what.version || std::find(refused.begin(), refused.end(), key) != refused.end()) {
-            // The server kept another device's newer copy.
+        const bool kept = version > what.version || std::find(refused.begin(), refused.end(), key) != refused.end();
+        if (kept && version < LocalVersion(key)) {
+            // An older copy of ours was turned away; the newer one still goes up.
+            unacked_.insert(key);
+        } else if (kept) {
+            // The server kept another device's copy, newer or as new.
             CLog::Warning("GameData:服务器上的数据[" + key + "]更新，改为下载");
             newerThere.push_back(key);
             unacked_.erase(key);

@@ -1,13 +1,11 @@
 #include "data/server/HttpManager.h"
 
-#include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/helpers/PersistentComponent.h"
-#include "data/reporting/DataReports.h"
 #include "data/server/HttpNetAcion.h"
 #include "data/server/HttpProtocol.h"
 #include "data/server/HttpUrl.h"
-#include "data/text/LogRedaction.h"
+#include "data/server/ReplyCheck.h"
 #include "data/web/WebRequestManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -86,29 +84,14 @@ void HttpManager::OnWebRequestEvent(int kind, const WebRequestBaseEventArgs& arg
     if (kind == 0) return;
     const int* idValue = args.UserData.TryGet<int>();
     const int id = idValue ? *idValue : 0;
-    const std::string name = HttpProtocol::NameOf(id);
     if (kind == 2) {
         const auto* failure = dynamic_cast<const WebRequestFailureEventArgs*>(&args);
-        const std::string error = failure ? failure->ErrorMessage : std::string("unknown error");
-        MsgDispatcher::SendMessage("GF_HttpWebRequestError", EventArgs{error, args.WebRequestUri});
-        DataReports::Current().LoginNetHttpError(-9999, error);
-        CLog::Warning("NetHtpp:协议号" + name + " 请求错误:" + error + " Url=" + args.WebRequestUri);
+        ReplyCheck::TransportFailed("", id, failure ? failure->ErrorMessage : "unknown error", args.WebRequestUri);
         return;
     }
     const auto* success = dynamic_cast<const WebRequestSuccessEventArgs*>(&args);
     const std::string text = success ? ToText(success->WebResponseBytes) : std::string();
-    CLog::NetLog("[" + name + "]收到服务器响应:[" + LogRedaction::Redact(text) + "]");
-    const auto reply = ServerReply::ReadBase(text);
-    if (!reply) {
-        MsgDispatcher::SendMessage("GF_HttpWebRequestError", EventArgs{std::string("unreadable reply"), args.WebRequestUri});
-        CLog::Warning("NetHtpp:协议号" + name + " 响应无法解析 Url=" + args.WebRequestUri);
-        return;
-    }
-    if (reply->code != 0) {
-        MsgDispatcher::SendMessage("GF_HttpServerErrorCode", EventArgs{reply->code, reply->msg});
-        CLog::Warning("NetHtpp:错误的响应：协议ID[" + name + "]Code:" + std::to_string(reply->code) + " Msg:" + reply->msg);
-        DataReports::Current().LoginNetHttpError(reply->code, name);
-    }
+    if (!ReplyCheck::Check("", id, args.WebRequestUri, text)) return;
     const auto* actions = HttpNetAcion::GetActions(id);
     if (!actions) return;
     // A copy: an action may change the registry.

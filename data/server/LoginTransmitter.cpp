@@ -116,6 +116,15 @@ void LoginTransmitter::FlushQueuedGameData() {
     UploadGameData(sent);
 }
 
+nlohmann::ordered_json LoginTransmitter::TakeQueuedUpload() {
+    RequestSendGameData request;
+    request.Datas = std::move(pending_);
+    pending_ = {};
+    flushPending_ = false;
+    request.Versions = GameDataVersionMgr::Instance().VersionsForUpload(request.Datas);
+    return request.ToJson();
+}
+
 void LoginTransmitter::OnRequestFailed(int id, const Body& body, int attempt, int code) {
     if (!IsDataTransfer(id)) return;
     if (!HttpErrorCode::IsLostLogin(code) && attempt < kMaxRetries) {

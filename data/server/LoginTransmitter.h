@@ -45,8 +45,10 @@ public:
     void QueueGameData(const std::string& key, const std::string& json);
     void FlushQueuedGameData();
     bool HasQueuedGameData() const { return flushPending_; }
-    // What is queued and not yet sent (flushed at the last frame of a run).
     const std::map<std::string, std::string>& QueuedGameData() const { return pending_; }
+    // Empties the queue into the body of one upload, for a caller that
+    // sends it itself (the end of a run, when no frame is left).
+    nlohmann::ordered_json TakeQueuedUpload();
 
 protected:
     void OnRequestFailed(int id, const Body& body, int attempt, int code) override;

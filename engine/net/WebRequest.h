@@ -68,6 +68,9 @@ public:
     // Moves every request in flight along; at most once per frame, so any
     // number of callers may call it.
     static void PollAll();
+    // Moves them along now, outside the frame loop (the end of a run, when
+    // no frame is left to do it).
+    static void PollNow() { Poll(); }
     // Waits up to the given milliseconds for network activity (headless loops).
     static void WaitForActivity(int milliseconds);
     static int ActiveCount();

@@ -295,6 +295,23 @@ TEST_F(ServerClientTest, AStaleDeviceNeverOverwritesNewerProgress) {
     EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":5})");
 }
 
+TEST_F(ServerClientTest, AnOldCopyTurnedAwayDoesNotUndoANewerSave) {
+    ASSERT_TRUE(LoginAndSync("ned"));
+    Save(notes, R"({"level":2})");
+    ASSERT_TRUE(Uploaded("ned", "NoteManager", R"({"level":2})"));
+    const int stored = server.Stored("ned", "NoteManager")->second;
+    // A late answer to an older upload of this key, refused, while a newer
+    // save is on its way: the newer save stays and goes up.
+    GameDataVersionMgr::Instance().SetOnline(false);
+    Save(notes, R"({"level":3})");
+    GameDataVersionMgr::Instance().SetOnline(true);
+    GameDataVersionMgr::Instance().OnDataUploaded({{"NoteManager", stored}}, {"NoteManager"});
+    RunFrames(10);
+    EXPECT_EQ(notes->text, R"({"level":3})");
+    Save(notes, R"({"level":3})");
+    EXPECT_TRUE(Uploaded("ned", "NoteManager", R"({"level":3})"));
+}
+
 TEST_F(ServerClientTest, LostLoginCodesAreBroadcastAndEndTheSync) {
     for (const int code : {HttpErrorCode::TOKEN_NO, HttpErrorCode::TOKEN_INVALID, HttpErrorCode::TOKEN_Replaced}) {
         SCOPED_TRACE(code);
@@ -401,6 +418,20 @@ TEST_F(ServerClientTest, ForceDownloadTakesEveryServerKeyOnce) {
     EXPECT_EQ(notes->text, R"({"from":"server"})");
     EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), 3);
     EXPECT_EQ(FileCipher::ReadDataFile("NoteManager", true), R"({"from":"server"})");
+}
+
+TEST_F(ServerClientTest, AnUnreadableVersionFileIsKeptAsideAndTheSyncComparesAfresh) {
+    ASSERT_TRUE(LoginAndSync("mo"));
+    const std::string path = FileCipher::DataFilePath(GameDataVersionMgr::SaveKey, true);
+    ASSERT_TRUE(FileCipher::WriteDataFile(GameDataVersionMgr::SaveKey, "[{\"dataKey\":", true));
+    ::Testing::ErrorLines errors;
+    GameDataVersionMgr::Instance().Install();
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+    EXPECT_TRUE(errors.Contains("GameDataVer"));
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), -1);
+    // The server's copy is then as new as anything here: nothing is lost.
+    ASSERT_TRUE(LoginAndSync("mo"));
+    EXPECT_GE(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), 0);
 }
 
 // Counts the replies handed to the registry's actions.

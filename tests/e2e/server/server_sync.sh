@@ -69,7 +69,8 @@ echo "== online"
 start_server
 play online e2e-online --replay "$win"
 grep -aq "saves and server agree" "$work/e2e-online/Log/vemt.log" || { echo "online: the sync did not end"; exit 1; }
-expect_level e2e-online 1
+# The level won reached the server as the game quit.
+expect_level e2e-online 2
 
 echo "== offline"
 stop_server
