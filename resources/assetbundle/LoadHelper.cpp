@@ -109,4 +109,56 @@ void LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::st
     });
 }
 
+// ---- awaitable forms: the callback forms, completing a task -----------------------
+
+namespace {
+template <class T> std::pair<LoadTaskPtr<T>, std::function<void(T)>> NewTask() {
+    auto task = std::make_shared<LoadTask<T>>();
+    return {task, [task](T result) { task->Complete(std::move(result)); }};
+}
+} // namespace
+
+LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadPrefab(const std::string& PrefabsName) {
+    auto [task, complete] = NewTask<Kelvo::SceneObject*>();
+    LoadPrefab(PrefabsName, [complete](int, Kelvo::SceneObject* copy) { complete(copy); });
+    return task;
+}
+
+LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadModelPrefab(const std::string& PrefabsName) {
+    auto [task, complete] = NewTask<Kelvo::SceneObject*>();
+    LoadModelPrefab(PrefabsName, [complete](int, Kelvo::SceneObject* copy) { complete(copy); });
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadHelper::LoadTexture(const std::string& assetBundleName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Texture>>();
+    LoadTexture(assetBundleName, [complete](int, std::shared_ptr<Kelvo::Texture> texture) { complete(std::move(texture)); });
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::LoadSprite(const std::string& assetBundleName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Sprite>>();
+    LoadSprite(assetBundleName, complete);
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::LoadSpriteForAll(const std::string& assetBundleName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Sprite>>();
+    LoadSpriteForAll(assetBundleName, complete);
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Texture>>();
+    LoadTexture2DForAtlas(uiAtlas, spriteName, complete);
+    return task;
+}
+
+LoadTaskPtr<bool> LoadHelper::LoadScene(const std::string& sceneName, bool isAdditive, std::function<void(float)> cbProgress) {
+    auto task = std::make_shared<LoadTask<bool>>();
+    Module().SynLoadScene(sceneName, isAdditive, [task](const std::string& active) { task->Complete(!active.empty()); },
+                          std::move(cbProgress));
+    return task;
+}
+
 } // namespace Framework

@@ -6,6 +6,7 @@
 // when the module already holds the object. The id callback always runs
 // before the completion callback.
 #include "resources/assetbundle/AssetbundleModule.h"
+#include "resources/assetbundle/LoadTask.h"
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,24 @@ public:
     // sprite name (sprites of one name in two atlases are two entries).
     static void LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName,
                                       std::function<void(std::shared_ptr<Kelvo::Texture>)> result);
+
+    // ---- awaitable forms (co_await the task, then read its Result) ------------
+    static LoadTaskPtr<Kelvo::SceneObject*> LoadPrefab(const std::string& PrefabsName);
+    static LoadTaskPtr<Kelvo::SceneObject*> LoadModelPrefab(const std::string& PrefabsName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadTexture(const std::string& assetBundleName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadSprite(const std::string& assetBundleName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadSpriteForAll(const std::string& assetBundleName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadTexture2DForAtlas(const std::string& uiAtlas,
+                                                                              const std::string& spriteName);
+    // Result: whether the scene came in.
+    static LoadTaskPtr<bool> LoadScene(const std::string& sceneName, bool isAdditive = false,
+                                       std::function<void(float)> cbProgress = {});
+    template <class T>
+    static LoadTaskPtr<std::shared_ptr<T>> LoadAsset(const std::string& assetBundleName, const std::string& assetName = {}) {
+        auto task = std::make_shared<LoadTask<std::shared_ptr<T>>>();
+        LoadAsset<T>(assetBundleName, [task](int, std::shared_ptr<T> asset) { task->Complete(std::move(asset)); }, {}, assetName);
+        return task;
+    }
 
     // Text before the first '.' of the last path segment.
     static std::string AssetNameOf(const std::string& path);

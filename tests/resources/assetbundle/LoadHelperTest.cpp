@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/assetbundle/LoadHelper.h"
+#include "resources/loader/ResourcesMono.h"
 
 using namespace Framework;
 
@@ -111,6 +112,29 @@ TEST_F(LoadHelperBundleTest, TypedAssetsByGivenOrDerivedName) {
     Frames(3);
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"all", "hi", "null"}));
+}
+
+// A routine awaits the loads and reads their results.
+Kelvo::Routine AwaitBoth(std::string& seen) {
+    auto copy = LoadHelper::LoadPrefab("Cup");
+    auto text = LoadHelper::LoadAsset<Kelvo::TextAsset>("data/notes", "Hello");
+    co_await copy;
+    co_await text;
+    seen = std::string(copy->Result ? copy->Result->name() : "null") + "|" + (text->Result ? text->Result->text() : "null");
+}
+
+TEST_F(LoadHelperBundleTest, AwaitableFormsEndWithTheirResult) {
+    std::string seen;
+    auto* runner = Kelvo::SceneObject::Create("runner")->AddComponent<ResourcesMono>();
+    runner->StartRoutine(AwaitBoth(seen));
+    auto missing = LoadHelper::LoadTexture("Nothing");
+    auto sprite = LoadHelper::LoadSpriteForAll("Textures/Icon.png");
+    Frames(5);
+    EXPECT_EQ(seen, "Cup|hi");
+    ASSERT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->Result);
+    ASSERT_TRUE(sprite->isDone());
+    EXPECT_TRUE(sprite->Result);
 }
 
 } // namespace
