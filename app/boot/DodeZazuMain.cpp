@@ -101,11 +101,13 @@ void DodeZazuMain::OnAssetbundleModuleInit() {
     isResourcesUpdate_ = true;
     // Every module is made and counted before the first is initialised: one
     // that is already initialised calls back at once.
-    const std::vector<GameFrameModule*> modules{
-        &Module<ResourcesModule>(), &Module<UIModule>(),      &Module<LangModule>(),
-        &Module<FsmManager>(),      &Module<DodeZazuLogicModule>(), &Module<TimeModule>(),
-        &Module<EffectModule>(),    &Module<ObjectPoolManager>(), &Module<ProcedureManager>(),
+    std::vector<GameFrameModule*> modules{
+        &Module<UIModule>(),     &Module<LangModule>(),        &Module<FsmManager>(),
+        &Module<DodeZazuLogicModule>(), &Module<TimeModule>(), &Module<EffectModule>(),
+        &Module<ObjectPoolManager>(), &Module<ProcedureManager>(),
     };
+    // The old loader's resources module only when it is the one in use.
+    if (!AppSetting::UseNewRes) modules.insert(modules.begin(), &Module<ResourcesModule>());
     auto waiting = std::make_shared<std::set<GameFrameModule*>>(modules.begin(), modules.end());
     waitingModules_ = static_cast<int>(waiting->size());
     for (GameFrameModule* module : modules) {

@@ -79,9 +79,13 @@ void FrameworkLoad::InitModules() {
     isInitModules_ = false;
     AppSetting::SetDodeZazuName(GlobalData::MineAppName);
     GameFrameEntry::GetModule<VersionMondule>();
-    if (AppSetting::UseNewRes) GameFrameEntry::GetModule<YOResourcesModule>();
-    else GameFrameEntry::GetModule<AssetbundleModule>();
-    GameFrameEntry::GetModule<ResourcesModule>();
+    // The old loader's modules only when it is the one in use.
+    if (AppSetting::UseNewRes) {
+        GameFrameEntry::GetModule<YOResourcesModule>();
+    } else {
+        GameFrameEntry::GetModule<AssetbundleModule>();
+        GameFrameEntry::GetModule<ResourcesModule>();
+    }
     moduleQueue_ = GameFrameEntry::GetAllModule();
     isInitModules_ = true;
     StartNextModule();

@@ -1,5 +1,6 @@
 #include "resources/assetbundle/LoadHelper.h"
 
+#include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Sprite.h"
@@ -8,16 +9,7 @@
 
 namespace Framework {
 
-namespace {
-AssetbundleModule& Module() { return GameFrameEntry::GetModule<AssetbundleModule>(); }
-
-// Takes an id, hands it out first, then starts the load.
-template <class Start> void WithId(LoadHelper::IdCallback LoadTakId, Start start) {
-    const int id = LoadHelper::NextLoadId();
-    if (LoadTakId) LoadTakId(id);
-    start(id);
-}
-} // namespace
+AssetbundleModule& LoadHelper::Module() { return GameFrameEntry::GetModule<AssetbundleModule>(); }
 
 int LoadHelper::NextLoadId() {
     loadIdCounter = loadIdCounter + 1 == 2147483647 ? 0 : loadIdCounter + 1;
@@ -55,24 +47,47 @@ void LoadHelper::LoadTexture(const std::string& assetBundleName, std::function<v
     });
 }
 
-void LoadHelper::LoadSprite(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
-    if (auto cached = Module().GetSprite(assetBundleName)) {
+std::shared_ptr<Kelvo::Sprite> LoadHelper::SpriteOverTexture(const std::shared_ptr<Kelvo::Texture>& texture) {
+    if (!texture) return nullptr;
+    return Kelvo::Sprite::Create(texture->name(), texture,
+                                 Kelvo::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0});
+}
+
+void LoadHelper::SpriteFrom(const std::string& bundlePath, const std::string& assetName, const std::string& key,
+                            std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
+    if (auto cached = Module().GetSprite(key)) {
         if (result) result(cached);
         return;
     }
-    Module().SynLoadAsset<Kelvo::TextureAsset>(
-        "Textures/" + assetBundleName + ".png", AssetbundleModule::LastSegment(assetBundleName),
-        [assetBundleName, result](std::shared_ptr<Kelvo::TextureAsset> asset) {
-            std::shared_ptr<Kelvo::Sprite> sprite;
-            if (asset && asset->texture()) {
-                const auto& texture = asset->texture();
-                sprite = Kelvo::Sprite::Create(texture->name(), texture,
-                                               Kelvo::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-                                               {0, 0});
-                Module().AddSprite(assetBundleName, sprite);
-            }
-            if (result) result(sprite);
-        });
+    Module().SynLoadAsset<Kelvo::TextureAsset>(bundlePath, assetName, [key, result](std::shared_ptr<Kelvo::TextureAsset> asset) {
+        auto sprite = SpriteOverTexture(asset ? asset->texture() : nullptr);
+        if (sprite) Module().AddSprite(key, sprite);
+        if (result) result(sprite);
+    });
+}
+
+void LoadHelper::LoadSprite(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
+    SpriteFrom("Textures/" + assetBundleName + ".png", AssetbundleModule::LastSegment(assetBundleName), assetBundleName, std::move(result));
+}
+
+void LoadHelper::LoadSpriteForAll(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
+    const std::string last = AssetbundleModule::LastSegment(assetBundleName);
+    const auto dot = last.rfind('.');
+    if (dot == std::string::npos) {
+        CLog::Error("图片路径没有扩展名[" + assetBundleName + "]");
+        if (result) result(nullptr);
+        return;
+    }
+    SpriteFrom(assetBundleName, last.substr(0, dot), assetBundleName, std::move(result));
+}
+
+void LoadHelper::LoadScene(const std::string& sceneName, std::function<void(int)> CallBack, IdCallback LoadTakId, bool isAdditive,
+                           std::function<void(float)> cbProgress) {
+    WithId(std::move(LoadTakId), [&](int id) {
+        Module().SynLoadScene(sceneName, isAdditive, [id, CallBack](const std::string&) {
+            if (CallBack) CallBack(id);
+        }, std::move(cbProgress));
+    });
 }
 
 void LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName,
@@ -92,6 +107,58 @@ void LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::st
         Module().AddGetTexture2D(key, texture);
         if (result) result(texture);
     });
+}
+
+// ---- awaitable forms: the callback forms, completing a task -----------------------
+
+namespace {
+template <class T> std::pair<LoadTaskPtr<T>, std::function<void(T)>> NewTask() {
+    auto task = std::make_shared<LoadTask<T>>();
+    return {task, [task](T result) { task->Complete(std::move(result)); }};
+}
+} // namespace
+
+LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadPrefab(const std::string& PrefabsName) {
+    auto [task, complete] = NewTask<Kelvo::SceneObject*>();
+    LoadPrefab(PrefabsName, [complete](int, Kelvo::SceneObject* copy) { complete(copy); });
+    return task;
+}
+
+LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadModelPrefab(const std::string& PrefabsName) {
+    auto [task, complete] = NewTask<Kelvo::SceneObject*>();
+    LoadModelPrefab(PrefabsName, [complete](int, Kelvo::SceneObject* copy) { complete(copy); });
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadHelper::LoadTexture(const std::string& assetBundleName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Texture>>();
+    LoadTexture(assetBundleName, [complete](int, std::shared_ptr<Kelvo::Texture> texture) { complete(std::move(texture)); });
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::LoadSprite(const std::string& assetBundleName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Sprite>>();
+    LoadSprite(assetBundleName, complete);
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::LoadSpriteForAll(const std::string& assetBundleName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Sprite>>();
+    LoadSpriteForAll(assetBundleName, complete);
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName) {
+    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Texture>>();
+    LoadTexture2DForAtlas(uiAtlas, spriteName, complete);
+    return task;
+}
+
+LoadTaskPtr<bool> LoadHelper::LoadScene(const std::string& sceneName, bool isAdditive, std::function<void(float)> cbProgress) {
+    auto task = std::make_shared<LoadTask<bool>>();
+    Module().SynLoadScene(sceneName, isAdditive, [task](const std::string& active) { task->Complete(!active.empty()); },
+                          std::move(cbProgress));
+    return task;
 }
 
 } // namespace Framework

@@ -5,6 +5,9 @@
 // arrive through callbacks (null when nothing was found), inside the call
 // when the module already holds the object. The id callback always runs
 // before the completion callback.
+#include "resources/assetbundle/AssetbundleModule.h"
+#include "resources/assetbundle/LoadTask.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,13 +32,53 @@ public:
                                 IdCallback LoadTakId = {});
     static void LoadTexture(const std::string& assetBundleName, std::function<void(int, std::shared_ptr<Kelvo::Texture>)> CallBack,
                             IdCallback LoadTakId = {});
+    // An asset of kind T from the bundle path as given; the asset name is the
+    // text before the first '.' of the last segment when none is given.
+    template <class T>
+    static void LoadAsset(const std::string& assetBundleName, std::function<void(int, std::shared_ptr<T>)> CallBack,
+                          IdCallback LoadTakId = {}, const std::string& assetName = {}) {
+        WithId(std::move(LoadTakId), [&](int id) {
+            Module().template SynLoadAsset<T>(assetBundleName, assetName.empty() ? AssetNameOf(assetBundleName) : assetName,
+                                              [id, CallBack](std::shared_ptr<T> asset) {
+                                                  if (CallBack) CallBack(id, std::move(asset));
+                                              });
+        });
+    }
+    // CallBack gets the id once the scene is in (also when it failed to load).
+    static void LoadScene(const std::string& sceneName, std::function<void(int)> CallBack, IdCallback LoadTakId = {},
+                          bool isAdditive = false, std::function<void(float)> cbProgress = {});
     // A sprite over the whole texture "Textures/<name>.png", pivot at the
     // bottom-left, cached by the name as given.
     static void LoadSprite(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result);
+    // The same from a full asset path ("Textures/Icon.png"): the asset is the
+    // last segment before its last '.'; a path without one gives null. Shares
+    // LoadSprite's cache.
+    static void LoadSpriteForAll(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result);
+    // The sprite both loaders make of a single texture: the whole texture,
+    // pivot at the bottom-left, named like the texture; null for none.
+    static std::shared_ptr<Kelvo::Sprite> SpriteOverTexture(const std::shared_ptr<Kelvo::Texture>& texture);
     // The pixels of one sprite of an atlas as a texture, cached by atlas and
     // sprite name (sprites of one name in two atlases are two entries).
     static void LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName,
                                       std::function<void(std::shared_ptr<Kelvo::Texture>)> result);
+
+    // ---- awaitable forms (co_await the task, then read its Result) ------------
+    static LoadTaskPtr<Kelvo::SceneObject*> LoadPrefab(const std::string& PrefabsName);
+    static LoadTaskPtr<Kelvo::SceneObject*> LoadModelPrefab(const std::string& PrefabsName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadTexture(const std::string& assetBundleName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadSprite(const std::string& assetBundleName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadSpriteForAll(const std::string& assetBundleName);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadTexture2DForAtlas(const std::string& uiAtlas,
+                                                                              const std::string& spriteName);
+    // Result: whether the scene came in.
+    static LoadTaskPtr<bool> LoadScene(const std::string& sceneName, bool isAdditive = false,
+                                       std::function<void(float)> cbProgress = {});
+    template <class T>
+    static LoadTaskPtr<std::shared_ptr<T>> LoadAsset(const std::string& assetBundleName, const std::string& assetName = {}) {
+        auto task = std::make_shared<LoadTask<std::shared_ptr<T>>>();
+        LoadAsset<T>(assetBundleName, [task](int, std::shared_ptr<T> asset) { task->Complete(std::move(asset)); }, {}, assetName);
+        return task;
+    }
 
     // Text before the first '.' of the last path segment.
     static std::string AssetNameOf(const std::string& path);
@@ -43,6 +86,16 @@ public:
     static void ResetLoadIdsForTests(int value) { loadIdCounter = value; }
 
 private:
+    static AssetbundleModule& Module();
+    // Takes an id, hands it out first, then starts the load.
+    template <class Start> static void WithId(IdCallback LoadTakId, Start start) {
+        const int id = NextLoadId();
+        if (LoadTakId) LoadTakId(id);
+        start(id);
+    }
+    static void SpriteFrom(const std::string& bundlePath, const std::string& assetName, const std::string& key,
+                           std::function<void(std::shared_ptr<Kelvo::Sprite>)> result);
+
     static inline int loadIdCounter = 0;
 };
 

@@ -46,13 +46,15 @@ stop_server() {
   server=
 }
 
-# play DATA TEXT: starts the game on the new loader and expects TEXT on the home screen.
+# play DATA TEXT [STEPS]: starts the game on the new loader, expects TEXT on
+# the home screen, then plays the further replay steps.
 play() {
-  local data=$1 text=$2
+  local data=$1 text=$2 steps=${3:-}
   cat >"$work/home.replay" <<REPLAY
 waitopen HomeUI 90
 expect text "$text"
 shot home
+$steps
 REPLAY
   mkdir -p "$work/shots"
   if ! "$vemt" --headless --language en --new-res "http://127.0.0.1:$(cat "$work/port" 2>/dev/null || echo 9)/files" \
@@ -72,7 +74,13 @@ no_partial_files() {
 
 echo "== patched from the server"
 start_server
-play "$work/phone" "Play patched"
+# Level 1 opens: its board, templates and foods come through the new loader too.
+play "$work/phone" "Play patched" "tap 360 1105
+waitopen MainUI 20
+expect closed HomeUI
+wait 30 frames
+shot level1"
+grep -q "BoardAssets:" "$work/phone/Log/vemt.log" && { echo "board assets failed to load"; exit 1; }
 grep -q "热更进度" "$work/phone/Log/vemt.log" || { echo "no download progress in the log"; exit 1; }
 # Only the changed bundle travels: the build gives unchanged bundles the same bytes.
 fetched=$(grep -o "下载 [^ ]*" "$work/phone/Log/vemt.log" | sort -u)

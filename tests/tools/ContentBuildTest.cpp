@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "data/files/MD5Utils.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleAsset.h"
+#include "resources/package/PackageManifest.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TwoColourPng.h"
 
@@ -32,11 +36,15 @@ protected:
         ::Testing::TwoColourPng((generated / "assets" / "UIAtlas" / "Icons.png").string());
     }
 
-    int Run() const {
+    int Run(const std::string& more = {}) const {
         const fs::path tool = fs::path(VEMT_BINARY_DIR) / "tools" / "contentbuild";
         const std::string command = "\"" + tool.string() + "\" --content \"" + content.string() + "\" --generated \"" +
-                                    generated.string() + "\" --out \"" + out.string() + "\" > /dev/null 2>&1";
+                                    generated.string() + "\" --out \"" + out.string() + "\" " + more + " > /dev/null 2>&1";
         return std::system(command.c_str());
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     fs::path Bundle(const std::string& name) const {
@@ -64,6 +72,33 @@ TEST_F(ContentBuildTest, GeneratedAtlasBecomesItsOwnBundleBesideAuthoredAssets) 
 TEST_F(ContentBuildTest, FileInBothRootsIsRefused) {
     Write(generated / "assets" / "Prefabs" / "Thing.prefab", R"({"name": "Other"})");
     EXPECT_NE(Run(), 0);
+}
+
+// The new loader's package: every bundle under the MD5 of its bytes, listed
+// with size, MD5 and its top folder as tag; the same content builds the same
+// bytes later, so a patch holds only what changed.
+TEST_F(ContentBuildTest, ThePackageListsEveryBundleAndARebuildChangesNothing) {
+    const fs::path patch = fs::path(root.path()) / "cdn";
+    ASSERT_EQ(Run("--package-version 7 --patch-out \"" + patch.string() + "\""), 0);
+    const fs::path package = out / "Android" / "ResPackage";
+    EXPECT_EQ(Read(package / "PackageVersion.txt"), "7");
+    const auto manifest = Framework::Package::PackageManifest::Parse(Read(package / "PackageManifest_7.json"), "built");
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->Files.size(), 3u); // the config, the template and the atlas
+    for (const auto& file : manifest->Files) {
+        SCOPED_TRACE(file.Bundle);
+        std::int64_t size = 0;
+        EXPECT_EQ(Framework::MD5Utils::MD5File((package / file.FileName()).string(), size), file.MD5);
+        EXPECT_EQ(size, file.Size);
+        EXPECT_TRUE(fs::exists(patch / file.FileName()));
+        EXPECT_EQ(file.Tags, std::vector<std::string>{file.Bundle.substr(0, file.Bundle.find('/'))});
+    }
+    EXPECT_EQ(Read(patch / "PackageManifest_7.json"), Read(package / "PackageManifest_7.json"));
+
+    // Zip entries carry a time to two seconds: build again after that.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_EQ(Run("--package-version 7"), 0);
+    EXPECT_EQ(Read(package / "PackageManifest_7.json"), Read(patch / "PackageManifest_7.json"));
 }
 
 } // namespace

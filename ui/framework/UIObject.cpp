@@ -1,6 +1,10 @@
 #include "ui/framework/UIObject.h"
 
 #include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
+#include "data/settings/AppSetting.h"
+#include "resources/newloader/YOResourcesModule.h"
+#include "ui/widgets/UIExtension.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 
@@ -88,6 +92,39 @@ void UIObject::ShowObject(const std::vector<Kelvo::SceneObject*>& objects) const
 void UIObject::HideAllObject() const {
     for (const auto& [name, object] : objectList)
         if (Kelvo::SceneObject* live = object.get()) SetVisibleByScale(*live, false);
+}
+
+// ---- tracked sprites ------------------------------------------------------------
+
+void UIObject::Track(const void* target, std::shared_ptr<Package::AssetHandle> handle) {
+    if (!dynamicResHandles) dynamicResHandles = std::make_unique<std::map<const void*, std::shared_ptr<Package::AssetHandle>>>();
+    auto& slot = (*dynamicResHandles)[target];
+    if (slot) slot->Release();
+    slot = std::move(handle);
+}
+
+void UIObject::SetSprite(Kelvo::Image* image, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize) {
+    if (!AppSetting::UseNewRes) {
+        CLog::Error("仅支持新资源加载");
+        return;
+    }
+    Track(image, UIExtension::SetSpriteForNewRes(image, spriteName, uiAtlas, autoSetSize, false));
+}
+
+void UIObject::SetSprite(Kelvo::SpriteRenderer* renderer, const std::string& spriteName, const std::string& uiAtlas) {
+    if (!AppSetting::UseNewRes) {
+        CLog::Error("仅支持新资源加载");
+        return;
+    }
+    Track(renderer, UIExtension::SetSpriteImageForNewRes(renderer, spriteName, uiAtlas, false, false));
+}
+
+void UIObject::ReleaseDynamicResLoad() {
+    if (!dynamicResHandles) return;
+    for (auto& [target, handle] : *dynamicResHandles)
+        if (handle) handle->Release();
+    if (auto* loader = GameFrameEntry::HaveModule<YOResourcesModule>()) loader->UnloadUnusedAssets();
+    dynamicResHandles.reset();
 }
 
 } // namespace Framework

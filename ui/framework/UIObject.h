@@ -18,6 +18,8 @@
 #include "engine/ui/core/RectTransform.h"
 #include "ui/framework/OutletTable.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,15 @@ public:                                                                         
     static constexpr const char* UIClassName = #Type;                                                              \
     const char* NameSpace() const override { return UINameSpace; }                                                 \
     const char* ClassName() const override { return UIClassName; }
+
+namespace Kelvo {
+class Image;
+class SpriteRenderer;
+} // namespace Kelvo
+
+namespace Framework::Package {
+class AssetHandle;
+}
 
 namespace Framework {
 
@@ -83,6 +94,13 @@ public:
     void ShowObject(const std::vector<Kelvo::SceneObject*>& objects) const;
     void HideAllObject() const;
 
+    // ---- tracked sprites (new loader only: else error "仅支持新资源加载") -----
+    // The atlas stays held per target until its next SetSprite or
+    // ReleaseDynamicResLoad, which also closes what nothing holds any more.
+    void SetSprite(Kelvo::Image* image, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize = false);
+    void SetSprite(Kelvo::SpriteRenderer* renderer, const std::string& spriteName, const std::string& uiAtlas);
+    void ReleaseDynamicResLoad();
+
     // The wrapped object; empty before binding and after disposal.
     Kelvo::ObjectRef<Kelvo::SceneObject> gameObject;
     Kelvo::ObjectRef<Kelvo::Transform> transform;
@@ -106,6 +124,9 @@ protected:
 
 private:
     Kelvo::SceneObject* FindDescendant(std::string_view path, Kelvo::Transform* parent, const char* typeName) const;
+    void Track(const void* target, std::shared_ptr<Package::AssetHandle> handle);
+
+    std::unique_ptr<std::map<const void*, std::shared_ptr<Package::AssetHandle>>> dynamicResHandles;
 };
 
 } // namespace Framework

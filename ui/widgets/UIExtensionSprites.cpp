@@ -164,16 +164,13 @@ void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetB
         LoadHelper::LoadSprite(assetBundleName, put);
         return;
     }
-    // A new sprite over the whole texture on every call, pivot at the lower left.
+    // A new sprite on every call: the package keeps no sprite cache.
     auto handle = GameFrameEntry::GetModule<YOResourcesModule>().GetSpriteByTexture(assetBundleName);
     handle->OnCompleted([put, weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
         const auto live = weak.lock();
         const auto asset = live ? live->AssetObject<Kelvo::TextureAsset>() : nullptr;
         const auto& texture = asset ? asset->texture() : nullptr;
-        put(texture ? Kelvo::Sprite::Create(texture->name(), texture,
-                                            Kelvo::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-                                            {0, 0})
-                    : nullptr);
+        put(LoadHelper::SpriteOverTexture(texture));
     });
 }
 

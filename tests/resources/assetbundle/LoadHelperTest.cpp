@@ -2,13 +2,16 @@
 #include "tests/resources/ResourcesTestSupport.h"
 
 #include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "tests/support/ErrorLines.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/assetbundle/LoadHelper.h"
+#include "resources/loader/ResourcesMono.h"
 
 using namespace Framework;
 
@@ -39,7 +42,9 @@ protected:
         };
         Build({{"prefabs/cup.prefab.ab", {{"Cup.prefab", "{\"name\":\"Cup\"}"}}, {}},
                {"uiatlas/red.spriteatlas.ab", {{"Red.spriteatlas", atlas("Red.png")}, {"Red.png", Png(255, 0)}}, {}},
-               {"uiatlas/blue.spriteatlas.ab", {{"Blue.spriteatlas", atlas("Blue.png")}, {"Blue.png", Png(0, 255)}}, {}}});
+               {"uiatlas/blue.spriteatlas.ab", {{"Blue.spriteatlas", atlas("Blue.png")}, {"Blue.png", Png(0, 255)}}, {}},
+               {"textures/icon.png.ab", {{"Icon.png", Png(255, 255)}}, {}},
+               {"data/notes.ab", {{"Hello.txt", "hi"}, {"notes.txt", "all"}}, {}}});
         module = &GameFrameEntry::GetModule<AssetbundleModule>();
         GameFrameEntry::Initialize(*module, nullptr, {});
         Frames(5);
@@ -79,6 +84,57 @@ TEST_F(LoadHelperBundleTest, AtlasTexturesAreKeptPerAtlasAndSprite) {
     LoadHelper::LoadTexture2DForAtlas("Red", "Nothing", [&](auto texture) { missing = texture; });
     Frames(1);
     EXPECT_FALSE(missing);
+}
+
+TEST_F(LoadHelperBundleTest, SpritesFromAFullPathShareTheCacheAndNeedAnExtension) {
+    std::shared_ptr<Kelvo::Sprite> first, second, none = Kelvo::Sprite::Create("x", Kelvo::Texture::White());
+    LoadHelper::LoadSpriteForAll("Textures/Icon.png", [&](auto sprite) { first = sprite; });
+    Frames(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->rect().width, 1);
+    LoadHelper::LoadSpriteForAll("Textures/Icon.png", [&](auto sprite) { second = sprite; });
+    EXPECT_EQ(second, first); // from the cache, inside the call
+    ::Testing::ErrorLines errors;
+    LoadHelper::LoadSpriteForAll("Textures/Icon", [&](auto sprite) { none = sprite; });
+    EXPECT_FALSE(none);
+}
+
+TEST_F(LoadHelperBundleTest, TypedAssetsByGivenOrDerivedName) {
+    std::vector<std::string> texts;
+    const auto keep = [&](int, std::shared_ptr<Kelvo::TextAsset> text) {
+        texts.push_back(text ? text->text() : "null");
+    };
+    LoadHelper::LoadAsset<Kelvo::TextAsset>("data/notes", keep, {}, "Hello");
+    LoadHelper::LoadAsset<Kelvo::TextAsset>("data/notes", keep); // "notes", from the last segment
+    LoadHelper::LoadAsset<Kelvo::TemplateAsset>("data/notes", [&](int, std::shared_ptr<Kelvo::TemplateAsset> wrong) {
+        texts.push_back(wrong ? "a template" : "null"); // a text is no template
+    }, {}, "Hello");
+    Frames(3);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"all", "hi", "null"}));
+}
+
+// A routine awaits the loads and reads their results.
+Kelvo::Routine AwaitBoth(std::string& seen) {
+    auto copy = LoadHelper::LoadPrefab("Cup");
+    auto text = LoadHelper::LoadAsset<Kelvo::TextAsset>("data/notes", "Hello");
+    co_await copy;
+    co_await text;
+    seen = std::string(copy->Result ? copy->Result->name() : "null") + "|" + (text->Result ? text->Result->text() : "null");
+}
+
+TEST_F(LoadHelperBundleTest, AwaitableFormsEndWithTheirResult) {
+    std::string seen;
+    auto* runner = Kelvo::SceneObject::Create("runner")->AddComponent<ResourcesMono>();
+    runner->StartRoutine(AwaitBoth(seen));
+    auto missing = LoadHelper::LoadTexture("Nothing");
+    auto sprite = LoadHelper::LoadSpriteForAll("Textures/Icon.png");
+    Frames(5);
+    EXPECT_EQ(seen, "Cup|hi");
+    ASSERT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->Result);
+    ASSERT_TRUE(sprite->isDone());
+    EXPECT_TRUE(sprite->Result);
 }
 
 } // namespace

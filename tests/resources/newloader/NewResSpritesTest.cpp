@@ -5,6 +5,7 @@
 #include "tests/resources/newloader/NewLoaderRig.h"
 #include "tests/support/SuiteWindow.h"
 #include "tests/support/TwoColourPng.h"
+#include "ui/framework/UIObject.h"
 #include "ui/widgets/UIExtension.h"
 
 namespace Framework::Testing {
@@ -58,11 +59,35 @@ TEST_F(NewResSpritesTest, TexturesComeThroughThePackage) {
     EXPECT_TRUE(raw->texture);
 }
 
+bool AtlasOpen() {
+    for (const auto& bundle : Kelvo::AssetBundle::GetAllLoadedAssetBundles())
+        if (bundle->name() == "uiatlas/cake.spriteatlas.ab") return true;
+    return false;
+}
+
+// A screen's tracked sprites hold their atlas until it lets go of them all.
+TEST_F(NewResSpritesTest, TrackedSpritesHoldTheirAtlasUntilReleased) {
+    UIObject screen;
+    Kelvo::Image* image = NewImage();
+    screen.SetSprite(image, "Red", "Cake");
+    screen.SetSprite(image, "Blue", "Cake"); // the first request is let go
+    Frames(3);
+    EXPECT_EQ(SpriteName(image), "Blue");
+    GameFrameEntry::GetModule<YOResourcesModule>().UnloadUnusedAssets();
+    EXPECT_TRUE(AtlasOpen());
+    screen.ReleaseDynamicResLoad();
+    EXPECT_FALSE(AtlasOpen());
+    EXPECT_EQ(SpriteName(image), "Blue"); // what is shown stays
+}
+
 TEST_F(NewResSpritesTest, TheNewLoaderFormsRefuseUnderTheOldLoader) {
     AppSetting::UseNewRes = false;
     ::Testing::ErrorLines errors;
     EXPECT_EQ(UIExtension::SetSpriteForNewRes(NewImage(), "Red", "Cake", false, false), nullptr);
     EXPECT_TRUE(errors.Contains("此接口只支持新资源加载"));
+    UIObject screen;
+    screen.SetSprite(NewImage(), "Red", "Cake");
+    EXPECT_TRUE(errors.Contains("仅支持新资源加载"));
 }
 
 } // namespace
