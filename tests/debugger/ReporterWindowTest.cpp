@@ -128,6 +128,17 @@ TEST_F(Reporter, LinesFromOtherThreadsWaitForTheNextUpdate) {
     EXPECT_EQ(window.CollapsedLogs().size(), 4u);
 }
 
+TEST_F(Reporter, LinesWaitingWhileTheDebuggerIsOffKeepTheNewestOnly) {
+    window.OnUpdate(0, 0);
+    window.ResetAll();
+    window.maxSize = 1000;
+    for (std::size_t i = 0; i < ReporterWindow::MaxQueuedLogs + 10; ++i)
+        ReporterWindow::EnqueueThreadedLog("line " + std::to_string(i), "", Type::Log);
+    window.OnUpdate(0, 0);
+    ASSERT_EQ(window.Logs().size(), ReporterWindow::MaxQueuedLogs);
+    EXPECT_EQ(window.Logs().front()->condition, "line 10");
+}
+
 TEST_F(Reporter, FiltersSurviveARestart) {
     window.SetShow(Type::Warning, false);
     window.SetFilterText("plate");
