@@ -30,14 +30,27 @@ void DebugCostomControl::AddFunction(const std::string& functionName, std::funct
     s_Functions.push_back({functionName, std::move(callback), id});
 }
 
+void DebugCostomControl::ReplaceFunction(const std::string& functionName,
+                                         std::function<void(const std::string&)> callback) {
+    if (!DebuggerSystem::I) return;
+    EnsureInitialized();
+    for (DebugCostomControlData& function : s_Functions) {
+        if (function.key != functionName) continue;
+        function.functionCallBack = std::move(callback);
+        return;
+    }
+    s_Functions.push_back({functionName, std::move(callback), functionName});
+}
+
 void DebugCostomControl::SetFunName(const std::string& key, const std::string& newName) {
     for (DebugCostomControlData& function : s_Functions)
         if (function.key == key) function.functionName = newName;
 }
 
 void DebugCostomControl::EnsureInitialized() {
-    if (s_Initialized) return;
+    if (s_Initialized && s_Owner == DebuggerSystem::I) return;
     s_Functions.clear();
+    s_Owner = DebuggerSystem::I;
     s_Instance = std::make_shared<DebugCostomControl>();
     Framework::MsgDispatcher::AddEventListener(kExitGame, ExitHandler());
     DebuggerSystem::I->RegisterDebuggerWindow(Path, s_Instance, {});

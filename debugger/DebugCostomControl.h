@@ -30,6 +30,10 @@ public:
     // `key` names the callback (its function); empty: the name.
     static void AddFunction(const std::string& functionName, std::function<void(const std::string&)> callback,
                             const std::string& key = {});
+    // The function of that key, added or put in place of the one registered:
+    // a caller that registers its functions each time it starts (the
+    // start-game procedure) keeps one button each.
+    static void ReplaceFunction(const std::string& functionName, std::function<void(const std::string&)> callback);
     // The button of that callback gets a new caption; an unknown key does nothing.
     static void SetFunName(const std::string& key, const std::string& newName);
 
@@ -49,6 +53,8 @@ private:
     static void EnsureInitialized();
 
     static inline std::shared_ptr<DebugCostomControl> s_Instance;
+    // The debugger the window was registered with: a new one starts over.
+    static inline const void* s_Owner = nullptr;
     static inline std::vector<DebugCostomControlData> s_Functions;
 };
 

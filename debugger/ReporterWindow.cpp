@@ -162,6 +162,9 @@ void ReporterWindow::OnUpdate(float, float) {
 void ReporterWindow::EnqueueThreadedLog(const std::string& condition, const std::string& stacktrace, _LogType type) {
     ThreadedLogs& threaded = Queue();
     const std::lock_guard guard(threaded.lock);
+    // Nothing drains the queue while the debugger is off (a player's game):
+    // it keeps the newest lines only.
+    if (threaded.queue.size() >= ReporterWindow::MaxQueuedLogs) threaded.queue.pop_front();
     Log log;
     log.condition = condition;
     log.stacktrace = stacktrace;

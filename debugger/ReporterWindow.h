@@ -58,6 +58,8 @@ public:
     };
 
     static constexpr const char* SavedFileName = "logs.txt";
+    // Lines kept for the next update at most; older ones are dropped.
+    static constexpr std::size_t MaxQueuedLogs = 5000;
 
     ReporterWindow();
 

@@ -11,7 +11,7 @@ void GameDebugger::Install() {
     if (!Debugger::DebuggerSystem::I) Kelvo::SceneObject::Create("DebuggerSystem")->AddComponent<Debugger::DebuggerSystem>();
     Proj_vemt::Procedure::ProcedureStarGame::SetDebugCommandSink(
         [](const std::string& name, std::function<void(const std::string&)> handler) {
-            Debugger::DebugCostomControl::AddFunction(name, std::move(handler));
+            Debugger::DebugCostomControl::ReplaceFunction(name, std::move(handler));
         });
 }
 

@@ -1,5 +1,7 @@
 #include "game/features/TesrC.h"
 
+#include "app/framework/event/GlobalEventType.h"
+#include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/userdata/GlobalData.h"
@@ -13,11 +15,12 @@ namespace Proj_vemt {
 void TesrC::OnInit() {
     Framework::CLog::Log("TesrC->OnInit");
     Kelvo::Log::Info("开始计时器");
+    Framework::MsgDispatcher::AddEventListener(Framework::GlobalEventType::GMWindowShow, {this, &TesrC::OnGMWindowShow});
 }
 
 void TesrC::Updata(float, float) {
     // A player's game has no test keys.
-    if (Framework::GlobalData::IsReleaseVersion()) return;
+    if (Framework::GlobalData::IsReleaseVersion() && !gmUnlocked) return;
     using Kelvo::Input;
     using Kelvo::KeyCode;
     if (Input::GetKeyDown(KeyCode::P)) Kelvo::Time::setTimeScale(ToggledTimeScale(Kelvo::Time::timeScale()));
@@ -26,6 +29,9 @@ void TesrC::Updata(float, float) {
     }
 }
 
-void TesrC::OnDispose() { Framework::CLog::Log("TesrC->OnDispose"); }
+void TesrC::OnDispose() {
+    Framework::CLog::Log("TesrC->OnDispose");
+    Framework::MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::GMWindowShow, {this, &TesrC::OnGMWindowShow});
+}
 
 } // namespace Proj_vemt

@@ -1,7 +1,9 @@
 #pragma once
-// TesrC — the test keys of a test build (not of a release version):
+// TesrC — the test keys of a test build, or of a release build once the
+// debugger has been turned on by the test gesture ("GF_GMWindowShow"):
 //   P  the game's time scale between 0 and 1 (pause and resume)
 //   L  opens the GM plate screen
+#include "app/framework/core/AnyValue.h"
 #include "app/framework/logic/ControlBase.h"
 
 namespace Proj_vemt {
@@ -24,6 +26,9 @@ public:
 private:
     friend class Framework::ControlBase<TesrC>;
     TesrC() = default;
+    void OnGMWindowShow(const Framework::EventArgs*) { gmUnlocked = true; }
+
+    bool gmUnlocked = false;
 };
 
 } // namespace Proj_vemt

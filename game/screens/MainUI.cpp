@@ -1,5 +1,6 @@
 #include "game/screens/MainUI.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
@@ -156,6 +157,11 @@ void MainUI::SetUp() {
             });
     }
     Listen(GlobalEventType::RefreshSignInUI, &MainUI::OnRefreshSignIn);
+    Listen(Framework::GlobalEventType::GMWindowShow, &MainUI::OnGMWindowShow);
+}
+
+void MainUI::OnGMWindowShow(const Framework::EventArgs*) {
+    if (btnGM) btnGM->sceneObject()->SetActive(true);
 }
 
 void MainUI::Listen(const char* name, Handler handler) {

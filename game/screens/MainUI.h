@@ -79,6 +79,8 @@ private:
     void OnRefreshUserItem(const Framework::EventArgs*);
     void OnCloseHomeUI(const Framework::EventArgs*);
     void OnRefreshSignIn(const Framework::EventArgs*);
+    // The debugger turned on (a release build's test gesture allowed): the GM entry shows.
+    void OnGMWindowShow(const Framework::EventArgs*);
     void OnEndGuide(const Framework::EventArgs*);
 
     Kelvo::Button* btnSet = nullptr;

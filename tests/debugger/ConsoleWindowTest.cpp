@@ -2,10 +2,9 @@
 // colour codes of each kind, the kind filters kept in the settings store,
 // the copy text and the recent-lines query.
 #include "debugger/ConsoleWindow.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "tests/debugger/EmptySettings.h"
 #include "tests/support/ErrorLines.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +14,8 @@ using namespace Debugger;
 
 class Console : public testing::Test {
 protected:
-    Console() {
-        Kelvo::Paths::SetPersistentDataPath(folder.path());
-        Kelvo::Prefs::Reload();
-        Kelvo::Prefs::DeleteAll();
-        window.Initialize({});
-    }
-    ~Console() override {
-        window.Shutdown();
-        Kelvo::Paths::Reset();
-    }
+    Console() { window.Initialize({}); }
+    ~Console() override { window.Shutdown(); }
     std::vector<std::string> Messages() const {
         std::vector<LogNode> nodes;
         window.GetRecentLogs(nodes);
@@ -32,7 +23,7 @@ protected:
         for (const LogNode& node : nodes) texts.push_back(node.LogMessage);
         return texts;
     }
-    Testing::TempFolder folder{"console"};
+    DebuggerTesting::EmptySettings settings;
     ConsoleWindow window;
 };
 

@@ -121,6 +121,12 @@ TEST(DebugCostomControl, FunctionsRunWithTheTypedTextAndGoWithExitGame) {
     EXPECT_TRUE(DebugCostomControl::Run("pass now"));
     EXPECT_EQ(calls, (std::vector<std::string>{"jump 3 7", "pass 3 7"}));
 
+    // A caller registering again on each start keeps one button, with its newest function.
+    DebugCostomControl::ReplaceFunction("跳关", [&](const std::string& text) { calls.push_back("replaced " + text); });
+    ASSERT_EQ(DebugCostomControl::Functions().size(), 2u);
+    DebugCostomControl::Run("跳关");
+    EXPECT_EQ(calls.back(), "replaced 3 7");
+
     Framework::MsgDispatcher::SendMessage("ExitGame");
     EXPECT_EQ(debugger.system().GetDebuggerWindow("GM"), nullptr);
     EXPECT_TRUE(DebugCostomControl::Functions().empty());

@@ -2,9 +2,8 @@
 // memory budget, the copy text, the export file, capture from other threads
 // and the settings it keeps.
 #include "debugger/ReporterWindow.h"
-#include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
-#include "tests/support/TempFolder.h"
+#include "tests/debugger/EmptySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +18,13 @@ using Type = ReporterWindow::_LogType;
 
 class Reporter : public testing::Test {
 protected:
-    Reporter() {
-        Kelvo::Paths::SetPersistentDataPath(folder.path());
-        Kelvo::Prefs::Reload();
-        Kelvo::Prefs::DeleteAll();
-    }
-    ~Reporter() override { Kelvo::Paths::Reset(); }
-
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
         for (const auto& log : window.CurrentLog()) texts.push_back(log->condition);
         return texts;
     }
 
-    Testing::TempFolder folder{"reporter"};
+    DebuggerTesting::EmptySettings settings;
     ReporterWindow window;
 };
 
@@ -106,7 +98,7 @@ TEST_F(Reporter, CopyTextAndExportFile) {
     EXPECT_EQ(window.SelectedLogText(), "second\n\nstack 2");
 
     ASSERT_TRUE(window.WriteLogFile());
-    EXPECT_EQ(ReporterWindow::SavedFilePath(), std::filesystem::path(folder.path()) / "logs.txt");
+    EXPECT_EQ(ReporterWindow::SavedFilePath(), std::filesystem::path(settings.path()) / "logs.txt");
     std::ifstream file(ReporterWindow::SavedFilePath());
     std::stringstream text;
     text << file.rdbuf();
@@ -134,6 +126,17 @@ TEST_F(Reporter, LinesFromOtherThreadsWaitForTheNextUpdate) {
     window.OnUpdate(0, 0);
     EXPECT_EQ(window.Logs().size(), 200u);
     EXPECT_EQ(window.CollapsedLogs().size(), 4u);
+}
+
+TEST_F(Reporter, LinesWaitingWhileTheDebuggerIsOffKeepTheNewestOnly) {
+    window.OnUpdate(0, 0);
+    window.ResetAll();
+    window.maxSize = 1000;
+    for (std::size_t i = 0; i < ReporterWindow::MaxQueuedLogs + 10; ++i)
+        ReporterWindow::EnqueueThreadedLog("line " + std::to_string(i), "", Type::Log);
+    window.OnUpdate(0, 0);
+    ASSERT_EQ(window.Logs().size(), ReporterWindow::MaxQueuedLogs);
+    EXPECT_EQ(window.Logs().front()->condition, "line 10");
 }
 
 TEST_F(Reporter, FiltersSurviveARestart) {
