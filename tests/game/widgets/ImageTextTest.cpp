@@ -4,38 +4,24 @@
 #include "game/widgets/ImageText.h"
 
 #include "engine/bundle/BundleAsset.h"
-#include "engine/loop/Engine.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/SpriteLibrary.h"
+#include "tests/game/widgets/TextCanvasTest.h"
 #include "tests/support/ErrorLines.h"
-#include "tests/support/SuiteWindow.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using Proj_vemt::ImageText;
 
-class ImageTextTest : public ::testing::Test {
+class ImageTextTest : public WidgetTest::TextCanvasTest {
 protected:
-    static void SetUpTestSuite() { window.Open(720, 1280); }
-    static void TearDownTestSuite() { window.Close(); }
     void SetUp() override {
-        ASSERT_TRUE(window.open());
-        Kelvo::SceneObject* canvas = Kelvo::SceneObject::Create("canvas");
-        canvas->AddComponent<Kelvo::RectTransform>()->SetRootSize({720, 1280});
-        canvas->AddComponent<Kelvo::Canvas>();
-        Kelvo::SceneObject* object = Kelvo::SceneObject::Create("imgtxt_gold_num", canvas->transform());
-        object->AddComponent<Kelvo::RectTransform>()->setSizeDelta({600, 200});
-        label = object->AddComponent<ImageText>();
+        TextCanvasTest::SetUp();
+        label = Child("imgtxt_gold_num", {600, 200})->AddComponent<ImageText>();
         label->fontSize = 30;
         label->m_dicSprite["coin"] = Kelvo::SpriteLibrary::Builtin()->GetSprite("Knob");
     }
-    void TearDown() override { Kelvo::Engine::Reset(); }
     void Show(const std::string& source) {
         label->m_Text = source;
         label->Rebuild();
@@ -46,10 +32,8 @@ protected:
             if (image && image->sceneObject()->activeSelf()) ++n;
         return n;
     }
-    static Testing::SuiteWindow window;
     ImageText* label = nullptr;
 };
-Testing::SuiteWindow ImageTextTest::window;
 
 TEST_F(ImageTextTest, APictureCoversItsPlaceholderGlyph) {
     struct Case {

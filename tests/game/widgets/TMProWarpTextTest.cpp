@@ -2,35 +2,21 @@
 // on its own text changes only.
 #include "game/widgets/TMProWarpText.h"
 
-#include "engine/loop/Engine.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/core/Canvas.h"
-#include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/MeshText.h"
-#include "tests/support/SuiteWindow.h"
-
-#include <gtest/gtest.h>
+#include "tests/game/widgets/TextCanvasTest.h"
 
 namespace {
 
-class TMProWarpTextTest : public ::testing::Test {
+class TMProWarpTextTest : public WidgetTest::TextCanvasTest {
 protected:
-    static void SetUpTestSuite() { window.Open(720, 1280); }
-    static void TearDownTestSuite() { window.Close(); }
     void SetUp() override {
-        ASSERT_TRUE(window.open());
-        Kelvo::SceneObject* canvas = Kelvo::SceneObject::Create("canvas");
-        canvas->AddComponent<Kelvo::RectTransform>()->SetRootSize({720, 1280});
-        canvas->AddComponent<Kelvo::Canvas>();
-        text = Make(canvas, "ooooo");
-        other = Make(canvas, "xyz");
+        TextCanvasTest::SetUp();
+        text = Make("ooooo");
+        other = Make("xyz");
         warp = text->sceneObject()->AddComponent<Proj_vemt::TMProWarpText>();
     }
-    void TearDown() override { Kelvo::Engine::Reset(); }
-    static Kelvo::MeshText* Make(Kelvo::SceneObject* canvas, const char* caption) {
-        Kelvo::SceneObject* object = Kelvo::SceneObject::Create("txt", canvas->transform());
-        object->AddComponent<Kelvo::RectTransform>()->setSizeDelta({600, 100});
-        auto* mesh = object->AddComponent<Kelvo::MeshText>();
+    Kelvo::MeshText* Make(const char* caption) const {
+        auto* mesh = Child("txt", {600, 100})->AddComponent<Kelvo::MeshText>();
         mesh->text = caption;
         mesh->fontSize = 40;
         mesh->alignment = Kelvo::TextAnchor::MiddleCenter;
@@ -52,12 +38,10 @@ protected:
         for (int i = 0; i < 6; ++i) y += text->mesh()[static_cast<std::size_t>(6 * g + i)].position.y;
         return y / 6;
     }
-    static Testing::SuiteWindow window;
     Kelvo::MeshText* text = nullptr;
     Kelvo::MeshText* other = nullptr;
     Proj_vemt::TMProWarpText* warp = nullptr;
 };
-Testing::SuiteWindow TMProWarpTextTest::window;
 
 TEST_F(TMProWarpTextTest, GlyphsRiseTowardsTheMiddleAndTiltAlongTheCurve) {
     // Gentle slopes, so the middle glyph (a tenth of a unit off centre) stays level.
