@@ -58,7 +58,7 @@ GameMainUI::GameMainUI() {
     CloseAnim = Framework::EUIAnim::None;
 }
 
-GameMainUI::~GameMainUI() { StopListening(); }
+GameMainUI::~GameMainUI() { listening.RemoveAll(this); }
 
 void GameMainUI::InitializeComponent() {
     ScreenArt::Apply(gameObject.get());
@@ -105,21 +105,10 @@ void GameMainUI::CloseBefore() {
     }
     if (timerId != -1) StopTiming();
     // Every listener goes, the pause one too: its handler must not outlive the screen.
-    StopListening();
+    listening.RemoveAll(this);
 }
 
 // ---- listeners ------------------------------------------------------------------------------
-
-void GameMainUI::Listen(const char* name, Handler handler) {
-    MsgDispatcher::AddEventListener(name, MsgDispatcher::EventHandler(this, handler));
-    listening.emplace_back(name, handler);
-}
-
-void GameMainUI::StopListening() {
-    for (const auto& [name, handler] : listening)
-        MsgDispatcher::RemoveEventListener(name, MsgDispatcher::EventHandler(this, handler));
-    listening.clear();
-}
 
 void GameMainUI::OnCleanMatchFood(const Framework::EventArgs*) { ComboStep(); }
 

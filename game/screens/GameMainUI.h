@@ -9,11 +9,10 @@
 // player has made an operation in the level; AddReviveTime always does. The
 // combo bar pauses and resumes with the countdown.
 #include "engine/tween/TweenTypes.h"
+#include "game/screens/ScreenListeners.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIScreenTable.h"
 
-#include <utility>
-#include <vector>
 
 namespace Kelvo {
 class Button;
@@ -51,7 +50,7 @@ protected:
     void CloseBefore() override;
 
 private:
-    using Handler = void (GameMainUI::*)(const Framework::EventArgs*);
+    using Handler = ScreenListeners<GameMainUI>::Handler;
 
     void RegistClickEvent();
     void BindVideo(Kelvo::SceneObject* button, int prop);
@@ -63,8 +62,7 @@ private:
     void KillComboTween();
     void RunCountdown();
     void WriteTime();
-    void Listen(const char* name, Handler handler);
-    void StopListening();
+    void Listen(const char* name, Handler handler) { listening.Listen(this, name, handler); }
 
     void OnCleanMatchFood(const Framework::EventArgs*);
     void OnLevelStateChange(const Framework::EventArgs*);
@@ -77,7 +75,7 @@ private:
     int remainSeconds = 0;
     bool isTiming = false;
     int timerId = -1;
-    std::vector<std::pair<const char*, Handler>> listening;
+    ScreenListeners<GameMainUI> listening;
 
     Kelvo::Text* txt_level = nullptr;
     Kelvo::Text* txt_star_num = nullptr;

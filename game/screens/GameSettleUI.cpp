@@ -14,6 +14,7 @@
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
 #include "game/widgets/CircleListCtrlMono.h"
+#include "game/widgets/ImageText.h"
 #include "game/widgets/MidLayoutMono.h"
 #include "game/widgets/UtilityWays.h"
 #include "sdk/ads/UIVideoBtn.h"
@@ -50,6 +51,7 @@ void GameSettleUI::InitializeComponent() {
     objRankScroll = Get("objRankScroll");
     txt_star_num = Get<Kelvo::Text>("txt_star_num");
     txt_curgold_num = Get<Kelvo::Text>("txt_curgold_num");
+    imgtxt_gold_num = Get<ImageText>("imgtxt_gold_num");
     FlyObjs = Get("objFlyStars");
 }
 
@@ -75,6 +77,9 @@ void GameSettleUI::OpenLater() {
     SetUpMultiplier();
     if (txt_star_num) txt_star_num->text = "+" + std::to_string(LevelControl::I().curLevelGetStarNum);
     if (txt_curgold_num) txt_curgold_num->text = std::to_string(LevelControl::I().CurGoldNum());
+    // The coins the multiplier applies to, after their inline icon.
+    if (imgtxt_gold_num)
+        imgtxt_gold_num->m_Text = ImageText::GetImageText("icon_gold", 56) + " +" + std::to_string(Ctrl().normalCoin());
     std::weak_ptr<BaseUI> self = weak_from_this();
     UtilityMono::UtilityWays::Instance().UI_scaleShow(obj, [self] {
         if (auto screen = std::static_pointer_cast<GameSettleUI>(self.lock())) screen->AfterShow();

@@ -25,6 +25,10 @@ class CircleListCtrlMono;
 class MidLayoutMono;
 } // namespace UtilityMono
 
+namespace Proj_vemt {
+class ImageText;
+}
+
 namespace Proj_vemt::UI::MainMenu {
 
 class GameSettleUI : public Framework::BaseUI {
@@ -71,6 +75,7 @@ private:
     Kelvo::SceneObject* objRankScroll = nullptr;
     Kelvo::Text* txt_star_num = nullptr;
     Kelvo::Text* txt_curgold_num = nullptr;
+    ImageText* imgtxt_gold_num = nullptr;
 };
 
 inline const bool kGameSettleUIRegistered = Framework::UIScreenTable::Register<GameSettleUI>();

@@ -164,15 +164,11 @@ void MainUI::OnGMWindowShow(const Framework::EventArgs*) {
     if (btnGM) btnGM->sceneObject()->SetActive(true);
 }
 
-void MainUI::Listen(const char* name, Handler handler) {
-    MsgDispatcher::AddEventListener(name, MsgDispatcher::EventHandler(this, handler));
-    listening.emplace_back(name, handler);
-}
+void MainUI::Listen(const char* name, Handler handler) { listening.Listen(this, name, handler); }
 
 void MainUI::Dispose() {
     BaseUI::Dispose();
-    for (const auto& [name, handler] : listening) MsgDispatcher::RemoveEventListener(name, MsgDispatcher::EventHandler(this, handler));
-    listening.clear();
+    listening.RemoveAll(this);
     if (signPulse && signPulse->IsActive()) signPulse->Kill(false);
     signPulse.reset();
     // The rows' objects went with the screen's: unbind them only.

@@ -6,6 +6,7 @@
 // ("LevelChange"). Its play group "objGame" shows once the home screen closes.
 #include "engine/tween/TweenTypes.h"
 #include "game/screens/ProgressMilestones.h"
+#include "game/screens/ScreenListeners.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -56,7 +57,7 @@ protected:
     void SetUp() override;
 
 private:
-    using Handler = void (MainUI::*)(const Framework::EventArgs*);
+    using Handler = ScreenListeners<MainUI>::Handler;
 
     // The level row whose milestones the bar shows.
     static const LevelConfig* ProgressRow();
@@ -104,7 +105,7 @@ private:
     Kelvo::SceneObject* objProgress = nullptr;
     Kelvo::Image* imgLight = nullptr;
     Kelvo::TweenPtr signPulse;
-    std::vector<std::pair<const char*, Handler>> listening;
+    ScreenListeners<MainUI> listening;
 };
 
 inline const bool kMainUIRegistered = Framework::UIScreenTable::Register<MainUI>();

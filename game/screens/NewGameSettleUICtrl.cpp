@@ -55,6 +55,16 @@ NewGameSettleUICtrl::NewGameSettleUICtrl() : rankInfo(MakeRankInfo()) {
     ratioAnimT = static_cast<float>(settings.GSRatioAnimT) / 1000;
 }
 
+NewGameSettleUICtrl::~NewGameSettleUICtrl() {
+    UtilityMono::UtilityWays::KillTween(ratioAnimTw);
+    // The player's row follows head changes until recycled.
+    for (const auto& view : views) view->Recycle();
+    if (UtilityMono::CircleListCtrlMono* list = rankList.get()) {
+        list->AddMoveStopEventListener({});
+        list->AddShowNewDataEventListener({});
+    }
+}
+
 // ---- settlement ---------------------------------------------------------------------------
 
 bool NewGameSettleUICtrl::IsFirstPass() {

@@ -36,6 +36,8 @@ public:
     static constexpr int listCanShowNum = 6;
 
     NewGameSettleUICtrl();
+    // Its tween and the list's callbacks point back at it.
+    ~NewGameSettleUICtrl();
 
     // ---- settlement ---------------------------------------------------------------------
     // The level just played is the newest one: passing it lifts the rank.

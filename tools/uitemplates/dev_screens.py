@@ -122,7 +122,8 @@ def game_settle_ui():
                ("RankItem_gs", "GameObject", "obj/objRankScroll/RankItem_gs"),
                ("objRankScroll", "GameObject", "obj/objRankScroll"), ("objCoin", "GameObject", "obj/objCoin"),
                ("obj", "GameObject", "obj"), ("txt_star_num", "Text", "obj/stars/txt_star_num"),
-               ("txt_curgold_num", "Text", "obj/objCoin/txt_curgold_num"), ("objFlyStars", "GameObject", "obj/objFlyStars")]
+               ("txt_curgold_num", "Text", "obj/objCoin/txt_curgold_num"),
+               ("imgtxt_gold_num", "ImageText", "obj/imgtxt_gold_num"), ("objFlyStars", "GameObject", "obj/objFlyStars")]
     title = text("txt_title", (-180, -44), (0, 12), "Level complete!", 44, key="SettleUI_Title", stretch=True)
     title["components"].insert(2, font_outline(PINK_EDGE))
     row = rank_row("RankItem_gs", True)
@@ -147,9 +148,15 @@ def game_settle_ui():
         pic("ribbon", "Common", "ribbon", (540, 128), (0, 574), children=[title]),
         node("stars", (240, 70), (-150, 440), [pic("icon", "SettleUI", "star", (64, 64), (-70, 0)),
                                                text("txt_star_num", (140, 64), (30, 0), "+0", 40, edge=OUTLINE)]),
-        node("objCoin", (240, 70), (150, 440), [pic("icon", "Common", "coin", (60, 60), (-70, 0)),
+        node("objCoin", (240, 70), (150, 440), [pic("icon", "PublickBK", "icon_gold", (60, 60), (-70, 0)),
                                                 text("txt_curgold_num", (140, 64), (30, 0), "0", 40, edge=OUTLINE)],
              [{"type": "MidLayoutMono", "fields": {}}]),
+        # The level's gold reward, its coin drawn inline from the PublickBK atlas.
+        node("imgtxt_gold_num", (400, 70), (0, 340), (), [
+            {"type": "ImageText", "fields": {"m_Text": "+0", "fontSize": 40, "fontStyle": "Bold", "color": [1, 0.85, 0.3, 1],
+                                             "alignment": "MiddleCenter", "raycastTarget": False,
+                                             "spriteAtlas": "PublickBK"}},
+            {"type": "Outline", "fields": {"effectColor": OUTLINE, "effectDistance": [2, -2]}}]),
         scroll,
         node("bar", (520, 80), (0, -350), [
             node("objRatioV", (500, 64), (0, 0), [ratio_cell(i, s) for i, s in enumerate(

@@ -25,6 +25,7 @@
 #include "game/widgets/AtlasSprite.h"
 #include "game/widgets/ButtonCd.h"
 #include "game/widgets/FontOutline.h"
+#include "game/widgets/ImageText.h"
 #include "game/widgets/UILangText.h"
 #include "ui/widgets/ButtonScale.h"
 #include "ui/widgets/TextVerticalGradientThreeColor.h"
@@ -153,6 +154,8 @@ private:
         if (!Kelvo::ComponentRegistry::Find("TextVerticalGradientThreeColor"))
             Kelvo::ComponentRegistry::Register<Framework::TextVerticalGradientThreeColor>(
                 "TextVerticalGradientThreeColor");
+        if (!Kelvo::ComponentRegistry::Find("ImageText"))
+            Kelvo::ComponentRegistry::Register<Proj_vemt::ImageText>("ImageText");
         if (!Kelvo::ComponentRegistry::Find("ButtonCd"))
             Kelvo::ComponentRegistry::Register<Proj_vemt::ButtonCd>("ButtonCd");
     }
