@@ -7,7 +7,7 @@
 # 3. a fresh phone whose server hands out a corrupt file starts on the
 #    shipped text and keeps no partial file.
 set -euo pipefail
-vemt=$1 contentbuild=$2 fileserve=$3 source=$4 generated=$5
+vemt=$1 contentbuild=$2 devserver=$3 source=$4 generated=$5
 work=$(mktemp -d)
 server=
 cleanup() {
@@ -35,7 +35,8 @@ PY
 
 start_server() {
   rm -f "$work/port"
-  "$fileserve" --files "$work/files" --port-file "$work/port" >/dev/null &
+  mkdir -p "$work/server"
+  "$devserver" --data "$work/server" --files "$work/files" --port-file "$work/port" >/dev/null &
   server=$!
   for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
   [ -s "$work/port" ] || { echo "file server did not start"; exit 1; }
