@@ -5,6 +5,7 @@
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/SdkFacts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolAndroid.h"
@@ -391,8 +392,11 @@ Kelvo::Routine SDKToolManager::CanShowGMRoutine(std::function<void(bool)> done) 
         co_return;
     }
     IsIntranet();
-    co_await Kelvo::WaitUntil([this] { return IsIntranetCheckOver; });
-    bool result = IntranetResult;
+    // A platform that never answers must not hold the check open: it ends as "no GM".
+    const double giveUpAt = Kelvo::Time::unscaledTime() + TestModeAnswerSeconds;
+    co_await Kelvo::WaitUntil([this, giveUpAt] { return IsIntranetCheckOver || Kelvo::Time::unscaledTime() >= giveUpAt; });
+    if (!IsIntranetCheckOver) Kelvo::Log::Warning("GM: 平台未回复测试模式查询，不显示GM");
+    bool result = IsIntranetCheckOver && IntranetResult;
     AppInfoManager* info = AppInfoManager::Instance();
     const std::string param = info ? info->GetOnlineConfigParams_Override("gm_tool_param") : std::string();
     if (!param.empty()) {
@@ -401,6 +405,7 @@ Kelvo::Routine SDKToolManager::CanShowGMRoutine(std::function<void(bool)> done) 
         result = value == 1;
         if (result) ShowToast("警告！，GM在线参数为1");
     }
+    if (result) Kelvo::Log::Warning(param.empty() ? "GM: 平台测试模式开启了GM工具" : "GM: 在线参数gm_tool_param开启了GM工具");
     done(result);
 }
 

@@ -108,6 +108,7 @@ public:
     // else after the platform's test-mode answer and the "gm_tool_param"
     // online parameter.
     void IsCanShowGM(std::function<void(bool)> done);
+    static constexpr double TestModeAnswerSeconds = 5.0;
     void IsIntranet();
 
     // ---- platform answers ------------------------------------------------------------------------

@@ -400,7 +400,23 @@ TEST(SdkTools, GmCheckFollowsTestModeAndOnlineParameter) {
         host.Frames(2);
         ASSERT_TRUE(answer);
         EXPECT_EQ(*answer, c.allowed);
+        EXPECT_EQ(host.Count("开启了GM工具"), c.allowed ? 1 : 0);
     }
+}
+
+TEST(SdkTools, GmCheckWithoutAnAnswerEndsAsNoGmAfterItsTimeLimit) {
+    SdkTestHost host(nlohmann::json{{"debug", false}});
+    // This phone never answers the test-mode question.
+    Platform::JavaBridge::RegisterMethod("com.common.game.GameActHelper", "checkTestModeStatic",
+                                         [](const Platform::JavaArgs&) { return Platform::JavaValue{}; });
+    std::optional<bool> answer;
+    SDKToolManager::Instance()->IsCanShowGM([&](bool allowed) { answer = allowed; });
+    host.Seconds(SDKToolManager::TestModeAnswerSeconds - 0.2);
+    EXPECT_FALSE(answer);
+    host.Seconds(0.4);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(host.Count("GM: 平台未回复测试模式查询"), 1);
 }
 
 TEST(SdkTools, VibratesOnlyWithTheSettingOn) {
