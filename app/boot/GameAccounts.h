@@ -1,8 +1,9 @@
 #pragma once
 // Framework::GameAccounts — the game's side of the account services: the
 // account manager in the SDK host's start-up, the rating prompt behind the
-// ad control's rating hook, and the permissions the game asks for at its
-// home-screen entries (ad tracking, then notifications).
+// ad control's rating hook, the permissions the game asks for at its
+// home-screen entries (ad tracking, then notifications), and the UI camera
+// that places information-flow ads.
 namespace Framework {
 
 class GameAccounts {
