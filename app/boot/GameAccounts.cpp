@@ -1,8 +1,10 @@
 #include "app/boot/GameAccounts.h"
 
 #include "app/framework/module/GameFrameEntry.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/screens/EvaluateUI.h"
 #include "game/services/AdControl.h"
+#include "game/widgets/AntiAddiction.h"
 #include "sdk/account/AppUserManager.h"
 #include "sdk/ads/InformationFlow.h"
 #include "sdk/bridge/permission/PermissionMgr.h"
@@ -12,6 +14,16 @@
 namespace Framework {
 
 void GameAccounts::Install() {
+    ZelSDK::AppUserManager::SetAntiAddictionFactory(
+        [](Kelvo::SceneObject& host) -> ZelSDK::IAntiAddiction* { return Proj_vemt::AntiAddiction::Create(host); });
+    ZelSDK::AppUserManager::SetAntiAddictionPlace([] {
+        auto* ui = GameFrameEntry::HaveModule<UIModule>();
+        Kelvo::RectTransform* root = ui ? ui->UIRoot() : nullptr;
+        if (!root) return std::pair<Kelvo::Transform*, ZelSDK::UIRectangle>{};
+        const auto rect = root->rect();
+        return std::pair<Kelvo::Transform*, ZelSDK::UIRectangle>{ui->_GetUINode("UIMessage"),
+                                                                 {rect.x, rect.y, rect.width, rect.height}};
+    });
     ZelSDK::InformationFlow::SetCornersSource([](Kelvo::RectTransform& rect) {
         auto* ui = GameFrameEntry::HaveModule<UIModule>();
         return UIExtension::GetRect4ScreenPointPoint(&rect, ui ? ui->UICamera() : nullptr);

@@ -2,8 +2,9 @@
 // Framework::GameAccounts — the game's side of the account services: the
 // account manager in the SDK host's start-up, the rating prompt behind the
 // ad control's rating hook, the permissions the game asks for at its
-// home-screen entries (ad tracking, then notifications), and the UI camera
-// that places information-flow ads.
+// home-screen entries (ad tracking, then notifications), the anti-addiction
+// notice over the home screen, and the UI camera that places
+// information-flow ads.
 namespace Framework {
 
 class GameAccounts {

@@ -94,7 +94,11 @@ void GameFrameEntry::BackToGameGameMenu() {
 void GameFrameEntry::EnterHomeUI() {
     ++EnterHomeCount;
     ZelSDK::Permission::PermissionMgr::TriggerRequestPermission(EnterHomeCount, static_cast<float>(Kelvo::Time::time()));
-    if (auto* users = ZelSDK::AppUserManager::Instance()) users->ShowUpdateDalogStatic();
+    if (auto* users = ZelSDK::AppUserManager::Instance()) {
+        users->ShowUpdateDalogStatic();
+        // The notice itself decides: Chinese phones only, once a run.
+        users->ShowAntiAddiction(true, 0, "", "");
+    }
 }
 
 } // namespace Framework

@@ -13,6 +13,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "sdk/account/AppUserManager.h"
 #include "ui/widgets/UIExtension.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ void HomeUI::OnBegin() {
     LevelControl::I().Level_Start();
     CloseSelf();
     AdControl::Instance().ShowBanner();
+    // The anti-addiction notice belongs to the home screen.
+    if (auto* users = ZelSDK::AppUserManager::Instance()) users->CloseAntiAddiction();
 }
 
 void HomeUI::Dispose() {
