@@ -3,9 +3,13 @@
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GameAccounts.h"
+#include "app/boot/SdkSoundPlayer.h"
 #include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
 #include "sdk/bridge/ZelSDKManager.h"
+#include "ui/audio/AudioManager.h"
+
+#include <memory>
 
 namespace Framework {
 
@@ -22,6 +26,8 @@ void APPInfo::InitializeApp() {
     ZelSDK::ZelSDKManager::InitSDK();
     GamePurchases::Start();
     GameAccounts::Start();
+    // Once-sounds are offered to the phone's effect player first.
+    AudioManager::SetPlatformPlayer(std::make_shared<SdkSoundPlayer>());
     FrameWorkMono::Init();
 }
 
