@@ -1,5 +1,6 @@
 #include "app/boot/GameAccounts.h"
 
+#include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/screens/EvaluateUI.h"
@@ -8,10 +9,21 @@
 #include "sdk/account/AppUserManager.h"
 #include "sdk/ads/InformationFlow.h"
 #include "sdk/bridge/permission/PermissionMgr.h"
+#include "ui/framework/BaseUI.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
 
 namespace Framework {
+namespace {
+
+// Each opening of the home screen is a visit: a due permission prompt may follow.
+void OnScreenOpened(const EventArgs* args) {
+    if (!args || args->empty()) return;
+    BaseUI* const* screen = (*args)[0].TryGet<BaseUI*>();
+    if (screen && *screen && std::string((*screen)->ClassName()) == "HomeUI") GameFrameEntry::EnterHomeUI();
+}
+
+} // namespace
 
 void GameAccounts::Install() {
     ZelSDK::AppUserManager::SetAntiAddictionFactory(
@@ -34,6 +46,11 @@ void GameAccounts::Install() {
         ZelSDK::AppUserManager* users = ZelSDK::AppUserManager::Instance();
         return users && users->ShowEvaluate_M();
     });
+}
+
+void GameAccounts::EnterGame() {
+    MsgDispatcher::RemoveEventListener("OpenUI", OnScreenOpened);
+    MsgDispatcher::AddEventListener("OpenUI", OnScreenOpened);
 }
 
 void GameAccounts::Start() {

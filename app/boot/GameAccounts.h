@@ -13,6 +13,9 @@ public:
     static void Install();
     // Once the SDK layer runs (the permissions read its online parameters).
     static void Start();
+    // Each time the game is entered (leaving it clears the events): the home
+    // screen's visits are counted from its openings.
+    static void EnterGame();
 };
 
 } // namespace Framework

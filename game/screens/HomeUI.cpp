@@ -2,7 +2,6 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/ParInistance.h"
@@ -48,8 +47,6 @@ void HomeUI::SetUp() {
 void HomeUI::OpenLater() {
     BaseUI::OpenLater();
     BuildLevelPath();
-    // A visit of the home screen: a due permission prompt may follow.
-    Framework::GameFrameEntry::EnterHomeUI();
 }
 
 void HomeUI::BuildLevelPath() {
