@@ -5,9 +5,13 @@
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GameAccounts.h"
 #include "app/boot/GameDebugger.h"
+#include "app/boot/SdkSoundPlayer.h"
 #include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
 #include "sdk/bridge/ZelSDKManager.h"
+#include "ui/audio/AudioManager.h"
+
+#include <memory>
 
 namespace Framework {
 
@@ -26,6 +30,8 @@ void APPInfo::InitializeApp() {
     GameAccounts::Start();
     GameDebugger::Install();
     DevScreens::Start();
+    // Once-sounds are offered to the phone's effect player first.
+    AudioManager::SetPlatformPlayer(std::make_shared<SdkSoundPlayer>());
     FrameWorkMono::Init();
 }
 

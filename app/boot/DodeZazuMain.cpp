@@ -1,5 +1,6 @@
 #include "app/boot/DodeZazuMain.h"
 
+#include "app/boot/GameAccounts.h"
 #include "app/boot/GameAudio.h"
 #include "app/boot/GameControls.h"
 #include "app/boot/NewResRun.h"
@@ -171,6 +172,7 @@ void DodeZazuMain::InitGameLogic() {
     InitLog("开始游戏");
     if (auto* info = ZelSDK::AppInfoManager::Instance()) info->SetGameId(gameId);
     GameFrameEntry::CommonSettings();
+    GameAccounts::EnterGame();
     if (auto* report = ZelSDK::ReportManager::Instance()) report->StartDodeZazu();
     MsgDispatcher::AddEventListener(Framework::GlobalEventType::ExitGame, {this, &DodeZazuMain::OnExitGame});
     GameFrameEntry::GetModule<ProcedureManager>().StartProcedure<Procedure::ProcedurePreLoad>();

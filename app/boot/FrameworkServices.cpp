@@ -114,7 +114,11 @@ void InstallRegistryHooks() {
     // the platform's update dialog.
     GameFrameEntry::SetHomeEntryHook([](int visits) {
         ZelSDK::Permission::PermissionMgr::TriggerRequestPermission(visits, static_cast<float>(Kelvo::Time::time()));
-        if (auto* users = ZelSDK::AppUserManager::Instance()) users->ShowUpdateDalogStatic();
+        if (auto* users = ZelSDK::AppUserManager::Instance()) {
+            users->ShowUpdateDalogStatic();
+            // The notice itself decides: Chinese phones only, once a run.
+            users->ShowAntiAddiction(true, 0, "", "");
+        }
     });
 
     TimeModule::SetFocusSource(Kelvo::Engine::isFocused);

@@ -1,8 +1,10 @@
 #pragma once
 // Framework::GameAccounts — the game's side of the account services: the
 // account manager in the SDK host's start-up, the rating prompt behind the
-// ad control's rating hook, and the permissions the game asks for at its
-// home-screen entries (ad tracking, then notifications).
+// ad control's rating hook, the permissions the game asks for at its
+// home-screen entries (ad tracking, then notifications), the anti-addiction
+// notice over the home screen, and the UI camera that places
+// information-flow ads.
 namespace Framework {
 
 class GameAccounts {
@@ -11,6 +13,9 @@ public:
     static void Install();
     // Once the SDK layer runs (the permissions read its online parameters).
     static void Start();
+    // Each time the game is entered (leaving it clears the events): the home
+    // screen's visits are counted from its openings.
+    static void EnterGame();
 };
 
 } // namespace Framework

@@ -7,9 +7,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/screens/ScreenArt.h"
 #include "sdk/account/AppUserManager.h"
 #include "sdk/report/ReportManager.h"
 #include "ui/framework/UIModule.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/lang/FrameWorkLang.h"
 #include "ui/widgets/UIExtension.h"
 
@@ -45,9 +47,10 @@ void Show(Kelvo::SceneObject* object, bool visible) {
 } // namespace
 
 EvaluateUI::EvaluateUI() {
-    // Above the game's windows, as the phone's own prompts are.
-    UINode = Framework::EUINode::UIWindow;
-    OpenAnim = Framework::EUIAnim::FadeIn;
+    // On the message layer above the game's windows (the settle screen opens
+    // after it), below the phone's own screens.
+    UINode = Framework::EUINode::UIMessage;
+    OpenAnim = Framework::EUIAnim::None;
     CloseAnim = Framework::EUIAnim::None;
     EnableLoading = false;
 }
@@ -73,6 +76,11 @@ bool EvaluateUI::Open(const std::string& value, std::function<void()> onClosed) 
 }
 
 // ---- building the window -------------------------------------------------------------------
+
+void EvaluateUI::InitializeComponent() {
+    Proj_vemt::UI::MainMenu::ScreenArt::Apply(gameObject.get());
+    Framework::UIUtils::SortAboveWindows(*gameObject, 10);
+}
 
 void EvaluateUI::SetUp() {
     for (const char* group : {"Old", "New", "XunWenpingjia"}) Show(Get(group), false);

@@ -41,6 +41,7 @@ class EvaluateUI : public Framework::BaseUI {
     void OnStarClick(const std::string& name);
 
 protected:
+    void InitializeComponent() override;
     void SetUp() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/ParInistance.h"
@@ -13,6 +12,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "sdk/account/AppUserManager.h"
 #include "ui/widgets/UIExtension.h"
 
 #include <algorithm>
@@ -47,8 +47,6 @@ void HomeUI::SetUp() {
 void HomeUI::OpenLater() {
     BaseUI::OpenLater();
     BuildLevelPath();
-    // A visit of the home screen: a due permission prompt may follow.
-    Framework::GameFrameEntry::EnterHomeUI();
 }
 
 void HomeUI::BuildLevelPath() {
@@ -81,6 +79,8 @@ void HomeUI::OnBegin() {
     LevelControl::I().Level_Start();
     CloseSelf();
     AdControl::Instance().ShowBanner();
+    // The anti-addiction notice belongs to the home screen.
+    if (auto* users = ZelSDK::AppUserManager::Instance()) users->CloseAntiAddiction();
 }
 
 void HomeUI::Dispose() {

@@ -21,8 +21,10 @@ bool AdShowRules::InsertAdDue(int curLevel, const AdLevelSettings& settings) {
     return curLevel >= settings.InsertAdShowLevel;
 }
 
+// The same level as EvaluateDue's first prompt (curLevel is the level after
+// the one passed): one settle step shows the prompt or the ad, never both.
 bool AdShowRules::InsertAdAsksEvaluate(int curLevel, const AdLevelSettings& settings) {
-    return curLevel == settings.EvaluateShowLevel;
+    return curLevel - 1 == settings.EvaluateShowLevel;
 }
 
 bool AdShowRules::EvaluateDue(int curLevel, int todayPassLevel, std::int64_t evaluateTime, std::int64_t now,

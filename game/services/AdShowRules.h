@@ -15,7 +15,8 @@ struct AdLevelSettings {
 struct AdShowRules {
     static bool BannerDue(int curLevel, const AdLevelSettings& settings);
     static bool InsertAdDue(int curLevel, const AdLevelSettings& settings);
-    // The interstitial asks the rating prompt first at exactly this level.
+    // The interstitial asks the rating prompt first where the prompt is due
+    // for the first time: once the rating level has been passed.
     static bool InsertAdAsksEvaluate(int curLevel, const AdLevelSettings& settings);
     // Whether the rating prompt is to be asked for. Times in seconds.
     static bool EvaluateDue(int curLevel, int todayPassLevel, std::int64_t evaluateTime, std::int64_t now,

@@ -29,6 +29,11 @@ void PhoneOverlay::AskPermission(PermissionPrompt kind, std::function<void(bool 
     if (!PhonePermissionUI::Ask(kind, answer)) fallback_->AskPermission(kind, std::move(answer));
 }
 
+void PhoneOverlay::OpenPage(PlatformPage page) {
+    fallback_->OpenPage(page);
+    PhoneToastUI::Show(PhoneToastUI::PageText(page));
+}
+
 void PhoneOverlay::ShowAdWidget(int handle, const ScreenRect& panel) { fallback_->ShowAdWidget(handle, panel); }
 void PhoneOverlay::RemoveAdWidget(int handle) { fallback_->RemoveAdWidget(handle); }
 void PhoneOverlay::SetBannerVisible(bool visible, int position) { fallback_->SetBannerVisible(visible, position); }

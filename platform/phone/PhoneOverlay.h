@@ -20,6 +20,8 @@ public:
     void ShowInterstitial(const std::string& placement, std::function<void()> closed) override;
     void ShowExitDialog(std::function<void(bool quit)> answer) override;
     void AskPermission(PermissionPrompt kind, std::function<void(bool allowed)> answer) override;
+    // The page itself is outside the game: a toast says it opened.
+    void OpenPage(PlatformPage page) override;
     void ShowAdWidget(int handle, const ScreenRect& panel) override;
     void RemoveAdWidget(int handle) override;
     void SetBannerVisible(bool visible, int position) override;

@@ -4,6 +4,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/lang/ELangType.h"
 #include "ui/lang/LangModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -11,12 +12,16 @@
 namespace Platform::UI::Phone {
 
 PhoneScreen::PhoneScreen() {
-    // A window of its own: its canvas sorts above every window open before it.
-    UINode = Framework::EUINode::UIWindow;
-    OpenAnim = Framework::EUIAnim::FadeIn;
+    // Not one of the game's windows: those renumber their canvases as they
+    // open, and a game window opened later must not cover the phone.
+    UINode = Framework::EUINode::UIAlert;
+    // The phone's screens show at once and work while the game is paused.
+    OpenAnim = Framework::EUIAnim::None;
     CloseAnim = Framework::EUIAnim::None;
     EnableLoading = false;
 }
+
+void PhoneScreen::InitializeComponent() { Framework::UIUtils::SortAboveWindows(*gameObject); }
 
 std::string PhoneScreen::Text(const char* key) {
     auto* lang = Framework::GameFrameEntry::HaveModule<Framework::LangModule>();

@@ -25,6 +25,7 @@ public:
 
 protected:
     PhoneScreen();
+    void InitializeComponent() override;
     // The text of a language key (the key itself when the table lacks it).
     static std::string Text(const char* key);
     // Sets a caption's text and its shaping language; nothing when the outlet is missing.

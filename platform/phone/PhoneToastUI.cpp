@@ -3,8 +3,7 @@
 namespace Platform::UI::Phone {
 
 PhoneToastUI::PhoneToastUI() {
-    UINode = Framework::EUINode::UITip;
-    OpenAnim = Framework::EUIAnim::None;
+    UINode = Framework::EUINode::UIMessage;
 }
 
 bool PhoneToastUI::Show(const std::string& text) {
@@ -20,6 +19,10 @@ bool PhoneToastUI::Show(const std::string& text) {
         shown->Run(shown->GoAfterAWhile(generation));
     });
     return true;
+}
+
+std::string PhoneToastUI::PageText(PlatformPage page) {
+    return Text(page == PlatformPage::StoreRating ? "PhoneStore_Rating" : "PhoneStore_Feedback");
 }
 
 void PhoneToastUI::Refresh() { Caption("txtToast", text_); }

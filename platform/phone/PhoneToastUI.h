@@ -4,6 +4,7 @@
 // never takes a touch. A second toast while one shows replaces its text
 // and starts its time again.
 #include "platform/phone/PhoneScreen.h"
+#include "platform/sim/IPlatformOverlay.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <string>
@@ -18,6 +19,8 @@ class PhoneToastUI : public PhoneScreen {
     PhoneToastUI();
     // False while the UI module is not up.
     static bool Show(const std::string& text);
+    // The line that tells a page of the phone opened.
+    static std::string PageText(PlatformPage page);
 
 public:
     void Refresh() override;

@@ -13,6 +13,8 @@
 namespace Platform {
 
 enum class PermissionPrompt { Notifications, Tracking };
+// Pages of the phone outside the game: the store's rating page, the feedback form.
+enum class PlatformPage { StoreRating, Feedback };
 
 // A screen rectangle in pixels: x, y (down from the top), width, height.
 using ScreenRect = std::array<int, 4>;
@@ -29,6 +31,7 @@ public:
     virtual void ShowExitDialog(std::function<void(bool quit)> answer) = 0;
     // answer(true) when the player allowed it; an overlay without prompts denies.
     virtual void AskPermission(PermissionPrompt, std::function<void(bool allowed)> answer) { answer(false); }
+    virtual void OpenPage(PlatformPage) {}
     // The native ad widget with the platform's handle, over a panel's rectangle.
     virtual void ShowAdWidget(int, const ScreenRect&) {}
     virtual void RemoveAdWidget(int) {}

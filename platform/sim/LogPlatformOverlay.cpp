@@ -32,6 +32,10 @@ void LogPlatformOverlay::AskPermission(PermissionPrompt kind, std::function<void
     answer(allowed);
 }
 
+void LogPlatformOverlay::OpenPage(PlatformPage page) {
+    Kelvo::Log::Info(std::string("Platform page: ") + (page == PlatformPage::StoreRating ? "store rating" : "feedback"));
+}
+
 void LogPlatformOverlay::ShowAdWidget(int handle, const ScreenRect& panel) {
     Kelvo::Log::Info("Platform ad widget " + std::to_string(handle) + " at " + std::to_string(panel[0]) + "," +
                      std::to_string(panel[1]) + " " + std::to_string(panel[2]) + "x" + std::to_string(panel[3]));

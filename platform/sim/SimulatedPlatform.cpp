@@ -416,11 +416,11 @@ void SimulatedPlatform::ServeAccounts() {
     Serve("getAppInfoPageVersion", number(&PlatformState::appInfoPageVersion));
     Serve("getShareUrl", [this](const JavaArgs&) { return JavaValue{state_.shareUrl}; });
     Serve("showEvaluate", [this](const JavaArgs&) {
-        overlay_->ShowToast("Store: rate " + state_.packageName);
+        overlay_->OpenPage(PlatformPage::StoreRating);
         return JavaValue{};
     });
     Serve("showFeedback", [this](const JavaArgs&) {
-        overlay_->ShowToast("Feedback: " + state_.packageName);
+        overlay_->OpenPage(PlatformPage::Feedback);
         return JavaValue{};
     });
     Serve("loginComStatic", [this](const JavaArgs&) {

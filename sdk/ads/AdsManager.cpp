@@ -35,6 +35,8 @@ void AdsManager::Awake() {
     RegisterMessage("setVideoButtonStatus", [this](const std::string& data) { setVideoButtonStatus(data); });
     RegisterMessage("showInterstitialResult", [this](const std::string& data) { showInterstitialResult(data); });
     RegisterMessage("showInterstitialClose", [this](const std::string&) { showInterstitialClose(); });
+    RegisterMessage("requestGameOverBigAdsCallback",
+                    [this](const std::string& data) { informationFlow_.requestGameOverBigAdsCallback(data); });
 }
 
 void AdsManager::OnDestroy() {

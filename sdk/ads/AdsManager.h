@@ -10,9 +10,10 @@
 // never answers times out as a failure.
 //
 // Contents: banner | interstitials | rewarded video | ad removal |
-// dispatched operations | platform answers.
+// information-flow ads | dispatched operations | platform answers.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "sdk/ads/InformationFlow.h"
 #include "sdk/ads/VideFlag.h"
 
 #include <functional>
@@ -62,8 +63,11 @@ public:
     int GetRemoveAdsState_Override();
     bool IsOpenRemoveAds_Override() { return GetRemoveAdsState_Override() == 1; }
     void SetRestoreAdsStatic_Override();
-    // Native information-flow ads re-lay out here; none are built yet.
-    void NotifyScreenSizeChanged() {}
+    // ---- information-flow ads ----------------------------------------------------------------
+    InformationFlow& informationFlow() { return informationFlow_; }
+    int ShowInformationFlow(Kelvo::RectTransform& root) { return informationFlow_.ShowInformationFlow(root); }
+    void RemoveInformationFlow(int id) { informationFlow_.RemoveInformationFlow(id); }
+    void NotifyScreenSizeChanged() { StartRoutine(informationFlow_.NotifyScreenSizeChanged()); }
 
     // ---- dispatched operations -------------------------------------------------------------------
     void ShowBannerStatic(int pos);
@@ -128,6 +132,7 @@ private:
     bool pauseRunning_ = false;
     double ShowVideoInterval = 0;
     std::optional<PendingVideo> pending_;
+    InformationFlow informationFlow_;
     int nextRequestId_ = 0;
 };
 

@@ -566,10 +566,12 @@ void ReportManager::ReportGameNetInfo(int netType, const std::string& url, const
         return;
     }
     netReportWeekTime = now + netReportInterval;
+    // A query or fragment may carry tokens and ids: analytics get the address only.
+    const std::string address = url.substr(0, url.find_first_of("?#"));
     auto record = GetNewReportJsonData<login_ReportGameNetInfo>();
     record->SetText("result", result);
     record->SetInt("login_nettype", netType);
-    record->SetText("login_url", url);
+    record->SetText("login_url", address);
     record->SetText("login_errormsg", errorMsg);
     record->SetInt("login_errorcode", errorCode);
     record->SetInt("login_time", time);

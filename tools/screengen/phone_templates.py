@@ -90,7 +90,10 @@ def permission():
 
 def evaluate():
     """The rating prompt: its three style groups over one panel."""
-    stars = [node(str(i), [rect((96, 96), (-224 + (i - 1) * 112, 0))] + sprite("SettleUI", "star", raycast=True) +
+    # Stars not chosen yet are dimmed; the chosen ones (under "Choise") shine.
+    dim = sprite("SettleUI", "star", raycast=True)
+    dim[0]["fields"]["color"] = [0.62, 0.6, 0.66, 1]
+    stars = [node(str(i), [rect((96, 96), (-224 + (i - 1) * 112, 0))] + json.loads(json.dumps(dim)) +
                   [{"type": "Button", "fields": {}}]) for i in range(1, 6)]
     chosen = [node("star%d" % i, [rect((96, 96), (-224 + (i - 1) * 112, 0))] + sprite("SettleUI", "star"))
               for i in range(1, 6)]

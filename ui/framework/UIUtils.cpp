@@ -3,9 +3,12 @@
 #include "app/framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/tween/UITweens.h"
+#include "ui/framework/UIModule.h"
 
 namespace Framework {
 
@@ -51,6 +54,14 @@ Kelvo::Routine UIUtils::ObjectAnim(Kelvo::ObjectRef<Kelvo::SceneObject> target, 
     default: break;
     }
     co_await Kelvo::WaitForSeconds(duration);
+}
+
+void UIUtils::SortAboveWindows(Kelvo::SceneObject& object, int marginBelowTop) {
+    auto* canvas = object.GetOrAddComponent<Kelvo::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = UIModule::MaxSortingOrder - marginBelowTop;
+    canvas->setSortingLayerName(EUINodeName(EUINode::UIWindow));
+    object.GetOrAddComponent<Kelvo::GraphicRaycaster>();
 }
 
 } // namespace Framework

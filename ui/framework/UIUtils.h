@@ -20,6 +20,11 @@ public:
     // The length UIModule::UIAnim gives each kind.
     static float AnimDuration(EUIAnim anim);
 
+    // Gives a screen outside the window layer a canvas of its own, sorted
+    // above the game's windows (which renumber theirs as they open) by the
+    // given margin below the top order; it takes touches too.
+    static void SortAboveWindows(Kelvo::SceneObject& object, int marginBelowTop = 0);
+
     // Binds data[i] to items[i] and shows those rows; hides the rows past the
     // data; asks onCreate for a row for each entry past the rows. Rows are
     // never destroyed, so hidden ones are reused later.

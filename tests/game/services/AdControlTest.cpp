@@ -34,8 +34,8 @@ TEST(AdShowRules, LevelRulesForBannerInterstitialAndRating) {
         {"level 1", 1, 0, 0, kDayStart, false, false, false, false},
         {"banner level", 3, 0, 0, kDayStart, true, false, false, false},
         {"interstitial level", 4, 0, 0, kDayStart, true, true, false, false},
-        {"rating level: the interstitial asks, the prompt is not due", 5, 0, 0, kDayStart, true, true, true, false},
-        {"level after the rating level: due whatever the day", 6, 0, kDayStart + 10, kDayStart + 20, true, true, false, true},
+        {"rating level: neither asks nor is due", 5, 0, 0, kDayStart, true, true, false, false},
+        {"level after the rating level: the interstitial asks the due prompt", 6, 0, kDayStart + 10, kDayStart + 20, true, true, true, true},
         {"later level, wrong pass count", 7, 9, 0, kDayStart, true, true, false, false},
         {"later level, never prompted", 7, 10, 0, kDayStart, true, true, false, true},
         {"later level, prompted earlier today", 12, 10, kDayStart + 5, kDayStart + kDay - 1, true, true, false, false},
@@ -113,15 +113,25 @@ protected:
     bool promptShows = true;
 };
 
-TEST_F(AdControlTest, InterstitialFollowsItsLevelAndEvenTheRatingLevel) {
-    for (int level : {3, 4, 5, 6}) {
-        SCOPED_TRACE(level);
+TEST_F(AdControlTest, InterstitialFollowsItsLevelAndGivesWayToTheRatingPromptOnce) {
+    struct Case {
+        int level;
+        bool promptShows;
+        int interstitials, prompts;
+    };
+    // Level 6 is the one after the rating level: the prompt, when it shows, takes the ad's place.
+    const Case cases[] = {{3, true, 0, 0}, {4, true, 1, 0}, {5, true, 1, 0}, {6, true, 0, 1}, {6, false, 1, 1}, {7, true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
         lines.clear();
-        state->curLevel = level;
+        prompts = 0;
+        promptShows = c.promptShows;
+        state->curLevel = c.level;
+        state->evaluateTime = 0;
         ads.ShowInsertAD();
-        EXPECT_EQ(Count("显示插屏广告"), level >= 4 ? 1 : 0);
+        EXPECT_EQ(Count("显示插屏广告"), c.interstitials);
+        EXPECT_EQ(prompts, c.prompts);
     }
-    EXPECT_EQ(prompts, 0) << "at the rating level itself the prompt is not due";
 }
 
 TEST_F(AdControlTest, ShownPromptStampsItsTimeAndAFailedOneDoesNot) {

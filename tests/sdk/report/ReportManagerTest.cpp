@@ -87,6 +87,16 @@ TEST_F(ReportManagerTest, SmallOperationsFilterTheirInput) {
     reports().ReportGameNetInfo(0, "https://c", "0", 2, "boom", 5);
     EXPECT_EQ(host.NewEvents("login_ReportGameNetInfo").size(), 2u);
 
+    // The address goes out without its query string and fragment.
+    for (const char* url : {"https://d/auth/login?token=s3cret&uid=7", "https://d/auth/login#uid=7"}) {
+        SCOPED_TRACE(url);
+        host.Seconds(11);
+        reports().ReportGameNetInfo(0, url, "1", 0, "", 5);
+        const std::string sent = host.NewEvents("login_ReportGameNetInfo").back();
+        EXPECT_NE(sent.find(R"("login_url":"https://d/auth/login")"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("uid=7"), std::string::npos);
+    }
+
     reports().StartGameModel("");
     EXPECT_EQ(Framework::AppSetting::dodeZazuModelName, "None");
     reports().StartGameModel("Arena");
