@@ -2,23 +2,19 @@
 // each of the 25 languages, no two shown captions overlap, and no caption
 // runs over a picture beside it (an image under the same parent).
 #include "tests/game/screens/ScreenRig.h"
+#include "tests/game/screens/ScreenSurvey.h"
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/lang/ELangType.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Rows of a list, and screens that need the store or the sign-in feature running.
-const std::set<std::string> kNotOpenedHere = {"RankItem", "RankItem_gs", "PaymentPromptUI", "SignInActUI",
-                                              "StoreDebugUI"};
 // Overlaps smaller than this, in pixels each way, are anti-aliasing, not a collision.
 constexpr float kSlack = 2.0f;
 
@@ -31,21 +27,8 @@ struct Box {
     float Area() const { return (max.x - min.x) * (max.y - min.y); }
 };
 
-std::vector<std::string> ScreenNames() {
-    std::vector<std::string> names;
-    for (const auto& file :
-         std::filesystem::directory_iterator(std::string(VEMT_SOURCE_DIR) + "/content/assets/UI/MainMenu"))
-        if (file.path().extension() == ".prefab" && !kNotOpenedHere.count(file.path().stem().string()))
-            names.push_back(file.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool IsShown(const Kelvo::Graphic& graphic) {
-    if (!graphic.enabled() || !graphic.sceneObject()->activeInHierarchy() || graphic.color.a <= 0) return false;
-    for (const Kelvo::Transform* at = graphic.transform(); at; at = at->parent())
-        if (at->localScale().x == 0 || at->localScale().y == 0) return false;
-    return true;
+    return graphic.enabled() && graphic.color.a > 0 && ScreenTesting::IsShown(*graphic.sceneObject());
 }
 
 // The world box of the glyphs a caption drew; none for an empty one.
@@ -64,13 +47,6 @@ std::optional<Box> InkOf(Kelvo::Text& text) {
 Box RectOf(const Kelvo::Component& component) {
     const auto corners = component.sceneObject()->GetComponent<Kelvo::RectTransform>()->GetWorldCorners();
     return {glm::min(glm::vec2(corners[0]), glm::vec2(corners[2])), glm::max(glm::vec2(corners[0]), glm::vec2(corners[2]))};
-}
-
-std::string PathOf(const Kelvo::SceneObject* object) {
-    std::string path;
-    for (const Kelvo::Transform* at = object->transform(); at && at->parent(); at = at->parent())
-        path = at->sceneObject()->name() + (path.empty() ? "" : "/" + path);
-    return path;
 }
 
 class CaptionOverlapTest : public ScreenTesting::ScreenRig {
@@ -104,7 +80,7 @@ protected:
         for (std::size_t i = 0; i < captions.size(); ++i) {
             for (std::size_t j = i + 1; j < captions.size(); ++j)
                 if (captions[i].ink.Overlaps(captions[j].ink))
-                    found.push_back(PathOf(captions[i].text->sceneObject()) + " over " + PathOf(captions[j].text->sceneObject()));
+                    found.push_back(ScreenTesting::PathOf(captions[i].text->sceneObject()) + " over " + ScreenTesting::PathOf(captions[j].text->sceneObject()));
             // A picture drawn after the caption covers it; an icon drawn before
             // it (a picture smaller than the caption's box) sits beside it and
             // must stay clear of its letters. A larger one is its plate.
@@ -121,9 +97,9 @@ protected:
                 const Box rect = RectOf(*picture);
                 if (!captions[i].ink.Overlaps(rect)) continue;
                 if (after)
-                    found.push_back(PathOf(sibling) + " covers " + PathOf(captions[i].text->sceneObject()));
+                    found.push_back(ScreenTesting::PathOf(sibling) + " covers " + ScreenTesting::PathOf(captions[i].text->sceneObject()));
                 else if (rect.Area() < RectOf(*captions[i].text).Area())
-                    found.push_back(PathOf(captions[i].text->sceneObject()) + " runs into the icon " + PathOf(sibling));
+                    found.push_back(ScreenTesting::PathOf(captions[i].text->sceneObject()) + " runs into the icon " + ScreenTesting::PathOf(sibling));
             }
         }
         return found;
@@ -132,7 +108,7 @@ protected:
 
 TEST_F(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItInAnyLanguage) {
     auto& lang = Framework::GameFrameEntry::GetModule<Framework::LangModule>();
-    const auto screens = ScreenNames();
+    const auto screens = ScreenTesting::SurveyedScreens();
     for (int language = 0; language < Framework::kLangTypeCount; ++language) {
         lang.SetLangType(static_cast<Framework::ELangType>(language));
         for (const std::string& name : screens) {
