@@ -9,7 +9,6 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "game/level/LevelControl.h"
 
 #include <string>
 #include <vector>
@@ -34,14 +33,7 @@ protected:
     void SetUp() override {
         ScreenRig::SetUp();
         Kelvo::Screen::SetSize(GetParam().width, GetParam().height);
-        // The HUD's play group shows only with a level under way.
-        level.isGuideEnd = true;
-        level.SetCurLevel(3);
-        level.SetConfigLevel(3);
-        level.Level_Start();
-        // Gold for every price shown, so no paid button is greyed out.
-        SetGold(10000);
-        Frames(2);
+        PlayWithGold(3);
     }
     void TearDown() override {
         Kelvo::Screen::SetSize(ScreenTesting::kWidth, ScreenTesting::kHeight);

@@ -53,12 +53,7 @@ class CaptionOverlapTest : public ScreenTesting::ScreenRig {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
-        level.isGuideEnd = true;
-        level.SetCurLevel(3);
-        level.SetConfigLevel(3);
-        level.Level_Start();
-        SetGold(10000);
-        Frames(2);
+        PlayWithGold(3);
     }
     // The language is kept as the player's choice: the next suites read English.
     void TearDown() override {
