@@ -26,8 +26,6 @@ for signal in INT TERM; do
   kill -s "$signal" "$game"
   status=0
   wait "$game" || status=$?
-  # The game writes its log into the data folder.
-  cat "$work/data/Log/"*.log >>"$work/log" 2>/dev/null || true
   # The replay never got to its end: that, and nothing else, fails the run.
   if [ "$status" -ne 1 ] || ! grep -qF "the run ended before the script did" "$work/log"; then
     tail -n 30 "$work/log"

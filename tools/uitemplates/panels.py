@@ -147,10 +147,11 @@ def setting_ui():
                                                                   {"type": "ButtonScale", "fields": {}}]),
             text("txt_playerName", (380, 60), (70, 40), "Player", 36, color=INK, align="MiddleLeft"),
             button("btn_randomName", "btn_orange", (300, 84), (60, -40), [
+                # Dice, caption, coin and cost side by side, each clear of the next.
                 pic("icon", "SettingUI", "icon_dice", (52, 52), (-110, 4)),
-                text("txt", (150, 50), (-20, 4), "New name", 26, key="SettingUI_RandomName", edge=ORANGE_EDGE),
-                pic("coin", "Common", "coin", (36, 36), (78, 4)),
-                text("txt_randomCost", (70, 44), (118, 4), "100", 28, edge=ORANGE_EDGE, align="MiddleLeft"),
+                text("txt", (120, 50), (-20, 4), "New name", 26, key="SettingUI_RandomName", edge=ORANGE_EDGE),
+                pic("coin", "Common", "coin", (36, 36), (64, 4)),
+                text("txt_randomCost", (62, 44), (117, 4), "100", 28, edge=ORANGE_EDGE, align="MiddleLeft"),
             ]),
         ]),
         pic("area", "Common", "panel_inner", (560, 80), (0, -80), sliced=True, children=[

@@ -3,16 +3,13 @@
 // of each shown Button or Toggle is handled by that control, not by
 // something drawn over it.
 #include "tests/game/screens/ScreenRig.h"
+#include "tests/game/screens/ScreenSurvey.h"
 
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "game/level/LevelControl.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,30 +21,6 @@ struct ScreenSize {
     int height;
 };
 
-// Rows of a list, not screens of their own; and screens that need the store
-// or the sign-in feature running, whose buttons the store and sign-in
-// replays of the built game press.
-const std::set<std::string> kNotOpenedHere = {"RankItem", "RankItem_gs", "PaymentPromptUI", "SignInActUI",
-                                              "StoreDebugUI"};
-
-std::vector<std::string> ScreenNames() {
-    std::vector<std::string> names;
-    for (const auto& file :
-         std::filesystem::directory_iterator(std::string(VEMT_SOURCE_DIR) + "/content/assets/UI/MainMenu"))
-        if (file.path().extension() == ".prefab" && !kNotOpenedHere.count(file.path().stem().string()))
-            names.push_back(file.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Shown: active, and no ancestor scaled to nothing (how the screens hide parts).
-bool IsShown(const Kelvo::SceneObject& object) {
-    if (!object.activeInHierarchy()) return false;
-    for (const Kelvo::Transform* at = object.transform(); at; at = at->parent())
-        if (at->localScale().x == 0 || at->localScale().y == 0) return false;
-    return true;
-}
-
 // The control a press on this object reaches: itself or its nearest ancestor with one.
 const Kelvo::Selectable* ControlOf(const Kelvo::SceneObject* object) {
     for (const Kelvo::Transform* at = object ? object->transform() : nullptr; at; at = at->parent())
@@ -55,26 +28,12 @@ const Kelvo::Selectable* ControlOf(const Kelvo::SceneObject* object) {
     return nullptr;
 }
 
-std::string PathOf(const Kelvo::SceneObject* object) {
-    std::string path;
-    for (const Kelvo::Transform* at = object ? object->transform() : nullptr; at; at = at->parent())
-        path = at->sceneObject()->name() + (path.empty() ? "" : "/" + path);
-    return path.empty() ? "<nothing>" : path;
-}
-
 class ButtonHitTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
         Kelvo::Screen::SetSize(GetParam().width, GetParam().height);
-        // The HUD's play group shows only with a level under way.
-        level.isGuideEnd = true;
-        level.SetCurLevel(3);
-        level.SetConfigLevel(3);
-        level.Level_Start();
-        // Gold for every price shown, so no paid button is greyed out.
-        SetGold(10000);
-        Frames(2);
+        PlayWithGold(3);
     }
     void TearDown() override {
         Kelvo::Screen::SetSize(ScreenTesting::kWidth, ScreenTesting::kHeight);
@@ -88,7 +47,7 @@ protected:
         for (auto* toggle : screen.gameObject->GetComponentsInChildren<Kelvo::Toggle>()) controls.push_back(toggle);
         std::vector<std::string> missed;
         for (const Kelvo::Selectable* control : controls) {
-            if (!IsShown(*control->sceneObject()) || !control->IsInteractable()) continue;
+            if (!ScreenTesting::IsShown(*control->sceneObject()) || !control->IsInteractable()) continue;
             const auto corners = control->sceneObject()->GetComponent<Kelvo::RectTransform>()->GetWorldCorners();
             const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
             Kelvo::PointerEventData pointer;
@@ -97,7 +56,7 @@ protected:
             Events().RaycastAll(pointer, hits);
             const Kelvo::SceneObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
             if (ControlOf(top) != control)
-                missed.push_back(PathOf(control->sceneObject()) + " is under " + PathOf(top));
+                missed.push_back(ScreenTesting::PathOf(control->sceneObject()) + " is under " + ScreenTesting::PathOf(top));
         }
         return missed;
     }
@@ -111,7 +70,7 @@ protected:
 };
 
 TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
-    for (const std::string& name : ScreenNames()) {
+    for (const std::string& name : ScreenTesting::SurveyedScreens()) {
         SCOPED_TRACE(name);
         auto screen = ui->Open("Proj_vemt.UI.MainMenu", name);
         Frames(40);

@@ -126,6 +126,17 @@ protected:
                                                    Kelvo::ScreenCapture::ReadPixels(0, 0, kWidth, kHeight)));
     }
 
+    // A level under way past the tutorial, so the HUD's play group shows, and
+    // gold for every price, so no paid button is greyed out.
+    void PlayWithGold(int number) {
+        level.isGuideEnd = true;
+        level.SetCurLevel(number);
+        level.SetConfigLevel(number);
+        level.Level_Start();
+        SetGold(10000);
+        Frames(2);
+    }
+
     template <class T> bool IsOpen() const { return ui->GetUI<T>() != nullptr; }
     int Gold() const { return static_cast<int>(ItemModule::GlobalItemManager::Instance().GetItemCount(1000)); }
     void SetGold(int gold) { ItemModule::GlobalItemManager::Instance().ChangeGold(gold - Gold()); }
