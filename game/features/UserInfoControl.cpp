@@ -71,8 +71,8 @@ void UserInfoControl::ServeDebugKeys() {
     for (const auto& [key, screen] : screens)
         if (Input::GetKeyDown(key)) Open(screen, {});
     if (Input::GetKeyDown(KeyCode::K)) Open("ProcessRewardUI", {Framework::AnyValue(30), Framework::AnyValue(debugRewardId)});
-    // P passes the level under way, as if its targets were met.
-    if (Input::GetKeyDown(KeyCode::P) && LevelControl::I().IsPlaying()) LevelControl::I().LevelPass();
+    // N passes the level under way, as if its targets were met.
+    if (Input::GetKeyDown(KeyCode::N) && LevelControl::I().IsPlaying()) LevelControl::I().LevelPass();
 }
 
 void UserInfoControl::Open(const char* uiName, const Framework::EventArgs& args) {

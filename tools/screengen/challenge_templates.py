@@ -195,11 +195,11 @@ def rank_row(name, badges):
     """A row of the level rank list: rank, flag or head with its frame, name, score."""
     children = [
         node("imgPlayerBg", [stretch()] + sprite("ChallengeUI", "row_player", sliced=True)),
-        label("texRank", "1", 32, (116, 60), (-232, 0)),
+        label("texRank", "1", 32, (104, 60), (-240, 0)),
         # The frame keeps this picture: rows set only the head or flag.
         node("imgCountry", [rect((72, 72), (-140, 0))] + sprite("HeadAndFrame", "head_01")),
         node("imgCountryFram", [rect((84, 84), (-140, 0))] + sprite("HeadAndFrame", "head_frame_01")),
-        label("texPlayerName", "Name", 32, (240, 56), (10, 0), align="MiddleLeft"),
+        label("texPlayerName", "Name", 32, (228, 56), (32, 0), align="MiddleLeft"),
         label("texValue", "0", 32, (140, 56), (200, 0), align="MiddleRight"),
         label("tex", "", 20, (10, 10), (0, 0)),
     ]

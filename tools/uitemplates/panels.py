@@ -186,7 +186,7 @@ def skin_cell(index, pos):
         node("img_lock", (136, 156), (0, 0), [
             node("shade", (136, 156), (0, 0), (), image("Common", "dim", sliced=True, color=[1, 1, 1, 0.55])),
             pic("coin", "Common", "coin", (34, 34), (-34, -56)),
-            text("txt_price", (96, 40), (18, -56), "0", 26, edge=ORANGE_EDGE, align="MiddleLeft"),
+            text("txt_price", (90, 40), (32, -56), "0", 26, edge=ORANGE_EDGE, align="MiddleLeft"),
         ]),
         pic("img_select", "Common", "tick", (48, 48), (46, 56)),
     ])

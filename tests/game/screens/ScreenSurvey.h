@@ -14,11 +14,12 @@
 namespace ScreenTesting {
 
 // The screen templates the rig opens, by class name, sorted. Left out: rows
-// of a list, and screens that need the store or the sign-in feature running
-// (the store and sign-in replays of the built game press their buttons).
+// of a list, and screens that need the store, the sign-in feature or a level
+// board running (the store, sign-in and GM plate replays of the built game
+// press their buttons).
 inline std::vector<std::string> SurveyedScreens() {
     static const std::set<std::string> notOpenedHere = {"RankItem", "RankItem_gs", "PaymentPromptUI", "SignInActUI",
-                                                        "StoreDebugUI"};
+                                                        "StoreDebugUI", "GMUI",       "ChooseUI"};
     std::vector<std::string> names;
     for (const auto& file :
          std::filesystem::directory_iterator(std::string(VEMT_SOURCE_DIR) + "/content/assets/UI/MainMenu"))

@@ -400,7 +400,7 @@ TEST(SdkTools, GmCheckFollowsTestModeAndOnlineParameter) {
         host.Frames(2);
         ASSERT_TRUE(answer);
         EXPECT_EQ(*answer, c.allowed);
-        EXPECT_EQ(host.Count("开启了GM工具"), c.allowed ? 1 : 0);
+        EXPECT_EQ(host.Count("GM工具已开启"), c.allowed ? 1 : 0);
     }
 }
 
