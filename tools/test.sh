@@ -15,4 +15,24 @@ flags+=(-DVEMT_TESTS=ON)
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 --no-tests=error
+junit="$build/Testing/last-run.xml"
+run_tests() {
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 \
+    --no-tests=error --test-output-truncation middle --output-junit "$junit" "$@"
+}
+run_tests && exit 0
+# On a loaded machine LeakSanitizer's own thread-stopping tracer now and then
+# crashes at exit after a test has passed ("LeakSanitizer has encountered a
+# fatal error"). Such tests, and only those, run once more; any other failure
+# stands.
+verdicts=$(awk '
+  /<testcase / { match($0, /name="[^"]*"/); name = substr($0, RSTART + 6, RLENGTH - 7)
+                 failed = ($0 ~ /status="fail"/); tracer = 0; passed = 0 }
+  /LeakSanitizer has encountered a fatal error/ { tracer = 1 }
+  /\[  PASSED  \]/ { passed = 1 }
+  /<\/testcase>/ { if (failed) print ((tracer && passed) ? "retry" : "fail"), name }
+' "$junit")
+if [ -z "$verdicts" ] || grep -q '^fail ' <<<"$verdicts"; then exit 1; fi
+retry=$(sed 's/^retry //' <<<"$verdicts" | paste -sd'|')
+echo "LeakSanitizer's tracer crashed after these tests passed; running them again: $retry"
+run_tests -R "^($retry)\$"
