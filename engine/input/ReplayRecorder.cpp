@@ -61,6 +61,10 @@ void ReplayRecorder::Observe(const SDL_Event& event) {
         stepSeconds_ = Time::unscaledTime();
         Write({.verb = Verb::Key, .name = SDL_GetKeyName(event.key.keysym.sym)});
         return;
+    case SDL_TEXTINPUT:
+        stepSeconds_ = Time::unscaledTime();
+        Write({.verb = Verb::Type, .name = event.text.text});
+        return;
     default: return;
     }
 }

@@ -115,6 +115,12 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
         step.name = w[1].text;
         return step;
     }
+    if (verb == "type") {
+        step.verb = Verb::Type;
+        if (w.size() != 2 || !w[1].quoted || w[1].text.empty()) return why = "type needs one \"TEXT\"", std::nullopt;
+        step.name = w[1].text;
+        return step;
+    }
     if (verb == "wait") {
         if (w.size() == 3 && w[2].text == "frames") {
             if (auto frames = Count(w[1])) {
@@ -230,6 +236,7 @@ std::string ReplayScript::StepText(const ReplayStep& step) {
     case Verb::Release: return "release" + at();
     case Verb::Drag: return "drag" + at() + " over " + Format(step.seconds);
     case Verb::Key: return "key " + Bare(step.name);
+    case Verb::Type: return "type " + Quote(step.name);
     case Verb::WaitFrames: return "wait " + std::to_string(step.frames) + " frames";
     case Verb::WaitSeconds: return "wait " + Format(step.seconds) + " seconds";
     case Verb::WaitOpen: return "waitopen " + Bare(step.name) + " " + Format(step.seconds);

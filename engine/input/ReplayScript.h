@@ -7,6 +7,7 @@
 //     press X Y            release X Y
 //     drag X1 Y1 X2 Y2 [... Xn Yn] over SECONDS
 //     key NAME             (an SDL key name: Escape, Return, A, ...)
+//     type "TEXT"          (typed text, as a keyboard's text input sends it)
 //     wait N frames        wait S seconds
 //     waitopen CLASS [TIMEOUT_SECONDS]
 //     shot NAME            (NAME.png into the shots folder)
@@ -27,7 +28,7 @@ namespace Kelvo {
 
 struct ReplayStep {
     enum class Verb {
-        Tap, Press, Release, Drag, Key, WaitFrames, WaitSeconds, WaitOpen, Shot,
+        Tap, Press, Release, Drag, Key, Type, WaitFrames, WaitSeconds, WaitOpen, Shot,
         ExpectOpen, ExpectClosed, ExpectText, ExpectNoText, ExpectSaved
     };
     Verb verb = Verb::WaitFrames;
@@ -35,7 +36,7 @@ struct ReplayStep {
     std::vector<glm::vec2> points; // one for tap/press/release, the path of a drag
     double seconds = 0;            // drag length, wait, waitopen time limit
     int frames = 0;                // wait N frames
-    std::string name;              // key, class, shot, text or file
+    std::string name;              // key, typed text, class, shot, text or file
     std::string key;               // expect saved
     std::string value;             // expect saved
 

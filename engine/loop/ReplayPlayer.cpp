@@ -62,6 +62,9 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
         }
         return down ? Outcome::Stay : Outcome::DoneThisFrame;
     }
+    case Verb::Type:
+        PushText(step.name);
+        return Outcome::DoneThisFrame;
     case Verb::Press:
     case Verb::Release:
         PushMotion(step.points[0]);
@@ -168,6 +171,22 @@ void ReplayPlayer::PushKey(bool down, int keycode) const {
     event.key.keysym.sym = keycode;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
     SDL_PushEvent(&event);
+}
+
+void ReplayPlayer::PushText(const std::string& text) const {
+    // SDL sends long text in several events, each cut at a character's start.
+    constexpr size_t room = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = std::min(text.size(), begin + room);
+        while (end < text.size() && end > begin + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.timestamp = SDL_GetTicks();
+        event.text.windowID = windowId_;
+        text.copy(event.text.text, end - begin, begin);
+        SDL_PushEvent(&event);
+        begin = end;
+    }
 }
 
 } // namespace Kelvo

@@ -8,6 +8,7 @@
 // events it pushes are read in that frame, and its checks see the state the
 // previous frame left. Timing, in frames of the loop:
 //   tap / key          down on the first frame, up on the next
+//   type               the text input on one frame
 //   press / release    one frame
 //   drag               down at the first point, then one move a frame along
 //                      the path for SECONDS, then up at the last point
@@ -64,6 +65,7 @@ private:
     void PushButton(bool down, glm::vec2 at) const;
     void PushMotion(glm::vec2 at) const;
     void PushKey(bool down, int keycode) const;
+    void PushText(const std::string& text) const;
     // The point a fraction (0..1) of the way along the drag's path.
     static glm::vec2 AlongPath(const std::vector<glm::vec2>& path, double fraction);
 

@@ -37,7 +37,8 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect closed SettleUI\n"
                                             "expect text \"Level \\\"1\\\" # not a comment\"\n"
                                             "expect saved ItemManager.txt items.1001 25\n"
-                                            "expect notext \"GM\"\n");
+                                            "expect notext \"GM\"\n"
+                                            "type \"50 \\\"2\\\"\"\n");
     ASSERT_TRUE(script);
     const std::vector<ReplayStep> expected{
         {.verb = Verb::Tap, .line = 2, .points = {{360, 1105}}},
@@ -56,6 +57,7 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectText, .line = 16, .name = "Level \"1\" # not a comment"},
         {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
         {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
+        {.verb = Verb::Type, .line = 19, .name = "50 \"2\""},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -85,6 +87,8 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"drag 1 2 3 4 in 1\n", "line 1: drag needs"},
         {"drag 1 2 3 4 over -1\n", "line 1: drag needs"},
         {"key\n", "line 1: key needs"},
+        {"type 50\n", "line 1: type needs"},
+        {"type \"\"\n", "line 1: type needs"},
         {"wait 5\n", "line 1: wait needs"},
         {"wait -2 frames\n", "line 1: wait needs"},
         {"wait 2 minutes\n", "line 1: wait needs"},
@@ -117,6 +121,7 @@ struct Pushed {
     Uint32 type;
     int x = 0, y = 0;
     SDL_Keycode key = 0;
+    std::string text = {};
     bool operator==(const Pushed&) const = default;
 };
 
@@ -156,6 +161,9 @@ protected:
                     pushed.push_back({frame, event.type, event.button.x, event.button.y});
                 } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
                     pushed.push_back({frame, event.type, 0, 0, event.key.keysym.sym});
+                } else if (event.type == SDL_TEXTINPUT) {
+                    EXPECT_EQ(event.text.windowID, 7u);
+                    pushed.push_back({frame, event.type, 0, 0, 0, event.text.text});
                 }
             }
         }
@@ -186,6 +194,19 @@ TEST_F(ReplayPlayerTest, PushesEachStepAsSdlEventsOnItsFrames) {
     EXPECT_EQ(pushed, expected);
     EXPECT_TRUE(player->passed());
     EXPECT_TRUE(Engine::quitRequested());
+}
+
+TEST_F(ReplayPlayerTest, TypedTextGoesInOnOneFrameCutOnlyBetweenCharacters) {
+    // 30 bytes, then a three-byte character across the end of SDL's 31-byte event text.
+    const std::string text = std::string(30, '7') + "跳关";
+    const auto pushed = Play("type \"50\"\ntype \"" + text + "\"\n", 10);
+    const std::vector<Pushed> expected{
+        {0, SDL_TEXTINPUT, 0, 0, 0, "50"},
+        {1, SDL_TEXTINPUT, 0, 0, 0, std::string(30, '7')},
+        {1, SDL_TEXTINPUT, 0, 0, 0, "跳关"},
+    };
+    EXPECT_EQ(pushed, expected);
+    EXPECT_TRUE(player->passed());
 }
 
 TEST_F(ReplayPlayerTest, ChecksPassOrEndTheReplayWithTheLine) {
@@ -276,6 +297,10 @@ TEST_F(ReplayPlayerTest, ARecordingPlaysBackAsThePlayerMovedWithItsWaitsInGameTi
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = SDLK_ESCAPE;
         recorder.Observe(key);
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        SDL_strlcpy(typed.text.text, "50", sizeof typed.text.text);
+        recorder.Observe(typed);
     }
     std::ifstream file(path);
     std::stringstream text;
@@ -285,7 +310,8 @@ TEST_F(ReplayPlayerTest, ARecordingPlaysBackAsThePlayerMovedWithItsWaitsInGameTi
     std::vector<std::string> steps;
     for (const ReplayStep& step : script->steps()) steps.push_back(ReplayScript::StepText(step));
     const std::vector<std::string> expected{"wait 0.5 seconds", "tap 360 1105", "wait 1 seconds",
-                                            "drag 129 1030 150 700 185 375 over 0.2", "key Escape"};
+                                            "drag 129 1030 150 700 185 375 over 0.2", "key Escape",
+                                            "type \"50\""};
     EXPECT_EQ(steps, expected);
 }
 
