@@ -47,6 +47,8 @@ void SDKToolManager::Awake() {
     RegisterMessage("checkTestModeCallback", [this](const std::string& data) { checkTestModeCallback(data); });
     RegisterMessage("createQRcodeCallback", [this](const std::string& data) { createQRcodeCallback(data); });
     RegisterMessage("serverFileSelectorCallBack", [this](const std::string& data) { serverFileSelectorCallBack(data); });
+    redeem_.RegisterAnswers(*this);
+    sensitive_.RegisterAnswers(*this);
 }
 
 void SDKToolManager::Start() {

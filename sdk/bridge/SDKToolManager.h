@@ -4,9 +4,12 @@
 // pages, clipboard, QR codes, file selection and small device queries. Every
 // operation follows ZelSDKManager::Dispatch unless its comment says otherwise.
 //
-// Contents: state | core operations | test mode | answers.
+// Contents: state | core operations | test mode | redeem codes and
+// sensitive content | answers.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "sdk/bridge/redeem/RedeemCodes.h"
+#include "sdk/bridge/sensitive/SensitiveContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -112,6 +115,13 @@ public:
     static constexpr double GMCheckTimeLimit = 5.0;
     void IsIntranet();
 
+    // ---- redeem codes and sensitive content ----------------------------------------------------
+    using CheckSensitiveReult = ZelSDK::CheckSensitiveReult;
+    using SensitiveCheckResponse = ZelSDK::SensitiveCheckResponse;
+    using SensitiveCheckData = ZelSDK::SensitiveCheckData;
+    RedeemCodes& redeem() { return redeem_; }
+    SensitiveContent& sensitive() { return sensitive_; }
+
     // ---- platform answers ------------------------------------------------------------------------
     void checkTestModeCallback(const std::string& data);
     void createQRcodeCallback(const std::string& path);
@@ -128,6 +138,8 @@ private:
     static inline Kelvo::ObjectRef<SDKToolManager> instance_;
     std::function<void(const std::string&)> QRcodeCallback;
     std::function<void(const std::string&)> fileSelectorCallBack;
+    RedeemCodes redeem_;
+    SensitiveContent sensitive_;
 };
 
 } // namespace ZelSDK
