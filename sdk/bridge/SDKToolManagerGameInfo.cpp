@@ -3,9 +3,9 @@
 #include "sdk/bridge/SDKToolManager.h"
 
 #include "app/framework/log/CLog.h"
-#include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/Util.h"
@@ -58,8 +58,8 @@ void SDKToolManager::SetGameInfoAddress(std::string address) { gameInfoAddress()
 Kelvo::Routine SDKToolManager::AwaitLoadGameInfo() { co_await Kelvo::WaitUntil([] { return m_gameInfoReadOver; }); }
 
 Kelvo::Routine SDKToolManager::LoadGameInfo() {
-    std::string address =
-        gameInfoAddress().empty() ? Framework::AppSetting::StreamingAssetsURL() + "GADConfig" : gameInfoAddress();
+    // One table for the whole app, at the top of its packaged files.
+    std::string address = gameInfoAddress().empty() ? Kelvo::Paths::packagedDataPath() + "/GADConfig" : gameInfoAddress();
     if (address.find("://") == std::string::npos) address = "file://" + address;
     const std::unique_ptr<Kelvo::WebRequest> request = Kelvo::WebRequest::Get(address);
     request->Send();
