@@ -1,14 +1,6 @@
 #include "platform/phone/PhoneUpdateUI.h"
 
 namespace Platform::UI::Phone {
-namespace {
-
-std::string WithVersion(std::string text, const std::string& version) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, version);
-    return text;
-}
-
-} // namespace
 
 PhoneUpdateUI::PhoneUpdateUI() {
     CloseAction = [this] { Choose(false); };
@@ -17,9 +9,8 @@ PhoneUpdateUI::PhoneUpdateUI() {
 bool PhoneUpdateUI::Ask(const std::string& version, Answer answer) {
     auto dialog = Open<PhoneUpdateUI>();
     if (!dialog) return false;
-    if (auto earlier = std::move(dialog->answer_)) earlier(false);
+    dialog->answer_.Replace(std::move(answer));
     dialog->version_ = version;
-    dialog->answer_ = std::move(answer);
     dialog->Refresh();
     return true;
 }
@@ -32,15 +23,13 @@ void PhoneUpdateUI::SetUp() {
 void PhoneUpdateUI::Refresh() {
     if (!gameObject) return;
     Caption("txtTitle", Text(TitleKey));
-    Caption("txtContent", WithVersion(Text(ContentKey), version_));
+    Caption("txtContent", Filled(Text(ContentKey), version_));
     Caption("txtUpdate", Text(UpdateKey));
     Caption("txtLater", Text(LaterKey));
 }
 
 void PhoneUpdateUI::Choose(bool update) {
-    Answer answer = std::move(answer_);
-    answer_ = nullptr;
-    if (answer) answer(update);
+    answer_.Give(update);
     CloseOnce();
 }
 

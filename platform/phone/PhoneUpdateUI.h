@@ -3,6 +3,7 @@
 // while the store has a newer version): the version on offer and two
 // buttons, update and later. The answer goes to the platform exactly once;
 // a dialog closed by another road counts as "later".
+#include "platform/phone/PhoneAnswer.h"
 #include "platform/phone/PhoneScreen.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -36,7 +37,7 @@ public:
 
 private:
     std::string version_;
-    Answer answer_;
+    PhoneAnswer answer_;
 };
 
 inline const bool kPhoneUpdateUIRegistered = Framework::UIScreenTable::Register<PhoneUpdateUI>();

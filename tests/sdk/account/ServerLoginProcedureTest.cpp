@@ -16,6 +16,7 @@
 #include "sdk/account/ServerLoginProcedure.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/support/RunFramesUntil.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -67,14 +68,7 @@ protected:
         handlers.push_back(std::make_unique<Handler>(Handler{std::move(handler)}));
         Framework::MsgDispatcher::AddEventListener(name, {handlers.back().get(), &Handler::Call});
     }
-    bool RunUntil(const std::function<bool()>& done, int seconds = 10) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            Kelvo::Engine::RunFrame();
-            Kelvo::WebRequest::WaitForActivity(5);
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, int seconds = 10) { return ::Testing::RunFramesUntil(done, seconds); }
     // The server's record of an account: its name and stored data; none when unknown.
     std::optional<nlohmann::json> Account(const std::string& userId) {
         httplib::Client client("127.0.0.1", server.Port());
