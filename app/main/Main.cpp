@@ -88,9 +88,11 @@ int main(int argc, char** argv) {
     session->ShowNotices(display->window());
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop(clockStart ? Framework::LaunchClock::Install(*clockStart)
-                                                           : std::function<std::int64_t()>{})
-        .store()
+    Platform::SimulatedPlatform& phone = Platform::SimulatedPlatform::InstallDesktop(
+        clockStart ? Framework::LaunchClock::Install(*clockStart) : std::function<std::int64_t()>{});
+    // `--account ID`: the phone is signed in to that platform account.
+    if (!server.account.empty()) phone.state().accountUserId = server.account;
+    phone.store()
         .SetPrompt(
         [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
             // The phone's payment sheet, drawn by the game.
