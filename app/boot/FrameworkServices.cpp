@@ -103,6 +103,7 @@ void InstallRegistryHooks() {
     GameFrameEntry::AddShutdownHook([] { InputManager::Instance().Shutdown(); });
     GameFrameEntry::AddShutdownHook([] { ConfigRead::IsUserJsonUtility = false; });
     GameFrameEntry::AddShutdownHook(Proj_vemt::GameControls::ReleaseBoard);
+    GameFrameEntry::AddShutdownHook(ZelSDK::Permission::PermissionMgr::ClearPermissions);
 
     GameFrameEntry::CommonSettingsHooks settings;
     // The SDK is started once, by APPInfo; a second start would reset the
