@@ -92,7 +92,7 @@ void InstallLanguageHooks() {
 }
 
 void InstallAudioHooks() {
-    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); }, AppSetting::PackagedFolder());
+    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); });
 }
 
 void InstallVideoButtonTable() {
