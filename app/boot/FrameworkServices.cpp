@@ -92,7 +92,7 @@ void InstallLanguageHooks() {
 }
 
 void InstallAudioHooks() {
-    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); }, AppSetting::PackagedFolder());
+    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); });
 }
 
 void InstallVideoButtonTable() {
@@ -103,6 +103,7 @@ void InstallRegistryHooks() {
     GameFrameEntry::AddShutdownHook([] { InputManager::Instance().Shutdown(); });
     GameFrameEntry::AddShutdownHook([] { ConfigRead::IsUserJsonUtility = false; });
     GameFrameEntry::AddShutdownHook(Proj_vemt::GameControls::ReleaseBoard);
+    GameFrameEntry::AddShutdownHook(ZelSDK::Permission::PermissionMgr::ClearPermissions);
 
     GameFrameEntry::CommonSettingsHooks settings;
     // The SDK is started once, by APPInfo; a second start would reset the

@@ -6,6 +6,7 @@
 //   --demo-ui [template]  every UI widget and all 25 languages
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 //   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
+//   --slow-scene SECONDS  reading a scene bundle takes that much longer (SlowScene)
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //   --server URL, --account ID   see ServerSession
 //
@@ -32,6 +33,7 @@
 #include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
 #include "app/boot/ServerSession.h"
+#include "app/boot/SlowScene.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/loop/Engine.h"
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
     const Framework::ServerSession::Options server = Framework::ServerSession::TakeOptions(arguments);
     Framework::NewResRun::TakeOption(arguments);
+    Framework::SlowScene::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
