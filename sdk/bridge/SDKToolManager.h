@@ -207,6 +207,8 @@ private:
     Kelvo::Routine CanShowGMRoutine(std::function<void(bool)> done);
 
     static inline Kelvo::ObjectRef<SDKToolManager> instance_;
+    static inline DomainTable domainTable_;
+    static inline std::string gameInfoAddress_;
     std::function<void(const std::string&)> QRcodeCallback;
     std::function<void(const std::string&)> fileSelectorCallBack;
     std::optional<std::map<std::string, GameInfo>> dicGameInfo_;
