@@ -74,9 +74,13 @@ def button(name, sprite, size, pos, children=(), atlas="Common"):
                                                                                  {"type": "ButtonScale", "fields": {}}])
 
 
-def best_fit_group(*buttons):
-    """Labels of a row of buttons that share one best-fit size."""
-    return {"type": "BestFitGroup", "fields": {"labels": [b + "/txt" for b in buttons]}}
+def best_fit_group(labels):
+    """Labels of one row or column (paths below the node) that share one best-fit size."""
+    return {"type": "BestFitGroup", "fields": {"labels": list(labels)}}
+
+
+def button_labels(*buttons):
+    return [b + "/txt" for b in buttons]
 
 
 def outlets(entries):
@@ -174,8 +178,8 @@ def setting_ui():
         ], [{"type": "GridLayoutGroup", "fields": {"cellSize": [260, 84], "spacing": [24, 18],
                                                    "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
                                                    "constraintCount": 2}},
-            best_fit_group("btn_share", "btn_gdpr", "btn_feedback", "btn_privacy", "btn_agreement")]),
-    ], [best_fit_group("btn_sound", "btn_music", "btn_vibrate")])
+            best_fit_group(button_labels("btn_share", "btn_gdpr", "btn_feedback", "btn_privacy", "btn_agreement"))]),
+    ], [best_fit_group(button_labels("btn_sound", "btn_music", "btn_vibrate"))])
     return screen("SettingUI", entries, [root])
 
 
@@ -219,7 +223,7 @@ def new_skin_ui():
         tab("btn_tabHead", (-140, 190), "NewSkinUI_Heads", "Heads"),
         tab("btn_tabFrame", (140, 190), "NewSkinUI_Frames", "Frames"),
         pic("content", "Common", "panel_inner", (600, 540), (0, -140), sliced=True, children=cells),
-    ], [best_fit_group("btn_tabHead", "btn_tabFrame")])
+    ], [best_fit_group(button_labels("btn_tabHead", "btn_tabFrame"))])
     return screen("NewSkinUI", entries, [root])
 
 
