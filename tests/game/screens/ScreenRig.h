@@ -22,7 +22,6 @@
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "game/level/LevelControl.h"
-#include "game/screens/IDFAUI.h" // no other code of the suite names it, so it would not be registered
 #include "game/widgets/AtlasSprite.h"
 #include "game/widgets/ButtonCd.h"
 #include "game/widgets/FontOutline.h"
