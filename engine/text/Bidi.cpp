@@ -3,6 +3,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace Kelvo {
 namespace {
@@ -23,6 +24,26 @@ BidiClass Strong(BidiClass c) {
     return BidiClass::ON;
 }
 
+bool IsIn(char32_t cp, std::initializer_list<char32_t> list) {
+    return std::find(list.begin(), list.end(), cp) != list.end();
+}
+
+// The separators and terminators of numbers, which are neutral elsewhere.
+BidiClass NumberPunctuation(char32_t cp, hb_unicode_general_category_t gc) {
+    if (IsIn(cp, {',', '.', '/', ':', 0x00A0, 0x060C, 0x202F, 0x2044, 0xFE50, 0xFE52, 0xFE55, 0xFF0C, 0xFF0E,
+                  0xFF0F, 0xFF1A}))
+        return BidiClass::CS;
+    if (IsIn(cp, {'+', '-', 0x207A, 0x207B, 0x208A, 0x208B, 0x2212, 0xFB29, 0xFE62, 0xFE63, 0xFF0B, 0xFF0D}))
+        return BidiClass::ES;
+    if (gc == HB_UNICODE_GENERAL_CATEGORY_CURRENCY_SYMBOL ||
+        IsIn(cp, {'#', '%', 0x00B0, 0x00B1, 0x0609, 0x060A, 0x066A, 0x2030, 0x2031, 0x2032, 0x2033, 0x2034, 0x212E,
+                  0x2213, 0xFE5F, 0xFE69, 0xFE6A, 0xFF03, 0xFF05}))
+        return BidiClass::ET;
+    return BidiClass::ON;
+}
+
+bool IsNumber(BidiClass c) { return c == BidiClass::EN || c == BidiClass::AN; }
+
 } // namespace
 
 BidiClass Bidi::Classify(char32_t cp) {
@@ -36,7 +57,8 @@ BidiClass Bidi::Classify(char32_t cp) {
     if (IsMark(gc) && (script == HB_SCRIPT_INHERITED || IsArabicLetterScript(script) || script == HB_SCRIPT_HEBREW))
         return BidiClass::NSM;
     if (gc == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER && script == HB_SCRIPT_COMMON) return BidiClass::EN;
-    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) return BidiClass::ON;
+    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN)
+        return NumberPunctuation(cp, gc);
     if (IsArabicLetterScript(script)) return BidiClass::AL;
     if (hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL) return BidiClass::R;
     return BidiClass::L;
@@ -67,15 +89,42 @@ std::vector<uint8_t> Bidi::ResolveLevels(std::span<const char32_t> text, TextDir
     for (size_t i = 0; i < n; ++i) {
         if (types[i] == BidiClass::NSM) types[i] = i == 0 ? sos : types[i - 1];
     }
-    // W2, W3, W7: digits after Arabic letters are Arabic numbers; digits after
-    // left-to-right letters are left-to-right.
+    // W2, W3: digits after Arabic letters are Arabic numbers; Arabic letters
+    // count as right-to-left from here on.
     BidiClass lastStrong = sos;
     for (size_t i = 0; i < n; ++i) {
         const BidiClass t = types[i];
         if (t == BidiClass::L || t == BidiClass::R || t == BidiClass::AL) lastStrong = t;
         if (t == BidiClass::EN && lastStrong == BidiClass::AL) types[i] = BidiClass::AN;
-        else if (t == BidiClass::EN && lastStrong == BidiClass::L) types[i] = BidiClass::L;
         if (t == BidiClass::AL) types[i] = BidiClass::R;
+    }
+    // W4: one separator between two numbers of a kind joins them ("1.2.0",
+    // "3,5"); a sign only between European digits.
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const BidiClass before = types[i - 1], after = types[i + 1];
+        if (before != after || !IsNumber(before)) continue;
+        if (types[i] == BidiClass::CS || (types[i] == BidiClass::ES && before == BidiClass::EN)) types[i] = before;
+    }
+    // W5: terminators next to European digits belong to the number ("50%").
+    for (size_t i = 0; i < n;) {
+        if (types[i] != BidiClass::ET) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < n && types[j] == BidiClass::ET) ++j;
+        if ((i > 0 && types[i - 1] == BidiClass::EN) || (j < n && types[j] == BidiClass::EN))
+            std::fill(types.begin() + static_cast<ptrdiff_t>(i), types.begin() + static_cast<ptrdiff_t>(j), BidiClass::EN);
+        i = j;
+    }
+    // W6, W7: other separators are neutral; European digits after
+    // left-to-right letters are left-to-right.
+    lastStrong = sos;
+    for (size_t i = 0; i < n; ++i) {
+        BidiClass& t = types[i];
+        if (t == BidiClass::ES || t == BidiClass::ET || t == BidiClass::CS) t = BidiClass::ON;
+        if (t == BidiClass::L || t == BidiClass::R) lastStrong = t;
+        if (t == BidiClass::EN && lastStrong == BidiClass::L) t = BidiClass::L;
     }
     // N1, N2: neutrals between two like directions take it, others the paragraph's.
     for (size_t i = 0; i < n;) {

@@ -1,7 +1,8 @@
 #pragma once
 // Kelvo::Bidi — the bidirectional algorithm, reduced to what UI captions need:
-// strong letters, European and Arabic digits, marks and neutrals, no explicit
-// embeddings or bracket pairs. Levels are even for left-to-right, odd for
+// strong letters, European and Arabic digits with their separators and
+// terminators ("1.2.0", "50%"), marks and neutrals, no explicit embeddings or
+// bracket pairs. Levels are even for left-to-right, odd for
 // right-to-left text.
 #include <cstdint>
 #include <span>
@@ -11,7 +12,8 @@
 
 namespace Kelvo {
 
-enum class BidiClass : uint8_t { L, R, AL, EN, AN, NSM, ON };
+// ES, ET, CS: the number separators and terminators (+ -, % $, . , : /).
+enum class BidiClass : uint8_t { L, R, AL, EN, AN, NSM, ON, ES, ET, CS };
 
 class Bidi {
 public:

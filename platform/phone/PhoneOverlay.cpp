@@ -1,9 +1,11 @@
 #include "platform/phone/PhoneOverlay.h"
 
+#include "platform/phone/PhoneAdWidgetUI.h"
 #include "platform/phone/PhoneExitUI.h"
 #include "platform/phone/PhoneInterstitialUI.h"
 #include "platform/phone/PhonePermissionUI.h"
 #include "platform/phone/PhoneToastUI.h"
+#include "platform/phone/PhoneUpdateUI.h"
 #include "platform/phone/PhoneVideoUI.h"
 
 namespace Platform::UI::Phone {
@@ -34,8 +36,19 @@ void PhoneOverlay::OpenPage(PlatformPage page) {
     PhoneToastUI::Show(PhoneToastUI::PageText(page));
 }
 
-void PhoneOverlay::ShowAdWidget(int handle, const ScreenRect& panel) { fallback_->ShowAdWidget(handle, panel); }
-void PhoneOverlay::RemoveAdWidget(int handle) { fallback_->RemoveAdWidget(handle); }
+void PhoneOverlay::ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) {
+    if (!PhoneUpdateUI::Ask(version, answer)) fallback_->ShowUpdateDialog(version, std::move(answer));
+}
+
+
+void PhoneOverlay::ShowAdWidget(int handle, const ScreenRect& panel) {
+    if (!PhoneAdWidgetUI::Show(handle, panel)) fallback_->ShowAdWidget(handle, panel);
+}
+
+void PhoneOverlay::RemoveAdWidget(int handle) {
+    PhoneAdWidgetUI::Remove(handle);
+    fallback_->RemoveAdWidget(handle);
+}
 void PhoneOverlay::SetBannerVisible(bool visible, int position) { fallback_->SetBannerVisible(visible, position); }
 void PhoneOverlay::Vibrate(std::int64_t milliseconds, int level) { fallback_->Vibrate(milliseconds, level); }
 

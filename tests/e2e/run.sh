@@ -41,7 +41,8 @@ for script in "$@"; do
   # The game also writes its log into the data folder.
   cat "$work/data/Log/"*.log >>"$work/log" 2>/dev/null || true
   if [ "$status" -ne 0 ]; then
-    grep -F "[Replay]" "$work/log" || tail -n 30 "$work/log"
+    # The sanitizer's own line tells tools/test.sh a crash of its tracer at exit.
+    grep -F -e "[Replay]" -e "LeakSanitizer has encountered a fatal error" "$work/log" || tail -n 30 "$work/log"
     echo "replay $(basename "$script") failed"
     exit 1
   fi

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "uitemplates"))
 import text_effects  # noqa: E402  (the shared title effects)
+from panels import best_fit_group  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "assets" / "UI" / "MainMenu"
 INK = [0.42, 0.227, 0.118, 1.0]
@@ -97,10 +98,9 @@ def outlets(entries):
         {"Name": name, "ComponentType": kind, "Object": path} for name, kind, path in entries]}}
 
 
-def screen(name, outlet_list, root_size, root_children, root_y=10):
+def screen(name, outlet_list, root_size, root_children, root_y=10, root_extra=()):
     return node(name, [stretch(), outlets(outlet_list)],
-                [backdrop(), node("root", [rect(root_size, (0, root_y))], root_children)])
-
+                [backdrop(), node("root", [rect(root_size, (0, root_y)), *root_extra], root_children)])
 
 def info_rows(rows):
     """Caption on the left, value on the right, one row each, inside the info box."""
@@ -149,7 +149,10 @@ def player_panel(variant):
         paths += [("txt_score", "Text", "root/card/txt_score"), ("txt_time", "Text", "root/time/txt_time")]
     else:
         paths += [("txt_score", "Text", "root/trophy/txt_score"), ("txt_end_score", "Text", "root/card/txt_end_score")]
-    return screen("ChallengeBeginUI" if begin else "ChallengeEndUI", paths, (600, 860), children)
+    # The buttons side by side, and the captions of the card's rows, each show one size.
+    groups = [best_fit_group(["btn_rank/txt", "btn_begin/txt", "bt_ad_begin/txt"]),
+              best_fit_group(["card/lbl_" + value_name for _, _, value_name, _ in rows])]
+    return screen("ChallengeBeginUI" if begin else "ChallengeEndUI", paths, (600, 860), children, root_extra=groups)
 
 
 def rank_list():

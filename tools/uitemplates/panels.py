@@ -74,6 +74,15 @@ def button(name, sprite, size, pos, children=(), atlas="Common"):
                                                                                  {"type": "ButtonScale", "fields": {}}])
 
 
+def best_fit_group(labels):
+    """Labels of one row or column (paths below the node) that share one best-fit size."""
+    return {"type": "BestFitGroup", "fields": {"labels": list(labels)}}
+
+
+def button_labels(*buttons):
+    return [b + "/txt" for b in buttons]
+
+
 def outlets(entries):
     return {"type": "UIOutlet", "fields": {"outletInfos": [
         {"Name": name, "ComponentType": kind, "Object": path} for name, kind, path in entries]}}
@@ -168,8 +177,9 @@ def setting_ui():
             sdk_button("btn_agreement", "icon_agreement", (0, 0), "SettingUI_Agreement", "User agreement"),
         ], [{"type": "GridLayoutGroup", "fields": {"cellSize": [260, 84], "spacing": [24, 18],
                                                    "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
-                                                   "constraintCount": 2}}]),
-    ])
+                                                   "constraintCount": 2}},
+            best_fit_group(button_labels("btn_share", "btn_gdpr", "btn_feedback", "btn_privacy", "btn_agreement"))]),
+    ], [best_fit_group(button_labels("btn_sound", "btn_music", "btn_vibrate"))])
     return screen("SettingUI", entries, [root])
 
 
@@ -213,7 +223,7 @@ def new_skin_ui():
         tab("btn_tabHead", (-140, 190), "NewSkinUI_Heads", "Heads"),
         tab("btn_tabFrame", (140, 190), "NewSkinUI_Frames", "Frames"),
         pic("content", "Common", "panel_inner", (600, 540), (0, -140), sliced=True, children=cells),
-    ])
+    ], [best_fit_group(button_labels("btn_tabHead", "btn_tabFrame"))])
     return screen("NewSkinUI", entries, [root])
 
 

@@ -112,6 +112,11 @@ TEST(Bidi, LevelsAndVisualOrder) {
         {"arabic word in latin", U"a \u0645\u0631 b", TextDirection::Auto, {0, 0, 1, 1, 0, 0}},
         {"forced right to left", U"ab", TextDirection::RightToLeft, {2, 2}},
         {"marks follow their letter", U"\u0645\u064e", TextDirection::Auto, {1, 1}},
+        {"a version in arabic keeps its order", U"\u0645 1.2.0", TextDirection::Auto, {1, 1, 2, 2, 2, 2, 2}},
+        {"a decimal in hebrew", U"\u05d0 1.5", TextDirection::Auto, {1, 1, 2, 2, 2}},
+        {"a percentage and a sign in hebrew", U"\u05d0 50% 1+2", TextDirection::Auto, {1, 1, 2, 2, 2, 1, 2, 2, 2}},
+        {"a full stop after a number is neutral", U"\u0645 1. \u0645", TextDirection::Auto, {1, 1, 2, 1, 1, 1}},
+        {"a decimal in latin", U"a 1.5", TextDirection::Auto, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

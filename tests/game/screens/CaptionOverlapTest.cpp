@@ -1,15 +1,20 @@
 // Captions keep to themselves in every language: with each screen open in
-// each of the 25 languages, no two shown captions overlap, and no caption
-// runs over a picture beside it (an image under the same parent).
+// each of the 25 languages, no two shown captions overlap, no caption runs
+// over a picture beside it (an image under the same parent), and labels of
+// one row show one size. The tutorial's guide over the HUD is checked as the
+// two screens show together.
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/screens/MainUI.h"
 #include "ui/lang/ELangType.h"
+#include "ui/widgets/BestFitGroup.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +30,11 @@ struct Box {
                std::min(max.y, other.max.y) - std::max(min.y, other.min.y) > kSlack;
     }
     float Area() const { return (max.x - min.x) * (max.y - min.y); }
+    Box Grown(float by) const { return {min - glm::vec2(by), max + glm::vec2(by)}; }
 };
+
+// A screen shown over another keeps this much room around the captions below.
+constexpr float kClearance = 6.0f;
 
 bool IsShown(const Kelvo::Graphic& graphic) {
     return graphic.enabled() && graphic.color.a > 0 && ScreenTesting::IsShown(*graphic.sceneObject());
@@ -49,11 +58,14 @@ Box RectOf(const Kelvo::Component& component) {
     return {glm::min(glm::vec2(corners[0]), glm::vec2(corners[2])), glm::max(glm::vec2(corners[0]), glm::vec2(corners[2]))};
 }
 
-class CaptionOverlapTest : public ScreenTesting::ScreenRig {
+// One case per language, so the languages run side by side.
+class CaptionOverlapTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
         PlayWithGold(3);
+        Framework::GameFrameEntry::GetModule<Framework::LangModule>().SetLangType(
+            static_cast<Framework::ELangType>(GetParam()));
     }
     // The language is kept as the player's choice: the next suites read English.
     void TearDown() override {
@@ -61,65 +73,130 @@ protected:
         ScreenRig::TearDown();
     }
 
-    // Every collision of the screen's captions, as "A over B" lines.
-    static std::vector<std::string> Collisions(const Kelvo::SceneObject& screen) {
+    std::shared_ptr<Framework::BaseUI> OpenScreen(const std::string& name) {
+        auto screen = ui->Open("Proj_vemt.UI.MainMenu", name);
+        Frames(20);
+        EXPECT_TRUE(screen && screen->gameObject) << name << " did not open";
+        return screen && screen->gameObject ? screen : nullptr;
+    }
+
+    // Every collision of the captions of the screens shown together (in
+    // draw order), as "A over B" lines: two captions overlapping, a picture
+    // drawn later covering a caption, a caption running into the icon beside it.
+    static std::vector<std::string> Collisions(const std::vector<const Kelvo::SceneObject*>& screens) {
         struct Caption {
             Kelvo::Text* text;
             Box ink;
+            std::size_t screen;
         };
         std::vector<Caption> captions;
-        for (Kelvo::Text* text : screen.GetComponentsInChildren<Kelvo::Text>())
-            if (IsShown(*text) && !text->text.empty())
-                if (auto ink = InkOf(*text)) captions.push_back({text, *ink});
+        for (std::size_t s = 0; s < screens.size(); ++s)
+            for (Kelvo::Text* text : screens[s]->GetComponentsInChildren<Kelvo::Text>())
+                if (IsShown(*text) && !text->text.empty())
+                    if (auto ink = InkOf(*text)) captions.push_back({text, *ink, s});
         std::vector<std::string> found;
         for (std::size_t i = 0; i < captions.size(); ++i) {
+            const Caption& caption = captions[i];
             for (std::size_t j = i + 1; j < captions.size(); ++j)
-                if (captions[i].ink.Overlaps(captions[j].ink))
-                    found.push_back(ScreenTesting::PathOf(captions[i].text->sceneObject()) + " over " + ScreenTesting::PathOf(captions[j].text->sceneObject()));
+                if (caption.ink.Overlaps(captions[j].ink))
+                    found.push_back(PathOf(caption.text->sceneObject()) + " over " + PathOf(captions[j].text->sceneObject()));
             // A picture drawn after the caption covers it; an icon drawn before
             // it (a picture smaller than the caption's box) sits beside it and
             // must stay clear of its letters. A larger one is its plate.
-            const Kelvo::Transform* parent = captions[i].text->transform()->parent();
+            const Kelvo::Transform* parent = caption.text->transform()->parent();
             bool after = false;
             for (int k = 0; parent && k < parent->childCount(); ++k) {
                 const Kelvo::SceneObject* sibling = parent->GetChild(k)->sceneObject();
-                if (sibling == captions[i].text->sceneObject()) {
+                if (sibling == caption.text->sceneObject()) {
                     after = true;
                     continue;
                 }
                 const auto* picture = sibling->GetComponent<Kelvo::Image>();
                 if (!picture || !IsShown(*picture)) continue;
                 const Box rect = RectOf(*picture);
-                if (!captions[i].ink.Overlaps(rect)) continue;
+                if (!caption.ink.Overlaps(rect)) continue;
                 if (after)
-                    found.push_back(ScreenTesting::PathOf(sibling) + " covers " + ScreenTesting::PathOf(captions[i].text->sceneObject()));
-                else if (rect.Area() < RectOf(*captions[i].text).Area())
-                    found.push_back(ScreenTesting::PathOf(captions[i].text->sceneObject()) + " runs into the icon " + ScreenTesting::PathOf(sibling));
+                    found.push_back(PathOf(sibling) + " covers " + PathOf(caption.text->sceneObject()));
+                else if (rect.Area() < RectOf(*caption.text).Area())
+                    found.push_back(PathOf(caption.text->sceneObject()) + " runs into the icon " + PathOf(sibling));
             }
+            // Every picture of a screen drawn above covers it, and must not
+            // even touch its letters.
+            for (std::size_t s = caption.screen + 1; s < screens.size(); ++s)
+                for (const Kelvo::Image* picture : screens[s]->GetComponentsInChildren<Kelvo::Image>())
+                    if (IsShown(*picture) && caption.ink.Grown(kClearance).Overlaps(RectOf(*picture)))
+                        found.push_back(PathOf(picture->sceneObject()) + " covers " + PathOf(caption.text->sceneObject()));
         }
         return found;
     }
+
+    // Labels of one row that best-fit their texts show one size.
+    static std::vector<std::string> SizeMismatches(const Kelvo::SceneObject& screen) {
+        std::vector<std::string> found;
+        for (const Framework::BestFitGroup* group : screen.GetComponentsInChildren<Framework::BestFitGroup>()) {
+            std::string sizes;
+            std::set<int> distinct;
+            for (const std::string& path : group->labels) {
+                const Kelvo::Transform* at = group->transform()->Find(path);
+                auto* text = at ? at->sceneObject()->GetComponent<Kelvo::Text>() : nullptr;
+                if (!text) {
+                    found.push_back(PathOf(group->sceneObject()) + ": no label " + path);
+                    continue;
+                }
+                if (!IsShown(*text) || text->text.empty()) continue;
+                const int size = text->cachedTextInfo().fontSizeUsed;
+                distinct.insert(size);
+                sizes += " " + path + "=" + std::to_string(size);
+            }
+            if (distinct.size() > 1) found.push_back(PathOf(group->sceneObject()) + " shows several sizes:" + sizes);
+        }
+        return found;
+    }
+
+    static std::string PathOf(const Kelvo::SceneObject* object) { return ScreenTesting::PathOf(object); }
 };
 
-TEST_F(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItInAnyLanguage) {
-    auto& lang = Framework::GameFrameEntry::GetModule<Framework::LangModule>();
-    const auto screens = ScreenTesting::SurveyedScreens();
-    for (int language = 0; language < Framework::kLangTypeCount; ++language) {
-        lang.SetLangType(static_cast<Framework::ELangType>(language));
-        for (const std::string& name : screens) {
-            // Its rank rows slide past one another while the climb plays:
-            // rows crossing is the animation, not a layout fault.
-            if (name == "GameSettleUI") continue;
-            SCOPED_TRACE(Framework::LangTypeName(language) + " " + name);
-            auto screen = ui->Open("Proj_vemt.UI.MainMenu", name);
-            Frames(20);
-            ASSERT_TRUE(screen && screen->gameObject) << name << " did not open";
-            Kelvo::RenderPipeline::Render(); // lays the captions out
-            for (const std::string& collision : Collisions(*screen->gameObject)) ADD_FAILURE() << collision;
-            ui->CloseAllNow();
-            Frames(2);
-        }
+TEST_P(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItAndRowsShareASize) {
+    for (const std::string& name : ScreenTesting::SurveyedScreens()) {
+        // Its rank rows slide past one another while the climb plays:
+        // rows crossing is the animation, not a layout fault.
+        if (name == "GameSettleUI") continue;
+        SCOPED_TRACE(name);
+        auto screen = OpenScreen(name);
+        if (!screen) continue;
+        Kelvo::RenderPipeline::Render(); // lays the captions out
+        for (const std::string& collision : Collisions({screen->gameObject.get()})) ADD_FAILURE() << collision;
+        for (const std::string& mismatch : SizeMismatches(*screen->gameObject)) ADD_FAILURE() << mismatch;
+        ui->CloseAllNow();
+        Frames(2);
     }
 }
+
+// The tutorial level shows the guide over the HUD: the guide's banner keeps
+// clear of the HUD's captions, the side buttons' labels among them, all
+// through the pulse of the sign-in button (a new player has a reward waiting).
+TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
+    using Proj_vemt::UI::MainMenu::MainUI;
+    MainUI::SetSignInWaiting([] { return true; });
+    level.isGuideEnd = false;
+    level.SetCurLevel(1);
+    level.SetConfigLevel(1);
+    level.Level_Start();
+    auto hud = OpenScreen("MainUI");
+    auto guide = OpenScreen("GuideUI");
+    ASSERT_TRUE(hud && guide);
+    std::set<std::string> found;
+    for (int frame = 0; frame < 30; ++frame) { // half a pulse: its largest size among them
+        Frame();
+        Kelvo::RenderPipeline::Render();
+        for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
+            found.insert(collision);
+    }
+    for (const std::string& collision : found) ADD_FAILURE() << collision;
+    MainUI::SetSignInWaiting({});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionOverlapTest, ::testing::Range(0, Framework::kLangTypeCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return Framework::LangTypeName(info.param); });
 
 } // namespace

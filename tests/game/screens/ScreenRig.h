@@ -27,6 +27,7 @@
 #include "game/widgets/FontOutline.h"
 #include "game/widgets/ImageText.h"
 #include "game/widgets/UILangText.h"
+#include "ui/widgets/BestFitGroup.h"
 #include "ui/widgets/ButtonScale.h"
 #include "ui/widgets/TextVerticalGradientThreeColor.h"
 #include "ui/widgets/TextVerticalGradientTwoColor.h"
@@ -169,6 +170,8 @@ private:
             Kelvo::ComponentRegistry::Register<Proj_vemt::ImageText>("ImageText");
         if (!Kelvo::ComponentRegistry::Find("ButtonCd"))
             Kelvo::ComponentRegistry::Register<Proj_vemt::ButtonCd>("ButtonCd");
+        if (!Kelvo::ComponentRegistry::Find("BestFitGroup"))
+            Kelvo::ComponentRegistry::Register<Framework::BestFitGroup>("BestFitGroup");
     }
     // The packaged bundles through the old loader, as the game reads them.
     void StartBundles() {

@@ -120,7 +120,8 @@ TEST_F(LangWidgetsTest, LanguageChangeRefreshesEveryWidgetIncludingInactiveOnes)
     module->SetLangType(AR);
     Frames(3);
     EXPECT_EQ(Text(title), "اكتملت المرحلة!");
-    EXPECT_EQ(title->GetComponent<Kelvo::Text>()->language, "ar") << "shaping follows the language";
+    EXPECT_EQ(title->GetComponent<Kelvo::Text>()->GetGenerationSettings({}).language, "ar")
+        << "shaping follows the language";
     EXPECT_EQ(Text(hiddenCaption), "العب");
     EXPECT_EQ(SpriteOf(picture), "title_ar");
     EXPECT_EQ(SpriteOf(hiddenPicture), "title_ar");
