@@ -18,6 +18,7 @@
 #include "game/screens/ScreenVisibility.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -76,7 +77,7 @@ bool PickCell(Control& kind, int index) {
     const SkinPick pick = SkinPick::Decide(skin, kind.CheckIsUnlock(skin.id), gold, level.CurLevel());
     switch (pick.outcome) {
     case SkinPick::Outcome::GoldNotEnough:
-        Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open(
+        UtilityHelper::UIModule().Open(
             "Proj_vemt.UI.MainMenu", LevelScreens::TipUI,
             {Framework::AnyValue(LangConfigHelper::Instance().TipUI_GoldNotEnough())});
         return false;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/TweenTypes.h"
-#include "game/widgets/SingleClass.h"
+#include "game/utility/SingleClass.h"
 
 namespace Kelvo {
 class SceneObject;

@@ -1,4 +1,4 @@
-#include "game/widgets/UtilityWays.h"
+#include "game/utility/UtilityWays.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
