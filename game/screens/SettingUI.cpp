@@ -18,6 +18,7 @@
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/utility/UtilityConst.h"
 #include "game/utility/UtilityHelper.h"
 #include "game/widgets/AtlasExtension.h"
 #include "sdk/bridge/AppInfoManager.h"
@@ -37,7 +38,6 @@ using Framework::MsgDispatcher;
 using Framework::UIExtension;
 
 namespace {
-constexpr const char* skinAtlas = "HeadAndFrame";
 
 MsgDispatcher::EventHandler NameHandler(SettingUI* screen, void (SettingUI::*handler)(const Framework::EventArgs*)) {
     return MsgDispatcher::EventHandler(screen, handler);
@@ -205,8 +205,8 @@ void SettingUI::ShowName() { ScreenText::Set(txt_playerName, UserInfoControl::I(
 
 void SettingUI::ShowSkins() {
     NewSkinUIControl& skins = NewSkinUIControl::I();
-    AtlasExtension::SetSpriteNew(img_head, skins.Heads().curSkinName(), skinAtlas, false);
-    AtlasExtension::SetSpriteNew(img_headFrame, skins.Frames().curSkinName(), skinAtlas, false);
+    AtlasExtension::SetSpriteNew(img_head, skins.Heads().curSkinName(), UtilityConst::HEAD, false);
+    AtlasExtension::SetSpriteNew(img_headFrame, skins.Frames().curSkinName(), UtilityConst::HEAD, false);
 }
 
 void SettingUI::OnUserNameChange(const Framework::EventArgs*) { ShowName(); }
