@@ -91,6 +91,21 @@ def button(name, size, pos, caption, extra=(), children=()):
          *children])
 
 
+def circle_list():
+    """Four rows (three in view) sliding through twelve records, clipped by a mask."""
+    rows = [node("row%d" % i, (300, 36), (0, 0), [
+        {"type": "Image", "fields": {"sprite": "UISprite", "type": "Sliced", "color": [1, 1, 1, 1]}},
+        {"type": "CircleListDemoRow", "fields": {}}],
+        [node("txt", (280, 36), (0, 0), [text("", 22, INK)], anchor=(0.5, 0.5))], anchor=(0.5, 0)) for i in range(4)]
+    content = node("objList", (300, 124), (0, 0), [
+        {"type": "CircleListCtrlMono", "fields": {}}, {"type": "CircleListDemo", "fields": {"count": 12}}], rows,
+        anchor=(0.5, 0))
+    content["components"][0]["fields"]["pivot"] = [0.5, 0]
+    return node("List", (320, 124), (0, -1120), [
+        {"type": "Image", "fields": {"sprite": "Background", "type": "Sliced", "color": [0.85, 0.8, 0.72, 1]}},
+        {"type": "RectMask2D", "fields": {}}], [content])
+
+
 def page():
     title = node("Title", (680, 80), (0, -60), [text("Game widgets", 52, GOLD), outline(5.5, TITLE_GRADIENT)])
     # The shadow is not bent with the text: the bend goes without one.
@@ -134,7 +149,8 @@ def page():
             label("l5", -700, "Inline picture and a link"), inline,
             label("l6", -810, "Cooldown button, polygon hit area"), cooldown, polygon,
             label("l7", -930, "Warped mesh text"), warp,
-            node("Hint", (680, 40), (0, -1200), [text("Tab: the engine's widgets", 22, INK)]),
+            label("l8", -1040, "Circular list: rows re-enter at the top"), circle_list(),
+            node("Hint", (680, 40), (0, -1220), [text("Tab: the engine's widgets", 22, INK)]),
         ]}
     return {"name": "GameWidgetsUI", "components": [
         {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
