@@ -27,7 +27,6 @@ void APPInfo::InitializeApp() {
     GameAccounts::Install();
     ZelSDK::ZelSDKManager::InitSDK();
     GamePurchases::Start();
-    GameAccounts::Start();
     GameDebugger::Install();
     DevScreens::Start();
     // Once-sounds are offered to the phone's effect player first.

@@ -27,6 +27,7 @@
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/ZelSDKManager.h"
+#include "sdk/bridge/domain/DomainIsolationMgr.h"
 #include "sdk/bridge/permission/PermissionMgr.h"
 #include "sdk/report/ReportManager.h"
 #include "ui/framework/UIModule.h"
@@ -44,9 +45,28 @@ void ShowToast(const std::string& text) {
 }
 
 void InstallResourceHooks() {
+    using ZelSDK::SDKToolManager;
     VersionMondule::SdkHooks hooks;
     hooks.showToast = ShowToast;
+    // The game information table is read on the tool manager's first frame.
+    hooks.isGameInfoLoaded = [] { return !SDKToolManager::Instance() || SDKToolManager::m_gameInfoReadOver; };
+    hooks.getGameAssetType = [](const std::string& gameName) {
+        auto* tools = SDKToolManager::Instance();
+        return static_cast<GPAssetPackType>(tools ? tools->GetGameAssetType(gameName) : ZelSDK::GPAssetPackType::Disable);
+    };
+    hooks.getGoogleAssetPath = [](const std::string& gameName) {
+        auto* tools = SDKToolManager::Instance();
+        return tools ? tools->GetGoogleAssetPath(gameName) : std::string();
+    };
     VersionMondule::SetSdkHooks(std::move(hooks));
+    // The test domains come from the framework's table, downloaded on demand.
+    SDKToolManager::SetDomainTable(
+        {[] { FrameWorkMono::Instance().ReadDomainConfig(); },
+         [](const std::string& game, ZelSDK::DType kind, const std::string& business) {
+             return FrameWorkMono::Instance().GetDomainValue(game, static_cast<DType>(kind), business);
+         }});
+    // Only the native mini-game mode reads its domains from the packaged file.
+    ZelSDK::DomainIsolationMgr::LoadDomainCongfig();
 }
 
 void InstallLanguageHooks() {
@@ -72,7 +92,7 @@ void InstallLanguageHooks() {
 }
 
 void InstallAudioHooks() {
-    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); }, AppSetting::PackagedFolder());
+    GameAudio::InstallHooks([] { return ConfigRead::LoadText("AudioConfig", false, false); });
 }
 
 void InstallVideoButtonTable() {
@@ -83,6 +103,7 @@ void InstallRegistryHooks() {
     GameFrameEntry::AddShutdownHook([] { InputManager::Instance().Shutdown(); });
     GameFrameEntry::AddShutdownHook([] { ConfigRead::IsUserJsonUtility = false; });
     GameFrameEntry::AddShutdownHook(Proj_vemt::GameControls::ReleaseBoard);
+    GameFrameEntry::AddShutdownHook(ZelSDK::Permission::PermissionMgr::ClearPermissions);
 
     GameFrameEntry::CommonSettingsHooks settings;
     // The SDK is started once, by APPInfo; a second start would reset the

@@ -51,9 +51,6 @@ void GameAccounts::Install() {
 void GameAccounts::EnterGame() {
     MsgDispatcher::RemoveEventListener("OpenUI", OnScreenOpened);
     MsgDispatcher::AddEventListener("OpenUI", OnScreenOpened);
-}
-
-void GameAccounts::Start() {
     using ZelSDK::Permission::PermissionMgr;
     using ZelSDK::Permission::PermissionType;
     if (PermissionMgr::hasDefinedPermission()) return;

@@ -11,10 +11,9 @@ class GameAccounts {
 public:
     // Before the SDK layer starts.
     static void Install();
-    // Once the SDK layer runs (the permissions read its online parameters).
-    static void Start();
-    // Each time the game is entered (leaving it clears the events): the home
-    // screen's visits are counted from its openings.
+    // Each time the game is entered: the home screen's visits are counted
+    // from its openings, and the permissions are defined. The framework's
+    // shutdown (also the boot scene's, after the SDK start) forgets both.
     static void EnterGame();
 };
 

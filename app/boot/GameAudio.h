@@ -12,8 +12,8 @@ namespace Framework {
 class GameAudio {
 public:
     // tableText gives the text of "AudioConfig", or none without the
-    // configuration bundle; clips are read below clipFolder.
-    static void InstallHooks(std::function<std::optional<std::string>()> tableText, const std::string& clipFolder);
+    // configuration bundle; clips come from their bundles.
+    static void InstallHooks(std::function<std::optional<std::string>()> tableText);
     // AudioManager.InitAudioManager: the sound table, once.
     static void Init();
     // AudioManager.Destroy.

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
+#include "sdk/account/ServerLoginProcedure.h"
 #include "sdk/bridge/AppInfoManager.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ constexpr double kLongestRetry = 30;
 constexpr float kRequestTimeout = 10;
 // How long the end of a run waits for its last upload.
 constexpr int kLastUploadSeconds = 3;
+// The phone's account answer plus the server's, at most.
+constexpr double kLoginAnswerSeconds = kRequestTimeout + 5;
 
 std::string TakeValue(std::vector<std::string>& arguments, const std::string& name) {
     const auto option = std::find(arguments.begin(), arguments.end(), name);
@@ -66,6 +69,8 @@ void ServerSession::Start(const Options& options) {
     Kelvo::Log::Info("Server: " + options.server + " (the game plays on offline while it is away)");
 }
 
+ServerSession::~ServerSession() = default;
+
 void ServerSession::Listen(bool on) {
     const std::pair<const char*, void (ServerSession::*)(const EventArgs*)> handlers[] = {
         {"GF_ReceiveLogin", &ServerSession::OnLogin},
@@ -96,6 +101,7 @@ void ServerSession::Update() {
         return;
     }
     if (state_ == State::Offline && now >= retryAt_) Login();
+    if (state_ == State::LoggingIn && now >= loginDeadline_) RetryLater("the login was not answered");
 }
 
 void ServerSession::StartRemoteLog(ZelSDK::AppInfoManager* info) {
@@ -115,16 +121,15 @@ void ServerSession::StartRemoteLog(ZelSDK::AppInfoManager* info) {
 
 void ServerSession::Login() {
     state_ = State::LoggingIn;
-    ZelSDK::AppInfoManager* info = ZelSDK::AppInfoManager::Instance();
-    RequestLogin request;
-    if (!options_.account.empty()) request.userId = options_.account;
-    if (info) {
-        request.deviceID = info->GetDeviceId();
-        request.packVersion = info->GetVersionName();
+    loginDeadline_ = Kelvo::Time::realtimeSinceStartup() + kLoginAnswerSeconds;
+    if (!procedure_) {
+        procedure_ = std::make_unique<ZelSDK::ServerLoginProcedure>();
+        procedure_->Init(options_.server, options_.account);
+        procedure_->OnFailed = [this](const std::string& why) {
+            if (state_ == State::LoggingIn) RetryLater(why);
+        };
     }
-    request.userCategory = "guest";
-    request.os = "linux";
-    HttpManager::Instance().LoginTransmitter()->Send(static_cast<int>(HttpProtocolType::Login), &request);
+    procedure_->Begin();
 }
 
 void ServerSession::RetryLater(const std::string& why) {
@@ -147,8 +152,7 @@ void ServerSession::OnLogin(const EventArgs* args) {
     state_ = State::Online;
     token_ = data->token;
     retryDelay_ = 0;
-    AccountState::Current().accountType = AccountType::Tourist;
-    AccountState::Current().loginInvalid = false;
+    if (procedure_) procedure_->ServerAccepted(*data);
     GameDataVersionMgr::Instance().SetOnline(true);
     GameDataVersionMgr::Instance().UserLogin(data->uid, false, data->isNewPlayer);
 }
@@ -176,6 +180,7 @@ void ServerSession::OnSyncOver(const EventArgs*) { Kelvo::Log::Info("Server: sav
 void ServerSession::OnDestroy() {
     Listen(false);
     SendLastSaves();
+    procedure_.reset();
 }
 
 void ServerSession::SendLastSaves() {

@@ -1,8 +1,9 @@
 #pragma once
 // ServerSession — the game's road to the login and data server, when one is
 // set (`--server URL` or VEMT_SERVER). Once the data managers exist it logs
-// in as a guest (`--account ID`, else the device id), then the version sync
-// brings the saves and the server into line.
+// in through the game's login procedure (the phone's account: a visitor of
+// the device, or the account `--account ID` signs the phone in to), then the
+// version sync brings the saves and the server into line.
 //
 // Offline play: while the server is away, refusing or answering garbage the
 // game plays on and saves locally (versions still count); the login is tried
@@ -20,6 +21,7 @@
 
 namespace ZelSDK {
 class AppInfoManager;
+class ServerLoginProcedure;
 }
 
 namespace Framework {
@@ -30,12 +32,13 @@ class ServerSession : public Kelvo::Component {
 public:
     struct Options {
         std::string server;  // empty: no server, local saves only
-        std::string account; // empty: the device id
+        std::string account; // the phone's platform account; empty: a visitor of the device
     };
     // Takes "--server URL" and "--account ID" out of the arguments.
     static Options TakeOptions(std::vector<std::string>& arguments);
     // Starts the session on its own scene object; nothing without a server.
     static void Start(const Options& options);
+    ~ServerSession() override;
 
     enum class State { WaitingForGame, LoggingIn, Online, Offline };
     State state() const { return state_; }
@@ -64,6 +67,8 @@ private:
     // Kept for the end of the run, when the managers that hold them are gone.
     std::shared_ptr<LoginTransmitter> transmitter_;
     std::string token_;
+    std::unique_ptr<ZelSDK::ServerLoginProcedure> procedure_;
+    double loginDeadline_ = 0;
 };
 
 } // namespace Framework

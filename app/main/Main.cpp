@@ -6,6 +6,7 @@
 //   --demo-ui [template]  every UI widget and all 25 languages, then (Tab) the game's
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 //   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
+//   --slow-scene SECONDS  reading a scene bundle takes that much longer (SlowScene)
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //   --server URL, --account ID   see ServerSession
 //
@@ -33,6 +34,7 @@
 #include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
 #include "app/boot/ServerSession.h"
+#include "app/boot/SlowScene.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/loop/Engine.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
     const Framework::ServerSession::Options server = Framework::ServerSession::TakeOptions(arguments);
     Framework::NewResRun::TakeOption(arguments);
+    Framework::SlowScene::TakeOption(arguments);
     const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
@@ -89,9 +92,11 @@ int main(int argc, char** argv) {
     session->ShowNotices(display->window());
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
-    Platform::SimulatedPlatform::InstallDesktop(clockStart ? Framework::LaunchClock::Install(*clockStart)
-                                                           : std::function<std::int64_t()>{})
-        .store()
+    Platform::SimulatedPlatform& phone = Platform::SimulatedPlatform::InstallDesktop(
+        clockStart ? Framework::LaunchClock::Install(*clockStart) : std::function<std::int64_t()>{});
+    // `--account ID`: the phone is signed in to that platform account.
+    if (!server.account.empty()) phone.state().accountUserId = server.account;
+    phone.store()
         .SetPrompt(
         [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {
             // The phone's payment sheet, drawn by the game.

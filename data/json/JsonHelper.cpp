@@ -1,6 +1,7 @@
 #include "data/json/JsonHelper.h"
 
 #include "data/json/JsonNumbers.h"
+#include "data/json/JsonText.h"
 #include "data/text/StringTools.h"
 
 #include <stdexcept>
@@ -31,12 +32,6 @@ std::string Prepare(std::string_view text) {
         out += c;
     }
     return out;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    out += StringTools::ToUtf8(code < 0x10000 ? std::u16string(1, static_cast<char16_t>(code))
-                                              : std::u16string{static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)),
-                                                               static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF))});
 }
 
 } // namespace
@@ -188,67 +183,13 @@ std::string JsonHelper::ReadKey() {
 }
 
 std::string JsonHelper::ReadString() {
-    std::string value;
-    for (;;) {
-        if (pos_ >= text_.size()) {
-            current_ = kEnd;
-            return value;
-        }
-        const char c = text_[pos_++];
-        if (c == '"') {
-            current_ = '"';
-            return value;
-        }
-        if (c != '\\' || pos_ >= text_.size()) {
-            value += c;
-            continue;
-        }
-        const char escaped = text_[pos_++];
-        switch (escaped) {
-        case '"': value += '"'; break;
-        case '\\': value += '\\'; break;
-        case '/': value += '/'; break;
-        case 'b': value += '\b'; break;
-        case 'f': value += '\f'; break;
-        case 'n': value += '\n'; break;
-        case 'r': value += '\r'; break;
-        case 't': value += '\t'; break;
-        case 'u': {
-            auto hex4 = [&](std::size_t at, char32_t& out) {
-                if (at + 4 > text_.size()) return false;
-                out = 0;
-                for (std::size_t k = at; k < at + 4; ++k) {
-                    const char h = text_[k];
-                    const int digit = h >= '0' && h <= '9' ? h - '0'
-                                      : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                                      : h >= 'A' && h <= 'F' ? h - 'A' + 10
-                                                             : -1;
-                    if (digit < 0) return false;
-                    out = out * 16 + static_cast<char32_t>(digit);
-                }
-                return true;
-            };
-            char32_t code = 0;
-            if (!hex4(pos_, code)) {
-                value += "\\u";
-                break;
-            }
-            pos_ += 4;
-            char32_t low = 0;
-            if (code >= 0xD800 && code < 0xDC00 && pos_ + 1 < text_.size() && text_[pos_] == '\\' &&
-                text_[pos_ + 1] == 'u' && hex4(pos_ + 2, low) && low >= 0xDC00 && low < 0xE000) {
-                pos_ += 6;
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-            }
-            AppendUtf8(value, code);
-            break;
-        }
-        default:
-            // Not an escape: old files wrote backslashes as they were.
-            value += '\\';
-            value += escaped;
-        }
-    }
+    const std::string_view text = text_;
+    const std::size_t end = JsonText::ClosingQuote(text, pos_);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    std::string value = JsonText::Unescape(text.substr(pos_, stop - pos_));
+    current_ = end == std::string_view::npos ? kEnd : '"';
+    pos_ = end == std::string_view::npos ? text.size() : end + 1;
+    return value;
 }
 
 std::string JsonHelper::ReadBareWord() {

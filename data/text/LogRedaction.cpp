@@ -1,7 +1,6 @@
 #include "data/text/LogRedaction.h"
 
 #include "data/json/JsonText.h"
-#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -34,68 +33,7 @@ std::string Normalised(std::string_view name) {
 
 // The index of the closing quote of the string opened at `open`; npos when unclosed.
 std::size_t StringEnd(std::string_view text, std::size_t open) {
-    for (std::size_t i = open + 1; i < text.size(); ++i) {
-        if (text[i] == '\\') ++i;
-        else if (text[i] == '"') return i;
-    }
-    return std::string_view::npos;
-}
-
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-// The four hex digits at `at` as a number; -1 when they are not four digits.
-long Hex4(std::string_view text, std::size_t at) {
-    if (at + 4 > text.size()) return -1;
-    long value = 0;
-    for (std::size_t k = at; k < at + 4; ++k) {
-        const int digit = Hex(text[k]);
-        if (digit < 0) return -1;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
-// The JSON escapes of a string's content undone (a broken \u becomes U+FFFD).
-std::string Unescape(std::string_view raw) {
-    std::string out;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '\\' || i + 1 == raw.size()) {
-            out += raw[i];
-            continue;
-        }
-        const char c = raw[++i];
-        switch (c) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': {
-            long code = Hex4(raw, i + 1);
-            if (code < 0) {
-                out += "\xEF\xBF\xBD";
-                break;
-            }
-            i += 4;
-            if (code >= 0xD800 && code < 0xDC00 && raw.substr(i + 1, 2) == "\\u") {
-                const long low = Hex4(raw, i + 3);
-                if (low >= 0xDC00 && low < 0xE000) {
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                    i += 6;
-                }
-            }
-            if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;
-            Kelvo::AppendUtf8(out, static_cast<char32_t>(code));
-            break;
-        }
-        default: out += c; break;
-        }
-    }
-    return out;
+    return Tools::JsonText::ClosingQuote(text, open + 1);
 }
 
 std::size_t SkipSpaces(std::string_view text, std::size_t i) {
@@ -153,10 +91,10 @@ std::string RedactJson(std::string_view text, int depth) {
             out.append(text.substr(i, colon + 1 - i));
             const std::size_t valueAt = SkipSpaces(text, colon + 1);
             out.append(text.substr(colon + 1, valueAt - colon - 1));
-            i = Value(text, valueAt, Unescape(raw), out);
+            i = Value(text, valueAt, Tools::JsonText::Unescape(raw), out);
             continue;
         }
-        const std::string inner = Unescape(raw);
+        const std::string inner = Tools::JsonText::Unescape(raw);
         const std::string redacted = depth < kMaxDepth ? RedactText(inner, depth + 1) : inner;
         if (redacted == inner) out.append(text.substr(i, end + 1 - i));
         else out += Tools::JsonText::Quote(redacted);
@@ -184,6 +122,12 @@ std::string RedactPairs(std::string_view text) {
     }
     out.append(text.substr(copied));
     return out;
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
 // Percent escapes of printable ASCII undone; others stay encoded, so the

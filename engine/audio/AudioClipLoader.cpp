@@ -33,20 +33,25 @@ std::shared_ptr<AudioClipRequest> AudioClipLoader::LoadAsync(const std::string& 
     }
     // The source keeps the request while it works: a source that drops the
     // callback drops the request with it.
-    Source()(address, [request, address](std::optional<ClipBytes> bytes) {
+    Source()(address, [request, address](std::shared_ptr<AudioClip> clip) {
         if (request->isDone()) return;
-        if (!bytes) {
-            Log::Warning("Audio: clip '" + address + "' not found");
-            request->Complete(nullptr);
-            return;
-        }
-        request->Complete(AudioClip::FromBytes(address, *bytes));
+        // The game goes on without the sound.
+        if (!clip) Log::Warning("Audio: no clip '" + address + "' (missing or unreadable); the sound is skipped");
+        request->Complete(std::move(clip));
     });
     return request;
 }
 
+ClipSource DecodingClipSource(ClipBytesSource bytes) {
+    return [bytes = std::move(bytes)](const std::string& address, ClipCallback done) {
+        bytes(address, [address, done = std::move(done)](std::optional<ClipBytes> read) {
+            done(read ? AudioClip::FromBytes(address, *read) : nullptr);
+        });
+    };
+}
+
 ClipSource FolderClipSource(std::filesystem::path folder) {
-    return [folder = std::move(folder)](const std::string& address, ClipBytesCallback done) {
+    return DecodingClipSource([folder = std::move(folder)](const std::string& address, ClipBytesCallback done) {
         std::filesystem::path relative(address);
         bool inside = !address.empty() && !relative.is_absolute();
         for (const auto& part : relative) {
@@ -63,7 +68,7 @@ ClipSource FolderClipSource(std::filesystem::path folder) {
             return;
         }
         done(ClipBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-    };
+    });
 }
 
 } // namespace Kelvo

@@ -1,7 +1,7 @@
 #pragma once
-// Kelvo::AudioClipLoader — clips by address, loaded asynchronously. The bytes
-// come from the clip source (a folder now, asset bundles later); they are
-// decoded on the main thread when the source hands them over, which may be
+// Kelvo::AudioClipLoader — clips by address, loaded asynchronously. The clip
+// source hands a playable clip over (the game's loads sounds from its
+// bundles; a folder of files serves tests and tools), on the main thread,
 // at once or on a later frame.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AsyncOperation.h"
@@ -16,11 +16,15 @@
 
 namespace Kelvo {
 
+// Called once, on the main thread, with the clip or null when there is none.
+using ClipCallback = std::function<void(std::shared_ptr<AudioClip>)>;
+// address -> clip, delivered through the callback.
+using ClipSource = std::function<void(const std::string& address, ClipCallback done)>;
+
 using ClipBytes = std::vector<std::uint8_t>;
-// Called once, on the main thread, with the bytes or nothing.
+// Called once, on the main thread, with the file's bytes or nothing.
 using ClipBytesCallback = std::function<void(std::optional<ClipBytes>)>;
-// address -> bytes, delivered through the callback.
-using ClipSource = std::function<void(const std::string& address, ClipBytesCallback done)>;
+using ClipBytesSource = std::function<void(const std::string& address, ClipBytesCallback done)>;
 
 // One clip load: done with clip() set, or done with clip() null on failure.
 class AudioClipRequest : public AsyncOperation {
@@ -48,6 +52,8 @@ public:
     static std::shared_ptr<AudioClipRequest> LoadAsync(const std::string& address);
 };
 
+// A clip source over a source of encoded bytes: decodes what it gives.
+ClipSource DecodingClipSource(ClipBytesSource bytes);
 // Reads "<folder>/<address>" and refuses addresses that would leave the
 // folder ("..", absolute paths). Answers at once.
 ClipSource FolderClipSource(std::filesystem::path folder);

@@ -198,6 +198,7 @@ std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, co
         auto texture = DecodeImage(bytes, assetName);
         return texture ? std::make_shared<TextureAsset>(assetName, std::move(texture)) : nullptr;
     }
+    if (extension == ".ogg" || extension == ".wav") return std::make_shared<SoundAsset>(assetName, bytes);
     if (extension == ".manifest") return AssetBundleManifest::Parse(bytes, assetName);
     if (extension == ".spriteatlas" || extension == ".asset") {
         auto json = JsonText::Parse(bytes, where);

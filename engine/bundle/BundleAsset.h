@@ -3,7 +3,7 @@
 // from one entry of the bundle. The kind comes from the entry's extension:
 //   .json .txt .bytes  TextAsset       .prefab       TemplateAsset
 //   .png               TextureAsset    .spriteatlas  SpriteAtlas
-//                                      .asset        SpriteAtlas (the UI atlases)
+//   .ogg .wav          SoundAsset      .asset        SpriteAtlas (the UI atlases)
 //   .manifest          AssetBundleManifest (see AssetBundleManifest.h)
 // Scenes (.scene) are not assets: a loaded bundle makes them loadable by name
 // through SceneManager (see AssetBundle::SceneSource).
@@ -42,6 +42,17 @@ public:
 
 private:
     std::string text_;
+};
+
+// A sound clip as its file holds it (Ogg Vorbis or WAV). The bundle does not
+// decode it: the audio side makes a playable clip of the bytes.
+class SoundAsset : public BundleAsset {
+public:
+    SoundAsset(std::string name, std::string bytes) : BundleAsset(std::move(name)), bytes_(std::move(bytes)) {}
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
 };
 
 // An object template (see Template.h), to be copied with Object::Instantiate.

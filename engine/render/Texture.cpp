@@ -60,6 +60,22 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
+void Texture::SetRegion(int x, int y, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ || y + height > height_ ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        Log::Error("[Texture] " + name_ + ": region outside the image");
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4],
+                    &rgba[static_cast<std::size_t>(row) * rowBytes], rowBytes);
+    if (!GLContext::IsLive(generation_)) return; // the next Bind uploads everything
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     if (!GLContext::IsLive(generation_)) Upload();

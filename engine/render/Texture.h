@@ -37,6 +37,11 @@ public:
     // Replaces the image (bottom row first, as in the constructor); it is
     // uploaded again on the next Bind. Glyph atlases grow and change this way.
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // Rewrites the width x height block at (x, y) from rgba (rows in the
+    // image's order, 4 bytes a pixel); a texture already on the GPU gets only
+    // that block, so a growing glyph atlas does not upload its whole image.
+    // A block outside the image is refused with a log line.
+    void SetRegion(int x, int y, int width, int height, const std::vector<std::uint8_t>& rgba);
 
     // Binds to the texture unit; needs a live GL context.
     void Bind(int unit);

@@ -2,6 +2,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
+#include "app/framework/module/GameFrameEntry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/ParInistance.h"
@@ -13,6 +14,8 @@
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
 #include "sdk/account/AppUserManager.h"
+#include "sdk/bridge/idfa/IDFAHelper.h"
+#include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
 
 #include <algorithm>
@@ -36,12 +39,32 @@ int HomeUI::FirstPathLevel(int curLevel) {
 void HomeUI::InitializeComponent() {
     ScreenArt::Apply(gameObject.get());
     btn_begin = Get<Kelvo::Button>("btn_begin");
+    btn_idfa = Get<Kelvo::Button>("btn_idfa");
     levels = Get<Kelvo::RectTransform>("levels");
 }
 
 void HomeUI::SetUp() {
     if (btn_begin) Framework::UIExtension::AddClick(btn_begin, [this] { OnBegin(); });
+    if (btn_idfa)
+        Framework::UIExtension::AddClick(btn_idfa, [] {
+            AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
+            ZelSDK::IDFA::IDFAHelper::ClickIDFAEnterBtn();
+            Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open("Proj_vemt.UI.MainMenu", "IDFAUI");
+        });
+    listening.Listen(this, "CloseUI", &HomeUI::OnScreenClosed);
+    RefreshIDFAEntry();
     ClearLevelPath();
+}
+
+void HomeUI::RefreshIDFAEntry() {
+    if (btn_idfa) btn_idfa->sceneObject()->SetActive(ZelSDK::IDFA::IDFAHelper::RefreshIDFAEnterState());
+}
+
+// The offer closed: its entry goes once the reward is taken.
+void HomeUI::OnScreenClosed(const Framework::EventArgs* args) {
+    if (!args || args->empty()) return;
+    Framework::BaseUI* const* screen = (*args)[0].TryGet<Framework::BaseUI*>();
+    if (screen && *screen && std::string((*screen)->ClassName()) == "IDFAUI") RefreshIDFAEntry();
 }
 
 void HomeUI::OpenLater() {
@@ -85,8 +108,10 @@ void HomeUI::OnBegin() {
 
 void HomeUI::Dispose() {
     ClearLevelPath();
+    listening.RemoveAll(this);
     BaseUI::Dispose();
     btn_begin = nullptr;
+    btn_idfa = nullptr;
     levels = nullptr;
     Framework::MsgDispatcher::SendMessage(GlobalEventType::CloseHomeUI, {});
     if (ParInistance* scene = ParInistance::Instance()) scene->SetActive(true);

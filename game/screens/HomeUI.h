@@ -2,7 +2,9 @@
 // HomeUI — the home screen: a short path of level buttons around the
 // player's current level and the begin button, which starts that level and
 // hands the board to the HUD. Closing it shows the board again and tells
-// the HUD ("CloseHomeUI") to show its play group.
+// the HUD ("CloseHomeUI") to show its play group. While the reward for
+// allowing ad tracking can be earned, its entry opens IDFAUI.
+#include "game/screens/ScreenListeners.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -46,8 +48,12 @@ private:
     void OnBegin();
     void BuildLevelPath();
     void ClearLevelPath();
+    void RefreshIDFAEntry();
+    void OnScreenClosed(const Framework::EventArgs* args);
 
     Kelvo::Button* btn_begin = nullptr;
+    Kelvo::Button* btn_idfa = nullptr;
+    ScreenListeners<HomeUI> listening;
     Kelvo::RectTransform* levels = nullptr;
     std::array<std::unique_ptr<LevelItem>, maxLevelItems> levelItems;
 };

@@ -13,6 +13,8 @@
 #include "game/utility/UtilityHelper.h"
 #include "ui/framework/UIModule.h"
 
+#include <algorithm>
+
 namespace Proj_vemt::UI::MainMenu {
 
 using Framework::GameFrameEntry;
@@ -34,12 +36,36 @@ void LoadUI::SetUp() {
         StartEntry();
         return;
     }
-    // The bar always takes its two seconds, whatever the scene load does.
+    // The bar always takes its two seconds, and a slower load longer.
     std::weak_ptr<BaseUI> self = weak_from_this();
     fillTween = Kelvo::UITweens::DOFillAmount(*progress, 1.0f, fillTime);
-    fillTween->OnComplete([self] {
-        if (auto screen = std::static_pointer_cast<LoadUI>(self.lock())) screen->StartEntry();
+    fillTween->OnUpdate([self] {
+        if (auto screen = std::static_pointer_cast<LoadUI>(self.lock())) screen->HoldToLoad();
     });
+    fillTween->OnComplete([self] {
+        auto screen = std::static_pointer_cast<LoadUI>(self.lock());
+        if (!screen) return;
+        if (!screen->load_ || screen->load_->done()) screen->StartEntry();
+        else screen->progress->StartRoutine(WaitForLoad(self));
+    });
+}
+
+void LoadUI::HoldToLoad() {
+    if (progress && load_) progress->fillAmount = std::min(progress->fillAmount, load_->value());
+}
+
+Kelvo::Routine LoadUI::WaitForLoad(std::weak_ptr<BaseUI> self) {
+    while (true) {
+        auto screen = std::static_pointer_cast<LoadUI>(self.lock());
+        if (!screen || !screen->progress) co_return;
+        screen->progress->fillAmount = screen->load_->value();
+        if (screen->load_->done()) {
+            screen->StartEntry();
+            co_return;
+        }
+        screen.reset(); // the screen may close while the routine waits
+        co_await Kelvo::WaitFrame();
+    }
 }
 
 void LoadUI::StartEntry() {

@@ -3,7 +3,14 @@
 // scene loads, then hides the board, opens the home screen and the level
 // HUD (each once the one before it exists), closes itself and starts the
 // music. A screen that fails to open ends the sequence there.
+//
+// Given the scene load to follow (FollowLoad), the bar never runs ahead of
+// it: it shows the lesser of the two seconds' fill and the load's progress,
+// and the home screen opens only once both are done, so a slow load neither
+// shows a full bar nor leaves the board to appear behind the home screen.
+#include "engine/routine/Routine.h"
 #include "engine/tween/TweenTypes.h"
+#include "resources/loader/LoadProgress.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -23,15 +30,22 @@ class LoadUI : public Framework::BaseUI {
     void Refresh() override {}
     void Dispose() override;
 
+    // The load the bar follows; without one the bar only takes its time.
+    void FollowLoad(std::shared_ptr<const Framework::LoadProgress> load) { load_ = std::move(load); }
+
 protected:
     void InitializeComponent() override;
     void SetUp() override;
 
 private:
+    // The bar's fill as the tween made it, held back to the load's progress.
+    void HoldToLoad();
+    static Kelvo::Routine WaitForLoad(std::weak_ptr<Framework::BaseUI> self);
     void StartEntry();
 
     Kelvo::Image* progress = nullptr;
     Kelvo::TweenPtr fillTween;
+    std::shared_ptr<const Framework::LoadProgress> load_;
 };
 
 inline const bool kLoadUIRegistered = Framework::UIScreenTable::Register<LoadUI>();

@@ -1,11 +1,9 @@
 #include "game/screens/ScreenText.h"
 
 #include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/lang/CompositeFormat.h"
 #include "ui/lang/Lang.h"
-#include "ui/lang/LangModule.h"
 
 namespace Proj_vemt::UI::MainMenu {
 
@@ -22,8 +20,6 @@ std::string ScreenText::Format(const std::string& key, const Framework::EventArg
 void ScreenText::Set(Kelvo::Text* caption, const std::string& value) {
     if (!caption) return;
     caption->text = value;
-    if (auto* lang = Framework::GameFrameEntry::HaveModule<Framework::LangModule>())
-        caption->language = Framework::LangTypeTag(lang->LangType());
 }
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -16,9 +16,9 @@ public:
     // text whose placeholders do not fit is logged and shown unformatted.
     static std::string Format(const std::string& key, int value);
     static std::string Format(const std::string& key, const Framework::EventArgs& values);
-    // Writes a caption made by code, tagged with the current language so
-    // it is shaped like the language-key captions (Arabic joins, CJK
-    // regions); a missing text component is left alone.
+    // Writes a caption made by code; a missing text component is left
+    // alone. Like every text without a language of its own, it is shaped in
+    // the language shown.
     static void Set(Kelvo::Text* caption, const std::string& value);
 };
 

@@ -4,6 +4,7 @@
 #include "platform/phone/PhoneInterstitialUI.h"
 #include "platform/phone/PhonePermissionUI.h"
 #include "platform/phone/PhoneToastUI.h"
+#include "platform/phone/PhoneUpdateUI.h"
 #include "platform/phone/PhoneVideoUI.h"
 
 namespace Platform::UI::Phone {
@@ -32,6 +33,10 @@ void PhoneOverlay::AskPermission(PermissionPrompt kind, std::function<void(bool 
 void PhoneOverlay::OpenPage(PlatformPage page) {
     fallback_->OpenPage(page);
     PhoneToastUI::Show(PhoneToastUI::PageText(page));
+}
+
+void PhoneOverlay::ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) {
+    if (!PhoneUpdateUI::Ask(version, answer)) fallback_->ShowUpdateDialog(version, std::move(answer));
 }
 
 void PhoneOverlay::ShowAdWidget(int handle, const ScreenRect& panel) { fallback_->ShowAdWidget(handle, panel); }

@@ -22,6 +22,7 @@ public:
     void AskPermission(PermissionPrompt kind, std::function<void(bool allowed)> answer) override;
     // The page itself is outside the game: a toast says it opened.
     void OpenPage(PlatformPage page) override;
+    void ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) override;
     void ShowAdWidget(int handle, const ScreenRect& panel) override;
     void RemoveAdWidget(int handle) override;
     void SetBannerVisible(bool visible, int position) override;

@@ -10,9 +10,8 @@ bool PhonePermissionUI::Ask(PermissionPrompt kind, Answer answer) {
     auto prompt = Open<PhonePermissionUI>();
     if (!prompt) return false;
     // One system prompt at a time: a question still open is declined.
-    if (auto earlier = std::move(prompt->answer_)) earlier(false);
+    prompt->answer_.Replace(std::move(answer));
     prompt->kind_ = kind;
-    prompt->answer_ = std::move(answer);
     prompt->Refresh();
     return true;
 }
@@ -30,9 +29,7 @@ void PhonePermissionUI::Refresh() {
 }
 
 void PhonePermissionUI::Choose(bool allowed) {
-    Answer answer = std::move(answer_);
-    answer_ = nullptr;
-    if (answer) answer(allowed);
+    answer_.Give(allowed);
     CloseOnce();
 }
 

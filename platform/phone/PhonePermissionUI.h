@@ -4,6 +4,7 @@
 // track the player across apps ("showAllowedUserATTrackStatic"). A question
 // and two buttons; the answer goes to the platform exactly once, and a
 // prompt closed by another road counts as "Don't allow".
+#include "platform/phone/PhoneAnswer.h"
 #include "platform/phone/PhoneScreen.h"
 #include "platform/sim/IPlatformOverlay.h"
 #include "ui/framework/UIScreenTable.h"
@@ -36,7 +37,7 @@ public:
 
 private:
     PermissionPrompt kind_ = PermissionPrompt::Notifications;
-    Answer answer_;
+    PhoneAnswer answer_;
 };
 
 inline const bool kPhonePermissionUIRegistered = Framework::UIScreenTable::Register<PhonePermissionUI>();

@@ -28,6 +28,11 @@ std::string PhoneScreen::Text(const char* key) {
     return lang ? lang->Get(key) : std::string(key);
 }
 
+std::string PhoneScreen::Filled(std::string text, const std::string& value) {
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 void PhoneScreen::Caption(const char* outlet, const std::string& value) {
     auto* text = Get<Kelvo::Text>(outlet);
     if (!text) return;

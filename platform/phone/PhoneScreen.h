@@ -28,6 +28,8 @@ protected:
     void InitializeComponent() override;
     // The text of a language key (the key itself when the table lacks it).
     static std::string Text(const char* key);
+    // The text with its "{0}" replaced by the value.
+    static std::string Filled(std::string text, const std::string& value);
     // Sets a caption's text and its shaping language; nothing when the outlet is missing.
     void Caption(const char* outlet, const std::string& text);
     void OnClick(const char* button, std::function<void()> action);

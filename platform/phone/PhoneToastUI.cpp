@@ -22,7 +22,12 @@ bool PhoneToastUI::Show(const std::string& text) {
 }
 
 std::string PhoneToastUI::PageText(PlatformPage page) {
-    return Text(page == PlatformPage::StoreRating ? "PhoneStore_Rating" : "PhoneStore_Feedback");
+    switch (page) {
+    case PlatformPage::StoreRating: return Text("PhoneStore_Rating");
+    case PlatformPage::Feedback: return Text("PhoneStore_Feedback");
+    case PlatformPage::StoreApp: return Text("PhoneStore_App");
+    }
+    return {};
 }
 
 void PhoneToastUI::Refresh() { Caption("txtToast", text_); }

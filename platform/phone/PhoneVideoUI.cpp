@@ -13,7 +13,7 @@ PhoneVideoUI::PhoneVideoUI() {
 bool PhoneVideoUI::Play(double seconds, Answer answer) {
     auto video = Open<PhoneVideoUI>();
     if (!video) return false;
-    video->answer_ = std::move(answer);
+    video->answer_.Replace(std::move(answer));
     video->seconds_ = seconds;
     return true;
 }
@@ -29,9 +29,7 @@ void PhoneVideoUI::Refresh() {
     Caption("txtTitle", Text(TitleKey));
     Caption("txtSkip", Text(SkipKey));
     Caption("txtClose", Text(CloseKey));
-    std::string line = earned_ ? Text(EarnedKey) : Text(CountdownKey);
-    if (const auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, std::to_string(secondsLeft_));
-    Caption("txtCountdown", line);
+    Caption("txtCountdown", Filled(earned_ ? Text(EarnedKey) : Text(CountdownKey), std::to_string(secondsLeft_)));
     if (auto* skip = Get("btnSkip")) skip->SetActive(!earned_);
     if (auto* close = Get("btnClose")) close->SetActive(earned_);
 }
@@ -48,9 +46,7 @@ Kelvo::Routine PhoneVideoUI::CountDown() {
 }
 
 void PhoneVideoUI::Finish(bool watched) {
-    Answer answer = std::move(answer_);
-    answer_ = nullptr;
-    if (answer) answer(watched);
+    answer_.Give(watched);
     CloseOnce();
 }
 

@@ -4,6 +4,7 @@
 // the video without the reward; once it has run out, the reward is earned
 // and "Close" ends it. The answer (watched or not) is handed over exactly
 // once, also when the screen goes by another road.
+#include "platform/phone/PhoneAnswer.h"
 #include "platform/phone/PhoneScreen.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -41,7 +42,7 @@ private:
     Kelvo::Routine CountDown();
     void Finish(bool watched);
 
-    Answer answer_;
+    PhoneAnswer answer_;
     double seconds_ = 0;
     int secondsLeft_ = 0;
     bool earned_ = false;

@@ -13,8 +13,9 @@
 namespace Platform {
 
 enum class PermissionPrompt { Notifications, Tracking };
-// Pages of the phone outside the game: the store's rating page, the feedback form.
-enum class PlatformPage { StoreRating, Feedback };
+// Pages of the phone outside the game: the store's rating page, the feedback
+// form, the store's page of the app (to update it).
+enum class PlatformPage { StoreRating, Feedback, StoreApp };
 
 // A screen rectangle in pixels: x, y (down from the top), width, height.
 using ScreenRect = std::array<int, 4>;
@@ -32,6 +33,8 @@ public:
     // answer(true) when the player allowed it; an overlay without prompts denies.
     virtual void AskPermission(PermissionPrompt, std::function<void(bool allowed)> answer) { answer(false); }
     virtual void OpenPage(PlatformPage) {}
+    // The store has a newer version: answer(true) when the player chose to update.
+    virtual void ShowUpdateDialog(const std::string&, std::function<void(bool update)> answer) { answer(false); }
     // The native ad widget with the platform's handle, over a panel's rectangle.
     virtual void ShowAdWidget(int, const ScreenRect&) {}
     virtual void RemoveAdWidget(int) {}

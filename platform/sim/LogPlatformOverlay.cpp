@@ -33,7 +33,13 @@ void LogPlatformOverlay::AskPermission(PermissionPrompt kind, std::function<void
 }
 
 void LogPlatformOverlay::OpenPage(PlatformPage page) {
-    Kelvo::Log::Info(std::string("Platform page: ") + (page == PlatformPage::StoreRating ? "store rating" : "feedback"));
+    const char* name = page == PlatformPage::StoreRating ? "store rating" : page == PlatformPage::Feedback ? "feedback" : "store";
+    Kelvo::Log::Info(std::string("Platform page: ") + name);
+}
+
+void LogPlatformOverlay::ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) {
+    Kelvo::Log::Info("Platform update dialog: version " + version + ", later");
+    answer(false);
 }
 
 void LogPlatformOverlay::ShowAdWidget(int handle, const ScreenRect& panel) {

@@ -18,6 +18,7 @@ public:
     void ShowExitDialog(std::function<void(bool quit)> answer) override;
     void AskPermission(PermissionPrompt kind, std::function<void(bool allowed)> answer) override;
     void OpenPage(PlatformPage page) override;
+    void ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) override;
     void ShowAdWidget(int handle, const ScreenRect& panel) override;
     void RemoveAdWidget(int handle) override;
     void SetBannerVisible(bool visible, int position) override;

@@ -60,6 +60,16 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
     Take(json, "shareUrl", state.shareUrl);
     Take(json, "serverLoginUserInfo", state.serverLoginUserInfo);
     Take(json, "serverLoginResult", state.serverLoginResult);
+    Take(json, "accountUserId", state.accountUserId);
+    Take(json, "updateVersion", state.updateVersion);
+    Take(json, "cdnDomains", state.cdnDomains);
+    Take(json, "bizDomains", state.bizDomains);
+    Take(json, "bizIps", state.bizIps);
+    Take(json, "netGroup", state.netGroup);
+    Take(json, "assetPacks", state.assetPacks);
+    Take(json, "assetPackStore", state.assetPackStore);
+    Take(json, "assetPackBytes", state.assetPackBytes);
+    Take(json, "assetPackErrorCode", state.assetPackErrorCode);
     return state;
 }
 
@@ -80,6 +90,9 @@ nlohmann::json PlatformState::ToJson() const {
         {"showFeedback", showFeedback}, {"showEvaluate", showEvaluate}, {"evaluateMode", evaluateMode},
         {"organicInstall", organicInstall}, {"underAgeLimitLevel", underAgeLimitLevel}, {"appInfoPageVersion", appInfoPageVersion},
         {"shareUrl", shareUrl}, {"serverLoginUserInfo", serverLoginUserInfo}, {"serverLoginResult", serverLoginResult},
+        {"accountUserId", accountUserId}, {"updateVersion", updateVersion}, {"cdnDomains", cdnDomains},
+        {"bizDomains", bizDomains}, {"bizIps", bizIps}, {"netGroup", netGroup}, {"assetPacks", assetPacks},
+        {"assetPackStore", assetPackStore}, {"assetPackBytes", assetPackBytes}, {"assetPackErrorCode", assetPackErrorCode},
     };
 }
 

@@ -64,6 +64,21 @@ struct PlatformState {
     std::string shareUrl = "https://vemt.example/share";
     std::string serverLoginUserInfo; // SDKLoginInfo JSON of serverLoginGetUserInfoStatic
     int serverLoginResult = 1;       // "type" of serverLoginResultCallBack
+    std::string accountUserId;       // the platform account signed in; empty: a visitor of this device
+    // ---- app updates ----------------------------------------------------------------------------
+    std::string updateVersion;       // a newer version in the store; empty: none, no update dialog
+    // ---- domains, CDN and asset packs -------------------------------------------------------------
+    std::map<std::string, std::string> cdnDomains;  // getGameCDNDomainStatic: CDN key to host
+    std::map<std::string, std::string> bizDomains;  // getGameBizDomainStatic: "game/business" to domain
+    std::map<std::string, std::string> bizIps;      // getGameBizIpStatic: "game/business" to address
+    std::string netGroup = "A";      // getGameNetGroup: the domain group of this build
+    // Installed asset packs: module name to location. A pack listed under
+    // assetPackStore installs there when downloaded; any other download
+    // fails with assetPackErrorCode.
+    std::map<std::string, std::string> assetPacks;
+    std::map<std::string, std::string> assetPackStore;
+    std::int64_t assetPackBytes = 4'194'304;
+    int assetPackErrorCode = -2;
 
     static PlatformState FromJson(const nlohmann::json& json);
     nlohmann::json ToJson() const;

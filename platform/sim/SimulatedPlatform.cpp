@@ -172,6 +172,7 @@ void SimulatedPlatform::RegisterAll() {
     ServeReports();
     ServePermissions();
     ServeAccounts();
+    ServeDomainsAndPacks();
     store_->RegisterAll();
 }
 
@@ -272,15 +273,54 @@ void SimulatedPlatform::ServeTools() {
              "goUnionGameHomeStatic", "getGameHomePageEngineStatic", "getPreviousVersion", "getShiLingTiShiStatic",
              "setAppDebugStatic", "getAppDebugStatic", "canShowOppoGameCenterStatic", "openOppoGameCenterStatic",
              "getKeyboardHeightStatic", "getPhotoCameraAuthorizationStateStatic",
-             "showPhotoCameraAuthorizationStatic", "downloadGoogleAsset",
-             "getGoogleAssetPath", "gameShowDelayNotify", "gameClearLocalNotify", "gameGetNotificationOpenState",
+             "showPhotoCameraAuthorizationStatic", "gameShowDelayNotify", "gameClearLocalNotify", "gameGetNotificationOpenState",
              "getGlobeIntent", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
              "redeemGetAllInfoStatic", "redeemGetCodeStatic", "redeemVerifyCodeStatic", "redeemOffCodeStatic",
-             "getGameCDNDomainStatic", "getGameBizDomainStatic", "getGameBizIpStatic", "checkCanOpenAppStatic",
+             "checkCanOpenAppStatic",
              "openJumpAppActionStatic", "setForbiddenBackPressStatic", "fileSelectorStatic",
              "isCurrentVersionOnlineParam", "startSettingStatic", "isShowMoreSettingStatic", "setGlobeIntent",
-             "checkThirdSensitiveInfoStatic", "getGoogleAssetTotalSize", "getGoogleAssetDownloadSize",
-             "gameGetDevicePerformanceScore", "gameGetDevicePerformanceJson", "getGameNetGroup"});
+             "checkThirdSensitiveInfoStatic", "gameGetDevicePerformanceScore", "gameGetDevicePerformanceJson"});
+}
+
+// ---- domains, CDN and asset packs -----------------------------------------------------------
+
+void SimulatedPlatform::ServeDomainsAndPacks() {
+    auto lookup = [](const std::map<std::string, std::string>& table, const std::string& key) {
+        const auto found = table.find(key);
+        return found == table.end() ? JavaValue{} : JavaValue{found->second};
+    };
+    Serve("getGameCDNDomainStatic", [this, lookup](const JavaArgs& args) { return lookup(state_.cdnDomains, Text(args, 0)); });
+    Serve("getGameBizDomainStatic", [this, lookup](const JavaArgs& args) {
+        return lookup(state_.bizDomains, Text(args, 0) + "/" + Text(args, 1));
+    });
+    Serve("getGameBizIpStatic",
+          [this, lookup](const JavaArgs& args) { return lookup(state_.bizIps, Text(args, 0) + "/" + Text(args, 1)); });
+    Serve("getGameNetGroup", [this](const JavaArgs&) { return JavaValue{state_.netGroup}; });
+    Serve("getGoogleAssetPath", [this, lookup](const JavaArgs& args) { return lookup(state_.assetPacks, Text(args, 0)); });
+    Serve("getGoogleAssetTotalSize", [this](const JavaArgs& args) {
+        const std::string name = Text(args, 0);
+        const bool known = state_.assetPacks.count(name) || state_.assetPackStore.count(name);
+        return JavaValue{known ? state_.assetPackBytes : std::int64_t{0}};
+    });
+    Serve("getGoogleAssetDownloadSize", [this](const JavaArgs& args) {
+        return JavaValue{state_.assetPacks.count(Text(args, 0)) ? state_.assetPackBytes : std::int64_t{0}};
+    });
+    // A download reports half way, then installs the pack, or fails.
+    Serve("downloadGoogleAsset", [this](const JavaArgs& args) {
+        const std::string name = Text(args, 0);
+        const auto offered = state_.assetPackStore.find(name);
+        if (offered == state_.assetPackStore.end()) {
+            Answer("downloadGoogleAssetFailCallBack",
+                   nlohmann::json{{"moduleName", name}, {"errorCode", state_.assetPackErrorCode}}.dump());
+            return JavaValue{};
+        }
+        Answer("downloadGoogleAssetScheduleCallBack",
+               nlohmann::json{{"moduleName", name}, {"totalSize", state_.assetPackBytes},
+                              {"downloadSize", state_.assetPackBytes / 2}}.dump());
+        state_.assetPacks[name] = offered->second;
+        Answer("downloadGoogleAssetSuccessCallBack", nlohmann::json{{"moduleName", name}}.dump());
+        return JavaValue{};
+    });
 }
 
 // ---- ads ------------------------------------------------------------------------------------
@@ -433,6 +473,14 @@ void SimulatedPlatform::ServeAccounts() {
     });
     Serve("serverLoginGetUserInfoStatic", [this](const JavaArgs&) {
         if (!state_.serverLoginUserInfo.empty()) return JavaValue{state_.serverLoginUserInfo};
+        if (!state_.accountUserId.empty()) {
+            // A signed-in account of the platform (type 2, subType 1).
+            const nlohmann::json account = {
+                {"accountInfo", {{{"name", state_.accountUserId}, {"openId", ""}, {"subType", 1}, {"type", 2}, {"unionId", ""}}}},
+                {"status", "1"}, {"token", "desktop-session"}, {"userId", state_.accountUserId},
+                {"userInfo", {{"deviceId", install_->deviceId()}, {"visitorFlag", false}}}};
+            return JavaValue{account.dump()};
+        }
         // A visitor of this device.
         const nlohmann::json visitor = {{"accountInfo", {{{"name", ""}, {"openId", ""}, {"subType", 0}, {"type", 5}, {"unionId", ""}}}},
                                         {"status", "1"}, {"token", "desktop-session"}, {"userId", ""},
@@ -448,8 +496,16 @@ void SimulatedPlatform::ServeAccounts() {
         return JavaValue{};
     });
     Serve("loginServerStateStatic", [](const JavaArgs&) { return JavaValue{0}; });
-    Neutral({"getShareMode", "shareImage", "shareText", "shareApp", "showUpdateDalogStatic",
-             "isRequestLocationInEeaOrUnknownStatic", "showGDPRDialogStatic", "checkNeedCertification",
+    // The store's newer version, offered once a run.
+    Serve("showUpdateDalogStatic", [this](const JavaArgs&) {
+        if (state_.updateVersion.empty() || updateOffered_) return JavaValue{};
+        updateOffered_ = true;
+        overlay_->ShowUpdateDialog(state_.updateVersion, [this](bool update) {
+            if (update) overlay_->OpenPage(PlatformPage::StoreApp);
+        });
+        return JavaValue{};
+    });
+    Neutral({"getShareMode", "shareImage", "shareText", "shareApp", "isRequestLocationInEeaOrUnknownStatic", "showGDPRDialogStatic", "checkNeedCertification",
              "showCertification", "loginAppServerStatic", "loginUploadUserDataStatic", "loginGetUserDataStatic",
              "loginGetCurrentUserInfo", "loginDismissDialog", "showEligibleAgeAlertStatic",
              "gameServiceUnlockAchievements", "gameServiceShowAchievements", "gameServiceIsShowAchievements",

@@ -90,6 +90,7 @@ private:
     void ServeReports();
     void ServePermissions();
     void ServeAccounts();
+    void ServeDomainsAndPacks();
     void AnswerTrusted(const std::string& method);
     void Record(const std::string& method, std::string id, std::string data, int value);
     void RecordOnce(const std::string& method, const std::string& id, std::string data, int value);
@@ -105,6 +106,7 @@ private:
     std::string clipboard_;
     int appChannelId_ = 0;
     bool videoPlaying_ = false;
+    bool updateOffered_ = false;
     int nextAdWidget_ = 1;
     int adWidget_ = -1;
 };

@@ -112,6 +112,44 @@ Kelvo::Routine AssetbundleModule::AssetRoutine(std::string bundleName, std::stri
     if (result) result(std::move(asset));
 }
 
+// ---- awaitable loads --------------------------------------------------------------
+
+LoadTaskPtr<std::shared_ptr<Kelvo::BundleAsset>> AssetbundleModule::LoadAssetOfKind(const std::string& assetBundleName,
+                                                                                  const std::string& assetName,
+                                                                                  Kelvo::AssetBundle::KindFilter kind) {
+    auto task = std::make_shared<LoadTask<std::shared_ptr<Kelvo::BundleAsset>>>();
+    LoadAssetFromBundle(BundleNameOf(assetBundleName), assetName, std::move(kind),
+                        [task](std::shared_ptr<Kelvo::BundleAsset> asset) { task->Complete(std::move(asset)); });
+    return task;
+}
+
+LoadTaskPtr<Kelvo::SceneObject*> AssetbundleModule::LoadPrefab(const std::string& assetBundleName, std::string assetName) {
+    auto task = std::make_shared<LoadTask<Kelvo::SceneObject*>>();
+    SynLoadPrefab(assetBundleName, [task](Kelvo::SceneObject* copy) { task->Complete(copy); }, std::move(assetName));
+    return task;
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::SpriteAtlas>> AssetbundleModule::LoadSpriteAtlas(const std::string& assetBundleName) {
+    return LoadAsset<Kelvo::SpriteAtlas>(std::string(AppSetting::UIAtlasDir) + assetBundleName + ".spriteatlas", LastSegment(assetBundleName));
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::TextAsset>> AssetbundleModule::LoadMaterial(const std::string& assetBundleName) {
+    return LoadAsset<Kelvo::TextAsset>("Materials/" + assetBundleName + ".mat", LastSegment(assetBundleName));
+}
+
+LoadTaskPtr<bool> AssetbundleModule::LoadScene(const std::string& sceneName, bool isAdditive, std::function<void(float)> cbProgress) {
+    auto task = std::make_shared<LoadTask<bool>>();
+    std::weak_ptr<LoadTask<bool>> watched = task;
+    SynLoadScene(sceneName, isAdditive, [task](const std::string& active) { task->Complete(!active.empty()); },
+                 [watched, cbProgress = std::move(cbProgress)](float progress) {
+                     if (auto live = watched.lock()) live->SetProgress(progress);
+                     if (cbProgress) cbProgress(progress);
+                 });
+    return task;
+}
+
+// ---- callback loads -----------------------------------------------------------------
+
 void AssetbundleModule::SynLoadAssetOfKind(const std::string& assetBundleName, const std::string& assetName,
                                            Kelvo::AssetBundle::KindFilter kind, AssetCallback result) {
     const std::string bundleName = BundleNameOf(assetBundleName);

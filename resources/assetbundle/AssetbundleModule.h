@@ -16,6 +16,7 @@
 #include "app/framework/module/GameFrameModule.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/routine/Routine.h"
+#include "resources/assetbundle/LoadTask.h"
 
 #include <functional>
 #include <map>
@@ -72,6 +73,23 @@ public:
                       std::function<void(float)> cbProgress = {});
     void LoadSceneFromBundle(const std::string& sceneAssetBundle, const std::string& levelName, bool isAdditive,
                              std::function<void(float)> cbProgress, std::function<void(const std::string&)> complete);
+
+    // ---- awaitable loads (co_await the task, then read its Result) -------------
+    // Always asked of the bundle manager: the asset cache is neither read nor
+    // filled. Templates are the exception: like SynLoadPrefab they keep the
+    // template and hand out a new copy each time.
+    template <class T> LoadTaskPtr<std::shared_ptr<T>> LoadAsset(const std::string& assetBundleName, const std::string& assetName) {
+        return MapTask(LoadAssetOfKind(assetBundleName, assetName, Kelvo::AssetBundle::KindOf<T>()),
+                       [](const std::shared_ptr<Kelvo::BundleAsset>& asset) { return std::dynamic_pointer_cast<T>(asset); });
+    }
+    LoadTaskPtr<std::shared_ptr<Kelvo::BundleAsset>> LoadAssetOfKind(const std::string& assetBundleName, const std::string& assetName,
+                                                                     Kelvo::AssetBundle::KindFilter kind);
+    LoadTaskPtr<Kelvo::SceneObject*> LoadPrefab(const std::string& assetBundleName, std::string assetName = {});
+    LoadTaskPtr<std::shared_ptr<Kelvo::SpriteAtlas>> LoadSpriteAtlas(const std::string& assetBundleName);
+    LoadTaskPtr<std::shared_ptr<Kelvo::TextAsset>> LoadMaterial(const std::string& assetBundleName);
+    // Result: whether the scene came in. The task's progress follows the load
+    // (cbProgress hears the same values), ending at 1.
+    LoadTaskPtr<bool> LoadScene(const std::string& sceneName, bool isAdditive, std::function<void(float)> cbProgress = {});
 
     static std::string BundleNameOf(const std::string& path);
     static std::string LastSegment(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -10,6 +11,20 @@
 namespace Framework {
 
 AssetbundleModule& LoadHelper::Module() { return GameFrameEntry::GetModule<AssetbundleModule>(); }
+
+namespace {
+// The callback form of an awaitable load: result hears the task's end.
+template <class T> void Deliver(const LoadTaskPtr<T>& task, std::function<void(T)> result) {
+    task->OnCompleted([result = std::move(result)](Kelvo::AsyncOperation& done) {
+        if (result) result(static_cast<LoadTask<T>&>(done).Result);
+    });
+}
+template <class T> LoadTaskPtr<T> Done(T result) {
+    auto task = std::make_shared<LoadTask<T>>();
+    task->Complete(std::move(result));
+    return task;
+}
+} // namespace
 
 int LoadHelper::NextLoadId() {
     loadIdCounter = loadIdCounter + 1 == 2147483647 ? 0 : loadIdCounter + 1;
@@ -53,32 +68,23 @@ std::shared_ptr<Kelvo::Sprite> LoadHelper::SpriteOverTexture(const std::shared_p
                                  Kelvo::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0});
 }
 
-void LoadHelper::SpriteFrom(const std::string& bundlePath, const std::string& assetName, const std::string& key,
-                            std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
-    if (auto cached = Module().GetSprite(key)) {
-        if (result) result(cached);
-        return;
-    }
-    Module().SynLoadAsset<Kelvo::TextureAsset>(bundlePath, assetName, [key, result](std::shared_ptr<Kelvo::TextureAsset> asset) {
+LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::SpriteFrom(const std::string& bundlePath, const std::string& assetName,
+                                                                    const std::string& key) {
+    if (auto cached = Module().GetSprite(key)) return Done(std::move(cached));
+    return MapTask(Module().LoadAsset<Kelvo::TextureAsset>(bundlePath, assetName), [key](const std::shared_ptr<Kelvo::TextureAsset>& asset) {
         auto sprite = SpriteOverTexture(asset ? asset->texture() : nullptr);
         if (sprite) Module().AddSprite(key, sprite);
-        if (result) result(sprite);
+        return sprite;
     });
 }
 
+
 void LoadHelper::LoadSprite(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
-    SpriteFrom("Textures/" + assetBundleName + ".png", AssetbundleModule::LastSegment(assetBundleName), assetBundleName, std::move(result));
+    Deliver(LoadSprite(assetBundleName), std::move(result));
 }
 
 void LoadHelper::LoadSpriteForAll(const std::string& assetBundleName, std::function<void(std::shared_ptr<Kelvo::Sprite>)> result) {
-    const std::string last = AssetbundleModule::LastSegment(assetBundleName);
-    const auto dot = last.rfind('.');
-    if (dot == std::string::npos) {
-        CLog::Error("图片路径没有扩展名[" + assetBundleName + "]");
-        if (result) result(nullptr);
-        return;
-    }
-    SpriteFrom(assetBundleName, last.substr(0, dot), assetBundleName, std::move(result));
+    Deliver(LoadSpriteForAll(assetBundleName), std::move(result));
 }
 
 void LoadHelper::LoadScene(const std::string& sceneName, std::function<void(int)> CallBack, IdCallback LoadTakId, bool isAdditive,
@@ -92,73 +98,60 @@ void LoadHelper::LoadScene(const std::string& sceneName, std::function<void(int)
 
 void LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName,
                                        std::function<void(std::shared_ptr<Kelvo::Texture>)> result) {
-    // One key per atlas and sprite: sprites of one name in two atlases differ.
-    const std::string key = uiAtlas + "/" + spriteName;
-    if (auto cached = Module().GetTexture2D(key)) {
-        if (result) result(cached);
-        return;
-    }
-    Module().SynLoadSpriteAtlas(uiAtlas, [key, spriteName, result](std::shared_ptr<Kelvo::SpriteAtlas> atlas) {
-        auto texture = atlas ? atlas->CutTexture(spriteName) : nullptr;
-        if (!texture) {
-            if (result) result(nullptr);
-            return;
-        }
-        Module().AddGetTexture2D(key, texture);
-        if (result) result(texture);
-    });
+    Deliver(LoadTexture2DForAtlas(uiAtlas, spriteName), std::move(result));
 }
 
-// ---- awaitable forms: the callback forms, completing a task -----------------------
+// ---- awaitable forms: the module's awaitable loads, past its asset cache --------------
 
-namespace {
-template <class T> std::pair<LoadTaskPtr<T>, std::function<void(T)>> NewTask() {
-    auto task = std::make_shared<LoadTask<T>>();
-    return {task, [task](T result) { task->Complete(std::move(result)); }};
-}
-} // namespace
-
-LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadPrefab(const std::string& PrefabsName) {
-    auto [task, complete] = NewTask<Kelvo::SceneObject*>();
-    LoadPrefab(PrefabsName, [complete](int, Kelvo::SceneObject* copy) { complete(copy); });
-    return task;
-}
+LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadPrefab(const std::string& PrefabsName) { return Module().LoadPrefab("Prefabs/" + PrefabsName); }
 
 LoadTaskPtr<Kelvo::SceneObject*> LoadHelper::LoadModelPrefab(const std::string& PrefabsName) {
-    auto [task, complete] = NewTask<Kelvo::SceneObject*>();
-    LoadModelPrefab(PrefabsName, [complete](int, Kelvo::SceneObject* copy) { complete(copy); });
-    return task;
+    return Module().LoadPrefab("Model/" + PrefabsName);
 }
 
 LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadHelper::LoadTexture(const std::string& assetBundleName) {
-    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Texture>>();
-    LoadTexture(assetBundleName, [complete](int, std::shared_ptr<Kelvo::Texture> texture) { complete(std::move(texture)); });
-    return task;
+    return MapTask(Module().LoadAsset<Kelvo::TextureAsset>("Textures/" + assetBundleName + ".png", AssetbundleModule::LastSegment(assetBundleName)),
+                   [](const std::shared_ptr<Kelvo::TextureAsset>& asset) { return asset ? asset->texture() : nullptr; });
 }
 
 LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::LoadSprite(const std::string& assetBundleName) {
-    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Sprite>>();
-    LoadSprite(assetBundleName, complete);
-    return task;
+    return SpriteFrom("Textures/" + assetBundleName + ".png", AssetbundleModule::LastSegment(assetBundleName), assetBundleName);
 }
 
 LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadHelper::LoadSpriteForAll(const std::string& assetBundleName) {
-    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Sprite>>();
-    LoadSpriteForAll(assetBundleName, complete);
-    return task;
+    const std::string last = AssetbundleModule::LastSegment(assetBundleName);
+    const auto dot = last.rfind('.');
+    if (dot == std::string::npos) {
+        CLog::Error("图片路径没有扩展名[" + assetBundleName + "]");
+        return Done<std::shared_ptr<Kelvo::Sprite>>(nullptr);
+    }
+    return SpriteFrom(assetBundleName, last.substr(0, dot), assetBundleName);
 }
 
 LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadHelper::LoadTexture2DForAtlas(const std::string& uiAtlas, const std::string& spriteName) {
-    auto [task, complete] = NewTask<std::shared_ptr<Kelvo::Texture>>();
-    LoadTexture2DForAtlas(uiAtlas, spriteName, complete);
-    return task;
+    // One key per atlas and sprite: sprites of one name in two atlases differ.
+    const std::string key = uiAtlas + "/" + spriteName;
+    if (auto cached = Module().GetTexture2D(key)) return Done(std::move(cached));
+    return MapTask(Module().LoadSpriteAtlas(uiAtlas), [key, spriteName](const std::shared_ptr<Kelvo::SpriteAtlas>& atlas) {
+        auto texture = atlas ? atlas->CutTexture(spriteName) : nullptr;
+        if (texture) Module().AddGetTexture2D(key, texture);
+        return texture;
+    });
+}
+
+LoadTaskPtr<std::shared_ptr<Kelvo::AudioClip>> LoadHelper::LoadSound(const std::string& assetBundleName) {
+    return MapTask(Module().LoadAsset<Kelvo::SoundAsset>(assetBundleName, AssetNameOf(assetBundleName)),
+                   [](const std::shared_ptr<Kelvo::SoundAsset>& sound) { return ClipOf(sound); });
+}
+
+std::shared_ptr<Kelvo::AudioClip> LoadHelper::ClipOf(const std::shared_ptr<Kelvo::SoundAsset>& sound) {
+    if (!sound) return nullptr;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(sound->bytes().data());
+    return Kelvo::AudioClip::FromBytes(sound->name(), std::span<const std::uint8_t>(bytes, sound->bytes().size()));
 }
 
 LoadTaskPtr<bool> LoadHelper::LoadScene(const std::string& sceneName, bool isAdditive, std::function<void(float)> cbProgress) {
-    auto task = std::make_shared<LoadTask<bool>>();
-    Module().SynLoadScene(sceneName, isAdditive, [task](const std::string& active) { task->Complete(!active.empty()); },
-                          std::move(cbProgress));
-    return task;
+    return Module().LoadScene(sceneName, isAdditive, std::move(cbProgress));
 }
 
 } // namespace Framework

@@ -13,7 +13,9 @@
 #include <string>
 
 namespace Kelvo {
+class AudioClip;
 class SceneObject;
+class SoundAsset;
 class Sprite;
 class Texture;
 } // namespace Kelvo
@@ -63,6 +65,8 @@ public:
                                       std::function<void(std::shared_ptr<Kelvo::Texture>)> result);
 
     // ---- awaitable forms (co_await the task, then read its Result) ------------
+    // These ask the module past its asset cache; the sprite and atlas-texture
+    // caches still answer first.
     static LoadTaskPtr<Kelvo::SceneObject*> LoadPrefab(const std::string& PrefabsName);
     static LoadTaskPtr<Kelvo::SceneObject*> LoadModelPrefab(const std::string& PrefabsName);
     static LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadTexture(const std::string& assetBundleName);
@@ -70,14 +74,18 @@ public:
     static LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> LoadSpriteForAll(const std::string& assetBundleName);
     static LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> LoadTexture2DForAtlas(const std::string& uiAtlas,
                                                                               const std::string& spriteName);
-    // Result: whether the scene came in.
+    // A playable clip of the sound at the bundle path as given
+    // ("Audio/Once/click.ogg": the bundle audio/once/click.ogg.ab, the asset
+    // "click"); null, after the module's error line, when there is none.
+    static LoadTaskPtr<std::shared_ptr<Kelvo::AudioClip>> LoadSound(const std::string& assetBundleName);
+    // The clip both loaders make of a bundle's sound; null for none.
+    static std::shared_ptr<Kelvo::AudioClip> ClipOf(const std::shared_ptr<Kelvo::SoundAsset>& sound);
+    // Result: whether the scene came in; the task's progress follows the load.
     static LoadTaskPtr<bool> LoadScene(const std::string& sceneName, bool isAdditive = false,
                                        std::function<void(float)> cbProgress = {});
     template <class T>
     static LoadTaskPtr<std::shared_ptr<T>> LoadAsset(const std::string& assetBundleName, const std::string& assetName = {}) {
-        auto task = std::make_shared<LoadTask<std::shared_ptr<T>>>();
-        LoadAsset<T>(assetBundleName, [task](int, std::shared_ptr<T> asset) { task->Complete(std::move(asset)); }, {}, assetName);
-        return task;
+        return Module().template LoadAsset<T>(assetBundleName, assetName.empty() ? AssetNameOf(assetBundleName) : assetName);
     }
 
     // Text before the first '.' of the last path segment.
@@ -93,8 +101,8 @@ private:
         if (LoadTakId) LoadTakId(id);
         start(id);
     }
-    static void SpriteFrom(const std::string& bundlePath, const std::string& assetName, const std::string& key,
-                           std::function<void(std::shared_ptr<Kelvo::Sprite>)> result);
+    static LoadTaskPtr<std::shared_ptr<Kelvo::Sprite>> SpriteFrom(const std::string& bundlePath, const std::string& assetName,
+                                                                  const std::string& key);
 
     static inline int loadIdCounter = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/AsyncOperation.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Framework {
@@ -23,5 +24,14 @@ public:
 };
 
 template <class T> using LoadTaskPtr = std::shared_ptr<LoadTask<T>>;
+
+// A task that ends with what `map` makes of `from`'s result, once `from` ends
+// (inside the call when it already has).
+template <class T, class Map> auto MapTask(const LoadTaskPtr<T>& from, Map map) {
+    using R = std::decay_t<decltype(map(std::declval<const T&>()))>;
+    auto to = std::make_shared<LoadTask<R>>();
+    from->OnCompleted([to, map = std::move(map)](Kelvo::AsyncOperation& done) { to->Complete(map(static_cast<LoadTask<T>&>(done).Result)); });
+    return to;
+}
 
 } // namespace Framework

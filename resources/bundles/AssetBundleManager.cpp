@@ -115,6 +115,12 @@ std::optional<BundleAssetInfo> AssetBundleManager::LookUpBundleAssetInfo(const s
 
 std::unique_ptr<BundleRequest> AssetBundleManager::MakeRequest(const std::string& bundleName, const BundleAssetInfo& info) {
     if (S().factory) return S().factory(bundleName, info);
+    if (SceneReadDelay > 0 && bundleName.rfind("scene/", 0) == 0)
+        return std::make_unique<DelayedBundleRequest>(MakeStoredRequest(bundleName, info), SceneReadDelay);
+    return MakeStoredRequest(bundleName, info);
+}
+
+std::unique_ptr<BundleRequest> AssetBundleManager::MakeStoredRequest(const std::string& bundleName, const BundleAssetInfo& info) {
     if (info.IsEncrypAB && bundleName.rfind("data/", 0) == 0) {
         std::string address;
         if (!info.IsInPackage) address = "file:///" + info.LocalPath();

@@ -99,6 +99,9 @@ public:
     // test's slow or failing loads) may replace it. Null: cannot start.
     using RequestFactory = std::function<std::unique_ptr<BundleRequest>(const std::string& bundleName, const BundleAssetInfo& info)>;
     static void SetRequestFactory(RequestFactory factory);
+    // Seconds of game time a scene bundle's read takes longer
+    // (DelayedBundleRequest): a testing aid for slow storage, 0 in play.
+    static inline double SceneReadDelay = 0;
 
     // The per-frame work: finished requests, operations, countdowns.
     static void Step(float deltaTime);
@@ -109,6 +112,8 @@ protected:
 private:
     static std::optional<BundleAssetInfo> LookUpBundleAssetInfo(const std::string& bundleName);
     static std::unique_ptr<BundleRequest> MakeRequest(const std::string& bundleName, const BundleAssetInfo& info);
+    // The request for where the bundle lies: file, enciphered configuration or web.
+    static std::unique_ptr<BundleRequest> MakeStoredRequest(const std::string& bundleName, const BundleAssetInfo& info);
     static void AddReference(LoadedAssetBundle& bundle);
     static void TickPendingUnloads(float deltaTime);
     template <class Op> static std::shared_ptr<Op> Run(std::shared_ptr<Op> operation);

@@ -2,7 +2,10 @@
 
 #include "data/files/CipherKeys.h"
 #include "data/files/XXTEAHelper.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+
+#include <algorithm>
 
 namespace Framework {
 
@@ -50,5 +53,19 @@ bool WebBundleRequest::IsDone() {
 bool WebBundleRequest::IsError() const { return m_WebRequest->isNetworkError() || m_WebRequest->isHttpError(); }
 
 float WebBundleRequest::Progress() const { return m_WebRequest->isDone() ? 1.0f : 0.0f; }
+
+DelayedBundleRequest::DelayedBundleRequest(std::unique_ptr<BundleRequest> inner, double seconds)
+    : inner_(std::move(inner)), readyAt_(Kelvo::Time::unscaledTime() + seconds), seconds_(seconds) {}
+
+bool DelayedBundleRequest::IsDone() {
+    if (Kelvo::Time::unscaledTime() < readyAt_ || !inner_->IsDone()) return false;
+    m_assetBundle = inner_->m_assetBundle;
+    return true;
+}
+
+float DelayedBundleRequest::Progress() const {
+    const double waited = seconds_ > 0 ? 1 - (readyAt_ - Kelvo::Time::unscaledTime()) / seconds_ : 1;
+    return 0.5f * static_cast<float>(std::clamp(waited, 0.0, 1.0)) + 0.5f * inner_->Progress();
+}
 
 } // namespace Framework

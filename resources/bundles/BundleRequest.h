@@ -60,4 +60,21 @@ private:
     bool finished_ = false;
 };
 
+// Another request that finishes only once `seconds` of unscaled game time
+// have passed since it was made: bundle reads as slow as a slow phone's
+// storage, to watch the loading screen follow (AssetBundleManager::SceneReadDelay).
+class DelayedBundleRequest : public BundleRequest {
+public:
+    DelayedBundleRequest(std::unique_ptr<BundleRequest> inner, double seconds);
+    bool IsDone() override;
+    bool IsError() const override { return inner_->IsError(); }
+    // Time counts as the first half, the read itself as the second.
+    float Progress() const override;
+
+private:
+    std::unique_ptr<BundleRequest> inner_;
+    double readyAt_;
+    double seconds_;
+};
+
 } // namespace Framework

@@ -1,6 +1,9 @@
 #include "resources/newloader/SelectedLoader.h"
 
 #include "data/settings/AppSetting.h"
+#include "engine/audio/AudioClip.h"
+#include "resources/assetbundle/LoadHelper.h"
+#include "resources/bundles/AssetBundleManager.h"
 #include "resources/loader/ResLoadHelper.h"
 #include "resources/loader/ResourcesInfo.h"
 #include "resources/newloader/NewResLoadHelper.h"
@@ -32,14 +35,32 @@ void SelectedLoader::InstantiatePrefabOri(const std::string& path, ObjectDone do
     ResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info ? info->Instantiate() : nullptr); });
 }
 
-void SelectedLoader::LoadScene(const std::string& sceneName, SceneDone done) {
+void SelectedLoader::LoadScene(const std::string& sceneName, SceneDone done, Progress progress) {
     if (AppSetting::UseNewRes) {
         NewResLoadHelper::LoadScene(sceneName, [done](const std::shared_ptr<Package::SceneHandle>& handle) {
             done(handle->Status == Package::EOperationStatus::Succeeded);
         }, false, nullptr);
         return;
     }
-    ResLoadHelper::LoadScene(sceneName, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info != nullptr); }, false);
+    ResLoadHelper::LoadScene(sceneName, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info != nullptr); }, false,
+                             std::move(progress));
+}
+
+void SelectedLoader::LoadSound(const std::string& path, SoundDone done) {
+    if (AppSetting::UseNewRes) {
+        NewResLoadHelper::LoadAsset(path, [done](const std::shared_ptr<Package::AssetHandle>& handle) {
+            done(LoadHelper::ClipOf(std::dynamic_pointer_cast<Kelvo::SoundAsset>(handle->mainObject)));
+        });
+        return;
+    }
+    LoadHelper::LoadSound(path)->OnCompleted([done](Kelvo::AsyncOperation& task) {
+        done(static_cast<LoadTask<std::shared_ptr<Kelvo::AudioClip>>&>(task).Result);
+    });
+}
+
+void SelectedLoader::UnloadSound(const std::string& path) {
+    if (AppSetting::UseNewRes) NewResLoadHelper::UnloadUnusedAssets();
+    else AssetBundleManager::UnloadAssetBundle(AssetbundleModule::BundleNameOf(path));
 }
 
 } // namespace Framework

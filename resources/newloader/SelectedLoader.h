@@ -10,8 +10,9 @@
 #include <string>
 
 namespace Kelvo {
+class AudioClip;
 class SceneObject;
-}
+} // namespace Kelvo
 
 namespace Framework {
 
@@ -20,6 +21,8 @@ public:
     using AssetDone = std::function<void(std::shared_ptr<Kelvo::BundleAsset> mainObject)>;
     using ObjectDone = std::function<void(Kelvo::SceneObject* copy)>;
     using SceneDone = std::function<void(bool loaded)>;
+    using SoundDone = std::function<void(std::shared_ptr<Kelvo::AudioClip> clip)>;
+    using Progress = std::function<void(float progress)>;
 
     // A path as ResLoadHelper::LoadAsset takes it ("UIAtlas/Common.asset").
     // `now`: the old loader starts it ahead of its queue.
@@ -28,8 +31,14 @@ public:
     static void InstantiatePrefab(const std::string& name, ObjectDone done);
     // A template path without its extension, as ResLoadHelper::LoadPrefabOri.
     static void InstantiatePrefabOri(const std::string& path, ObjectDone done);
-    // In place of the loaded scenes.
-    static void LoadScene(const std::string& sceneName, SceneDone done);
+    // In place of the loaded scenes. `progress` hears the old loader's
+    // progress (0 to 1, 1 last); the new loader's package reports none.
+    static void LoadScene(const std::string& sceneName, SceneDone done, Progress progress = {});
+    // A playable clip of a sound by its path ("audio/once/click.ogg", its own
+    // bundle); null after an error line when there is none. Each load holds
+    // its bundle until UnloadSound of the same path.
+    static void LoadSound(const std::string& path, SoundDone done);
+    static void UnloadSound(const std::string& path);
 };
 
 } // namespace Framework

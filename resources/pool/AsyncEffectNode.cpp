@@ -2,6 +2,7 @@
 
 #include "app/framework/log/CLog.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/pool/AsyncPrefabAssetPool.h"
 
@@ -53,6 +54,18 @@ void AsyncEffectNode::Attach(Kelvo::SceneObject* copy) {
     copy->transform()->setLocalPosition(KeepOriTransProp ? OriLocalPos : glm::vec3(0));
     copy->transform()->setLocalRotation(KeepOriTransProp ? OriLocalRotation : glm::quat(1, 0, 0, 0));
     copy->transform()->setLocalScale(KeepOriTransProp ? OriLocalScale : glm::vec3(1));
+    if (IsRelativeOrder) SortAboveCanvas(*copy);
+}
+
+void AsyncEffectNode::SortAboveCanvas(Kelvo::SceneObject& copy) {
+    const Kelvo::Canvas* canvas = copy.GetComponentInParent<Kelvo::Canvas>();
+    if (!canvas) return;
+    int above = 0;
+    for (Kelvo::Canvas* own : copy.GetComponentsInChildren<Kelvo::Canvas>()) {
+        if (own == canvas || !own->overrideSorting) continue;
+        own->sortingLayerID = canvas->sortingLayerID;
+        own->sortingOrder = canvas->sortingOrder + ++above;
+    }
 }
 
 } // namespace Framework

@@ -23,8 +23,9 @@ public:
     glm::quat OriLocalRotation{1, 0, 0, 0};
     glm::vec3 OriLocalScale{0};
     std::string LoadPath; // used as given
-    // Sorting particles above the nearest canvas needs particle systems,
-    // which the engine does not have; the setting is kept for the scenes.
+    // Puts the copy's particles just above the nearest canvas. Particles draw
+    // in canvases of their own that override sorting, so those canvases are
+    // sorted, in hierarchy order.
     bool IsRelativeOrder = false;
 
     KELVO_FIELDS(AsyncEffectNode, KeepOriTransProp, OriLocalPos, OriLocalRotation, OriLocalScale, LoadPath, IsRelativeOrder)
@@ -37,6 +38,7 @@ protected:
 
 private:
     void Attach(Kelvo::SceneObject* copy);
+    static void SortAboveCanvas(Kelvo::SceneObject& copy);
     static Kelvo::Routine WaitForLoad(Kelvo::ObjectRef<AsyncEffectNode> self, std::shared_ptr<AsyncPrefabLoad> load);
 
     Kelvo::ObjectRef<Kelvo::SceneObject> shown_;

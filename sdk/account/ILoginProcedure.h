@@ -2,6 +2,7 @@
 // ZelSDK::ILoginProcedure — the game's login procedure that the account
 // manager hands the platform's login answers to. It also holds the run's
 // account mode and the login-invalid flag the manager reads for IsUseServer.
+#include "data/managers/AccountState.h"
 #include "sdk/account/LoginUserData.h"
 
 #include <optional>
@@ -9,16 +10,19 @@
 
 namespace ZelSDK {
 
-enum class AccountType { TryGame = 1, OnlyLogin = 2, None = 10, Tourist = 11, Account = 12 };
+// The data managers read the same account mode.
+using AccountType = Framework::AccountType;
 
 class ILoginProcedure {
 public:
     virtual ~ILoginProcedure() = default;
 
     // ---- the run's account state ------------------------------------------------
-    static inline AccountType accountType = AccountType::None;
-    // Set on an invalid-login code from the server; never cleared in the run.
-    static inline bool IsLoginInvalid = false;
+    // Both are the data managers' account state itself, so the account side
+    // and the saves never disagree on whether the server is in use.
+    static inline AccountType& accountType = Framework::AccountState::Current().accountType;
+    // Set on an invalid-login code from the server; cleared only by a new login.
+    static inline bool& IsLoginInvalid = Framework::AccountState::Current().loginInvalid;
 
     bool IsLogining() const { return isLogining_; }
     // True stops every data manager from saving until it is false again.

@@ -47,10 +47,18 @@ void SDKToolManager::Awake() {
     RegisterMessage("checkTestModeCallback", [this](const std::string& data) { checkTestModeCallback(data); });
     RegisterMessage("createQRcodeCallback", [this](const std::string& data) { createQRcodeCallback(data); });
     RegisterMessage("serverFileSelectorCallBack", [this](const std::string& data) { serverFileSelectorCallBack(data); });
+    RegisterMessage("downloadGoogleAssetSuccessCallBack",
+                    [this](const std::string& data) { downloadGoogleAssetSuccessCallBack(data); });
+    RegisterMessage("downloadGoogleAssetFailCallBack", [this](const std::string& data) { downloadGoogleAssetFailCallBack(data); });
+    RegisterMessage("downloadGoogleAssetScheduleCallBack",
+                    [this](const std::string& data) { downloadGoogleAssetScheduleCallBack(data); });
+    m_gameInfoReadOver = false;
 }
 
 void SDKToolManager::Start() {
     if (!Framework::AppSetting::IsVersionPackage && IsDebugVer) ShowToast("请注意，这个包是测试包！！！！");
+    InitConfig();
+    StartRoutine(LoadGameInfo());
 }
 
 void SDKToolManager::OnDestroy() {

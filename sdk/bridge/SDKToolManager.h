@@ -4,15 +4,38 @@
 // pages, clipboard, QR codes, file selection and small device queries. Every
 // operation follows ZelSDKManager::Dispatch unless its comment says otherwise.
 //
-// Contents: state | core operations | test mode | answers.
+// The CDN and domain choice lives in SDKToolManagerCdn.cpp, the game
+// information table and asset packs in SDKToolManagerGameInfo.cpp.
+//
+// Contents: state | core operations | test mode | CDN and domains |
+//           game information and asset packs | answers.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ZelSDK {
+
+enum class CdnType { Old = 0, New = 1 };
+enum class TeamType { Team3 = 0, Team4 = 1, Team5 = 2 };
+// The kind of a business domain: the SDK's own, a test one, the test table's real one.
+enum class DType { RD = 1, TD = 2, RTD = 3 };
+// How a game's content is delivered: in the app, or as a store asset pack.
+enum class GPAssetPackType { Disable = 0, InstallTime = 1, FastFollow = 2, Ondemand = 3 };
+
+// One row of the game information table "GADConfig".
+struct GameInfo {
+    int GameIndex = 0;
+    std::string GameName;
+    ZelSDK::GPAssetPackType GPAssetPackType = ZelSDK::GPAssetPackType::Disable;
+    std::string GPAssetPackName;
+};
 
 class SDKToolManager : public Kelvo::Component {
 public:
@@ -112,10 +135,57 @@ public:
     static constexpr double GMCheckTimeLimit = 5.0;
     void IsIntranet();
 
+    // ---- CDN and domains -----------------------------------------------------------------------
+    // The framework's domain table, which only the start-up can reach.
+    struct DomainTable {
+        std::function<void()> load;
+        std::function<std::string(const std::string& gamename, DType, const std::string& businessName)> value;
+    };
+    static void SetDomainTable(DomainTable table);
+    // The key for the old CDN bucket, agreed with the platform.
+    static constexpr const char* OldCdnKey = "cdn-oss";
+    // On the first frame: the domain-table mode from the online parameter "NetDType".
+    void InitConfig();
+    std::string GetGameCDNDomainStatic(const std::string& key);
+    std::string GetGameCDNDomainStatic_Override(CdnType cdnType);
+    // host/team folder/Release or Test/game/platform.
+    std::string GetGameNewCDNDomainByTeam(TeamType teamType);
+    std::string GetGameBizDomainStatic(const std::string& gamename, const std::string& businessName);
+    std::string GetGameBizIpStatic(const std::string& gamename, const std::string& businessName);
+    std::string GetGameBizDomainStatic_Override(const std::string& gamename, DType dType, const std::string& businessName);
+    std::string GetGameNetGroup();
+
+    // ---- game information and asset packs ---------------------------------------------------------
+    // Where "GADConfig" is read from; by default the packaged files.
+    static void SetGameInfoAddress(std::string address);
+    // The table has been read (or failed to be); the version module waits for it.
+    static inline bool m_gameInfoReadOver = false;
+    static Kelvo::Routine AwaitLoadGameInfo();
+    Kelvo::Routine LoadGameInfo();
+    const std::optional<std::map<std::string, GameInfo>>& dicGameInfo() const { return dicGameInfo_; }
+    GPAssetPackType GetGameAssetType(const std::string& GameName) const;
+    std::string GetGoogleAssetPath(const std::string& moduleName);
+    // 0 not there, 1 available, 2 downloading.
+    int GetGameAssetState(const std::string& GameName);
+    void DownGameAsset(const std::string& GameName);
+    void DownloadGoogleAsset(const std::string& moduleName);
+    std::int64_t GetGoogleAssetTotalSize(const std::string& moduleName);
+    std::int64_t GetGoogleAssetDownloadSize(const std::string& moduleName);
+    using AssetResult = std::function<void(const std::string& moduleName, int code)>;
+    using AssetProgress = std::function<void(const std::string& moduleName, std::int64_t downloaded, std::int64_t total)>;
+    int AddDownloadGoogleAssetResultCallBack(AssetResult receiver);
+    void RemoveDownloadGoogleAssetResultCallBack(int id);
+    int AddDownloadGoogleAssetProgressEvent(AssetProgress receiver);
+    void RemoveDownloadGoogleAssetProgressEvent(int id);
+    bool IsDownloading(const std::string& GameName) const { return downingGameAssets.count(GameName) > 0; }
+
     // ---- platform answers ------------------------------------------------------------------------
     void checkTestModeCallback(const std::string& data);
     void createQRcodeCallback(const std::string& path);
     void serverFileSelectorCallBack(const std::string& data);
+    void downloadGoogleAssetSuccessCallBack(const std::string& data);
+    void downloadGoogleAssetFailCallBack(const std::string& data);
+    void downloadGoogleAssetScheduleCallBack(const std::string& data);
 
 protected:
     void Awake() override;
@@ -128,6 +198,11 @@ private:
     static inline Kelvo::ObjectRef<SDKToolManager> instance_;
     std::function<void(const std::string&)> QRcodeCallback;
     std::function<void(const std::string&)> fileSelectorCallBack;
+    std::optional<std::map<std::string, GameInfo>> dicGameInfo_;
+    std::map<std::string, int> downingGameAssets;
+    std::map<int, AssetResult> m_downloadGoogleAssetResultCallBack;
+    std::map<int, AssetProgress> m_downloadGoogleAssetProgressCallBack;
+    int nextAssetReceiver_ = 0;
 };
 
 } // namespace ZelSDK

@@ -73,6 +73,7 @@ protected:
         Framework::GameFrameEntry::ResetForTests();
         Framework::AssetBundleManager::Shutdown();
         Framework::AssetBundleManager::SetRequestFactory(nullptr);
+        Framework::AssetBundleManager::SceneReadDelay = 0;
         Framework::AssetBundleManager::ActiveVariants.clear();
         Framework::AssetBundleManager::CloseAutoUnLoadAssetBundle = false;
         Framework::Utility::AssetUnloadinterval = 60;

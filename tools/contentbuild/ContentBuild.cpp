@@ -120,6 +120,18 @@ std::optional<std::vector<BundlePlan>> PlanBundles(const Options& options, const
         for (const auto& file : files) plan.entries.emplace_back(file.filename().string(), file);
         plans.push_back(std::move(plan));
     }
+    // audio/<kind>/<clip>.ogg -> "audio/<kind>/<clip>.ogg.ab", one clip each. The
+    // game asks for a sound by its table path lower-cased, so the asset name
+    // it derives is lower-case too, and a file name that is not cannot be found.
+    for (const auto& file : FilesUnder(content / "audio")) {
+        if (file.extension() != ".ogg" && file.extension() != ".wav") continue;
+        const std::string relative = fs::relative(file, content / "audio").generic_string();
+        if (relative != Framework::StringTools::ToLower(relative)) {
+            Fail("audio/" + relative + ": sound paths must be lower case");
+            return std::nullopt;
+        }
+        plans.push_back({"audio/" + relative + kBundleExtension, {{file.filename().string(), file}}, {}});
+    }
     // scenes/<Path>.scene -> "scene/" + path in lower case + ".scene" + ".ab".
     for (const auto& file : FilesUnder(content / "scenes")) {
         if (file.extension() != ".scene") continue;
@@ -289,14 +301,6 @@ bool Run(const Options& options) {
             if (!text || !Kelvo::JsonText::Parse(*text, name)) return Fail("content/ui/" + name + " is not JSON");
             if (!Kelvo::WriteFileAtomic(options.out / "Resources" / "UI" / name, *text)) return Fail("cannot write " + name);
         }
-    }
-    // Sound clips, read by their table paths lower-cased below the packaged folder.
-    for (const auto& file : FilesUnder(options.content / "audio")) {
-        if (file.extension() != ".ogg" && file.extension() != ".wav") continue;
-        const fs::path target = options.out / "audio" / fs::relative(file, options.content / "audio");
-        fs::create_directories(target.parent_path());
-        const auto bytes = ReadFile(file);
-        if (!bytes || !Kelvo::WriteFileAtomic(target, *bytes)) return Fail("cannot copy " + file.string());
     }
     std::cout << "contentbuild: " << plans.size() + 1 << " bundles in " << folder.string() << "\n";
     return true;

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the simulated phone's screens (content/assets/UI/Phone/: the toast,
-the rewarded video, the interstitial, the permission prompt) in the plain
+the rewarded video, the interstitial, the permission prompt, the update
+dialog) in the plain
 look of the phone's exit prompt (built-in sprites, no game art), and the
 store-rating prompt (content/assets/UI/Evaluate/EvaluateUI.prefab) in the
 look of the game's pop-up panels. Captions are set by the screens from the
 language tables; the texts here only show before they are.
 
-    python3 tools/screengen/phone_templates.py      # rewrites the five files
+    python3 tools/screengen/phone_templates.py      # rewrites the six files
 """
 import json
 import pathlib
@@ -88,6 +89,20 @@ def permission():
     return screen("PhonePermissionUI", [shade(0.6), root], paths)
 
 
+def update():
+    root = node("root", [rect((600, 460), (0, 0)), plain([1, 1, 1, 1], "Background", True)], [
+        node("band", [rect((-24, 14), (0, -12), (0, 1), (1, 1), (0.5, 1)), plain([0.36, 0.72, 0.3, 1])]),
+        caption("txtTitle", "Update available", 40, (540, 70), (0, -70), DARK, (0.5, 1)),
+        node("txtContent", [stretch((-70, -250), (0, 40))] + text("", 30, DARK, bold=False)),
+        phone_button("btnLater", "txtLater", "Later", (250, 96), (-135, 86), [0.55, 0.55, 0.6, 1], (0.5, 0)),
+        phone_button("btnUpdate", "txtUpdate", "Update", (250, 96), (135, 86), [0.36, 0.72, 0.3, 1], (0.5, 0)),
+    ])
+    paths = [("txtTitle", "Text", "root/txtTitle"), ("txtContent", "Text", "root/txtContent"),
+             ("btnUpdate", "Button", "root/btnUpdate"), ("txtUpdate", "Text", "root/btnUpdate/txtUpdate"),
+             ("btnLater", "Button", "root/btnLater"), ("txtLater", "Text", "root/btnLater/txtLater")]
+    return screen("PhoneUpdateUI", [shade(0.6), root], paths)
+
+
 def evaluate():
     """The rating prompt: its three style groups over one panel."""
     # Stars not chosen yet are dimmed; the chosen ones (under "Choise") shine.
@@ -135,6 +150,7 @@ def evaluate():
 
 def main():
     for folder, template in (("Phone", toast()), ("Phone", video()), ("Phone", interstitial()), ("Phone", permission()),
+                             ("Phone", update()),
                              ("Evaluate", evaluate())):
         path = ROOT / folder / (template["name"] + ".prefab")
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,8 +1,6 @@
 #include "ui/lang/LangCaption.h"
 
 #include "engine/ui/graphics/Text.h"
-#include "ui/lang/ELangType.h"
-#include "ui/lang/LangModule.h"
 
 namespace Framework {
 
@@ -32,8 +30,6 @@ void LangCaption::SetValue(const std::string& value) {
     Kelvo::Text* text = TextComp();
     if (!text) return;
     text->text = value;
-    // Han characters and shaping follow the language shown.
-    text->language = LangTypeTag(LangModule::LangTypeStatic);
 }
 
 void LangCaption::Refresh() { SetValue(Lookup(key)); }

@@ -5,6 +5,7 @@
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/graphics/FontAtlasTexture.h"
 #include "resources/config/ConfigRead.h"
 #include "ui/lang/CompositeFormat.h"
 
@@ -32,12 +33,20 @@ std::string ReplaceLineBreaks(std::string text) {
     return text;
 }
 
+// The language in force, for the lookups and for every UI text: texts that
+// name no language of their own are shaped in it.
+void ShowLanguage(ELangType lang) {
+    LangModule::LangTypeStatic = lang;
+    Kelvo::FontAtlasTexture::Instance().SetDefaultLanguage(LangTypeTag(lang));
+}
+
 } // namespace
 
 void LangModule::SetHooks(Hooks hooks) { InstalledHooks() = std::move(hooks); }
 
 void LangModule::ResetStaticsForTests() {
     LangTypeStatic = ZH_CN;
+    Kelvo::FontAtlasTexture::Instance().SetDefaultLanguage({});
     DefaultLangStatic = EN;
     LangLibraryStatic = LocalELangLibrary::All;
     IsChinaPhone = true;
@@ -121,7 +130,7 @@ void LangModule::SetLangType(ELangType value) {
         return;
     }
     langType = value;
-    LangTypeStatic = value;
+    ShowLanguage(value);
     if (InstalledHooks().refreshLang) InstalledHooks().refreshLang();
     Kelvo::Prefs::SetInt(kStoredLangKey, value);
     Kelvo::Prefs::Save();
@@ -174,7 +183,7 @@ ELangType LangModule::GetAPPLangType(int library, ELangType defaultLang) {
             result = fallback;
         }
     }
-    LangTypeStatic = result;
+    ShowLanguage(result);
     CLog::LangLog("APP语言环境为:" + LangTypeName(result));
     return result;
 }

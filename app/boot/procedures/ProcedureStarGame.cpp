@@ -12,6 +12,8 @@
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
+#include "game/screens/LoadUI.h"
+#include "resources/loader/LoadProgress.h"
 #include "resources/newloader/SelectedLoader.h"
 #include "sdk/report/ReportManager.h"
 #include "engine/render/Camera.h" // UIModule.h needs it whole
@@ -77,12 +79,16 @@ void ProcedureStarGame::ShowMainUI() {
     Kelvo::Log::Info("显示主UI");
     auto& ui = GameFrameEntry::GetModule<UIModule>();
     ui.UIWindowCanvasSortingOrderBy300 = true;
-    ui.Open(LoadUINameSpace, LoadUIClassName);
+    auto loading = std::dynamic_pointer_cast<Proj_vemt::UI::MainMenu::LoadUI>(ui.Open(LoadUINameSpace, LoadUIClassName));
     GameControls::OnEnterGame();
+    // The loading screen's bar follows the scene load.
+    auto progress = std::make_shared<LoadProgress>();
+    if (loading) loading->FollowLoad(progress);
     std::weak_ptr<bool> entered = entered_;
-    SelectedLoader::LoadScene(GameSceneName, [this, entered](bool) {
+    SelectedLoader::LoadScene(GameSceneName, [this, entered, progress](bool) {
+        progress->End();
         if (!entered.expired()) OnGameSceneLoaded();
-    });
+    }, [progress](float value) { progress->Report(value); });
 }
 
 void ProcedureStarGame::OnGameSceneLoaded() {

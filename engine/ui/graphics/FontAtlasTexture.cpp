@@ -21,14 +21,25 @@ const std::shared_ptr<Texture>& FontAtlasTexture::texture() {
 }
 
 // Atlas row 0 is its top and uv (0, 0) its top-left; copying the rows as
-// they are makes GL's v = 0 the same row, so the uvs need no flip.
+// they are makes GL's v = 0 the same row, so the uvs need no flip. Only the
+// rows and columns new glyphs touched are converted and uploaded, unless the
+// atlas grew.
 void FontAtlasTexture::Sync() {
     const bool resized = atlas_.Width() != uploadedWidth_ || atlas_.Height() != uploadedHeight_;
     if (!atlas_.IsDirty() && !resized) return;
-    const std::vector<uint8_t>& coverage = atlas_.Pixels();
-    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-    texture_->SetPixels(atlas_.Width(), atlas_.Height(), std::move(rgba));
+    const AtlasRect dirty = resized ? AtlasRect{0, 0, atlas_.Width(), atlas_.Height()} : atlas_.DirtyRect();
+    const std::uint8_t* coverage = atlas_.Pixels().data();
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(dirty.width) * static_cast<size_t>(dirty.height) * 4, 255);
+    std::uint8_t* out = rgba.data() + 3;
+    for (int row = 0; row < dirty.height; ++row) {
+        const std::uint8_t* in = coverage + static_cast<size_t>(dirty.y + row) * static_cast<size_t>(atlas_.Width()) +
+                                 static_cast<size_t>(dirty.x);
+        for (int column = 0; column < dirty.width; ++column, out += 4) *out = in[column];
+    }
+    if (resized)
+        texture_->SetPixels(atlas_.Width(), atlas_.Height(), std::move(rgba));
+    else
+        texture_->SetRegion(dirty.x, dirty.y, dirty.width, dirty.height, rgba);
     uploadedWidth_ = atlas_.Width();
     uploadedHeight_ = atlas_.Height();
     atlas_.ClearDirty();

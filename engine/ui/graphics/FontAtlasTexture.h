@@ -2,8 +2,11 @@
 // Kelvo::FontAtlasTexture — the glyph atlas every UI text shares, its text
 // generator, and the GPU texture that mirrors it. The atlas is 8-bit
 // coverage; the texture is white with that coverage as alpha, uploaded again
-// whenever glyphs were added (Sync).
+// whenever glyphs were added (Sync). It also holds the language of texts
+// that name none: the language the UI shows, so a caption written by code is
+// shaped and drawn in the right forms (Japanese or Chinese Han, Arabic joins).
 #include <memory>
+#include <string>
 
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextGenerator.h"
@@ -21,6 +24,10 @@ public:
     // The texture, brought up to date with the atlas.
     const std::shared_ptr<Texture>& texture();
 
+    // BCP 47; empty: the fonts' own default (simplified Chinese Han).
+    const std::string& defaultLanguage() const { return defaultLanguage_; }
+    void SetDefaultLanguage(std::string language) { defaultLanguage_ = std::move(language); }
+
 private:
     FontAtlasTexture();
     void Sync();
@@ -30,6 +37,7 @@ private:
     std::shared_ptr<Texture> texture_;
     int uploadedWidth_ = 0;
     int uploadedHeight_ = 0;
+    std::string defaultLanguage_;
 };
 
 } // namespace Kelvo

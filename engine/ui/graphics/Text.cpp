@@ -10,7 +10,7 @@ namespace Kelvo {
 TextGenerationSettings Text::GetGenerationSettings(glm::vec2 extents) const {
     TextGenerationSettings settings;
     settings.font = font;
-    settings.language = language;
+    settings.language = ShapingLanguage();
     settings.fontSize = fontSize;
     settings.fontStyle = fontStyle;
     settings.color = color;
@@ -34,13 +34,17 @@ Text::Key Text::CurrentKey() const {
     const RectTransform* rect = rectTransform();
     const Canvas* own = canvas();
     return {text,          font,
-            language,      fontSize,
+            ShapingLanguage(), fontSize,
             fontStyle,     lineSpacing,
             supportRichText, alignment,
             horizontalOverflow, verticalOverflow,
             resizeTextForBestFit, resizeTextMinSize,
             resizeTextMaxSize, own ? own->scaleFactor() : 1.0f,
             rect ? rect->pivot() : glm::vec2(0.5f)};
+}
+
+const std::string& Text::ShapingLanguage() const {
+    return language.empty() ? FontAtlasTexture::Instance().defaultLanguage() : language;
 }
 
 bool Text::NeedsRebuild() const {

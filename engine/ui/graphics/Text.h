@@ -20,7 +20,7 @@ class Text : public Graphic, public ILayoutElement {
 public:
     std::string text;
     std::string font;     // family; empty: "Noto Sans"
-    std::string language; // BCP 47; picks the CJK region and shaping language
+    std::string language; // BCP 47; picks the CJK region and shaping language; empty: the UI's language
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1;
@@ -68,6 +68,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    // `language`, or the UI's when it names none.
+    const std::string& ShapingLanguage() const;
 
     Key built_;
     mutable Key preferredKey_;

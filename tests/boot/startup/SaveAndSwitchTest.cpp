@@ -4,6 +4,7 @@
 #include "tests/boot/startup/BootRig.h"
 
 #include "app/framework/event/GlobalEventType.h"
+#include "sdk/bridge/permission/PermissionMgr.h"
 
 #include <filesystem>
 
@@ -130,6 +131,25 @@ TEST_F(SaveAndSwitchTest, ASceneLoadFromBeforeTheSwitchCannotReplaceTheBootScene
     ASSERT_NE(boot, loaded.end());
     ASSERT_NE(boot + 1, loaded.end());
     EXPECT_EQ(*(boot + 1), Framework::FrameworkLoad::GameEntrySceneName);
+}
+
+// The permissions live as long as the framework: the boot scene's shutdown
+// and a game switch forget them, the next game entry defines them again,
+// and the quit forgets them for good.
+TEST_F(SaveAndSwitchTest, EachGameEntryDefinesThePermissionsAndTheQuitForgetsThem) {
+    using ZelSDK::Permission::PermissionMgr;
+    StartGame();
+    EXPECT_TRUE(PermissionMgr::hasDefinedPermission());
+    GameFrameEntry::StartGame(Framework::FrameworkServices::GameName, "");
+    ASSERT_TRUE(RunUntil([&] { return Count(StarGameEntered) == 2; })) << Dump();
+    EXPECT_TRUE(PermissionMgr::hasDefinedPermission());
+    // The executable's quit: the loop ends, then the framework goes.
+    Kelvo::Engine::Quit();
+    Frames(1);
+    Kelvo::Engine::Shutdown();
+    GameFrameEntry::Shutdown();
+    EXPECT_FALSE(PermissionMgr::hasDefinedPermission());
+    EXPECT_EQ(Count("权限申请错误---重复的权限申请"), 0);
 }
 
 TEST_F(SaveAndSwitchTest, NothingLeavesOrStartsAfterTheQuit) {

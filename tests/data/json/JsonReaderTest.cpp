@@ -56,6 +56,10 @@ TEST(JsonReader, LenientFormsOfOldFiles) {
         // Escaped unicode, a surrogate pair and a backslash that escapes nothing.
         {R"({"s":"\u4e2d\ud83d\ude00"})", "{\"s\":\"中\xF0\x9F\x98\x80\"}"},
         {R"({"p":"C:\game"})", R"({"p":"C:\\game"})"},
+        // A \u without four hex digits stays as written; a lone surrogate reads as U+FFFD.
+        {R"({"s":"\u12g4"})", R"({"s":"\\u12g4"})"},
+        {R"({"s":"a\ud83db"})", "{\"s\":\"a\xEF\xBF\xBD" "b\"}"},
+        {R"({"s":"\ude00"})", "{\"s\":\"\xEF\xBF\xBD\"}"},
         {"{\"a\":\"x\",\"n\":NaN}", R"({"a":"x","n":NaN})"},
     };
     for (const Case& c : cases) {

@@ -40,11 +40,12 @@ protected:
         log.Setup(server.Url(), {"1.0.0", "org.vemt", "zel-1", [deviceId] { return deviceId; }});
         return log;
     }
-    // Game frames of 1/60 s, each also letting the network move.
-    bool RunUntil(const std::function<bool()>& done, int frames) {
+    // Game frames of 1/60 s, each also waiting up to `waitMs` for the network
+    // to move (a loaded machine may answer slowly in real time, not in game time).
+    bool RunUntil(const std::function<bool()>& done, int frames, int waitMs = 2) {
         for (int i = 0; i < frames && !done(); ++i) {
             Kelvo::Engine::RunFrame();
-            Kelvo::WebRequest::WaitForActivity(2);
+            Kelvo::WebRequest::WaitForActivity(waitMs);
         }
         return done();
     }
@@ -78,8 +79,8 @@ TEST_F(RemoteLogTest, AtMostOneBatchASecondOfAtMost51Records) {
     RunUntil([] {
         for (int i = 0; i < 40; ++i) Kelvo::Log::Info("busy line");
         return false;
-    }, 180);
-    ASSERT_TRUE(RunUntil([&] { return log.InFlight() == 0; }, 120));
+    }, 180, 10);
+    ASSERT_TRUE(RunUntil([&] { return log.InFlight() == 0; }, 120, 50));
     std::map<std::string, int> batches;
     for (const auto& record : Received()) ++batches[record["batch"].get<std::string>()];
     EXPECT_GE(batches.size(), 3u);

@@ -24,6 +24,7 @@
 #include "engine/net/WebRequest.h"
 #include "tests/data/TempDataFolder.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/support/RunFramesUntil.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -135,14 +136,7 @@ protected:
         GameDataVersionMgr::Instance().Install();
     }
     // Frames until the condition holds (a real-time cap guards a hang).
-    bool RunUntil(const std::function<bool()>& done, int seconds = 10) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            Kelvo::Engine::RunFrame();
-            Kelvo::WebRequest::WaitForActivity(5);
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, int seconds = 10) { return ::Testing::RunFramesUntil(done, seconds); }
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) Kelvo::Engine::RunFrame();
     }

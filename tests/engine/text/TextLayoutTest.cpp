@@ -116,6 +116,17 @@ TEST_F(TextLayoutTest, Wrapping) {
         {"no line starts with a full stop", "你好世。你好", 61, HorizontalWrapMode::Wrap, {U"你好", U"世。你", U"好"}},
         {"thai breaks before a leading vowel", "สวัสดีเพื่อน", thaiWord + 1, HorizontalWrapMode::Wrap,
          {U"สวัสดี", U"เพื่อน"}},
+        {"japanese breaks between kana", "ごほうびです", Width("ごほう") + 1, HorizontalWrapMode::Wrap,
+         {U"ごほう", U"びです"}},
+        // Korean separates words with spaces and breaks only there.
+        {"korean breaks at a space", "일일 보상 받기", Width("일일 보상") + 1, HorizontalWrapMode::Wrap,
+         {U"일일 보상 ", U"받기"}},
+        {"a korean word moves whole to the next line", "일일 보상받기", Width("일일 보상받") + 1,
+         HorizontalWrapMode::Wrap, {U"일일 ", U"보상받기"}},
+        {"a korean word wider than the line breaks inside", "보상보상", Width("보상") + 1, HorizontalWrapMode::Wrap,
+         {U"보상", U"보상"}},
+        {"korean beside han breaks at the han", "보상賞品", Width("보상賞") + 1, HorizontalWrapMode::Wrap,
+         {U"보상賞", U"品"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "game/screens/HomeUI.h"
 #include "game/screens/LoadUI.h"
 #include "game/screens/MainUI.h"
+#include "resources/loader/LoadProgress.h"
 
 namespace {
 
@@ -40,6 +41,44 @@ TEST_F(LoadUITest, TheBarTakesTwoSecondsThenHomeAndTheHUDOpenAndLoadingCloses) {
     // The HUD window stands above the home screen.
     EXPECT_GT(ui->GetUI<MainUI>()->SortingOrder(), ui->GetUI<HomeUI>()->SortingOrder());
     Shot("home_with_hud");
+}
+
+TEST_F(LoadUITest, TheBarHoldsBackToASlowLoadAndHomeWaitsForIt) {
+    auto load = Open<LoadUI>({}, 5);
+    ASSERT_TRUE(load);
+    auto scene = std::make_shared<Framework::LoadProgress>();
+    load->FollowLoad(scene);
+    auto fill = [&] { return load->Get<Kelvo::Image>("progress")->fillAmount; };
+    Seconds(1.0);
+    EXPECT_EQ(fill(), 0.0f) << "nothing loaded yet";
+    scene->Report(0.25f);
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(fill(), 0.25f) << "the two seconds are over, the load is not";
+    EXPECT_FALSE(IsOpen<HomeUI>());
+    scene->Report(0.9f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(fill(), 0.9f);
+    scene->End();
+    Frames(20);
+    EXPECT_TRUE(IsOpen<HomeUI>());
+    EXPECT_TRUE(IsOpen<MainUI>());
+    EXPECT_FALSE(IsOpen<LoadUI>());
+}
+
+TEST_F(LoadUITest, ALoadDoneEarlyLeavesTheBarItsTwoSeconds) {
+    auto load = Open<LoadUI>({}, 5);
+    ASSERT_TRUE(load);
+    auto scene = std::make_shared<Framework::LoadProgress>();
+    load->FollowLoad(scene);
+    scene->End();
+    Seconds(1.0);
+    const float half = load->Get<Kelvo::Image>("progress")->fillAmount;
+    EXPECT_GT(half, 0.3f);
+    EXPECT_LT(half, 0.8f);
+    EXPECT_FALSE(IsOpen<HomeUI>());
+    Seconds(1.2);
+    Frames(20);
+    EXPECT_TRUE(IsOpen<HomeUI>());
 }
 
 TEST_F(LoadUITest, AHomeScreenThatFailsEndsTheSequence) {

@@ -1,7 +1,10 @@
 // The asset-bundle module's loads and caches, and the old loader's facade.
 #include "tests/resources/ResourcesTestSupport.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
+#include "engine/bundle/BundleAsset.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AssetbundleModule.h"
@@ -19,6 +22,7 @@ protected:
         BundleTest::SetUp();
         Build({{"config/data.ab", {{"Levels.json", "{}"}}, {}},
                {"ui/mainpanel.prefab.ab", {{"MainPanel.prefab", "{\"name\":\"MainPanel\"}"}}, {}},
+               {"uiatlas/common.spriteatlas.ab", {{"Common.spriteatlas", R"({"sprites":[]})"}}, {}},
                {"scene/levels/game.scene.ab", {{"Game.scene", "{\"name\":\"Game\",\"objects\":[]}"}}, {}}});
         AssetBundleManager::SetRequestFactory([this](const std::string&, const BundleAssetInfo& info) -> std::unique_ptr<BundleRequest> {
             ++requests;
@@ -104,6 +108,68 @@ TEST_F(AssetbundleModuleTest, SceneLoadsReportProgressThenTheActiveScene) {
     module->SynLoadScene("Levels/Missing", false, [&](const std::string& name) { active = name; });
     Frames(4);
     EXPECT_EQ(active, "") << "a failed scene load is told apart";
+}
+
+TEST_F(AssetbundleModuleTest, AwaitableLoadsGoPastTheCacheWhileCallbackLoadsFillIt) {
+    const int before = requests;
+    auto text = module->LoadAsset<Kelvo::TextAsset>("Config/Data", "Levels");
+    auto atlas = module->LoadSpriteAtlas("Common");
+    Frames(2);
+    ASSERT_TRUE(text->isDone() && atlas->isDone());
+    ASSERT_TRUE(text->Result && atlas->Result);
+    EXPECT_FALSE(module->GetLoadedAsset("config/data.abLevels"));
+    EXPECT_FALSE(module->GetLoadedAsset("uiatlas/common.spriteatlas.abCommon"));
+
+    // The callback form asks once and keeps it; the awaitable form asks again.
+    std::shared_ptr<Kelvo::SpriteAtlas> kept;
+    module->SynLoadSpriteAtlas("Common", [&](auto loaded) { kept = loaded; });
+    Frames(2);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(module->GetLoadedAsset("uiatlas/common.spriteatlas.abCommon"));
+    const int afterCallback = Refs("uiatlas/common.spriteatlas.ab");
+    auto again = module->LoadSpriteAtlas("Common");
+    Frames(2);
+    EXPECT_EQ(again->Result, kept) << "the bundle hands out its one asset";
+    EXPECT_EQ(Refs("uiatlas/common.spriteatlas.ab"), afterCallback + 1) << "a new request of the bundle";
+    EXPECT_GT(requests, before);
+
+    ErrorLines errors;
+    auto wrongKind = module->LoadAsset<Kelvo::TemplateAsset>("Config/Data", "Levels");
+    auto missing = module->LoadMaterial("Nothing");
+    Frames(2);
+    ASSERT_TRUE(wrongKind->isDone() && missing->isDone());
+    EXPECT_FALSE(wrongKind->Result);
+    EXPECT_FALSE(missing->Result);
+    EXPECT_TRUE(errors.Contains("加载资源失败:materials/nothing.mat.ab  AssName:Nothing"));
+}
+
+TEST_F(AssetbundleModuleTest, AwaitablePrefabAndSceneLoads) {
+    auto first = module->LoadPrefab("UI/MainPanel");
+    Frames(2);
+    auto second = module->LoadPrefab("UI/MainPanel");
+    ASSERT_TRUE(second->isDone()) << "the kept template answers inside the call";
+    ASSERT_TRUE(first->Result && second->Result);
+    EXPECT_NE(first->Result, second->Result);
+
+    std::vector<float> heard;
+    auto scene = module->LoadScene("Levels/Game", false, [&](float p) { heard.push_back(p); });
+    std::vector<float> polled;
+    for (int i = 0; i < 8 && !scene->isDone(); ++i) {
+        polled.push_back(scene->progress());
+        Frames(1);
+    }
+    ASSERT_TRUE(scene->isDone());
+    EXPECT_TRUE(scene->Result);
+    EXPECT_TRUE(std::is_sorted(polled.begin(), polled.end()));
+    EXPECT_LT(polled.front(), 1.0f) << "the task does not start at its end";
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), 1.0f);
+
+    ErrorLines errors;
+    auto missing = module->LoadScene("Levels/Missing", false);
+    Frames(4);
+    ASSERT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->Result);
 }
 
 TEST_F(AssetbundleModuleTest, FacadeRefusesUnderTheNewLoader) {

@@ -12,6 +12,11 @@
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/assetbundle/LoadHelper.h"
 #include "resources/loader/ResourcesMono.h"
+#include "resources/newloader/SelectedLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "tests/engine/audio/WavBytes.h"
+
+#include <cstdlib>
 
 using namespace Framework;
 
@@ -44,7 +49,9 @@ protected:
                {"uiatlas/red.spriteatlas.ab", {{"Red.spriteatlas", atlas("Red.png")}, {"Red.png", Png(255, 0)}}, {}},
                {"uiatlas/blue.spriteatlas.ab", {{"Blue.spriteatlas", atlas("Blue.png")}, {"Blue.png", Png(0, 255)}}, {}},
                {"textures/icon.png.ab", {{"Icon.png", Png(255, 255)}}, {}},
-               {"data/notes.ab", {{"Hello.txt", "hi"}, {"notes.txt", "all"}}, {}}});
+               {"data/notes.ab", {{"Hello.txt", "hi"}, {"notes.txt", "all"}}, {}},
+               {"audio/once/click.wav.ab", {{"click.wav", Wav(0.25)}}, {}},
+               {"audio/bad.ogg.ab", {{"bad.ogg", "not a sound"}}, {}}});
         module = &GameFrameEntry::GetModule<AssetbundleModule>();
         GameFrameEntry::Initialize(*module, nullptr, {});
         Frames(5);
@@ -57,6 +64,10 @@ protected:
         IMG_SavePNG(surface, path.c_str());
         SDL_FreeSurface(surface);
         return *Kelvo::ReadTextFile(path);
+    }
+    static std::string Wav(double seconds) {
+        const auto bytes = Kelvo::Testing::WavBytes(seconds);
+        return std::string(bytes.begin(), bytes.end());
     }
     AssetbundleModule* module = nullptr;
 };
@@ -135,6 +146,51 @@ TEST_F(LoadHelperBundleTest, AwaitableFormsEndWithTheirResult) {
     EXPECT_FALSE(missing->Result);
     ASSERT_TRUE(sprite->isDone());
     EXPECT_TRUE(sprite->Result);
+}
+
+TEST_F(LoadHelperBundleTest, SoundsArePlayableClipsOrNullWithALogLine) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    struct Case {
+        const char* path;
+        bool clip;
+        const char* error; // a line the module writes, or none
+    };
+    const Case cases[] = {
+        {"Audio/Once/click.wav", true, nullptr},
+        {"Audio/Once/missing.wav", false, "加载资源失败:audio/once/missing.wav.ab  AssName:missing"},
+        {"Audio/bad.ogg", false, nullptr},                              // in its bundle, but it does not decode
+        {"data/notes", false, "加载资源失败:data/notes.ab  AssName:notes"}, // a text of that name is no sound
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ::Testing::ErrorLines errors;
+        auto task = LoadHelper::LoadSound(c.path);
+        Frames(3);
+        ASSERT_TRUE(task->isDone());
+        EXPECT_EQ(task->Result != nullptr, c.clip);
+        if (task->Result) {
+            EXPECT_NEAR(task->Result->length(), 0.25, 0.01);
+        }
+        if (c.error) {
+            EXPECT_TRUE(errors.Contains(c.error));
+        }
+    }
+}
+
+TEST_F(LoadHelperBundleTest, EachSoundLoadHoldsItsBundleUntilItsUnload) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::vector<std::shared_ptr<Kelvo::AudioClip>> clips;
+    for (int i = 0; i < 2; ++i) SelectedLoader::LoadSound("audio/once/click.wav", [&](auto clip) { clips.push_back(clip); });
+    Frames(3);
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_TRUE(clips[0] && clips[1]);
+    EXPECT_NE(clips[0], clips[1]) << "each player gets a clip of its own";
+    EXPECT_EQ(Refs("audio/once/click.wav.ab"), 2);
+    SelectedLoader::UnloadSound("audio/once/click.wav");
+    EXPECT_EQ(Refs("audio/once/click.wav.ab"), 1);
+    SelectedLoader::UnloadSound("audio/once/click.wav");
+    EXPECT_EQ(Refs("audio/once/click.wav.ab"), 0);
+    EXPECT_TRUE(clips[0]->length() > 0) << "a clip outlives its bundle's reference";
 }
 
 } // namespace

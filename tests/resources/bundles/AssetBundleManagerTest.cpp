@@ -44,6 +44,22 @@ TEST_F(AssetBundleManagerTest, SharedDependencyCountsOneReferencePerHolder) {
     EXPECT_EQ(Refs("a.ab"), 1);
 }
 
+// The testing aid for slow storage holds back scene bundles only.
+TEST_F(AssetBundleManagerTest, ASceneReadDelayHoldsBackSceneBundlesOnly) {
+    Build({{"a.ab", {{"A.json", "{}"}}, {}}, {"scene/slow.scene.ab", {{"Slow.scene", R"({"name":"Slow","objects":[]})"}}, {}}});
+    StartManager();
+    AssetBundleManager::SceneReadDelay = 3;
+    auto plain = AssetBundleManager::LoadAssetBundleAsync("a.ab");
+    auto scene = AssetBundleManager::LoadAssetBundleAsync("scene/slow.scene.ab");
+    Frames(2);
+    EXPECT_TRUE(plain->IsDone());
+    EXPECT_FALSE(scene->IsDone()) << "two of three seconds";
+    EXPECT_FALSE(AssetBundleManager::IsLoaded("scene/slow.scene.ab"));
+    Frames(2);
+    ASSERT_TRUE(scene->IsDone());
+    EXPECT_TRUE(scene->GetAssetBundle());
+}
+
 TEST_F(AssetBundleManagerTest, UnloadsSixtySecondsAfterTheLastReleaseUnlessHeldAgain) {
     BuildShared();
     AssetBundleManager::LoadAssetBundleAsync("a.ab");

@@ -31,6 +31,7 @@ protected:
         Write("assets/Prefabs/Cup.prefab", R"({"name":"Cup"})");
         Write("assets/Materials/cup.mat", "{}");
         Write("scenes/Tiny.scene", R"({"name":"Tiny","objects":[]})");
+        Write("audio/once/click.ogg", "sound bytes");
     }
 
     void Write(const std::string& relative, const std::string& text) {
@@ -69,7 +70,13 @@ TEST_F(ContentBuildTest, PlainListHasTwoHeaderFieldsAndFiveElementFields) {
         EXPECT_EQ(MD5Utils::MD5File(Folder("plain") + fields[1], length), fields[2]);
         EXPECT_EQ(std::to_string(length), fields[3]);
     }
-    EXPECT_EQ(names, (std::set<std::string>{"data/config.ab", "prefabs/cup.prefab.ab", "materials/cup.mat.ab", "scene/tiny.scene.ab", "Mini"}));
+    EXPECT_EQ(names, (std::set<std::string>{"data/config.ab", "prefabs/cup.prefab.ab", "materials/cup.mat.ab", "scene/tiny.scene.ab",
+                                            "audio/once/click.ogg.ab", "Mini"}));
+    auto sound = Kelvo::AssetBundle::LoadFromFile(Folder("plain") + MD5Utils::MD5("audio/once/click.ogg.ab"));
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->LoadAsset<Kelvo::SoundAsset>("click")) << "a sound is its own bundle, named after its path";
+    sound->Unload(true);
+    EXPECT_FALSE(fs::exists(root_ + "/plain/audio")) << "and is not copied beside the bundles";
 
     auto bundle = Kelvo::AssetBundle::LoadFromFile(Folder("plain") + MD5Utils::MD5("prefabs/cup.prefab.ab"));
     ASSERT_TRUE(bundle);
@@ -110,6 +117,12 @@ TEST_F(ContentBuildTest, EncipheredFormsReadBack) {
     EXPECT_TRUE(config->LoadAsset<Kelvo::TextAsset>("LevelConfig"));
     EXPECT_FALSE(config->Contains("README")) << "only tables go into the bundle";
     config->Unload(true);
+}
+
+TEST_F(ContentBuildTest, SoundPathsMustBeLowerCase) {
+    // The game asks for a sound by its table path lower-cased.
+    Write("audio/Once/Loud.ogg", "sound bytes");
+    EXPECT_NE(Run("upper", ""), 0);
 }
 
 TEST_F(ContentBuildTest, UnknownDependenciesFailTheBuild) {

@@ -4,11 +4,18 @@
 // the enciphered forms.
 #include "tests/resources/ResourcesTestSupport.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "data/settings/KeywordEncryption.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "data/text/StringTools.h"
+#include "engine/audio/AudioClip.h"
+#include "resources/assetbundle/AssetbundleModule.h"
+#include "resources/assetbundle/LoadHelper.h"
 #include "resources/config/ConfigRead.h"
 #include "resources/version/VersionMondule.h"
 
@@ -94,6 +101,33 @@ TEST_P(PackagedContentTest, StartUpLoadsConfigSceneAndTemplate) {
     ASSERT_TRUE(Kelvo::SceneManager::GetActiveScene());
     EXPECT_EQ(Kelvo::SceneManager::GetActiveScene()->name(), "GameScene");
     EXPECT_TRUE(Kelvo::SceneObject::Find("Board/Table/Cell_4_3"));
+}
+
+// Every sound of the shipped audio table is a bundle of its own and loads
+// as a clip by its table path, the way the audio system asks for it.
+TEST_P(PackagedContentTest, EverySoundOfTheTableLoadsFromItsBundle) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Start();
+    if (HasFatalFailure()) return;
+    auto& assets = GameFrameEntry::GetModule<AssetbundleModule>();
+    GameFrameEntry::Initialize(assets, nullptr, {});
+    Frames(4);
+    auto table = assets.LoadAsset<Kelvo::TextAsset>("data/config", "AudioConfig");
+    Frames(2);
+    ASSERT_TRUE(table->Result);
+    const auto rows = nlohmann::json::parse(table->Result->text())["Datas"];
+    ASSERT_EQ(rows.size(), 9u);
+    for (const auto& row : rows) {
+        const std::string address = StringTools::ToLower(row["ResPath"].get<std::string>());
+        SCOPED_TRACE(address);
+        auto clip = LoadHelper::LoadSound(address);
+        Frames(2);
+        ASSERT_TRUE(clip->isDone());
+        ASSERT_TRUE(clip->Result);
+        EXPECT_GT(clip->Result->length(), 0.05f);
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::string(VEMT_BINARY_DIR) + "/" + GetParam().folder + "/audio/once"))
+        << "no loose copies beside the bundles";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PackagedContentTest,

@@ -2,6 +2,7 @@
 #include "tests/resources/ResourcesTestSupport.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/core/Canvas.h"
 #include "resources/pool/AsyncEffectNode.h"
 #include "resources/pool/AsyncGameObject.h"
 #include "resources/pool/AsyncPrefabAssetPool.h"
@@ -14,7 +15,12 @@ class AsyncPrefabPoolTest : public ResourcesTest::BundleTest {
 protected:
     void SetUp() override {
         BundleTest::SetUp();
-        Build({{"prefabs/cup.prefab.ab", {{"Cup.prefab", "{\"name\":\"Cup\"}"}}, {}}});
+        // Spark: two particle canvases that sort on their own and one drawn inline.
+        Build({{"prefabs/cup.prefab.ab", {{"Cup.prefab", "{\"name\":\"Cup\"}"}}, {}},
+               {"prefabs/spark.prefab.ab", {{"Spark.prefab", R"({"name":"Spark","children":[
+                    {"name":"Glow","components":[{"type":"Canvas","fields":{"overrideSorting":true}}]},
+                    {"name":"Inline","components":[{"type":"Canvas"}]},
+                    {"name":"Dust","components":[{"type":"Canvas","fields":{"overrideSorting":true}}]}]})"}}, {}}});
         StartManager();
         StartResources();
         AssetBundleManager::SetRequestFactory([this](const std::string&, const BundleAssetInfo& info) -> std::unique_ptr<BundleRequest> {
@@ -76,6 +82,39 @@ TEST_F(AsyncPrefabPoolTest, EffectNodesShowWhileEnabledAndGiveTheCopyBack) {
     EXPECT_FALSE(effect->shown());
     holder->SetActive(true);
     EXPECT_EQ(effect->shown(), copy) << "the copy handed back is shown again";
+}
+
+TEST_F(AsyncPrefabPoolTest, RelativeOrderPutsTheParticlesJustAboveTheNearestCanvas) {
+    struct Case {
+        const char* name;
+        bool relative;
+        bool underCanvas;
+        std::vector<int> orders; // Glow, Inline, Dust
+    };
+    const Case cases[] = {
+        {"relative, under a canvas at 10", true, true, {11, 0, 12}},
+        {"not relative", false, true, {0, 0, 0}},
+        {"relative, no canvas above", true, false, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kelvo::SceneObject* screen = Kelvo::SceneObject::Create("Screen");
+        if (c.underCanvas) screen->AddComponent<Kelvo::Canvas>()->sortingOrder = 10;
+        Kelvo::SceneObject* holder = Kelvo::SceneObject::Create("Effect", screen->transform());
+        holder->SetActive(false);
+        auto* effect = holder->AddComponent<AsyncEffectNode>();
+        effect->LoadPath = "Prefabs/Spark.prefab";
+        effect->IsRelativeOrder = c.relative;
+        holder->SetActive(true);
+        Frames(4);
+        ASSERT_TRUE(effect->shown());
+        std::vector<int> orders;
+        for (const char* part : {"Glow", "Inline", "Dust"})
+            orders.push_back(effect->shown()->transform()->Find(part)->sceneObject()->GetComponent<Kelvo::Canvas>()->sortingOrder);
+        EXPECT_EQ(orders, c.orders);
+        Kelvo::Object::Destroy(screen);
+        Frames(1);
+    }
 }
 
 } // namespace

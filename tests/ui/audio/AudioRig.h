@@ -49,7 +49,7 @@ public:
     }
     void Fail(const std::string& address) { clips_[address] = {0, -1}; }
 
-    Kelvo::ClipSource Source() {
+    Kelvo::ClipBytesSource Source() {
         return [this](const std::string& address, Kelvo::ClipBytesCallback done) {
             auto found = clips_.find(address);
             if (found == clips_.end() || found->second.delayFrames < 0) {
@@ -131,7 +131,7 @@ protected:
         time = &GameFrameEntry::GetModule<TimeModule>();
         if (!time->IsInitialized) time->OnModuleInit({});
         time->OnModuleStart();
-        Kelvo::AudioClipLoader::SetClipSource(clips.Source());
+        Kelvo::AudioClipLoader::SetClipSource(Kelvo::DecodingClipSource(clips.Source()));
         AppSetting::UseNewRes = false;
         TempDataFolder();
         UserDataPrefs::Release();

@@ -131,12 +131,10 @@ TEST_F(FrameWorkLangTest, CaptionFollowsTheFrameworkLanguage) {
     caption->key = "GF.ConfirmTitle";
     Kelvo::Engine::RunFrame();
     EXPECT_EQ(text->text, "Notice");
-    EXPECT_EQ(text->language, LangTypeTag(EN)) << "shaped for the language shown";
 
     LangModule::LangTypeStatic = ZH_CN;
     caption->Refresh();
     EXPECT_EQ(caption->Value(), "提示");
-    EXPECT_EQ(text->language, LangTypeTag(ZH_CN));
     text->text = "edited";
     caption->SetKey("GF.ConfirmTitle");
     EXPECT_EQ(text->text, "edited") << "the same key is not read again";

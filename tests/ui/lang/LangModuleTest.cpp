@@ -3,6 +3,10 @@
 #include "tests/ui/lang/LangTestRig.h"
 #include "ui/lang/CompositeFormat.h"
 
+#include "engine/loop/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Text.h"
+
 using namespace Framework;
 namespace LLib = Framework::LocalELangLibrary;
 
@@ -82,6 +86,31 @@ TEST_F(LangModuleTest, ChoiceIsSavedRefreshesAndSurvivesRestart) {
     auto& next = Module();
     next.SetLocalLangLibrary(LLib::All, EN);
     EXPECT_EQ(next.LangType(), AR);
+}
+
+// Texts written by code name no language; they are shaped in the one shown
+// (Traditional Han, Japanese forms, Arabic joins), from start-up on and
+// after each change. A text that names its own keeps it.
+TEST_F(LangModuleTest, TextsWithoutALanguageOfTheirOwnAreShapedInTheOneShown) {
+    LangModule::SetHooks({.localeLanguageCode = [] { return 11; }}); // a Japanese phone
+    auto& module = Module();
+    module.SetLocalLangLibrary(LLib::All, EN);
+    Kelvo::Engine::Reset();
+    auto* byCode = Kelvo::SceneObject::Create("byCode")->AddComponent<Kelvo::Text>();
+    auto* pinned = Kelvo::SceneObject::Create("pinned")->AddComponent<Kelvo::Text>();
+    pinned->language = "zh-Hans";
+    EXPECT_EQ(byCode->GetGenerationSettings({}).language, "ja") << "at start-up";
+    const struct {
+        ELangType lang;
+        const char* tag;
+    } cases[] = {{ZH_TW, "zh-Hant"}, {AR, "ar"}, {KO, "ko"}, {ZH_CN, "zh-Hans"}, {EN, "en"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        module.SetLangType(c.lang);
+        EXPECT_EQ(byCode->GetGenerationSettings({}).language, c.tag);
+        EXPECT_EQ(pinned->GetGenerationSettings({}).language, "zh-Hans");
+    }
+    Kelvo::Engine::Reset();
 }
 
 TEST_F(LangModuleTest, RejectedChangeChangesNothing) {

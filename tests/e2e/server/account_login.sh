@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The game's login procedure played against the development server
+# (tools/devserver) by the level-1 replay with real input:
+#   visitor   no account on the phone: the device's guest reaches the server,
+#             named by the server (the device id is no account name)
+#   account   the phone signed in to "e2e-ann": that account holds the level
+#   dead      the server gone: a clear log line, and the saves stay
+# usage: account_login.sh VEMT DEVSERVER
+set -euo pipefail
+vemt=$(realpath "$1")
+devserver=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+win="$here/../level1_to_restart/1_win_level1.replay"
+home="$here/scripts/home_level2.replay"
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+"$devserver" --data "$work/server" --port 0 --port-file "$work/port" >>"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
+[ -s "$work/port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
+port=$(cat "$work/port")
+
+play() {
+  local name=$1 folder=$2
+  shift 2
+  mkdir -p "$work/$folder"
+  if ! "$vemt" --headless --data-dir "$work/$folder" --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
+    grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"
+    echo "$name: the game failed"
+    exit 1
+  fi
+}
+# One line per account in the server's store: its name and its device.
+accounts() {
+  python3 - "$work/server/devserver.db" <<'PY'
+import sqlite3, sys
+for user, device in sqlite3.connect(sys.argv[1]).execute("SELECT userId, deviceId FROM accounts ORDER BY uid"):
+    print(user, device)
+PY
+}
+stored_level() {
+  python3 - "$port" "$1" <<'PY'
+import json, sys, urllib.request
+account = json.load(urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/dev/account?userId={sys.argv[2]}"))
+print(json.loads(account["data"]["LevelManager"]["text"])["level"])
+PY
+}
+
+echo "== visitor"
+play visitor visitor --server "http://127.0.0.1:$port" --replay "$win"
+log="$work/visitor/Log/vemt.log"
+grep -aq "Login: guest of this device" "$log" || { echo "visitor: no guest login"; exit 1; }
+grep -aq "saves and server agree" "$log" || { echo "visitor: the sync did not end"; exit 1; }
+read -r guest device <<<"$(accounts)"
+[ "$(accounts | wc -l)" = 1 ] && [[ "$guest" =~ ^guest-[0-9a-f]{16}$ ]] ||
+  { echo "visitor: the server holds [$(accounts)], not one guest"; exit 1; }
+[ -n "$device" ] && [ "$device" != "$guest" ] || { echo "visitor: the guest is named by its device"; exit 1; }
+[ "$(stored_level "$guest")" = 2 ] || { echo "visitor: the won level did not reach the server"; exit 1; }
+echo "the guest $guest holds level 2"
+
+echo "== account"
+play account account --server "http://127.0.0.1:$port" --account e2e-ann --replay "$win"
+grep -aq "Login: platform account" "$work/account/Log/vemt.log" || { echo "account: no account login"; exit 1; }
+[ "$(stored_level e2e-ann)" = 2 ] || { echo "account: e2e-ann does not hold level 2"; exit 1; }
+echo "e2e-ann holds level 2"
+
+echo "== dead"
+kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
+play dead account --server "http://127.0.0.1:$port" --account e2e-ann --replay "$home"
+grep -aq "Server: the server cannot be reached; playing offline" "$work/account/Log/vemt.log" ||
+  { echo "dead: no line says the game plays offline"; exit 1; }
+echo "all login cases passed"
