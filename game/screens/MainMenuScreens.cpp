@@ -8,6 +8,7 @@
 #include "game/screens/GuideUI.h"
 #include "game/screens/HomeMenuUI.h"
 #include "game/screens/HomeUI.h"
+#include "game/screens/IDFAUI.h"
 #include "game/screens/LoadUI.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/NewSkinUI.h"
@@ -25,6 +26,7 @@ namespace Proj_vemt::UI::MainMenu {
 int MainMenuScreens::Register() {
     const bool registered[] = {kChallengeBeginUIRegistered, kChallengeEndUIRegistered, kChallengeRankUIRegistered,
                                kFailUIRegistered,   kGameSettleUIRegistered, kGuideUIRegistered,  kHomeMenuUIRegistered, kHomeUIRegistered,
+                               kIDFAUIRegistered,
                                kLoadUIRegistered,   kMainUIRegistered,   kNewSkinUIRegistered, kProcessRewardUIRegistered,
                                kReviveUIRegistered, kRewardUIRegistered, kSettingUIRegistered,
                                kSettleUIRegistered, kSignInActUIRegistered, kTipUIRegistered,

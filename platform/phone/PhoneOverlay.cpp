@@ -1,5 +1,6 @@
 #include "platform/phone/PhoneOverlay.h"
 
+#include "platform/phone/PhoneAdWidgetUI.h"
 #include "platform/phone/PhoneExitUI.h"
 #include "platform/phone/PhoneInterstitialUI.h"
 #include "platform/phone/PhonePermissionUI.h"
@@ -39,8 +40,15 @@ void PhoneOverlay::ShowUpdateDialog(const std::string& version, std::function<vo
     if (!PhoneUpdateUI::Ask(version, answer)) fallback_->ShowUpdateDialog(version, std::move(answer));
 }
 
-void PhoneOverlay::ShowAdWidget(int handle, const ScreenRect& panel) { fallback_->ShowAdWidget(handle, panel); }
-void PhoneOverlay::RemoveAdWidget(int handle) { fallback_->RemoveAdWidget(handle); }
+
+void PhoneOverlay::ShowAdWidget(int handle, const ScreenRect& panel) {
+    if (!PhoneAdWidgetUI::Show(handle, panel)) fallback_->ShowAdWidget(handle, panel);
+}
+
+void PhoneOverlay::RemoveAdWidget(int handle) {
+    PhoneAdWidgetUI::Remove(handle);
+    fallback_->RemoveAdWidget(handle);
+}
 void PhoneOverlay::SetBannerVisible(bool visible, int position) { fallback_->SetBannerVisible(visible, position); }
 void PhoneOverlay::Vibrate(std::int64_t milliseconds, int level) { fallback_->Vibrate(milliseconds, level); }
 

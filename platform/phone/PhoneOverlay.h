@@ -1,7 +1,8 @@
 #pragma once
 // Platform::UI::Phone::PhoneOverlay — the simulated phone drawn by our UI:
-// toasts, the rewarded video, interstitials, the exit dialog and the
-// permission prompts are phone screens a player meets and answers. Before
+// toasts, the rewarded video, interstitials, the exit dialog, the
+// permission prompts and the native ad over a game's panel are phone
+// screens a player meets and answers. Before
 // the UI module is up nothing can be drawn: the fallback overlay answers.
 #include "platform/sim/IPlatformOverlay.h"
 

@@ -102,10 +102,15 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     install_ = std::make_unique<PlatformInstall>(paths.installFile, NowMs());
     overlay_ = std::make_unique<LogPlatformOverlay>([this] { return state_.videoWatched; },
                                                     [this] { return state_.permissionAnswer; });
-    store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{
-        [this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
-        [this](const std::string& method, const std::string& text) { Answer(method, text); }, [this] { return NowMs(); }});
-    store_->Configure(LoadSettingsJson(paths.settingsFile));
+    const ServiceHooks hooks{[this](const std::string& method, JavaBridge::Method handler) { Serve(method, std::move(handler)); },
+                             [this](const std::string& method, const std::string& text) { Answer(method, text); }};
+    const nlohmann::json settings = LoadSettingsJson(paths.settingsFile);
+    store_ = std::make_unique<SimulatedStore>(SimulatedStore::Hooks{hooks.serve, hooks.answer, [this] { return NowMs(); }});
+    store_->Configure(settings);
+    redeem_ = std::make_unique<SimulatedRedeem>(hooks);
+    redeem_->Configure(settings);
+    contentCheck_ = std::make_unique<SimulatedContentCheck>(hooks);
+    contentCheck_->Configure(settings);
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;
@@ -174,6 +179,8 @@ void SimulatedPlatform::RegisterAll() {
     ServeAccounts();
     ServeDomainsAndPacks();
     store_->RegisterAll();
+    redeem_->RegisterAll();
+    contentCheck_->RegisterAll();
 }
 
 // ---- app information -------------------------------------------------------------------
@@ -269,17 +276,16 @@ void SimulatedPlatform::ServeTools() {
              "onlineResStatic", "crvGameStart", "preloadEffect", "playEffect", "pauseEffect", "resumeEffect",
              "stopEffect", "getEffectsVolume", "setEffectsVolume", "unloadEffect", "pauseAllEffects",
              "resumeAllEffects", "stopAllEffects", "setAudioFocus", "end", "showGameBanHao",
-             "createQRcodeSyncStatic", "createQRcodeAsyncStatic", "checkSensitiveWord", "showUnionGameStatic",
+             "createQRcodeSyncStatic", "createQRcodeAsyncStatic", "showUnionGameStatic",
              "goUnionGameHomeStatic", "getGameHomePageEngineStatic", "getPreviousVersion", "getShiLingTiShiStatic",
              "setAppDebugStatic", "getAppDebugStatic", "canShowOppoGameCenterStatic", "openOppoGameCenterStatic",
              "getKeyboardHeightStatic", "getPhotoCameraAuthorizationStateStatic",
              "showPhotoCameraAuthorizationStatic", "gameShowDelayNotify", "gameClearLocalNotify", "gameGetNotificationOpenState",
              "getGlobeIntent", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
-             "redeemGetAllInfoStatic", "redeemGetCodeStatic", "redeemVerifyCodeStatic", "redeemOffCodeStatic",
              "checkCanOpenAppStatic",
              "openJumpAppActionStatic", "setForbiddenBackPressStatic", "fileSelectorStatic",
              "isCurrentVersionOnlineParam", "startSettingStatic", "isShowMoreSettingStatic", "setGlobeIntent",
-             "checkThirdSensitiveInfoStatic", "gameGetDevicePerformanceScore", "gameGetDevicePerformanceJson"});
+             "gameGetDevicePerformanceScore", "gameGetDevicePerformanceJson"});
 }
 
 // ---- domains, CDN and asset packs -----------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "platform/sim/IPlatformOverlay.h"
 #include "platform/sim/PlatformInstall.h"
 #include "platform/sim/PlatformState.h"
+#include "platform/sim/SimulatedContentCheck.h"
+#include "platform/sim/SimulatedRedeem.h"
 #include "platform/sim/SimulatedStore.h"
 
 #include <cstdint>
@@ -58,6 +60,8 @@ public:
     void SetOverlay(std::unique_ptr<IPlatformOverlay> overlay);
     IPlatformOverlay& overlay() { return *overlay_; }
     SimulatedStore& store() { return *store_; }
+    SimulatedRedeem& redeem() { return *redeem_; }
+    SimulatedContentCheck& contentCheck() { return *contentCheck_; }
 
     // ---- what the phone does by itself ---------------------------------------------
     // The video inventory changed: updates the state and tells the ads manager.
@@ -101,6 +105,8 @@ private:
     std::unique_ptr<PlatformInstall> install_;
     std::unique_ptr<IPlatformOverlay> overlay_;
     std::unique_ptr<SimulatedStore> store_;
+    std::unique_ptr<SimulatedRedeem> redeem_;
+    std::unique_ptr<SimulatedContentCheck> contentCheck_;
     std::vector<Call> calls_;
     std::vector<AnalyticsEvent> events_;
     std::string clipboard_;

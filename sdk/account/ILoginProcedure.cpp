@@ -6,6 +6,7 @@ namespace ZelSDK {
 
 void ILoginProcedure::SetIsLogining(bool value) {
     isLogining_ = value;
+    Framework::AccountState::Current().isLogining = value;
     Framework::DataManagerPool::SetSaveDisabled(value);
 }
 

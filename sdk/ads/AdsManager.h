@@ -66,6 +66,9 @@ public:
     // ---- information-flow ads ----------------------------------------------------------------
     InformationFlow& informationFlow() { return informationFlow_; }
     int ShowInformationFlow(Kelvo::RectTransform& root) { return informationFlow_.ShowInformationFlow(root); }
+    int ShowInformationFlowNew(Kelvo::RectTransform& root, int SceneId) {
+        return informationFlow_.ShowInformationFlowNew(root, SceneId);
+    }
     void RemoveInformationFlow(int id) { informationFlow_.RemoveInformationFlow(id); }
     void NotifyScreenSizeChanged() { StartRoutine(informationFlow_.NotifyScreenSizeChanged()); }
 

@@ -11,6 +11,7 @@
 #include "sdk/ads/AdsManager.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/ZelSDKManager.h"
+#include "ui/framework/OutletObjects.h"
 
 #include <charconv>
 
@@ -61,6 +62,21 @@ Panel FindPanel(Kelvo::RectTransform& root) {
     return panel;
 }
 
+// The second layout: the panel's outlets.
+struct BoundPanel {
+    Kelvo::SceneObject* afterAd = nullptr;
+    Kelvo::SceneObject* picture = nullptr;
+    Kelvo::SceneObject* footer = nullptr;
+    Kelvo::SceneObject* mask = nullptr;
+    Kelvo::SceneObject* snowflake = nullptr;
+};
+
+BoundPanel BindPanel(Kelvo::RectTransform& root) {
+    const Framework::OutletObjects outlets(root.sceneObject());
+    return {outlets.GetSceneObject("afterAd"), outlets.GetSceneObject("PictureRect"), outlets.GetSceneObject("FooterRect"),
+            outlets.GetSceneObject("PictureMask"), outlets.GetSceneObject("SnowflakeImg")};
+}
+
 void SetEnabled(Kelvo::SceneObject* object, bool enabled) {
     if (!object) return;
     if (auto* image = object->GetComponent<Kelvo::Image>()) image->setEnabled(enabled);
@@ -84,6 +100,17 @@ void ApplyStatus(const Panel& panel, int status) {
     case 3: SetEnabled(panel.picture, true), SetActive(panel.mask, false), SetEnabled(panel.footer, true); break;
     default: break;
     }
+}
+
+// The second layout switches whole objects; "afterAd" shows with the third kind only.
+void ApplyStatus(const BoundPanel& panel, int status) {
+    const bool known = status >= 0 && status <= 3;
+    if (known) {
+        SetActive(panel.picture, status == 0 || status == 3);
+        SetActive(panel.mask, status == 1 || status == 2);
+        SetActive(panel.footer, status >= 2);
+    }
+    SetActive(panel.afterAd, status == 3);
 }
 
 int GetAdsStatusStatic(int scene, int id) {
@@ -140,21 +167,49 @@ int InformationFlow::ShowInformationFlow(Kelvo::RectTransform& root) {
     CLog::AdsLog("Ads:信息流状态=====" + std::to_string(status));
     ApplyStatus(panel, status);
     if (status == 0) return -1;
+    return ShowAds(InformationFlowscene, root, *panel.picture, *panel.footer);
+}
+
+int InformationFlow::ShowInformationFlowNew(Kelvo::RectTransform& root, int SceneId) {
+    if (currInformationFlowId >= 0) RemoveInformationFlow(currInformationFlowId);
+    isUseNewInfoFlow = true;
+    LstInformationFlowRoot = &root;
+    lstSceneId_ = SceneId;
+    const BoundPanel panel = BindPanel(root);
+    if (!panel.picture || !panel.footer) {
+        CLog::Error("Ads:信息流面板缺少PictureRect或FooterRect");
+        return -1;
+    }
+    SetActive(panel.afterAd, false);
+    SetActive(panel.snowflake, false);
+    AdsManager* ads = AdsManager::Instance();
+    int status = GetAdsStatusStatic(SceneId, InformationFlowID);
+    if (ads && ads->GetRemoveAdsState_Override() == 1) {
+        CLog::AdsLog("Ads:去除广告，信息流状态设置成0");
+        status = 0;
+    }
+    CLog::AdsLog("Ads:信息流状态=====" + std::to_string(status));
+    ApplyStatus(panel, status);
+    if (status == 0) return -1;
+    return ShowAds(SceneId, root, *panel.picture, *panel.footer);
+}
+
+int InformationFlow::ShowAds(int scene, Kelvo::RectTransform& root, Kelvo::SceneObject& picture, Kelvo::SceneObject& footer) {
     std::vector<int> rootRect = PlatformRect(root);
-    std::vector<int> pictureRect = PlatformRect(*panel.picture->GetComponent<Kelvo::RectTransform>());
-    std::vector<int> footerRect = PlatformRect(*panel.footer->GetComponent<Kelvo::RectTransform>());
+    std::vector<int> pictureRect = PlatformRect(*picture.GetComponent<Kelvo::RectTransform>());
+    std::vector<int> footerRect = PlatformRect(*footer.GetComponent<Kelvo::RectTransform>());
     for (std::vector<int>* part : {&pictureRect, &footerRect}) {
         (*part)[0] -= rootRect[0];
         (*part)[1] -= rootRect[1];
     }
     currInformationFlowId = ZelSDKManager::Dispatch<int>(
         [&](ISDK& sdk) {
-            return sdk.ShowAdsStatic(InformationFlowscene, InformationFlowID, rootRect, pictureRect, footerRect, TitleColor,
+            return sdk.ShowAdsStatic(scene, InformationFlowID, rootRect, pictureRect, footerRect, TitleColor,
                                      ActionBackgroundColor, ActionColor);
         },
         [&] {
-            return AdsAndroid::ShowAdsStatic(InformationFlowscene, InformationFlowID, rootRect, pictureRect, footerRect,
-                                             TitleColor, ActionBackgroundColor, ActionColor);
+            return AdsAndroid::ShowAdsStatic(scene, InformationFlowID, rootRect, pictureRect, footerRect, TitleColor,
+                                             ActionBackgroundColor, ActionColor);
         });
     return currInformationFlowId;
 }
@@ -176,15 +231,25 @@ void InformationFlow::requestGameOverBigAdsCallback(const std::string& data) {
         return;
     }
     Kelvo::RectTransform* root = LstInformationFlowRoot.get();
-    const Panel panel = root ? FindPanel(*root) : Panel{};
-    if (result != 3) {
-        SetActive(panel.snowflake, false);
-        return;
+    if (isUseNewInfoFlow) {
+        const BoundPanel panel = root ? BindPanel(*root) : BoundPanel{};
+        if (result != 3) {
+            SetActive(panel.snowflake, false);
+            return;
+        }
+        SetActive(panel.picture, true);
+        for (Kelvo::SceneObject* part : {panel.mask, panel.footer, panel.afterAd}) SetActive(part, false);
+    } else {
+        const Panel panel = root ? FindPanel(*root) : Panel{};
+        if (result != 3) {
+            SetActive(panel.snowflake, false);
+            return;
+        }
+        SetEnabled(panel.picture, true);
+        SetActive(panel.mask, false);
+        SetEnabled(panel.footer, false);
+        SetTextAlpha(panel.text, 0.0f);
     }
-    SetEnabled(panel.picture, true);
-    SetActive(panel.mask, false);
-    SetEnabled(panel.footer, false);
-    SetTextAlpha(panel.text, 0.0f);
     RemoveAdsWidgetStatic(currInformationFlowId);
 }
 
@@ -197,7 +262,11 @@ Kelvo::Routine InformationFlow::NotifyScreenSizeChanged() {
     CLog::AdsLog("Ads:InformationFlow====屏幕分辨率发生变化,关闭信息流。重新打开一次 Screen.height[" +
                  std::to_string(Kelvo::Screen::height()) + "] Screen.width[" + std::to_string(Kelvo::Screen::width()) + "]");
     RemoveInformationFlow(currInformationFlowId);
-    if (Kelvo::RectTransform* root = LstInformationFlowRoot.get()) ShowInformationFlow(*root);
+    // A panel of the second layout has no first-layout children: it is shown again as it was.
+    Kelvo::RectTransform* root = LstInformationFlowRoot.get();
+    if (!root) co_return;
+    if (isUseNewInfoFlow) ShowInformationFlowNew(*root, lstSceneId_);
+    else ShowInformationFlow(*root);
 }
 
 } // namespace ZelSDK

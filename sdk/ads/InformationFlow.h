@@ -4,8 +4,13 @@
 // operations). It asks the platform which kind of ad it has, switches the
 // panel's parts to match, hands the platform the screen rectangles of the
 // panel, its picture and its footer, and keeps the handle of the widget shown.
+// Two panel layouts: the first finds its parts by child name ("PictureRect",
+// "FooterRect", "SnowflakeImg", "PictureMask" made when missing), the second
+// by the panel's outlets ("afterAd", "PictureRect", "FooterRect",
+// "PictureMask", "SnowflakeImg") and switches whole objects.
 //
-// One widget at a time: a new show removes the one showing first.
+// One widget at a time: a new show removes the one showing first. A change
+// of screen size shows the ad again with the layout it was shown with.
 #include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"
 
@@ -18,7 +23,8 @@
 
 namespace Kelvo {
 class RectTransform;
-}
+class SceneObject;
+} // namespace Kelvo
 
 namespace ZelSDK {
 
@@ -43,10 +49,18 @@ public:
                                    int actionB);
     // The widget handle, or -1 when there is no ad (the panel keeps the game's picture).
     int ShowInformationFlow(Kelvo::RectTransform& root);
+    // The second layout, for the platform's scene SceneId.
+    int ShowInformationFlowNew(Kelvo::RectTransform& root, int SceneId);
     void RemoveInformationFlow(int id);
     void requestGameOverBigAdsCallback(const std::string& data);
     // Removes and shows the ad again a moment after the screen's size changed.
     Kelvo::Routine NotifyScreenSizeChanged();
+
+private:
+    // Hands the panel's rectangles to the platform and keeps the handle.
+    int ShowAds(int scene, Kelvo::RectTransform& root, Kelvo::SceneObject& picture, Kelvo::SceneObject& footer);
+    // The scene of the last second-layout show, for its relayout.
+    int lstSceneId_ = 0;
 };
 
 } // namespace ZelSDK

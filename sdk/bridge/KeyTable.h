@@ -16,6 +16,8 @@ public:
     explicit KeyTable(nlohmann::json object) : json_(std::move(object)) {}
 
     std::string Get(std::string_view key) const;
+    // The key's text read as a whole decimal integer; 0 when absent or not one.
+    int GetInt(std::string_view key) const;
     bool Has(std::string_view key) const;
     size_t size() const { return json_.size(); }
     // The whole table as JSON text, for log lines.

@@ -53,6 +53,8 @@ void SDKToolManager::Awake() {
     RegisterMessage("downloadGoogleAssetScheduleCallBack",
                     [this](const std::string& data) { downloadGoogleAssetScheduleCallBack(data); });
     m_gameInfoReadOver = false;
+    redeem_.RegisterAnswers(*this);
+    sensitive_.RegisterAnswers(*this);
 }
 
 void SDKToolManager::Start() {

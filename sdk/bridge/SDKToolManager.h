@@ -5,12 +5,16 @@
 // operation follows ZelSDKManager::Dispatch unless its comment says otherwise.
 //
 // The CDN and domain choice lives in SDKToolManagerCdn.cpp, the game
-// information table and asset packs in SDKToolManagerGameInfo.cpp.
+// information table and asset packs in SDKToolManagerGameInfo.cpp; redeem
+// codes and the sensitive-content check are members of their own.
 //
 // Contents: state | core operations | test mode | CDN and domains |
-//           game information and asset packs | answers.
+//           game information and asset packs | redeem codes and sensitive
+//           content | answers.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "sdk/bridge/redeem/RedeemCodes.h"
+#include "sdk/bridge/sensitive/SensitiveContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -179,6 +183,13 @@ public:
     void RemoveDownloadGoogleAssetProgressEvent(int id);
     bool IsDownloading(const std::string& GameName) const { return downingGameAssets.count(GameName) > 0; }
 
+    // ---- redeem codes and sensitive content ----------------------------------------------------
+    using CheckSensitiveReult = ZelSDK::CheckSensitiveReult;
+    using SensitiveCheckResponse = ZelSDK::SensitiveCheckResponse;
+    using SensitiveCheckData = ZelSDK::SensitiveCheckData;
+    RedeemCodes& redeem() { return redeem_; }
+    SensitiveContent& sensitive() { return sensitive_; }
+
     // ---- platform answers ------------------------------------------------------------------------
     void checkTestModeCallback(const std::string& data);
     void createQRcodeCallback(const std::string& path);
@@ -196,6 +207,8 @@ private:
     Kelvo::Routine CanShowGMRoutine(std::function<void(bool)> done);
 
     static inline Kelvo::ObjectRef<SDKToolManager> instance_;
+    static inline DomainTable domainTable_;
+    static inline std::string gameInfoAddress_;
     std::function<void(const std::string&)> QRcodeCallback;
     std::function<void(const std::string&)> fileSelectorCallBack;
     std::optional<std::map<std::string, GameInfo>> dicGameInfo_;
@@ -203,6 +216,9 @@ private:
     std::map<int, AssetResult> m_downloadGoogleAssetResultCallBack;
     std::map<int, AssetProgress> m_downloadGoogleAssetProgressCallBack;
     int nextAssetReceiver_ = 0;
+
+    RedeemCodes redeem_;
+    SensitiveContent sensitive_;
 };
 
 } // namespace ZelSDK

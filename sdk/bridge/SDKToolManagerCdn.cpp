@@ -18,11 +18,6 @@ using Framework::CLog;
 
 namespace {
 
-SDKToolManager::DomainTable& domainTable() {
-    static SDKToolManager::DomainTable table;
-    return table;
-}
-
 const char* TeamFolder(TeamType team) {
     switch (team) {
     case TeamType::Team4: return "tarvolen";
@@ -33,7 +28,7 @@ const char* TeamFolder(TeamType team) {
 
 } // namespace
 
-void SDKToolManager::SetDomainTable(DomainTable table) { domainTable() = std::move(table); }
+void SDKToolManager::SetDomainTable(DomainTable table) { domainTable_ = std::move(table); }
 
 void SDKToolManager::InitConfig() {
     AppInfoManager* info = AppInfoManager::Instance();
@@ -45,7 +40,7 @@ void SDKToolManager::InitConfig() {
     }
     if (!IsActiveD) return;
     CLog::SDKLog("准备加载域名配置");
-    if (domainTable().load) domainTable().load();
+    if (domainTable_.load) domainTable_.load();
 }
 
 std::string SDKToolManager::GetGameCDNDomainStatic(const std::string& key) {
@@ -92,7 +87,7 @@ std::string SDKToolManager::GetGameBizDomainStatic_Override(const std::string& g
         CLog::SDKLog("要获取测试域名，请打开[NetDType]在线参数");
         return {};
     }
-    return domainTable().value ? domainTable().value(gamename, dType, businessName) : std::string();
+    return domainTable_.value ? domainTable_.value(gamename, dType, businessName) : std::string();
 }
 
 std::string SDKToolManager::GetGameNetGroup() {

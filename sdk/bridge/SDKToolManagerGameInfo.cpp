@@ -21,11 +21,6 @@ using Framework::CLog;
 
 namespace {
 
-std::string& gameInfoAddress() {
-    static std::string address;
-    return address;
-}
-
 template <class T> T NumberOr(const std::string& text, T fallback) {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -53,13 +48,13 @@ std::optional<std::vector<GameInfo>> ReadRows(const std::string& text) {
 
 } // namespace
 
-void SDKToolManager::SetGameInfoAddress(std::string address) { gameInfoAddress() = std::move(address); }
+void SDKToolManager::SetGameInfoAddress(std::string address) { gameInfoAddress_ = std::move(address); }
 
 Kelvo::Routine SDKToolManager::AwaitLoadGameInfo() { co_await Kelvo::WaitUntil([] { return m_gameInfoReadOver; }); }
 
 Kelvo::Routine SDKToolManager::LoadGameInfo() {
     // One table for the whole app, at the top of its packaged files.
-    std::string address = gameInfoAddress().empty() ? Kelvo::Paths::packagedDataPath() + "/GADConfig" : gameInfoAddress();
+    std::string address = gameInfoAddress_.empty() ? Kelvo::Paths::packagedDataPath() + "/GADConfig" : gameInfoAddress_;
     if (address.find("://") == std::string::npos) address = "file://" + address;
     const std::unique_ptr<Kelvo::WebRequest> request = Kelvo::WebRequest::Get(address);
     request->Send();

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the simulated phone's screens (content/assets/UI/Phone/: the toast,
 the rewarded video, the interstitial, the permission prompt, the update
-dialog) in the plain
+dialog, the native ad card over a game's panel) in the plain
 look of the phone's exit prompt (built-in sprites, no game art), and the
 store-rating prompt (content/assets/UI/Evaluate/EvaluateUI.prefab) in the
 look of the game's pop-up panels. Captions are set by the screens from the
 language tables; the texts here only show before they are.
 
-    python3 tools/screengen/phone_templates.py      # rewrites the six files
+    python3 tools/screengen/phone_templates.py      # rewrites the seven files
 """
 import json
 import pathlib
@@ -103,6 +103,23 @@ def update():
     return screen("PhoneUpdateUI", [shade(0.6), root], paths)
 
 
+def ad_widget():
+    """The native ad: a card the screen lays over the panel's rectangle; it takes no taps."""
+    badge = node("badge", [rect((150, 40), (12, -12), (0, 1), pivot=(0, 1)), plain([0.95, 0.75, 0.2, 1])],
+                 [node("txtSponsored", [stretch((-12, -4))] + text("Sponsored", 22, DARK))])
+    card = node("card", [rect((600, 400), (0, 0)), plain([1, 1, 1, 1], "Background")], [
+        node("picture", [stretch((-24, -130), (0, 53)), plain([0.3, 0.62, 0.56, 1])],
+             [caption("logo", "vemt", 72, (400, 120), (0, 0))]),
+        badge,
+        node("txtTitle", [rect((-260, 90), (20, 20), (0, 0), (1, 0), (0, 0))] + text("", 28, DARK, "MiddleLeft")),
+        node("action", [rect((200, 76), (-20, 26), (1, 0), pivot=(1, 0)), plain([0.3, 0.45, 0.75, 1])],
+             [node("txtAction", [stretch((-16, -8))] + text("Install", 30, WHITE))]),
+    ])
+    paths = [("card", "RectTransform", "card"), ("txtSponsored", "Text", "card/badge/txtSponsored"),
+             ("txtTitle", "Text", "card/txtTitle"), ("txtAction", "Text", "card/action/txtAction")]
+    return screen("PhoneAdWidgetUI", [card], paths)
+
+
 def evaluate():
     """The rating prompt: its three style groups over one panel."""
     # Stars not chosen yet are dimmed; the chosen ones (under "Choise") shine.
@@ -151,6 +168,7 @@ def evaluate():
 def main():
     for folder, template in (("Phone", toast()), ("Phone", video()), ("Phone", interstitial()), ("Phone", permission()),
                              ("Phone", update()),
+                             ("Phone", ad_widget()),
                              ("Evaluate", evaluate())):
         path = ROOT / folder / (template["name"] + ".prefab")
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -11,16 +11,11 @@ using Framework::CLog;
 
 namespace {
 
-Kelvo::TextSource& source() {
-    static Kelvo::TextSource text;
-    return text;
-}
-
 constexpr const char* kNotHere = "当前渠道不支持框架控制域名隔离";
 
 } // namespace
 
-void DomainIsolationMgr::SetSource(Kelvo::TextSource text) { source() = std::move(text); }
+void DomainIsolationMgr::SetSource(Kelvo::TextSource text) { source_ = std::move(text); }
 
 void DomainIsolationMgr::Reset() {
     IsUse = false;
@@ -31,8 +26,8 @@ void DomainIsolationMgr::LoadDomainCongfig() {
     IsUse = Framework::AppSetting::IsVOVNativeMode();
     if (!IsUse) return;
     CLog::Log("加载域名隔离文件");
-    if (!source()) source() = Kelvo::FolderSource(Kelvo::Paths::packagedDataPath() + "/Resources", ".json");
-    const std::optional<std::string> text = source()(DomainDefine::DomainFileName);
+    if (!source_) source_ = Kelvo::FolderSource(Kelvo::Paths::packagedDataPath() + "/Resources", ".json");
+    const std::optional<std::string> text = source_(DomainDefine::DomainFileName);
     if (!text) {
         Kelvo::Log::Error(std::string("域名文件加载异常:") + "the resource " + DomainDefine::DomainFileName + " is missing");
         return;

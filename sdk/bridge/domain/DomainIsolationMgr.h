@@ -35,6 +35,7 @@ public:
 
 private:
     static inline std::optional<GameDonmainInfo> m_DonmainInfo;
+    static inline Kelvo::TextSource source_;
 };
 
 } // namespace ZelSDK

@@ -12,20 +12,9 @@ devserver=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 win="$here/../level1_to_restart/1_win_level1.replay"
 home="$here/scripts/home_level2.replay"
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-
-"$devserver" --data "$work/server" --port 0 --port-file "$work/port" >>"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
-[ -s "$work/port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
-port=$(cat "$work/port")
+# shellcheck source=devserver.sh
+source "$here/devserver.sh"
+start_server
 
 play() {
   local name=$1 folder=$2
@@ -43,13 +32,6 @@ accounts() {
 import sqlite3, sys
 for user, device in sqlite3.connect(sys.argv[1]).execute("SELECT userId, deviceId FROM accounts ORDER BY uid"):
     print(user, device)
-PY
-}
-stored_level() {
-  python3 - "$port" "$1" <<'PY'
-import json, sys, urllib.request
-account = json.load(urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/dev/account?userId={sys.argv[2]}"))
-print(json.loads(account["data"]["LevelManager"]["text"])["level"])
 PY
 }
 
@@ -72,7 +54,7 @@ grep -aq "Login: platform account" "$work/account/Log/vemt.log" || { echo "accou
 echo "e2e-ann holds level 2"
 
 echo "== dead"
-kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
+stop_server
 play dead account --server "http://127.0.0.1:$port" --account e2e-ann --replay "$home"
 grep -aq "Server: the server cannot be reached; playing offline" "$work/account/Log/vemt.log" ||
   { echo "dead: no line says the game plays offline"; exit 1; }

@@ -12,40 +12,9 @@ vemt=$(realpath "$1")
 devserver=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 win="$here/../level1_to_restart/1_win_level1.replay"
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-
-start_server() {
-  rm -f "$work/port"
-  "$devserver" --data "$work/server" --port "${1:-0}" --port-file "$work/port" >>"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
-  [ -s "$work/port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
-  port=$(cat "$work/port")
-}
-stop_server() {
-  kill "$server_pid"
-  wait "$server_pid" 2>/dev/null || true
-  server_pid=""
-}
+# shellcheck source=devserver.sh
+source "$here/devserver.sh"
 fault() { python3 -c "import urllib.request as u; u.urlopen(u.Request('http://127.0.0.1:$port/dev/fault?mode=$1', data=b''))"; }
-# The stored level of an account, or "none".
-stored_level() {
-  python3 - "$port" "$1" <<'PY'
-import json, sys, urllib.request, urllib.error
-try:
-    account = json.load(urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/dev/account?userId={sys.argv[2]}"))
-    print(json.loads(account["data"]["LevelManager"]["text"])["level"])
-except (urllib.error.HTTPError, KeyError):
-    print("none")
-PY
-}
 play() {
   local name=$1 account=$2
   shift 2

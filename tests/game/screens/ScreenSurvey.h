@@ -4,6 +4,7 @@
 // path for messages.
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/screens/MainMenuScreens.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace ScreenTesting {
 inline std::vector<std::string> SurveyedScreens() {
     static const std::set<std::string> notOpenedHere = {"RankItem", "RankItem_gs", "PaymentPromptUI", "SignInActUI",
                                                         "StoreDebugUI", "GMUI",       "ChooseUI"};
+    // Every screen class, also those no suite names.
+    Proj_vemt::UI::MainMenu::MainMenuScreens::Register();
     std::vector<std::string> names;
     for (const auto& file :
          std::filesystem::directory_iterator(std::string(VEMT_SOURCE_DIR) + "/content/assets/UI/MainMenu"))

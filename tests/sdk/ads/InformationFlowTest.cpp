@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "sdk/ads/InformationFlow.h"
+#include "ui/framework/UIOutlet.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,84 @@ TEST_F(InformationFlowTest, AWithdrawnAdRestoresThePanel) {
     EXPECT_TRUE(picture->GetComponent<Kelvo::Image>()->enabled());
     EXPECT_FALSE(footer->GetComponent<Kelvo::Image>()->enabled());
     EXPECT_EQ(Calls("removeAdsWidgetStatic").size(), 1u);
+}
+
+// The second layout: a panel whose parts are its outlets, placed anywhere
+// below it (here one level deeper than the first layout would look).
+class NewInformationFlowTest : public InformationFlowTest {
+protected:
+    NewInformationFlowTest() {
+        Kelvo::SceneObject* body = Part("Body", root);
+        auto bind = [&](const char* name, Kelvo::SceneObject* object) {
+            outlets.push_back({name, "GameObject", object});
+            return object;
+        };
+        newPicture = bind("PictureRect", Part("Picture", body));
+        newFooter = bind("FooterRect", Part("Footer", body));
+        newMask = bind("PictureMask", Part("Mask", newPicture));
+        afterAd = bind("afterAd", Part("After", body));
+        snowflake = bind("SnowflakeImg", Part("Snow", body));
+        root->AddComponent<Framework::UIOutlet>()->outletInfos = outlets;
+    }
+    // Which of picture, mask, footer, afterAd are active.
+    std::array<bool, 4> Parts() const {
+        return {newPicture->activeSelf(), newMask->activeSelf(), newFooter->activeSelf(), afterAd->activeSelf()};
+    }
+    std::vector<Framework::OutletInfo> outlets;
+    Kelvo::SceneObject *newPicture, *newFooter, *newMask, *afterAd, *snowflake;
+};
+
+TEST_F(NewInformationFlowTest, EachAdKindSwitchesWholeParts) {
+    const struct {
+        int status;
+        std::array<bool, 4> parts;
+        bool shown;
+    } cases[] = {
+        {0, {true, false, false, false}, false}, {1, {false, true, false, false}, true},
+        {2, {false, true, true, false}, true},   {3, {true, false, true, true}, true},
+        {7, {true, true, true, false}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        for (auto* part : {newPicture, newMask, newFooter, afterAd, snowflake}) part->SetActive(true);
+        const int scene = 40 + c.status;
+        Platform::JavaBridge::RegisterMethod("com.common.game.GameActHelper", "getAdsStatusStatic",
+                                             [&](const Platform::JavaArgs& args) {
+                                                 EXPECT_EQ(Platform::JavaAs<int>(args[0]), scene);
+                                                 return Platform::JavaValue{c.status};
+                                             });
+        const int handle = ads().ShowInformationFlowNew(panel(), scene);
+        EXPECT_EQ(Parts(), c.parts);
+        EXPECT_FALSE(snowflake->activeSelf());
+        EXPECT_EQ(handle >= 0, c.shown);
+        if (c.shown) EXPECT_EQ(Platform::JavaAs<int>(Calls("showAdsStatic").back()->args[0]), scene);
+    }
+    EXPECT_EQ(mask(), nullptr) << "the second layout makes no mask of its own";
+}
+
+TEST_F(NewInformationFlowTest, RemovedAdsKeepTheGamesPicture) {
+    host.platform->install().SetRemoveAdsState(1);
+    EXPECT_EQ(ads().ShowInformationFlowNew(panel(), 5), -1);
+    EXPECT_EQ(Parts(), (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(host.Count("Ads:去除广告，信息流状态设置成0"), 1);
+    host.platform->install().SetRemoveAdsState(0);
+}
+
+TEST_F(NewInformationFlowTest, AWithdrawalAndARelayoutKeepTheSecondLayout) {
+    const int first = ads().ShowInformationFlowNew(panel(), 5);
+    ASSERT_GE(first, 0);
+    ads().informationFlow().requestGameOverBigAdsCallback(R"({"result":"3"})");
+    EXPECT_EQ(Parts(), (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(Calls("removeAdsWidgetStatic").size(), 1u);
+    // After a change of screen size the panel is shown again as it was: its
+    // scene, its outlets; the first layout's look-up would find no parts here.
+    ads().NotifyScreenSizeChanged();
+    host.Seconds(0.3);
+    const auto shows = Calls("showAdsStatic");
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_EQ(Platform::JavaAs<int>(shows[1]->args[0]), 5);
+    EXPECT_EQ(Parts(), (std::array<bool, 4>{true, false, true, true}));
+    EXPECT_EQ(host.Count("Ads:信息流面板缺少PictureRect或FooterRect"), 0);
 }
 
 } // namespace

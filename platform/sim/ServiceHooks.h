@@ -1,0 +1,16 @@
+#pragma once
+// Platform::ServiceHooks — how a service of the simulated platform plugs in:
+// it serves Java methods by name and answers the game with one-text messages.
+#include "platform/java/JavaBridge.h"
+
+#include <functional>
+#include <string>
+
+namespace Platform {
+
+struct ServiceHooks {
+    std::function<void(const std::string& method, JavaBridge::Method)> serve;
+    std::function<void(const std::string& method, const std::string& text)> answer;
+};
+
+} // namespace Platform
