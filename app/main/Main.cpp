@@ -3,7 +3,7 @@
 // --frames N have run). `vemt --help` lists the options.
 //
 //   --board-demo          the board playing two placements of level 1
-//   --demo-ui [template]  every UI widget and all 25 languages
+//   --demo-ui [template]  every UI widget and all 25 languages, then (Tab) the game's
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
 //   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
 //   --slow-scene SECONDS  reading a scene bundle takes that much longer (SlowScene)
@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <filesystem>
 #include <vector>
 
 #include "app/boot/APPInfo.h"
@@ -62,11 +63,11 @@ void StartApp() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::string demoTemplate;
+    std::vector<std::filesystem::path> demoPages;
     for (auto it = arguments.begin(); it != arguments.end(); ++it) {
         if (*it != "--demo-ui") continue;
         const bool named = it + 1 != arguments.end() && (it + 1)->rfind("--", 0) != 0;
-        demoTemplate = named ? *(it + 1) : Kelvo::UIDemo::DefaultTemplatePath().string();
+        demoPages = named ? std::vector<std::filesystem::path>{*(it + 1)} : Kelvo::UIDemo::DefaultPages();
         arguments.erase(it, it + (named ? 2 : 1));
         break;
     }
@@ -104,9 +105,9 @@ int main(int argc, char** argv) {
     if (showBoard) {
         ZelSDK::ZelSDKManager::InitSDK();
         Proj_vemt::BoardDemo::Build();
-    } else if (!demoTemplate.empty()) {
+    } else if (!demoPages.empty()) {
         ZelSDK::ZelSDKManager::InitSDK();
-        if (!Kelvo::UIDemo::Build(demoTemplate)) return 1;
+        if (!Kelvo::UIDemo::BuildPages(demoPages)) return 1;
     } else {
         StartApp();
         Framework::ServerSession::Start(server);

@@ -81,6 +81,8 @@ std::string Paths::packagedDataPath() {
     return *s.packaged;
 }
 
+std::filesystem::path Paths::executableFolder() { return ExecutableFolder(); }
+
 std::string Paths::temporaryCachePath() {
     std::string base = Env("TMPDIR");
     // Per user: a shared /tmp name could be taken over by someone else.

@@ -19,6 +19,8 @@ public:
     static std::string persistentDataPath();
     static std::string packagedDataPath();
     static std::string temporaryCachePath();
+    // The folder of the running executable (the current folder when unknown).
+    static std::filesystem::path executableFolder();
 
     // Whether a file can be made in the folder (a probe written and removed).
     static bool IsWritable(const std::string& folder);

@@ -1,4 +1,5 @@
 #include "game/boardview/ElementEntity.h"
+#include "game/utility/UtilityHelper.h"
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
@@ -50,11 +51,7 @@ void ElementEntity::SetItem(const std::function<void(int, BoardAssets::Done)>& s
 }
 
 void ElementEntity::AttachFood(Kelvo::SceneObject* food, Kelvo::SceneObject* slot) {
-    Kelvo::Transform* at = food->transform();
-    at->SetParent(slot->transform(), false);
-    at->setLocalPosition(glm::vec3(0));
-    at->setLocalEulerAngles(glm::vec3(0));
-    at->setLocalScale(glm::vec3(1));
+    UtilityHelper::SceneObjectInitSetV(food, slot->transform());
 }
 
 void ElementEntity::Clean(bool isEmptyClean, std::function<void(bool, Kelvo::SceneObject*)> onRemoved) {

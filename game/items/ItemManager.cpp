@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/factories/GameFactoryBase.h"
-#include "sdk/bridge/SDKToolManager.h"
+#include "game/utility/UtilityWays.h"
 
 #include <string>
 
@@ -36,11 +36,9 @@ void ItemManager::ExpendReward(const std::vector<ItemModule::RewardData>& reward
 }
 
 Framework::LocalDateTime ItemManager::GetNowDateTime() {
-    ZelSDK::SDKToolManager* tools = ZelSDK::SDKToolManager::Instance();
-    const std::int64_t ms = tools ? tools->GetServerTimeByServerTimeZone() : 0;
     // Without the SDK (gone at shutdown, or not up yet) the device clock
     // stands in: a save must never carry the time 0.
-    return ms > 0 ? Framework::TimeHelper::ToDateTimeMs(ms) : Framework::TimeHelper::Now();
+    return UtilityMono::UtilityWays::GetCurDataTime(true);
 }
 
 } // namespace Proj_vemt::Item

@@ -10,6 +10,7 @@
 #include "game/screens/PanelPop.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/utility/UtilityHelper.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -35,7 +36,7 @@ void ChallengePanel::BindButtons() {
 
 void ChallengePanel::OpenRankList() {
     AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-    GameFrameEntry::GetModule<UIModule>().Open("Proj_vemt.UI.MainMenu", "ChallengeRankUI");
+    UtilityHelper::UIModule().Open("Proj_vemt.UI.MainMenu", "ChallengeRankUI");
 }
 
 void ChallengePanel::Begin() {

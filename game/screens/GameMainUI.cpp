@@ -22,6 +22,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "game/utility/UtilityHelper.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -151,7 +152,7 @@ void GameMainUI::RegistClickEvent() {
     if (btn_setting)
         UIExtension::AddClick(btn_setting, [] {
             AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-            GameFrameEntry::GetModule<Framework::UIModule>().Open(screenNameSpace, "SettingUI");
+            UtilityHelper::UIModule().Open(screenNameSpace, "SettingUI");
         });
     if (btn_matchProp)
         UIExtension::AddClick(btn_matchProp, [this] {
@@ -166,7 +167,7 @@ void GameMainUI::RegistClickEvent() {
         });
     BindVideo(btn_resortPropAd, static_cast<int>(ItemType::ResortProp));
     if (GMButton)
-        UIExtension::AddClick(GMButton, [] { GameFrameEntry::GetModule<Framework::UIModule>().Open(screenNameSpace, "GMUI"); });
+        UIExtension::AddClick(GMButton, [] { UtilityHelper::UIModule().Open(screenNameSpace, "GMUI"); });
 }
 
 void GameMainUI::BindVideo(Kelvo::SceneObject* button, int prop) {

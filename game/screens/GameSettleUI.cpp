@@ -16,7 +16,7 @@
 #include "game/widgets/CircleListCtrlMono.h"
 #include "game/widgets/ImageText.h"
 #include "game/widgets/MidLayoutMono.h"
-#include "game/widgets/UtilityWays.h"
+#include "game/utility/UtilityWays.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/widgets/UIExtension.h"
 
@@ -106,7 +106,7 @@ void GameSettleUI::OnRatio(int ratio) {
 void GameSettleUI::AfterShow() {
     NewGameSettleUICtrl& ctrl = Ctrl();
     ctrl.isOpenLater = true;
-    if (ctrl.loadRankItemCom) ctrl.StartMove();
+    if (ctrl.loadRankItemCom) ctrl.StartStarFly();
     if (btnNext) Framework::UIExtension::AddClick(btnNext, [this] { OnNext(); });
     if (auto* video = btnRatioCoinAD ? btnRatioCoinAD->GetComponent<Framework::Tools::UIVideoBtn>() : nullptr) {
         video->AddVideoBtnEvent([](bool ready) {

@@ -16,6 +16,7 @@
 #include "game/screens/GuideLine.h"
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/utility/UtilityHelper.h"
 #include "ui/framework/UIModule.h"
 
 namespace Proj_vemt::UI::MainMenu {
@@ -159,7 +160,7 @@ glm::vec2 GuideUI::ToGuide(glm::vec3 world) const {
     Kelvo::RectTransform* rect = rectTransform.get();
     if (!camera || !rect) return {0, 0};
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
-    auto& module = Framework::GameFrameEntry::GetModule<Framework::UIModule>();
+    auto& module = UtilityHelper::UIModule();
     const Kelvo::Canvas* canvas = module.Canvas();
     const Kelvo::Camera* uiCamera =
         canvas && canvas->renderMode != Kelvo::RenderMode::ScreenSpaceOverlay ? module.UICamera() : nullptr;

@@ -13,6 +13,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "game/utility/UtilityHelper.h"
 #include "sdk/account/AppUserManager.h"
 #include "sdk/bridge/idfa/IDFAHelper.h"
 #include "ui/framework/UIModule.h"
@@ -49,7 +50,7 @@ void HomeUI::SetUp() {
         Framework::UIExtension::AddClick(btn_idfa, [] {
             AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
             ZelSDK::IDFA::IDFAHelper::ClickIDFAEnterBtn();
-            Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open("Proj_vemt.UI.MainMenu", "IDFAUI");
+            UtilityHelper::UIModule().Open("Proj_vemt.UI.MainMenu", "IDFAUI");
         });
     listening.Listen(this, "CloseUI", &HomeUI::OnScreenClosed);
     RefreshIDFAEntry();

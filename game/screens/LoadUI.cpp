@@ -10,6 +10,7 @@
 #include "game/screens/ScreenArt.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "game/utility/UtilityHelper.h"
 #include "ui/framework/UIModule.h"
 
 #include <algorithm>
@@ -70,14 +71,14 @@ Kelvo::Routine LoadUI::WaitForLoad(std::weak_ptr<BaseUI> self) {
 void LoadUI::StartEntry() {
     // The board stays hidden behind the home screen until it closes.
     if (ParInistance* scene = ParInistance::Instance()) scene->SetActive(false);
-    auto& ui = GameFrameEntry::GetModule<UIModule>();
+    auto& ui = UtilityHelper::UIModule();
     std::weak_ptr<BaseUI> self = weak_from_this();
     auto home = ui.Show<HomeUI>();
     if (!home) return;
     home->Await([self, home = std::weak_ptr<HomeUI>(home)] {
         auto live = home.lock();
         if (!live || !live->gameObject) return; // the home screen failed: the sequence ends
-        auto hud = GameFrameEntry::GetModule<UIModule>().Show<MainUI>();
+        auto hud = UtilityHelper::UIModule().Show<MainUI>();
         if (!hud) return;
         hud->Await([self, hud = std::weak_ptr<MainUI>(hud)] {
             auto liveHud = hud.lock();

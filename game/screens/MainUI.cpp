@@ -28,6 +28,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "game/utility/UtilityHelper.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -50,7 +51,7 @@ std::function<bool()>& SignInWaiting() {
 
 void Press(const char* screen) {
     AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-    GameFrameEntry::GetModule<UIModule>().Open(screenNameSpace, screen);
+    UtilityHelper::UIModule().Open(screenNameSpace, screen);
 }
 
 void ScaleButton(Kelvo::Button* button, float scale) {
@@ -64,7 +65,7 @@ PlaneControl* Board() {
 }
 // The home screen is open or on its way up (not closing, not gone).
 bool HomeIsUp() {
-    const auto home = Framework::GameFrameEntry::GetModule<Framework::UIModule>().GetUI<HomeUI>();
+    const auto home = UtilityHelper::UIModule().GetUI<HomeUI>();
     return home && home->State() < Framework::UIState::Closing;
 }
 } // namespace
@@ -149,7 +150,7 @@ void MainUI::SetUp() {
     // The GM panel is a tool: no click sound. Its button shows only where the
     // SDK allows the GM tools (a test build, or the test mode turned on).
     if (btnGM) {
-        UIExtension::AddClick(btnGM, [] { GameFrameEntry::GetModule<UIModule>().Open(screenNameSpace, "GMUI"); });
+        UIExtension::AddClick(btnGM, [] { UtilityHelper::UIModule().Open(screenNameSpace, "GMUI"); });
         btnGM->sceneObject()->SetActive(false);
         if (auto* tools = ZelSDK::SDKToolManager::Instance())
             tools->IsCanShowGM([button = Kelvo::ObjectRef<Kelvo::Button>(btnGM)](bool show) {

@@ -4,6 +4,7 @@
 #include "data/numbers/BigNumExtension.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
@@ -12,10 +13,12 @@
 #include "game/features/rank/RankControl.h"
 #include "game/items/ConfigHelper.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/GameSettleUI.h"
 #include "game/screens/RankItemMono.h"
 #include "game/screens/RankItem_gs.h"
 #include "game/screens/ScreenArt.h"
-#include "game/widgets/UtilityWays.h"
+#include "game/utility/UtilityHelper.h"
+#include "game/utility/UtilityWays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +60,7 @@ NewGameSettleUICtrl::NewGameSettleUICtrl() : rankInfo(MakeRankInfo()) {
 
 NewGameSettleUICtrl::~NewGameSettleUICtrl() {
     UtilityMono::UtilityWays::KillTween(ratioAnimTw);
+    tweenStar.reset();
     // The player's row follows head changes until recycled.
     for (const auto& view : views) view->Recycle();
     if (UtilityMono::CircleListCtrlMono* list = rankList.get()) {
@@ -64,6 +68,8 @@ NewGameSettleUICtrl::~NewGameSettleUICtrl() {
         list->AddShowNewDataEventListener({});
     }
 }
+
+GameSettleUI* NewGameSettleUICtrl::gameSettleUI() { return UtilityHelper::UIModule().GetUI<GameSettleUI>().get(); }
 
 // ---- settlement ---------------------------------------------------------------------------
 
@@ -164,8 +170,27 @@ void NewGameSettleUICtrl::OnRankItemSpawned(Kelvo::SceneObject* row) {
     }
     row->transform()->SetAsLastSibling();
     loadRankItemCom = true;
-    if (isOpenLater) StartMove();
+    if (isOpenLater) StartStarFly();
 }
+
+void NewGameSettleUICtrl::StartStarFly() {
+    RankItemMono* player = playerRow.get();
+    GameSettleUI* screen = gameSettleUI();
+    Kelvo::SceneObject* stars = screen ? screen->FlyObjs : nullptr;
+    if (!player || !stars) {
+        StartMove();
+        return;
+    }
+    // Aimed at the player's score, taken where the row stands now.
+    Kelvo::Transform* score = player->transform()->Find("texValue");
+    glm::vec3 target = (score ? score : player->transform())->position();
+    target.z = 0;
+    if (tweenStar) tweenStar->KillAnimaSqe();
+    tweenStar = std::make_unique<UtilityMono::FlyCoinAnima>(stars, target, nullptr, [this] { OnStarsFlown(); });
+    tweenStar->StartFlyCoin();
+}
+
+void NewGameSettleUICtrl::OnStarsFlown() { StartMove(); }
 
 void NewGameSettleUICtrl::StartMove() {
     RankItemMono* player = playerRow.get();
@@ -260,6 +285,8 @@ void NewGameSettleUICtrl::CloseUIBefore() {
     if (RankItemMono* player = playerRow.get()) player->Recycle();
     playerRow = nullptr;
     rankList = nullptr;
+    if (tweenStar) tweenStar->KillAnimaSqe();
+    tweenStar.reset();
     views.clear();
     loadRankItemCom = false;
     isOpenLater = false;

@@ -15,7 +15,8 @@
 #include "engine/tween/TweenTypes.h"
 #include "game/features/rank/DymicRankInfo.h"
 #include "game/widgets/CircleListCtrlMono.h"
-#include "game/widgets/SingleClass.h"
+#include "game/widgets/FlyCoinAnima.h"
+#include "game/utility/SingleClass.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ class SceneObject;
 
 namespace Proj_vemt::UI::MainMenu {
 
+class GameSettleUI;
 class RankItemMono;
 class RankItem_gs;
 
@@ -38,6 +40,9 @@ public:
     NewGameSettleUICtrl();
     // Its tween and the list's callbacks point back at it.
     ~NewGameSettleUICtrl();
+
+    // The open settle screen, or null.
+    static GameSettleUI* gameSettleUI();
 
     // ---- settlement ---------------------------------------------------------------------
     // The level just played is the newest one: passing it lifts the rank.
@@ -51,10 +56,15 @@ public:
 
     // ---- rank list ----------------------------------------------------------------------
     // Builds the rows over eight frames from rowTemplate (a RankItem_gs),
-    // then places the player's row; run on the list's own object.
+    // then places the player's row; run on the list's own object. Once the
+    // rows are in and the panel has popped in, the stars of FlyObjs fly to
+    // the player's score and the climb starts when they land.
     Kelvo::Routine InitRankList(UtilityMono::CircleListCtrlMono* list, Kelvo::SceneObject* rowTemplate);
     bool loadRankItemCom = false;
     bool isOpenLater = false;
+    // Both marks set: the stars fly.
+    void StartStarFly();
+    bool StarsFlying() const { return tweenStar && tweenStar->IsFlying(); }
     // The player's row grows, then the list slides past the overtaken rows.
     void StartMove();
     RankItemMono* PlayerRow() const;
@@ -73,6 +83,7 @@ public:
 private:
     void OnRankItemSpawned(Kelvo::SceneObject* row);
     void OnListMoveEnd();
+    void OnStarsFlown();
     float GetPointerX() const;
     void SetPointerX(float x);
 
@@ -85,6 +96,7 @@ private:
     Kelvo::ObjectRef<UtilityMono::CircleListCtrlMono> rankList;
     std::shared_ptr<UtilityMono::CircleListCtrlMono::ItemList> rankRows;
     Kelvo::ObjectRef<RankItemMono> playerRow;
+    std::unique_ptr<UtilityMono::FlyCoinAnima> tweenStar;
     std::vector<std::shared_ptr<RankItem_gs>> views;
     float sliderMaxT, perSliderT, moveDownOneT, playerItemScaleT, playerItemScaleV, upInfoHideT;
     std::vector<int> ratioV;

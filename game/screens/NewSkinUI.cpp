@@ -18,6 +18,8 @@
 #include "game/screens/ScreenVisibility.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
+#include "game/utility/UtilityConst.h"
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -28,8 +30,6 @@
 namespace Proj_vemt::UI::MainMenu {
 
 namespace {
-
-constexpr const char* skinAtlas = "HeadAndFrame";
 
 void Click() { AudioCtrl::Instance().PLayClip(AudioDefine::btnSound); }
 
@@ -51,7 +51,7 @@ void ShowCells(Control& kind, const std::array<Kelvo::SceneObject*, NewSkinUI::c
         const NewSkinConfig& skin = row->second;
         const auto state = SkinPick::StateOf(skin, kind.CurUseSkinId(), kind.CheckIsUnlock(skin.id));
         if (auto* icon = Child(cell, "img_icon")) AtlasExtension::SetSpriteNew(icon->template GetComponent<Kelvo::Image>(),
-                                                                               Control::GetSkinName(skin.resIndex), skinAtlas, false);
+                                                                               Control::GetSkinName(skin.resIndex), UtilityConst::HEAD, false);
         Kelvo::SceneObject* lock = Child(cell, "img_lock");
         Show(lock, state == NewSkinConst::SkinItemState::Lock);
         const bool byLevel = skin.unlockType == static_cast<int>(NewSkinConst::UnlockType::Level);
@@ -76,7 +76,7 @@ bool PickCell(Control& kind, int index) {
     const SkinPick pick = SkinPick::Decide(skin, kind.CheckIsUnlock(skin.id), gold, level.CurLevel());
     switch (pick.outcome) {
     case SkinPick::Outcome::GoldNotEnough:
-        Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open(
+        UtilityHelper::UIModule().Open(
             "Proj_vemt.UI.MainMenu", LevelScreens::TipUI,
             {Framework::AnyValue(LangConfigHelper::Instance().TipUI_GoldNotEnough())});
         return false;
@@ -148,8 +148,8 @@ void NewSkinUI::Refresh() {
 
 void NewSkinUI::ShowPreview() {
     NewSkinUIControl& skins = NewSkinUIControl::I();
-    AtlasExtension::SetSpriteNew(img_head, skins.Heads().curSkinName(), skinAtlas, false);
-    AtlasExtension::SetSpriteNew(img_headFrame, skins.Frames().curSkinName(), skinAtlas, false);
+    AtlasExtension::SetSpriteNew(img_head, skins.Heads().curSkinName(), UtilityConst::HEAD, false);
+    AtlasExtension::SetSpriteNew(img_headFrame, skins.Frames().curSkinName(), UtilityConst::HEAD, false);
 }
 
 void NewSkinUI::OnCell(int index) {

@@ -12,6 +12,7 @@
 #include "game/screens/TransitionUI.h"
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/FlyCoinAnima.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/framework/ModuleLifeQueues.h"
@@ -61,7 +62,7 @@ void ProcessRewardUI::ShowMilestone(int percent, int rewardId) {
 }
 
 void ProcessRewardUI::ShowNextMilestone(bool overlayDone) {
-    auto& module = GameFrameEntry::GetModule<UIModule>();
+    auto& module = UtilityHelper::UIModule();
     if (Pending().empty() || module.GetUI<ProcessRewardUI>()) return;
     if (!overlayDone && module.GetUI<TransitionUI>()) return;
     const Milestone next = Pending().front();
@@ -86,7 +87,7 @@ void ProcessRewardUI::SetUp() {
     if (auto* take = Get<Kelvo::Button>("btn_get")) Framework::UIExtension::AddClick(take, [this] { Take(); });
     PanelPop::In(Get("root"));
 
-    auto& lang = GameFrameEntry::GetModule<Framework::LangModule>();
+    auto& lang = UtilityHelper::LangModule();
     const int ratio = ConfigMgr::Instance().settingConfig.ProceessRewardGoldRatio;
     SetText(Get<Kelvo::Text>("txt_process"), lang.GetFormat("ProcessRewardUI_Process", {percentText}));
     SetText(Get<Kelvo::Text>("txt_ad_gold"), "+" + std::to_string(VideoReward()));
@@ -156,7 +157,7 @@ void ProcessRewardUI::AfterFlight() {
     }
     CloseSelf();
     AdControl::Instance().ShowNewInsertADWithouEvaluate("");
-    auto overlay = GameFrameEntry::GetModule<UIModule>().Show<TransitionUI>();
+    auto overlay = UtilityHelper::UIModule().Show<TransitionUI>();
     if (!overlay) {
         ShowNextMilestone();
         return;

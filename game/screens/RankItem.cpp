@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/features/rank/RankControl.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/utility/UtilityConst.h"
 #include "game/widgets/AtlasExtension.h"
 
 namespace Proj_vemt::UI::MainMenu {
@@ -54,13 +55,13 @@ void RankItem::ShowData() {
 
 void RankItem::ShowPicture(const std::string& sprite) {
     if (!imgCountry) return;
-    AtlasExtension::SetSpriteNew(imgCountry, sprite, Atlas, true);
+    AtlasExtension::SetSpriteNew(imgCountry, sprite, UtilityConst::HEAD, true);
     const float scale = RankControl::I().isUseCountryFlg ? flagScale : headScale;
     imgCountry->transform()->setLocalScale({scale, scale, 1.0f});
 }
 
 void RankItem::ShowPlayerHead(const std::string& headName) {
-    if (imgCountry) AtlasExtension::SetSpriteNew(imgCountry, headName, Atlas, false);
+    if (imgCountry) AtlasExtension::SetSpriteNew(imgCountry, headName, UtilityConst::HEAD, false);
 }
 
 void RankItem::Recycle() {

@@ -19,8 +19,6 @@ namespace Proj_vemt::UI::MainMenu {
 class RankItem : public Framework::BaseItem {
     VEMT_UI_CLASS("Proj_vemt.UI.MainMenu", RankItem)
 
-    static constexpr const char* Atlas = "HeadAndFrame";
-
     // ---- rows (in slot order) ------------------------------------------------------
     virtual void ShowData();
     void SetData(std::optional<RankItemData> entry, bool player);

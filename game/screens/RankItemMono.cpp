@@ -5,7 +5,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/tween/UITweens.h"
-#include "game/widgets/UtilityWays.h"
+#include "game/utility/UtilityWays.h"
 
 namespace Proj_vemt::UI::MainMenu {
 

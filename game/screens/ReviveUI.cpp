@@ -18,6 +18,7 @@
 #include "game/screens/ScreenVisibility.h"
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
+#include "game/utility/UtilityHelper.h"
 #include "sdk/ads/UIVideoBtn.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -116,7 +117,7 @@ void ReviveUI::GiveUp() {
     CloseSelf();
     LevelControl::I().LevelGiveUp();
     if (!LevelControl::I().IsFailed()) return; // the targets were met after all: the pass shows
-    auto& module = GameFrameEntry::GetModule<UIModule>();
+    auto& module = UtilityHelper::UIModule();
     if (mode == 0) {
         AdControl::Instance().ShowNewInsertAD("");
         module.Show<FailUI>();

@@ -18,6 +18,8 @@
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/utility/UtilityConst.h"
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/AtlasExtension.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/FunctionButton.h"
@@ -36,7 +38,6 @@ using Framework::MsgDispatcher;
 using Framework::UIExtension;
 
 namespace {
-constexpr const char* skinAtlas = "HeadAndFrame";
 
 MsgDispatcher::EventHandler NameHandler(SettingUI* screen, void (SettingUI::*handler)(const Framework::EventArgs*)) {
     return MsgDispatcher::EventHandler(screen, handler);
@@ -101,7 +102,7 @@ void SettingUI::SetUp() {
     if (auto* info = ZelSDK::AppInfoManager::Instance())
         info->GetOnlineOsCountryCode_Override([](const std::string& code) {
             // The answer may come after the panel closed: write into the one open now.
-            auto open = Framework::GameFrameEntry::GetModule<Framework::UIModule>().GetUI<SettingUI>();
+            auto open = UtilityHelper::UIModule().GetUI<SettingUI>();
             if (!open || !open->txt_area) return;
             std::string upper = code;
             std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -110,7 +111,7 @@ void SettingUI::SetUp() {
     if (auto* head = Get<Kelvo::Button>("btn_head"))
         UIExtension::AddClick(head, [] {
             Click();
-            Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open("Proj_vemt.UI.MainMenu", "NewSkinUI");
+            UtilityHelper::UIModule().Open("Proj_vemt.UI.MainMenu", "NewSkinUI");
         });
     PanelPop::In(root);
     MsgDispatcher::AddEventListener(GlobalEventType::UserNameChange, NameHandler(this, &SettingUI::OnUserNameChange));
@@ -204,8 +205,8 @@ void SettingUI::ShowName() { ScreenText::Set(txt_playerName, UserInfoControl::I(
 
 void SettingUI::ShowSkins() {
     NewSkinUIControl& skins = NewSkinUIControl::I();
-    AtlasExtension::SetSpriteNew(img_head, skins.Heads().curSkinName(), skinAtlas, false);
-    AtlasExtension::SetSpriteNew(img_headFrame, skins.Frames().curSkinName(), skinAtlas, false);
+    AtlasExtension::SetSpriteNew(img_head, skins.Heads().curSkinName(), UtilityConst::HEAD, false);
+    AtlasExtension::SetSpriteNew(img_headFrame, skins.Frames().curSkinName(), UtilityConst::HEAD, false);
 }
 
 void SettingUI::OnUserNameChange(const Framework::EventArgs*) { ShowName(); }

@@ -13,6 +13,7 @@
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenText.h"
 #include "game/screens/ScreenVisibility.h"
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -99,7 +100,7 @@ void SignInItem::OnClaim() {
     AdControl::Instance().ReportSignin(dayNum);
     RefreshUI();
     // A day the reward table lacks is still claimed, so the week can end.
-    if (rewardId != 0) Framework::GameFrameEntry::GetModule<Framework::UIModule>().Show<RewardUI>({Framework::AnyValue(rewardId)});
+    if (rewardId != 0) UtilityHelper::UIModule().Show<RewardUI>({Framework::AnyValue(rewardId)});
 }
 
 void SignInItem::Dispose() {

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/tween/UITweens.h"
 #include "game/screens/ScreenArt.h"
+#include "game/utility/UtilityHelper.h"
 #include "ui/framework/ModuleLifeQueues.h"
 #include "ui/framework/UIModule.h"
 
@@ -48,7 +49,7 @@ void TipUI::ShowTip(std::string text, std::function<void()> onClosed) {
 }
 
 void TipUI::ShowNext() {
-    auto& module = GameFrameEntry::GetModule<UIModule>();
+    auto& module = UtilityHelper::UIModule();
     if (Pending().empty() || module.GetUI<TipUI>()) return;
     PendingTip next = std::move(Pending().front());
     Pending().pop_front();

@@ -50,11 +50,17 @@ void FlyCoinAnima::StartFlyCoin() {
         const float radians = angle(random) * std::numbers::pi_v<float> / 180.0f;
         const float seconds = duration(random);
         const glm::vec3 burst = coin->position() + glm::vec3(std::cos(radians), std::sin(radians), 0.0f);
-        Kelvo::ObjectRef<Kelvo::Transform> handle(coin);
+        Kelvo::ObjectRef<Kelvo::RectTransform> handle(rect);
         auto path = Kelvo::Tween::Path(
-            [handle] { return handle ? handle->position() : glm::vec3(0.0f); },
+            [handle] { return handle ? handle->transform()->position() : glm::vec3(0.0f); },
             [handle](glm::vec3 p) {
-                if (handle) handle->setPosition(p);
+                if (!handle) return;
+                // The rectangle drives the local position: move its anchored
+                // position with it, or the next layout pass snaps the coin back.
+                Kelvo::Transform* at = handle->transform();
+                const glm::vec3 before = at->localPosition();
+                at->setPosition(p);
+                handle->setAnchoredPosition(handle->anchoredPosition() + glm::vec2(at->localPosition() - before));
             },
             {burst, target}, seconds);
         flySeq->Insert(0.0f, path);

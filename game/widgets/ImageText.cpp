@@ -124,9 +124,19 @@ void ImageText::Rebuild() {
     MeasureLinks(info.vertices);
     std::vector<Kelvo::UIVertex> placed = info.vertices;
     PlaceImages(placed);
-    for (std::size_t i = 0; i < m_ImageInfos.size() && i < m_ImagesPool.size(); ++i)
-        if (Kelvo::Image* image = m_ImagesPool[i].get(); image && m_ImageInfos[i].startIndex >= 0)
-            image->transform()->setLocalPosition(m_ImageInfos[i].pos);
+    // Anchored on the text's pivot, where the mesh has its origin: the
+    // layout keeps the picture there when it solves the rectangles again.
+    const glm::vec2 origin = rectTransform() ? rectTransform()->pivot() : glm::vec2(0.5f);
+    for (std::size_t i = 0; i < m_ImageInfos.size() && i < m_ImagesPool.size(); ++i) {
+        Kelvo::Image* image = m_ImagesPool[i].get();
+        const QuadImageInfo& picture = m_ImageInfos[i];
+        if (!image || picture.startIndex < 0) continue;
+        Kelvo::RectTransform* rect = image->rectTransform();
+        rect->setAnchorMin(origin);
+        rect->setAnchorMax(origin);
+        rect->setAnchoredPosition(picture.pos);
+        rect->setSizeDelta(glm::vec2(picture.drawnSize));
+    }
 }
 
 void ImageText::LateUpdate() {
@@ -202,6 +212,7 @@ void ImageText::PlaceImages(std::vector<Kelvo::UIVertex>& vertices) {
             v.position = anchor;
         }
         info.pos = {(lo + hi) * 0.5f, 0};
+        info.drawnSize = hi.y - lo.y;
     }
 }
 

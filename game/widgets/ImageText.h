@@ -48,6 +48,7 @@ public:
         std::string imgPath;
         int size = 0;
         glm::vec3 pos{0};
+        float drawnSize = 0; // the placeholder as laid out: best fit shrinks it
     };
     using StringSpriteDictionary = std::map<std::string, std::shared_ptr<Kelvo::Sprite>>;
 

@@ -1,3 +1,4 @@
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/MLangImage.h"
 
 #include "app/framework/log/CLog.h"
@@ -11,7 +12,7 @@ namespace Proj_vemt {
 KELVO_REGISTER_COMPONENT_AS(MLangImage, "MLangImage")
 
 const std::vector<std::string>* MLangImage::ImageData() const {
-    return Framework::GameFrameEntry::GetModule<Framework::LangModule>().GetImageData(key);
+    return UtilityHelper::LangModule().GetImageData(key);
 }
 
 Kelvo::Image* MLangImage::Target() {

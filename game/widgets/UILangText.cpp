@@ -1,3 +1,4 @@
+#include "game/utility/UtilityHelper.h"
 #include "game/widgets/UILangText.h"
 
 #include "app/framework/module/GameFrameEntry.h"
@@ -8,7 +9,7 @@ namespace Proj_vemt {
 KELVO_REGISTER_COMPONENT_AS(UILangText, "UILangText")
 
 std::string UILangText::Lookup(const std::string& key) const {
-    return Framework::GameFrameEntry::GetModule<Framework::LangModule>().Get(key);
+    return UtilityHelper::LangModule().Get(key);
 }
 
 } // namespace Proj_vemt

@@ -10,6 +10,7 @@ that asks for tracking, the button that takes the reward and the note.
 import json
 
 from challenge_templates import OUT, WHITE, button, frame, label, node, outlets, rect, screen, sprite, text
+import text_effects  # noqa: E402  (on the path challenge_templates sets: the shared title and button effects)
 
 
 def offer():
@@ -44,7 +45,9 @@ def entry():
 
 def main():
     path = OUT / "IDFAUI.prefab"
-    path.write_text(json.dumps(offer(), indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    panel = offer()
+    text_effects.apply(panel)
+    path.write_text(json.dumps(panel, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
     print("wrote", path)
     home_path = OUT / "HomeUI.prefab"
     home = json.loads(home_path.read_text(encoding="utf-8"))
@@ -52,6 +55,7 @@ def main():
     infos = home["components"][1]["fields"]["outletInfos"]
     if not any(info["Name"] == "btn_idfa" for info in infos):
         infos.append({"Name": "btn_idfa", "ComponentType": "Button", "Object": "btn_idfa"})
+    text_effects.apply(home)
     home_path.write_text(json.dumps(home, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
     print("wrote", home_path)
 

@@ -12,7 +12,7 @@ panels.py).
 import pathlib
 import sys
 
-from panels import BLUE_EDGE, GREEN_EDGE, OUTLINE, PINK_EDGE, WHITE, button, image, node, outlets, pic, text, write
+from panels import BLUE_EDGE, GREEN_EDGE, OUTLINE, PINK_EDGE, WHITE, button, hidden, image, node, outlets, pic, text, write
 from text_effects import font_outline
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "screengen"))
@@ -171,7 +171,9 @@ def game_settle_ui():
                     {"type": "UIVideoBtn", "fields": {"videoID": 1}}])]),
         button("btnNext", "btn_blue", (220, 84), (0, -540), [
             text("txt", (200, 60), (0, 2), "Claim", 34, key="SettleUI_Get", edge=BLUE_EDGE)]),
-        node("objFlyStars", (10, 10), (-150, 440)),
+        # The stars that fly to the player's score, on the star icon until then.
+        hidden(node("objFlyStars", (10, 10), (-220, 440),
+                    [pic("star%d" % i, "SettleUI", "star", (48, 48)) for i in range(5)])),
     ])
     return {"name": "GameSettleUI",
             "components": [node("", (0, 0), stretch=True)["components"][0], outlets(entries)],

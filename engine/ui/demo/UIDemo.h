@@ -1,8 +1,9 @@
 #pragma once
 // Kelvo::UIDemo — the UI showcase: a camera that clears the screen, an event
-// system, and the demo screen template instantiated at the root. The game
-// executable shows it with --demo-ui.
+// system, and the demo screen templates instantiated at the root as pages
+// (Tab turns them). The game executable shows it with --demo-ui.
 #include <filesystem>
+#include <vector>
 
 namespace Kelvo {
 
@@ -10,10 +11,15 @@ class SceneObject;
 
 class UIDemo {
 public:
-    // The demo template shipped with the sources.
+    // The demo template shipped with the sources: the engine's widgets.
     static std::filesystem::path DefaultTemplatePath();
-    // Builds the scene; null (logged) when the template cannot be read.
+    // Its pages: the engine's widgets, then the game's.
+    static std::vector<std::filesystem::path> DefaultPages();
+    // Builds the scene with one page; null (logged) when the template cannot be read.
     static SceneObject* Build(const std::filesystem::path& templatePath);
+    // Builds the scene with every page, the first shown; false (logged) when
+    // a template cannot be read.
+    static bool BuildPages(const std::vector<std::filesystem::path>& templatePaths);
 };
 
 } // namespace Kelvo

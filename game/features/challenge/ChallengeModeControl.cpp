@@ -11,6 +11,7 @@
 #include "game/config/GameEventType.h"
 #include "game/features/DebugKeys.h"
 #include "game/level/LevelControl.h"
+#include "game/utility/UtilityHelper.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "ui/framework/UIModule.h"
 
@@ -164,7 +165,7 @@ void ChallengeModeControl::OnInit() {
     day_.reset();
     if (!openScreen)
         openScreen = [](const std::string& uiName, const Framework::EventArgs& args) {
-            Framework::GameFrameEntry::GetModule<Framework::UIModule>().Open(screenNameSpace, uiName, args);
+            UtilityHelper::UIModule().Open(screenNameSpace, uiName, args);
         };
     ChallengeUnlock();
     CheckDay();

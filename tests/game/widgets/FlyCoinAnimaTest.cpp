@@ -68,6 +68,23 @@ TEST_F(FlyCoinAnimaTest, CoinsFlyThenRestAtTheirPlaceAndSizeAndTheGroupHides) {
     EXPECT_EQ(Anchored(3), glm::vec2(99, 99));
 }
 
+// The layout solves the rectangles again while the coins fly (a list
+// scrolls, a panel resizes): the coins stay on their way, nearer the target
+// than where they rest.
+TEST_F(FlyCoinAnimaTest, CoinsKeepFlyingWhenTheLayoutIsSolvedAgain) {
+    const glm::vec3 target(200, 120, 0);
+    FlyCoinAnima fly(group, target, nullptr, nullptr);
+    fly.minFlyTime = fly.maxFlyTime = 1.0f;
+    const glm::vec3 rest = coins[2]->transform()->position();
+    fly.StartFlyCoin();
+    Seconds(0.5);
+    group->GetComponent<Kelvo::RectTransform>()->Solve();
+    const glm::vec3 now = coins[2]->transform()->position();
+    EXPECT_LT(glm::distance(now, target), glm::distance(rest, target) * 0.7f);
+    Seconds(0.6);
+    EXPECT_EQ(Anchored(2), glm::vec2(0, 0));
+}
+
 TEST_F(FlyCoinAnimaTest, AKilledFlightCallsNothingAndTheNextRestoresTheFirstSizes) {
     int completed = 0;
     FlyCoinAnima fly(group, glm::vec3(5, 5, 0), nullptr, [&] { ++completed; });

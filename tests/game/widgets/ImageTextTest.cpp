@@ -63,6 +63,49 @@ TEST_F(ImageTextTest, APictureCoversItsPlaceholderGlyph) {
     }
 }
 
+// The coin of "<coin> +25" keeps its own place once the layout solves the
+// rectangles again, and shrinks with the text: clear of the "+" and inside
+// the text's box.
+TEST_F(ImageTextTest, APictureStaysClearOfTheGlyphsBesideIt) {
+    struct Case {
+        const char* name;
+        int fontSize;
+        bool bestFit;
+        glm::vec2 box;
+    };
+    const Case cases[] = {
+        {"at its font size", 40, false, {400, 70}},
+        {"shrunk by best fit", 40, true, {120, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label->rectTransform()->setSizeDelta(c.box);
+        label->fontSize = c.fontSize;
+        label->alignment = Kelvo::TextAnchor::MiddleCenter;
+        label->resizeTextForBestFit = c.bestFit;
+        label->resizeTextMinSize = 10;
+        label->resizeTextMaxSize = c.fontSize;
+        Show(ImageText::GetImageText("coin", 56) + " +25");
+        canvas->GetComponent<Kelvo::RectTransform>()->Solve(); // the layout settles again
+        ASSERT_EQ(label->Images().size(), 1u);
+        Kelvo::Image* image = label->ImagesPool()[0].get();
+        ASSERT_TRUE(image);
+        const glm::vec2 centre = image->transform()->localPosition();
+        const glm::vec2 half = image->rectTransform()->sizeDelta() * 0.5f;
+        const auto& mesh = label->mesh();
+        const std::size_t plus = label->DisplayText().find('+');
+        float plusLeft = 1e9f;
+        for (const Kelvo::TextCharacterInfo& ch : label->cachedTextInfo().characters) {
+            if (ch.sourceIndex != plus || ch.vertexIndex < 0) continue;
+            for (int i = ch.vertexIndex; i < ch.vertexIndex + 6; ++i)
+                plusLeft = std::min(plusLeft, mesh[static_cast<std::size_t>(i)].position.x);
+        }
+        ASSERT_LT(plusLeft, 1e9f);
+        EXPECT_LE(centre.x + half.x, plusLeft);
+        EXPECT_LE(2 * half.y, c.box.y + 0.5f);
+    }
+}
+
 TEST_F(ImageTextTest, PooledImagesFollowThePicturesAndAreHiddenNotDestroyed) {
     Show("<quad img=coin size=10/>"); // no width and height: not a picture
     EXPECT_TRUE(label->Images().empty());

@@ -1,10 +1,22 @@
-#include "game/widgets/UtilityWays.h"
+#include "game/utility/UtilityWays.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/tween/UITweens.h"
+#include "sdk/bridge/SDKToolManager.h"
 
 namespace UtilityMono {
+
+std::int64_t UtilityWays::GetCurTimeSpan(bool useServerTime) {
+    if (useServerTime)
+        if (ZelSDK::SDKToolManager* tools = ZelSDK::SDKToolManager::Instance())
+            if (const std::int64_t server = tools->GetServerTimeByServerTimeZone(); server > 0) return server;
+    return Framework::TimeHelper::ToTimestampLong(Framework::TimeHelper::Now());
+}
+
+Framework::LocalDateTime UtilityWays::GetCurDataTime(bool useServerTime) {
+    return Framework::TimeHelper::ToDateTimeMs(GetCurTimeSpan(useServerTime));
+}
 
 void UtilityWays::UI_scaleShow(Kelvo::SceneObject* obj, std::function<void()> onComplete, bool useTimeScale) {
     KillTween(scaleTween);

@@ -1,0 +1,19 @@
+#include "game/screens/leftovers/TestDataManager.h"
+
+#include "app/framework/log/CLog.h"
+
+namespace GanmeName {
+
+void TestDataManager::OnInit() {
+    Framework::CLog::Log("TestDataManager->OnInit");
+    Framework::CLog::Log("str:" + ReadLocalData());
+}
+
+void TestDataManager::OnSave() {
+    Framework::CLog::Log("TestDataManager->OnSave");
+    SaveLocalData(str);
+}
+
+void TestDataManager::OnRelease() { Framework::CLog::Log("TestDataManager->OnRelease"); }
+
+} // namespace GanmeName

@@ -1,0 +1,29 @@
+#pragma once
+// UtilityHelper — short ways to the UI and language modules, and the reset
+// of a scene object placed under a new parent.
+//
+// The modules are looked up at each call: the registry may shut a module
+// down and make it again (a restart, the tests), and a reference kept
+// across that would dangle.
+#include "app/framework/module/GameFrameEntry.h"
+#include "ui/framework/UIModule.h"
+#include "ui/lang/LangModule.h"
+
+namespace Kelvo {
+class SceneObject;
+class Transform;
+} // namespace Kelvo
+
+namespace Proj_vemt {
+
+class UtilityHelper {
+public:
+    static Framework::UIModule& UIModule() { return Framework::GameFrameEntry::GetModule<Framework::UIModule>(); }
+    static Framework::LangModule& LangModule() {
+        return Framework::GameFrameEntry::GetModule<Framework::LangModule>();
+    }
+    // obj under parent at the parent's origin: no offset, no turn, scale 1.
+    static void SceneObjectInitSetV(Kelvo::SceneObject* obj, Kelvo::Transform* parent);
+};
+
+} // namespace Proj_vemt
