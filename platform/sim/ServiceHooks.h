@@ -13,4 +13,9 @@ struct ServiceHooks {
     std::function<void(const std::string& method, const std::string& text)> answer;
 };
 
+// The text argument at index; empty when the call has fewer.
+inline std::string ArgText(const JavaArgs& args, size_t index) {
+    return index < args.size() ? JavaAs<std::string>(args[index]) : std::string();
+}
+
 } // namespace Platform

@@ -13,10 +13,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Text(const JavaArgs& args, size_t index) {
-    return index < args.size() ? JavaAs<std::string>(args[index]) : std::string();
-}
-
 } // namespace
 
 SimulatedContentCheck::SimulatedContentCheck(ServiceHooks hooks) : hooks_(std::move(hooks)) {}
@@ -57,14 +53,14 @@ std::string SimulatedContentCheck::Masked(const std::string& text) const {
 }
 
 void SimulatedContentCheck::RegisterAll() {
-    hooks_.serve("checkSensitiveWord", [this](const JavaArgs& args) { return JavaValue{Masked(Text(args, 0))}; });
+    hooks_.serve("checkSensitiveWord", [this](const JavaArgs& args) { return JavaValue{Masked(ArgText(args, 0))}; });
     hooks_.serve("checkThirdSensitiveInfoStatic", [this](const JavaArgs& args) {
         const nlohmann::json response = {
             {"code", serviceCode},
             {"msg", serviceCode == "200" ? "ok" : "service error"},
-            {"data", {{"riskDescription", IsClean(Text(args, 1)) ? "" : "sensitive words"},
+            {"data", {{"riskDescription", IsClean(ArgText(args, 1)) ? "" : "sensitive words"},
                       {"requestId", std::to_string(++requests_)},
-                      {"levelFlag", IsClean(Text(args, 1))}}}};
+                      {"levelFlag", IsClean(ArgText(args, 1))}}}};
         hooks_.answer("checkThirdSensitiveInfoCallback", nlohmann::json{{"result", response.dump()}}.dump());
         return JavaValue{};
     });

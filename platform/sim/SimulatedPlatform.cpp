@@ -111,6 +111,10 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     redeem_->Configure(settings);
     contentCheck_ = std::make_unique<SimulatedContentCheck>(hooks);
     contentCheck_->Configure(settings);
+    notifications_ = std::make_unique<SimulatedNotifications>(hooks);
+    notifications_->Configure(settings);
+    camera_ = std::make_unique<SimulatedCamera>(hooks);
+    camera_->Configure(settings);
 }
 
 SimulatedPlatform::~SimulatedPlatform() = default;
@@ -181,6 +185,8 @@ void SimulatedPlatform::RegisterAll() {
     store_->RegisterAll();
     redeem_->RegisterAll();
     contentCheck_->RegisterAll();
+    notifications_->RegisterAll();
+    camera_->RegisterAll();
 }
 
 // ---- app information -------------------------------------------------------------------
@@ -279,12 +285,10 @@ void SimulatedPlatform::ServeTools() {
              "createQRcodeSyncStatic", "createQRcodeAsyncStatic", "showUnionGameStatic",
              "goUnionGameHomeStatic", "getGameHomePageEngineStatic", "getPreviousVersion", "getShiLingTiShiStatic",
              "setAppDebugStatic", "getAppDebugStatic", "canShowOppoGameCenterStatic", "openOppoGameCenterStatic",
-             "getKeyboardHeightStatic", "getPhotoCameraAuthorizationStateStatic",
-             "showPhotoCameraAuthorizationStatic", "gameShowDelayNotify", "gameClearLocalNotify", "gameGetNotificationOpenState",
-             "getGlobeIntent", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
+             "getKeyboardHeightStatic", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
              "checkCanOpenAppStatic",
              "openJumpAppActionStatic", "setForbiddenBackPressStatic", "fileSelectorStatic",
-             "isCurrentVersionOnlineParam", "startSettingStatic", "isShowMoreSettingStatic", "setGlobeIntent",
+             "isCurrentVersionOnlineParam", "startSettingStatic", "isShowMoreSettingStatic",
              "gameGetDevicePerformanceScore", "gameGetDevicePerformanceJson"});
 }
 

@@ -10,7 +10,9 @@
 #include "platform/sim/IPlatformOverlay.h"
 #include "platform/sim/PlatformInstall.h"
 #include "platform/sim/PlatformState.h"
+#include "platform/sim/SimulatedCamera.h"
 #include "platform/sim/SimulatedContentCheck.h"
+#include "platform/sim/SimulatedNotifications.h"
 #include "platform/sim/SimulatedRedeem.h"
 #include "platform/sim/SimulatedStore.h"
 
@@ -62,6 +64,8 @@ public:
     SimulatedStore& store() { return *store_; }
     SimulatedRedeem& redeem() { return *redeem_; }
     SimulatedContentCheck& contentCheck() { return *contentCheck_; }
+    SimulatedNotifications& notifications() { return *notifications_; }
+    SimulatedCamera& camera() { return *camera_; }
 
     // ---- what the phone does by itself ---------------------------------------------
     // The video inventory changed: updates the state and tells the ads manager.
@@ -107,6 +111,8 @@ private:
     std::unique_ptr<SimulatedStore> store_;
     std::unique_ptr<SimulatedRedeem> redeem_;
     std::unique_ptr<SimulatedContentCheck> contentCheck_;
+    std::unique_ptr<SimulatedNotifications> notifications_;
+    std::unique_ptr<SimulatedCamera> camera_;
     std::vector<Call> calls_;
     std::vector<AnalyticsEvent> events_;
     std::string clipboard_;

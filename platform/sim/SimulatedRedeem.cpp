@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace Platform {
-namespace {
-
-std::string Text(const JavaArgs& args, size_t index) {
-    return index < args.size() ? JavaAs<std::string>(args[index]) : std::string();
-}
-
-} // namespace
 
 SimulatedRedeem::SimulatedRedeem(ServiceHooks hooks) : hooks_(std::move(hooks)) {}
 
@@ -52,7 +45,7 @@ void SimulatedRedeem::RegisterAll() {
         return JavaValue{};
     });
     hooks_.serve("redeemGetCodeStatic", [this](const JavaArgs& args) {
-        const Activity* activity = FindActivity(Text(args, 0));
+        const Activity* activity = FindActivity(ArgText(args, 0));
         if (!activity) {
             Reply("redeemGetCodeCallback", 0, "no such activity");
             return JavaValue{};
@@ -63,14 +56,14 @@ void SimulatedRedeem::RegisterAll() {
         return JavaValue{};
     });
     hooks_.serve("redeemVerifyCodeStatic", [this](const JavaArgs& args) {
-        const auto found = codes.find(Text(args, 0));
+        const auto found = codes.find(ArgText(args, 0));
         if (found == codes.end()) Reply("redeemVerifyCodeCallback", 0, "invalid code");
         else Reply("redeemVerifyCodeCallback", 1, found->second.dump());
         return JavaValue{};
     });
     hooks_.serve("redeemOffCodeStatic", [this](const JavaArgs& args) {
-        const auto found = codes.find(Text(args, 1));
-        const bool known = found != codes.end() && std::to_string(found->second.value("id", 0)) == Text(args, 0);
+        const auto found = codes.find(ArgText(args, 1));
+        const bool known = found != codes.end() && std::to_string(found->second.value("id", 0)) == ArgText(args, 0);
         if (!known) Reply("redeemOffCodeCallback", 0, "invalid code");
         else if (found->second.value("status", 0) == 1) Reply("redeemOffCodeCallback", 0, "code already used");
         else {

@@ -55,6 +55,7 @@ void SDKToolManager::Awake() {
     m_gameInfoReadOver = false;
     redeem_.RegisterAnswers(*this);
     sensitive_.RegisterAnswers(*this);
+    camera_.RegisterAnswers(*this);
 }
 
 void SDKToolManager::Start() {

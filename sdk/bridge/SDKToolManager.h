@@ -6,13 +6,16 @@
 //
 // The CDN and domain choice lives in SDKToolManagerCdn.cpp, the game
 // information table and asset packs in SDKToolManagerGameInfo.cpp; redeem
-// codes and the sensitive-content check are members of their own.
+// codes, the sensitive-content check, notifications and the camera
+// permission are members of their own.
 //
 // Contents: state | core operations | test mode | CDN and domains |
-//           game information and asset packs | redeem codes and sensitive
-//           content | answers.
+//           game information and asset packs | redeem codes, sensitive
+//           content, notifications and camera | answers.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "sdk/bridge/camera/CameraPermission.h"
+#include "sdk/bridge/notify/LocalNotifications.h"
 #include "sdk/bridge/redeem/RedeemCodes.h"
 #include "sdk/bridge/sensitive/SensitiveContent.h"
 
@@ -183,12 +186,14 @@ public:
     void RemoveDownloadGoogleAssetProgressEvent(int id);
     bool IsDownloading(const std::string& GameName) const { return downingGameAssets.count(GameName) > 0; }
 
-    // ---- redeem codes and sensitive content ----------------------------------------------------
+    // ---- redeem codes, sensitive content, notifications and camera -------------------------------
     using CheckSensitiveReult = ZelSDK::CheckSensitiveReult;
     using SensitiveCheckResponse = ZelSDK::SensitiveCheckResponse;
     using SensitiveCheckData = ZelSDK::SensitiveCheckData;
     RedeemCodes& redeem() { return redeem_; }
     SensitiveContent& sensitive() { return sensitive_; }
+    LocalNotifications& notify() { return notify_; }
+    CameraPermission& camera() { return camera_; }
 
     // ---- platform answers ------------------------------------------------------------------------
     void checkTestModeCallback(const std::string& data);
@@ -219,6 +224,8 @@ private:
 
     RedeemCodes redeem_;
     SensitiveContent sensitive_;
+    LocalNotifications notify_{[this] { return IsAllowedUserNotificationStatic(); }};
+    CameraPermission camera_;
 };
 
 } // namespace ZelSDK
