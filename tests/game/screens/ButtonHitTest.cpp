@@ -5,6 +5,7 @@
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
@@ -34,6 +35,10 @@ protected:
         ScreenRig::SetUp();
         Kelvo::Screen::SetSize(GetParam().width, GetParam().height);
         PlayWithGold(3);
+        // The game lays its canvases out for the screen at every drawn frame;
+        // the rig draws none, so without this the first screen was laid out
+        // for the old size.
+        Kelvo::Canvas::ForceUpdateCanvases();
     }
     void TearDown() override {
         Kelvo::Screen::SetSize(ScreenTesting::kWidth, ScreenTesting::kHeight);
@@ -78,6 +83,10 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
             ADD_FAILURE() << name << " did not open";
             continue;
         }
+        // The rig's canvas follows the height: 1280 units tall, as wide as the screen's shape.
+        const Kelvo::Rect canvas = canvasObject->GetComponent<Kelvo::RectTransform>()->rect();
+        EXPECT_NEAR(canvas.height, ScreenTesting::kHeight, 1);
+        EXPECT_NEAR(canvas.width, ScreenTesting::kHeight * GetParam().width / GetParam().height, 1);
         for (const std::string& miss : UnreachableControls(*screen)) ADD_FAILURE() << miss;
         ui->CloseAllNow();
         Frames(2);
