@@ -34,6 +34,8 @@ verdicts=$(awk '
   /<\/testcase>/ { if (failed) print ((tracer && passed) ? "retry" : "fail"), name }
 ' "$junit")
 if [ -z "$verdicts" ] || grep -q '^fail ' <<<"$verdicts"; then exit 1; fi
-retry=$(sed 's/^retry //' <<<"$verdicts" | paste -sd'|')
-echo "LeakSanitizer's tracer crashed after these tests passed; running them again: $retry"
-run_tests -R "^($retry)\$"
+echo "LeakSanitizer's tracer crashed after these tests passed; running them again:"
+sed 's/^retry /  /' <<<"$verdicts"
+# Every failure is one of these, so ctest's own list of failures is the list to
+# run; test names hold regex characters ("GetParam() = 3") that -R would misread.
+run_tests --rerun-failed
