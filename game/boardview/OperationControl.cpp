@@ -140,14 +140,17 @@ void OperationControl::ShowOutlines(Kelvo::SceneObject* a, Kelvo::SceneObject* b
 }
 
 void OperationControl::PlaceDragged(ElementEntity& plate, glm::vec3 at) {
+    if (plate.element->isDouble && plate.element->canMove) {
+        // A waiting pair moves with its holder, the dragged half under the
+        // finger; the half keeps its place in the pair, so a drop that fails
+        // returns the pair whole.
+        Kelvo::Transform* pair = plate.transform()->parent();
+        pair->setPosition(at - (plate.transform()->position() - pair->position()));
+        return;
+    }
     plate.transform()->setPosition(at);
     if (!plate.element->isDouble) return;
-    if (plate.element->canMove) {
-        // A waiting pair moves with its holder, the dragged half under the finger.
-        plate.transform()->parent()->setPosition(at - plate.transform()->localPosition());
-    } else if (ElementEntity* other = OtherHalfOf(plate)) {
-        other->transform()->setPosition(at + moveOtherOffset);
-    }
+    if (ElementEntity* other = OtherHalfOf(plate)) other->transform()->setPosition(at + moveOtherOffset);
 }
 
 void OperationControl::ReturnDragged(ElementEntity& plate) {

@@ -275,15 +275,18 @@ bool PlaneControl::PutIn(const ElementPtr& element, Cell cell) {
     Kelvo::SceneObject* readyObject = waiting->second.get();
     readyPool.erase(waiting);
 
-    Stand(droppedEntity, cell);
+    // The bar goes with the pair onto the board: it moves to the first half
+    // before the halves move, so it keeps its place between them.
     if (other) {
-        Stand(otherEntity, cell + element->AdjacencyDic->pos);
-        // The bar stays with the pair on the board; the empty holder goes,
-        // detached at once so the ready check sees it gone.
         if (Kelvo::Transform* link = readyObject->transform()->Find("Link")) {
             ElementEntity* plate1 = droppedEntity->sceneObject()->name() == "Plate1" ? droppedEntity : otherEntity;
             link->SetParent(plate1->transform(), true);
         }
+    }
+    Stand(droppedEntity, cell);
+    if (other) {
+        Stand(otherEntity, cell + element->AdjacencyDic->pos);
+        // The empty holder goes, detached at once so the ready check sees it gone.
         readyObject->transform()->SetParent(nullptr);
         Kelvo::Object::Destroy(readyObject);
     }

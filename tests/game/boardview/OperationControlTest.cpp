@@ -130,7 +130,16 @@ TEST_F(OperationControlTest, ADoublePlateNeedsTwoEmptyCellsAndIsPlacedWhole) {
             HookTouch();
             Kelvo::Transform* pair = ReadyHolder(1)->GetChild(0);
             const glm::vec3 home = pair->localPosition();
-            Drag(ScreenOf(control->ReadyEntityOf(*first)->transform()->position()), FingerOver(c.drop));
+            Kelvo::Transform* dragged = control->ReadyEntityOf(*first)->transform();
+            Kelvo::Transform* follower = control->ReadyEntityOf(*first->OtherHalf())->transform();
+            const glm::vec3 draggedHome = dragged->localPosition();
+            const glm::vec3 apart = follower->position() - dragged->position();
+            Drag(ScreenOf(dragged->position()), FingerOver(c.drop), [&] {
+                // The pair floats whole under the finger.
+                const glm::vec3 held = follower->position() - dragged->position();
+                EXPECT_NEAR(glm::distance(held, apart), 0.0f, 0.01f) << "the other half follows";
+                EXPECT_NE(pair->localPosition(), home) << "the holder moves";
+            });
             EXPECT_EQ(control->board.GetElement(c.drop) == first.get(), c.placed);
             if (c.placed) {
                 EXPECT_EQ(control->board.GetElement(partner), first->OtherHalf());
@@ -138,10 +147,17 @@ TEST_F(OperationControlTest, ADoublePlateNeedsTwoEmptyCellsAndIsPlacedWhole) {
                           control->CellTransform(partner));
                 EXPECT_EQ(ReadyHolder(1)->childCount(), 0) << "the holder goes";
                 ASSERT_NE(control->EntityOf(first->uid), nullptr);
-                EXPECT_NE(control->EntityOf(first->uid)->transform()->Find("Link"), nullptr) << "the bar stays";
+                Kelvo::Transform* link = control->EntityOf(first->uid)->transform()->Find("Link");
+                ASSERT_NE(link, nullptr) << "the bar stays";
+                // Between the halves on the board, not where the pair waited.
+                const glm::vec3 middle = (control->CellTransform(c.drop)->position() +
+                                          control->CellTransform(partner)->position()) / 2.0f;
+                EXPECT_NEAR(link->position().x, middle.x, 0.01f);
+                EXPECT_NEAR(link->position().z, middle.z, 0.01f);
             } else {
                 EXPECT_TRUE(first->canMove);
                 EXPECT_EQ(pair->localPosition(), home) << "back to its holder";
+                EXPECT_EQ(dragged->localPosition(), draggedHome) << "the dragged half back in the pair";
             }
         }
     }
