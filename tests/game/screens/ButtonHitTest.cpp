@@ -7,7 +7,8 @@
 // --dev), so the developer-only controls are checked too. The screens that
 // need a running game are brought up the game's way: the store joins the SDK
 // before it starts and reads the packaged product table, the sign-in feature
-// counts its day on a set clock, and a level is under way with its HUD.
+// counts its day on a set clock, a level is under way with its HUD, and the
+// video buttons read their table, so the ad offers show.
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
@@ -15,6 +16,7 @@
 #include "app/boot/LaunchClock.h"
 #include "app/framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
+#include "resources/config/ConfigRead.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/core/Canvas.h"
@@ -32,12 +34,14 @@
 #include "game/screens/PaymentPromptUI.h"
 #include "game/screens/SignInActUI.h"
 #include "game/screens/StoreDebugUI.h"
+#include "sdk/ads/VideoBtnManager.h"
 #include "sdk/purchase/IapManager.h"
 #include "sdk/purchase/IapNewProcedureBase.h"
 #include "ui/widgets/EventListener.h"
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +66,9 @@ protected:
         // A set morning (--clock): the sign-in day is counted the same every run.
         Framework::LaunchClock::Install(*Framework::LaunchClock::Parse("2026-12-30T10:00"));
         ScreenRig::SetUp();
+        // The video buttons' table, read from the configuration as at the game's start.
+        Framework::SDK::VideoBtnManager::SetConfigSource(
+            [](const std::string& table) { return Framework::ConfigRead::LoadText(table, false, false); });
         Kelvo::Screen::SetSize(GetParam().width, GetParam().height);
         StartSignIn();
         StartStore();
@@ -72,6 +79,7 @@ protected:
         Kelvo::Canvas::ForceUpdateCanvases();
     }
     void TearDown() override {
+        Framework::SDK::VideoBtnManager::SetConfigSource(nullptr);
         Framework::GamePurchases::Stop();
         Proj_vemt::SignInActivityControl::I().OnDispose();
         Framework::DataManagerPool::Instance().OnRelease();
@@ -220,7 +228,15 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
         const Kelvo::Rect canvas = canvasObject->GetComponent<Kelvo::RectTransform>()->rect();
         EXPECT_NEAR(canvas.height, ScreenTesting::kHeight, 1);
         EXPECT_NEAR(canvas.width, ScreenTesting::kHeight * GetParam().width / GetParam().height, 1);
-        for (const std::string& miss : UnreachableControls(*screen)) ADD_FAILURE() << miss;
+        // Once the panel is in, and again past the buttons that come a moment
+        // later (give up, close) on the screens still open then.
+        std::set<std::string> missed;
+        for (const double later : {0.0, 1.7}) {
+            Seconds(later);
+            if (ui->GetUI(name) != screen || !screen->gameObject) break;
+            for (const std::string& miss : UnreachableControls(*screen)) missed.insert(miss);
+        }
+        for (const std::string& miss : missed) ADD_FAILURE() << miss;
         ui->CloseAllNow();
         Frames(2);
     }
