@@ -4,7 +4,8 @@
 // not by something drawn over it.
 //
 // The game runs as a test build (the phone reports a debug build, as with
-// --dev), so the developer-only controls are checked too. The screens that
+// --dev) on a phone that offers sharing and feedback, so the developer-only
+// controls and the settings' platform buttons are checked too. The screens that
 // need a running game are brought up the game's way: the store joins the SDK
 // before it starts and reads the packaged product table, the sign-in feature
 // counts its day on a set clock, a level is under way with its HUD, and the
@@ -12,6 +13,7 @@
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
+#include "app/boot/GameAccounts.h"
 #include "app/boot/GamePurchases.h"
 #include "app/boot/LaunchClock.h"
 #include "app/framework/time/TimeModule.h"
@@ -27,6 +29,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/features/SignInActivityControl.h"
+#include "game/features/challenge/ChallengeModeControl.h"
+#include "game/level/PropControl.h"
 #include "game/features/SignInActivityManager.h"
 #include "game/screens/ChooseUI.h"
 #include "game/screens/GMUI.h"
@@ -59,10 +63,11 @@ struct ScreenSize {
 class ButtonHitTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        platformSettings = {{"debug", true}};
-        // Before the SDK starts, as at the game's start: the purchase
-        // manager joins the SDK host only then.
+        platformSettings = {{"debug", true}, {"showShare", true}, {"showFeedback", true}};
+        // Before the SDK starts, as at the game's start: the purchase and
+        // account managers join the SDK host only then.
         Framework::GamePurchases::Install();
+        Framework::GameAccounts::Install();
         // A set morning (--clock): the sign-in day is counted the same every run.
         Framework::LaunchClock::Install(*Framework::LaunchClock::Parse("2026-12-30T10:00"));
         ScreenRig::SetUp();
@@ -79,6 +84,8 @@ protected:
         Kelvo::Canvas::ForceUpdateCanvases();
     }
     void TearDown() override {
+        Proj_vemt::ChallengeModeControl::I().OnDispose();
+        Proj_vemt::PropControl::I().OnDispose();
         Framework::SDK::VideoBtnManager::SetConfigSource(nullptr);
         Framework::GamePurchases::Stop();
         Proj_vemt::SignInActivityControl::I().OnDispose();
@@ -207,22 +214,13 @@ protected:
         return missed;
     }
 
-    // The current event system; a screen that loads a scene takes the old one with it.
-    static Kelvo::EventSystem& Events() {
-        if (!Kelvo::EventSystem::current())
-            Kelvo::SceneObject::Create("EventSystem")->AddComponent<Kelvo::EventSystem>();
-        return *Kelvo::EventSystem::current();
-    }
-};
-
-TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
-    for (const std::string& name : ScreenTesting::ScreenTemplates()) {
-        SCOPED_TRACE(name);
+    // Opens the screen and reports each control a press does not reach.
+    void CheckScreen(const std::string& name) {
         auto screen = OpenScreen(name);
         if (!screen) {
             ADD_FAILURE() << name << " did not open";
             ui->CloseAllNow();
-            continue;
+            return;
         }
         // The rig's canvas follows the height: 1280 units tall, as wide as the screen's shape.
         const Kelvo::Rect canvas = canvasObject->GetComponent<Kelvo::RectTransform>()->rect();
@@ -239,6 +237,48 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
         for (const std::string& miss : missed) ADD_FAILURE() << miss;
         ui->CloseAllNow();
         Frames(2);
+    }
+
+    // The current event system; a screen that loads a scene takes the old one with it.
+    static Kelvo::EventSystem& Events() {
+        if (!Kelvo::EventSystem::current())
+            Kelvo::SceneObject::Create("EventSystem")->AddComponent<Kelvo::EventSystem>();
+        return *Kelvo::EventSystem::current();
+    }
+};
+
+TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
+    for (const std::string& name : ScreenTesting::ScreenTemplates()) {
+        SCOPED_TRACE(name);
+        CheckScreen(name);
+    }
+    // Screens again in a state that swaps some of their controls for others.
+    struct Variant {
+        const char* screen;
+        const char* state;
+        std::function<void()> setUp;
+    };
+    const auto useUpTheDaysRuns = [] {
+        auto& challenge = Proj_vemt::ChallengeModeControl::I();
+        challenge.CheckDay();
+        while (challenge.HasRunsLeft()) {
+            challenge.ChallengeBegin();
+            challenge.ChallengeEnd();
+        }
+    };
+    const Variant variants[] = {
+        {"ChallengeBeginUI", "no runs left today: the video start", useUpTheDaysRuns},
+        {"ChallengeEndUI", "no runs left today: the video start", useUpTheDaysRuns},
+        {"GameMainUI", "no props left: the video props",
+         [] {
+             Proj_vemt::PropControl::I().SetMatchPropNum(0);
+             Proj_vemt::PropControl::I().SetResortPropNum(0);
+         }},
+    };
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(std::string(variant.screen) + ", " + variant.state);
+        variant.setUp();
+        CheckScreen(variant.screen);
     }
 }
 
