@@ -28,6 +28,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/config/ConfigMgr.h"
 #include "game/features/SignInActivityControl.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/level/PropControl.h"
@@ -261,10 +262,12 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
     const auto useUpTheDaysRuns = [] {
         auto& challenge = Proj_vemt::ChallengeModeControl::I();
         challenge.CheckDay();
-        while (challenge.HasRunsLeft()) {
+        const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
+        for (int run = 0; run < limit; ++run) {
             challenge.ChallengeBegin();
             challenge.ChallengeEnd();
         }
+        EXPECT_FALSE(challenge.HasRunsLeft());
     };
     const Variant variants[] = {
         {"ChallengeBeginUI", "no runs left today: the video start", useUpTheDaysRuns},
