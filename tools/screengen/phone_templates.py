@@ -13,6 +13,7 @@ import json
 import pathlib
 
 from challenge_templates import INK, WHITE, button, frame, label, node, outlets, rect, sprite, stretch, text
+import text_effects  # noqa: E402  (on the path challenge_templates sets)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "assets" / "UI"
 DARK = [0.2, 0.22, 0.3, 1]
@@ -201,6 +202,8 @@ def main():
                              ("Phone", update()),
                              ("Phone", ad_widget()), ("Phone", account()),
                              ("Evaluate", evaluate())):
+        if folder == "Evaluate":
+            text_effects.apply(template)  # the game's panel look; the phone's own screens stay plain
         path = ROOT / folder / (template["name"] + ".prefab")
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
