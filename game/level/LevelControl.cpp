@@ -96,7 +96,7 @@ bool LevelControl::Level_Start() {
     MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshTarget);
     AdControl::Instance().ReportStartLeve(CurLevel());
-    if (CurLevel() == 1 && !isGuideEnd && !isChallengeRun) Show(LevelScreens::GuideUI, {});
+    if (IsGuideRunning() && !isChallengeRun) Show(LevelScreens::GuideUI, {});
     return true;
 }
 
