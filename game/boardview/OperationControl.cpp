@@ -167,6 +167,8 @@ void OperationControl::ReturnDragged(ElementEntity& plate) {
 
 void OperationControl::TutorialStep() {
     if (!hooks.curLevel || hooks.curLevel() != 1) return;
+    // A challenge run started from level 1 is not the tutorial's board.
+    if (hooks.challengeRun && hooks.challengeRun()) return;
     if (isFirstOperate && !guideEndSent) {
         guideEndSent = true;
         if (hooks.guideEnd) hooks.guideEnd();

@@ -48,6 +48,7 @@ void LevelControl::AttachBoard(PlaneControl& board) {
     board.hooks.openRevive = [this] { OnBoardFull(); };
     OperationControl::I().hooks.curLevel = [this] { return CurLevel(); };
     OperationControl::I().hooks.guideEnd = [this] { isGuideEnd = true; };
+    OperationControl::I().hooks.challengeRun = [this] { return isChallengeRun; };
 }
 
 std::optional<ReadyPlateRule> LevelControl::GetReadyPlateRule() const {

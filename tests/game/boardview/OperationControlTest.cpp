@@ -321,6 +321,23 @@ TEST_F(OperationControlTest, LevelOneTutorialStepsOnTheFirstTwoReleases) {
     EXPECT_EQ(end.count(), 1) << "once";
 }
 
+TEST_F(OperationControlTest, AChallengeRunOnLevelOneTakesNoTutorialSteps) {
+    OpenLevelOne(1);
+    test::EventCount next(GlobalEventType::NextGuide);
+    test::EventCount end(GlobalEventType::EndGuide);
+    bool challenge = true;
+    OperationControl::I().hooks.challengeRun = [&] { return challenge; };
+    OperationControl::I().isFirstOperate = false;
+    OperationControl::I().guideEndSent = false;
+    DropReady(0, {1, 1});
+    DropReady(1, {3, 1});
+    EXPECT_EQ(next.count() + end.count(), 0);
+    challenge = false; // level 1 again: its tutorial goes on from its first step
+    DropReady(2, {2, 2});
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_EQ(end.count(), 0);
+}
+
 TEST_F(OperationControlTest, OperationsAreCountedOncePerLevelStart) {
     test::EventCount first(GlobalEventType::FirstOperate);
     OperationControl& touch = OperationControl::I();
