@@ -140,17 +140,18 @@ void OperationControl::ShowOutlines(Kelvo::SceneObject* a, Kelvo::SceneObject* b
 }
 
 void OperationControl::PlaceDragged(ElementEntity& plate, glm::vec3 at) {
+    Kelvo::Transform* dragged = plate.transform();
     if (plate.element->isDouble && plate.element->canMove) {
-        // A waiting pair moves with its holder, the dragged half under the
-        // finger; the half keeps its place in the pair, so a drop that fails
-        // returns the pair whole.
-        Kelvo::Transform* pair = plate.transform()->parent();
-        pair->setPosition(at - (plate.transform()->position() - pair->position()));
+        // A waiting pair moves whole with its holder, the dragged half under
+        // the finger. Only the holder moves: a half moved on its own would
+        // leave the pair apart, and the return to the holder would not mend it.
+        Kelvo::Transform* pair = dragged->parent();
+        pair->setPosition(at - (dragged->position() - pair->position()));
         return;
     }
-    plate.transform()->setPosition(at);
-    if (!plate.element->isDouble) return;
-    if (ElementEntity* other = OtherHalfOf(plate)) other->transform()->setPosition(at + moveOtherOffset);
+    dragged->setPosition(at);
+    if (ElementEntity* other = plate.element->isDouble ? OtherHalfOf(plate) : nullptr)
+        other->transform()->setPosition(at + moveOtherOffset);
 }
 
 void OperationControl::ReturnDragged(ElementEntity& plate) {
@@ -166,6 +167,8 @@ void OperationControl::ReturnDragged(ElementEntity& plate) {
 
 void OperationControl::TutorialStep() {
     if (!hooks.curLevel || hooks.curLevel() != 1) return;
+    // A challenge run started from level 1 is not the tutorial's board.
+    if (hooks.challengeRun && hooks.challengeRun()) return;
     if (isFirstOperate && !guideEndSent) {
         guideEndSent = true;
         if (hooks.guideEnd) hooks.guideEnd();

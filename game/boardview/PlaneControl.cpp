@@ -275,18 +275,20 @@ bool PlaneControl::PutIn(const ElementPtr& element, Cell cell) {
     Kelvo::SceneObject* readyObject = waiting->second.get();
     readyPool.erase(waiting);
 
-    // The bar goes with the pair onto the board: it moves to the first half
-    // before the halves move, so it keeps its place between them.
-    if (other) {
-        if (Kelvo::Transform* link = readyObject->transform()->Find("Link")) {
-            ElementEntity* plate1 = droppedEntity->sceneObject()->name() == "Plate1" ? droppedEntity : otherEntity;
-            link->SetParent(plate1->transform(), true);
-        }
-    }
     Stand(droppedEntity, cell);
     if (other) {
         Stand(otherEntity, cell + element->AdjacencyDic->pos);
-        // The empty holder goes, detached at once so the ready check sees it gone.
+        // The bar stays with the pair on the board; the empty holder goes,
+        // detached at once so the ready check sees it gone.
+        if (Kelvo::Transform* link = readyObject->transform()->Find("Link")) {
+            const bool droppedFirst = droppedEntity->sceneObject()->name() == "Plate1";
+            Kelvo::Transform* plate1 = (droppedFirst ? droppedEntity : otherEntity)->transform();
+            Kelvo::Transform* plate2 = (droppedFirst ? otherEntity : droppedEntity)->transform();
+            // Laid again between the halves where they stand: the pair was
+            // carried above the board, and the bar would stay up there.
+            link->SetParent(plate1, false);
+            FoodArt::LayLink(plate1, glm::vec3(0), plate1->InverseTransformPoint(plate2->position()));
+        }
         readyObject->transform()->SetParent(nullptr);
         Kelvo::Object::Destroy(readyObject);
     }
