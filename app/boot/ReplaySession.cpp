@@ -46,6 +46,7 @@ ReplaySession::~ReplaySession() {
 }
 
 int ReplaySession::ExitCode(int runCode) const {
+    if (player_) player_->Ended();
     if (!player_ || player_->passed()) return runCode;
     if (!player_->failed()) Kelvo::Log::Error("[Replay] FAILED: the run ended before the script did");
     return 1;

@@ -94,8 +94,12 @@ int main(int argc, char** argv) {
     // SDK bridge from the first frame on.
     Platform::SimulatedPlatform& phone = Platform::SimulatedPlatform::InstallDesktop(
         clockStart ? Framework::LaunchClock::Install(*clockStart) : std::function<std::int64_t()>{});
-    // `--account ID`: the phone is signed in to that platform account.
-    if (!server.account.empty()) phone.state().accountUserId = server.account;
+    // `--account ID`: the phone is signed in to that platform account, whatever
+    // its account menu was left at.
+    if (!server.account.empty()) {
+        phone.state().accountUserId = server.account;
+        phone.install().SetAccount(std::nullopt);
+    }
     phone.store()
         .SetPrompt(
         [](const Platform::PaymentRequest& request, std::function<void(bool)> answer) {

@@ -151,7 +151,7 @@ void FileCipher::ClearLocalData() {
     const GamePath& paths = GamePath::Instance();
     FileManager::Instance().DeletDir(paths.RootPath() + AppSetting::DodeZazuName());
     FileManager::Instance().DeletDir(paths.RootPath() + "UserData");
-    DataManagerPool::SetSaveDisabled(true);
+    DataManagerPool::DisableSavingForTheRun();
     CLog::GFDefaultLog("清空本地数据文件夹");
 }
 

@@ -34,6 +34,7 @@ void DataManagerPool::Declare(Declared declared) {
 
 void DataManagerPool::OnInit() {
     isSaveDisabled_ = false;
+    wipedThisRun_ = false;
     managers_.clear();
     if (IsAutoRegister) {
         for (const Declared& declared : catalog_) {
@@ -105,9 +106,11 @@ void DataManagerPool::SaveData() {
 }
 
 void DataManagerPool::OnRelease() {
-    isSaveDisabled_ = false;
+    // A save held off by a login still goes out; wiped data must not come back.
+    isSaveDisabled_ = wipedThisRun_;
     if (!savedAtQuit_) SaveData();
     savedAtQuit_ = false;
+    isSaveDisabled_ = wipedThisRun_ = false;
     for (Entry& entry : managers_) entry.manager->OnRelease();
     managers_.clear();
 }
@@ -115,6 +118,12 @@ void DataManagerPool::OnRelease() {
 void DataManagerPool::SetSaveDisabled(bool disabled) {
     CLog::Warning(disabled ? "禁用数据全局存储" : "激活数据全局存储");
     isSaveDisabled_ = disabled;
+    if (!disabled) wipedThisRun_ = false;
+}
+
+void DataManagerPool::DisableSavingForTheRun() {
+    SetSaveDisabled(true);
+    wipedThisRun_ = true;
 }
 
 void DataManagerPool::ApplyServerData(const std::string& key, const std::string& text) {

@@ -39,9 +39,12 @@ public:
     void SaveData();
     // Saves, then releases every manager. A save made once the game was
     // asked to quit is not repeated: no frame runs after it, so nothing can
-    // have changed.
+    // have changed. A run whose local data was wiped saves nothing here.
     void OnRelease();
     static void SetSaveDisabled(bool disabled);
+    // The local data was wiped: saving stays off for the rest of the run,
+    // the release's save too, unless switched on again by name.
+    static void DisableSavingForTheRun();
     static bool IsSaveDisabled() { return isSaveDisabled_; }
 
     // ---- registry -----------------------------------------------------------
@@ -88,6 +91,7 @@ private:
     DataServerSync* serverSync_ = nullptr;
     bool savedAtQuit_ = false;
     static inline bool isSaveDisabled_ = false;
+    static inline bool wipedThisRun_ = false;
 };
 
 } // namespace Framework

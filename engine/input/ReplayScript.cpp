@@ -150,6 +150,14 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
         step.name = w[1].text;
         return step;
     }
+    if (verb == "waitquit") {
+        step.verb = Verb::WaitQuit;
+        step.seconds = ReplayScript::kDefaultWaitOpenSeconds;
+        auto seconds = w.size() == 2 ? Number(w[1]) : std::optional<double>(step.seconds);
+        if (w.size() > 2 || !seconds || *seconds < 0) return why = "waitquit needs [TIMEOUT_SECONDS]", std::nullopt;
+        step.seconds = *seconds;
+        return step;
+    }
     if (verb == "shot") {
         step.verb = Verb::Shot;
         const std::string& name = w.size() == 2 ? w[1].text : std::string();
@@ -202,6 +210,11 @@ std::optional<ReplayScript> ReplayScript::Parse(std::string_view text, std::stri
         } else {
             step = ReadStep(words, why);
         }
+        // Once the game has ended nothing can follow.
+        if (step && !script.steps_.empty() && script.steps_.back().verb == ReplayStep::Verb::WaitQuit) {
+            step.reset();
+            why = "nothing can follow waitquit";
+        }
         if (!step) {
             if (error) *error = "line " + std::to_string(number) + ": " + why + ": \"" + line + "\"";
             return std::nullopt;
@@ -240,6 +253,7 @@ std::string ReplayScript::StepText(const ReplayStep& step) {
     case Verb::WaitFrames: return "wait " + std::to_string(step.frames) + " frames";
     case Verb::WaitSeconds: return "wait " + Format(step.seconds) + " seconds";
     case Verb::WaitOpen: return "waitopen " + Bare(step.name) + " " + Format(step.seconds);
+    case Verb::WaitQuit: return "waitquit " + Format(step.seconds);
     case Verb::Shot: return "shot " + Bare(step.name);
     case Verb::ExpectOpen: return "expect open " + Bare(step.name);
     case Verb::ExpectClosed: return "expect closed " + Bare(step.name);

@@ -10,6 +10,7 @@
 //     type "TEXT"          (typed text, as a keyboard's text input sends it)
 //     wait N frames        wait S seconds
 //     waitopen CLASS [TIMEOUT_SECONDS]
+//     waitquit [TIMEOUT_SECONDS]   (the game ends by itself; the last step)
 //     shot NAME            (NAME.png into the shots folder)
 //     expect open CLASS    expect closed CLASS
 //     expect text "TEXT"   expect notext "TEXT"   expect saved FILE KEY VALUE
@@ -28,13 +29,13 @@ namespace Kelvo {
 
 struct ReplayStep {
     enum class Verb {
-        Tap, Press, Release, Drag, Key, Type, WaitFrames, WaitSeconds, WaitOpen, Shot,
+        Tap, Press, Release, Drag, Key, Type, WaitFrames, WaitSeconds, WaitOpen, WaitQuit, Shot,
         ExpectOpen, ExpectClosed, ExpectText, ExpectNoText, ExpectSaved
     };
     Verb verb = Verb::WaitFrames;
     int line = 0;                  // 1-based line of the script
     std::vector<glm::vec2> points; // one for tap/press/release, the path of a drag
-    double seconds = 0;            // drag length, wait, waitopen time limit
+    double seconds = 0;            // drag length, wait, waitopen and waitquit time limit
     int frames = 0;                // wait N frames
     std::string name;              // key, typed text, class, shot, text or file
     std::string key;               // expect saved
@@ -45,7 +46,7 @@ struct ReplayStep {
 
 class ReplayScript {
 public:
-    // Time limit of a waitopen that names none.
+    // Time limit of a waitopen or waitquit that names none.
     static constexpr double kDefaultWaitOpenSeconds = 10.0;
 
     // None for text that does not read; error then holds "line N: why".

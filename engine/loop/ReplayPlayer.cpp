@@ -46,6 +46,15 @@ void ReplayPlayer::Fail(const ReplayStep& step, const std::string& why) {
     Log::Error("[Replay] FAILED " + failure_);
 }
 
+void ReplayPlayer::Ended() {
+    // The game asked to end while the script waited for that.
+    const bool awaited = !failed() && index_ < script_.steps().size() &&
+                         script_.steps()[index_].verb == ReplayStep::Verb::WaitQuit && Engine::quitRequested();
+    if (!awaited) return;
+    Next();
+    Log::Info("[Replay] all " + std::to_string(script_.steps().size()) + " steps passed");
+}
+
 ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
     using Verb = ReplayStep::Verb;
     switch (step.verb) {
@@ -93,6 +102,10 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
         if (checks_.isOpen && checks_.isOpen(step.name)) return Outcome::Instant;
         if (!checks_.isOpen) return Fail(step, "this run cannot see screens"), Outcome::Instant;
         if (stepSeconds_ > step.seconds) return Fail(step, "not open after " + std::to_string(stepSeconds_) + " s"), Outcome::Instant;
+        return Outcome::Stay;
+    case Verb::WaitQuit:
+        if (Engine::quitRequested()) return Outcome::Instant;
+        if (stepSeconds_ > step.seconds) return Fail(step, "the game did not end within " + std::to_string(step.seconds) + " s"), Outcome::Instant;
         return Outcome::Stay;
     case Verb::Shot:
         ScreenCapture::CaptureScreenshot(shotsDir_ / (step.name + ".png"));

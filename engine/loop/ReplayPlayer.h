@@ -14,6 +14,8 @@
 //                      the path for SECONDS, then up at the last point
 //   wait, waitopen     until the frames or seconds (unscaled game time) pass,
 //                      or the screen opens (a failure past its time limit)
+//   waitquit           until the game asks to end by itself: the script has
+//                      passed once it does (a failure past its time limit)
 //   shot               the frame rendered on that frame
 //   expect             no frame of its own
 // A failing check ends the replay with one error line naming the script
@@ -44,6 +46,8 @@ public:
     ReplayPlayer(ReplayScript script, std::filesystem::path shotsDir, Checks checks, std::uint32_t windowId);
 
     void Step();
+    // The run is over; a script waiting for the game to end passes here.
+    void Ended();
     bool finished() const { return index_ >= script_.steps().size() || failed(); }
     bool failed() const { return !failure_.empty(); }
     // "line N: <step>: why", empty while nothing failed.

@@ -140,14 +140,18 @@ void OperationControl::ShowOutlines(Kelvo::SceneObject* a, Kelvo::SceneObject* b
 }
 
 void OperationControl::PlaceDragged(ElementEntity& plate, glm::vec3 at) {
-    plate.transform()->setPosition(at);
-    if (!plate.element->isDouble) return;
-    if (plate.element->canMove) {
-        // A waiting pair moves with its holder, the dragged half under the finger.
-        plate.transform()->parent()->setPosition(at - plate.transform()->localPosition());
-    } else if (ElementEntity* other = OtherHalfOf(plate)) {
-        other->transform()->setPosition(at + moveOtherOffset);
+    Kelvo::Transform* dragged = plate.transform();
+    if (plate.element->isDouble && plate.element->canMove) {
+        // A waiting pair moves whole with its holder, the dragged half under
+        // the finger. Only the holder moves: a half moved on its own would
+        // leave the pair apart, and the return to the holder would not mend it.
+        Kelvo::Transform* pair = dragged->parent();
+        pair->setPosition(at - (dragged->position() - pair->position()));
+        return;
     }
+    dragged->setPosition(at);
+    if (ElementEntity* other = plate.element->isDouble ? OtherHalfOf(plate) : nullptr)
+        other->transform()->setPosition(at + moveOtherOffset);
 }
 
 void OperationControl::ReturnDragged(ElementEntity& plate) {
@@ -163,6 +167,8 @@ void OperationControl::ReturnDragged(ElementEntity& plate) {
 
 void OperationControl::TutorialStep() {
     if (!hooks.curLevel || hooks.curLevel() != 1) return;
+    // A challenge run started from level 1 is not the tutorial's board.
+    if (hooks.challengeRun && hooks.challengeRun()) return;
     if (isFirstOperate && !guideEndSent) {
         guideEndSent = true;
         if (hooks.guideEnd) hooks.guideEnd();

@@ -43,6 +43,7 @@ public:
     struct Hooks {
         std::function<int()> curLevel;  // the level being played
         std::function<void()> guideEnd; // the tutorial's last step was made
+        std::function<bool()> challengeRun; // a challenge run is on the board: no tutorial steps
     };
     Hooks hooks;
 

@@ -281,8 +281,13 @@ bool PlaneControl::PutIn(const ElementPtr& element, Cell cell) {
         // The bar stays with the pair on the board; the empty holder goes,
         // detached at once so the ready check sees it gone.
         if (Kelvo::Transform* link = readyObject->transform()->Find("Link")) {
-            ElementEntity* plate1 = droppedEntity->sceneObject()->name() == "Plate1" ? droppedEntity : otherEntity;
-            link->SetParent(plate1->transform(), true);
+            const bool droppedFirst = droppedEntity->sceneObject()->name() == "Plate1";
+            Kelvo::Transform* plate1 = (droppedFirst ? droppedEntity : otherEntity)->transform();
+            Kelvo::Transform* plate2 = (droppedFirst ? otherEntity : droppedEntity)->transform();
+            // Laid again between the halves where they stand: the pair was
+            // carried above the board, and the bar would stay up there.
+            link->SetParent(plate1, false);
+            FoodArt::LayLink(plate1, glm::vec3(0), plate1->InverseTransformPoint(plate2->position()));
         }
         readyObject->transform()->SetParent(nullptr);
         Kelvo::Object::Destroy(readyObject);

@@ -48,6 +48,7 @@ void LevelControl::AttachBoard(PlaneControl& board) {
     board.hooks.openRevive = [this] { OnBoardFull(); };
     OperationControl::I().hooks.curLevel = [this] { return CurLevel(); };
     OperationControl::I().hooks.guideEnd = [this] { isGuideEnd = true; };
+    OperationControl::I().hooks.challengeRun = [this] { return isChallengeRun; };
 }
 
 std::optional<ReadyPlateRule> LevelControl::GetReadyPlateRule() const {
@@ -96,7 +97,7 @@ bool LevelControl::Level_Start() {
     MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
     MsgDispatcher::SendMessage(GlobalEventType::RefreshTarget);
     AdControl::Instance().ReportStartLeve(CurLevel());
-    if (CurLevel() == 1 && !isGuideEnd && !isChallengeRun) Show(LevelScreens::GuideUI, {});
+    if (IsGuideRunning() && !isChallengeRun) Show(LevelScreens::GuideUI, {});
     return true;
 }
 

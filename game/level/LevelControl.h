@@ -110,6 +110,9 @@ public:
     int reviveTime = 0;
     bool isGuideStart = false;
     bool isGuideEnd = false;
+    // Level 1's tutorial has not ended yet while level 1 is the one played.
+    // Leaving level 1 (passed, or jumped away from) ends the tutorial.
+    bool IsGuideRunning() const { return CurLevel() == 1 && !isGuideEnd; }
     // Set while a challenge run is on the board: its clears go to
     // challengeHooks.clean instead of the targets, it never passes, and a
     // full board goes to challengeHooks.fail with the level on hold (the

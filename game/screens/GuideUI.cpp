@@ -96,7 +96,14 @@ void GuideUI::OnNextGuide(const Framework::EventArgs*) {
 void GuideUI::OnEndGuide(const Framework::EventArgs*) { End(); }
 
 void GuideUI::OnLevelChange(const Framework::EventArgs*) {
-    if (LevelControl::I().CurLevel() != 1) End();
+    const LevelControl& level = LevelControl::I();
+    if (level.CurLevel() != 1) {
+        End();
+        return;
+    }
+    // A challenge run plays on level 1's board: the tutorial waits, hidden,
+    // and shows again when level 1 comes back.
+    Show(gameObject.get(), !level.isChallengeRun);
 }
 
 void GuideUI::End() {

@@ -6,8 +6,9 @@
 // Each step is drawn once per screen (the start step comes from the set-up
 // or "StartGuide", whichever is first); "NextGuide" draws the second step,
 // "EndGuide" ends the guide. A level change away from level 1 (level 1 was
-// passed before the guide finished) ends it too, so it never outlives
-// level 1.
+// passed, or left by a jump, before the guide finished) ends it too, so it
+// never outlives level 1. A challenge run from level 1 hides it until
+// level 1 is back.
 #include "app/framework/core/AnyValue.h"
 #include "engine/tween/TweenTypes.h"
 #include "game/board/Cell.h"

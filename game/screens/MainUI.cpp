@@ -114,7 +114,7 @@ void MainUI::SetUp() {
             LevelControl::I().Level_ReStart();
         });
     WriteLevel();
-    if (LevelControl::I().CurLevel() == 1) Show(imgTarget, false);
+    ShowTargets();
     Listen(GlobalEventType::EndGuide, &MainUI::OnEndGuide);
     if (btnSet) UIExtension::AddClick(btnSet, [] { Press("SettingUI"); });
     Build();
@@ -182,6 +182,8 @@ void MainUI::Dispose() {
 void MainUI::WriteLevel() {
     if (txtLevel) txtLevel->text = ScreenText::Format("NormalUI_Level", LevelControl::I().CurLevel());
 }
+
+void MainUI::ShowTargets() { Show(imgTarget, !LevelControl::I().IsGuideRunning()); }
 
 void MainUI::WriteGold() {
     if (txtGold)
@@ -280,6 +282,8 @@ void MainUI::OnRefreshTarget(const Framework::EventArgs*) {
 
 void MainUI::OnLevelChange(const Framework::EventArgs*) {
     WriteLevel();
+    // A level reached from level 1 before its tutorial ended shows its targets.
+    ShowTargets();
     ClearTargets();
     AdControl::Instance().ShowBanner();
     // A new level pays its milestones from the first again.

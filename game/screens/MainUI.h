@@ -63,6 +63,8 @@ private:
     static const LevelConfig* ProgressRow();
 
     void WriteLevel();
+    // The target panel waits for the end of level 1's tutorial.
+    void ShowTargets();
     void WriteGold();
     void Build();
     void ClearTargets();

@@ -1,5 +1,6 @@
 #include "platform/phone/PhoneOverlay.h"
 
+#include "platform/phone/PhoneAccountUI.h"
 #include "platform/phone/PhoneAdWidgetUI.h"
 #include "platform/phone/PhoneExitUI.h"
 #include "platform/phone/PhoneInterstitialUI.h"
@@ -49,6 +50,11 @@ void PhoneOverlay::RemoveAdWidget(int handle) {
     PhoneAdWidgetUI::Remove(handle);
     fallback_->RemoveAdWidget(handle);
 }
+
+void PhoneOverlay::ShowAccountMenu(const std::string& account, std::function<void(AccountChoice)> answer) {
+    if (!PhoneAccountUI::Ask(account, answer)) fallback_->ShowAccountMenu(account, std::move(answer));
+}
+
 void PhoneOverlay::SetBannerVisible(bool visible, int position) { fallback_->SetBannerVisible(visible, position); }
 void PhoneOverlay::Vibrate(std::int64_t milliseconds, int level) { fallback_->Vibrate(milliseconds, level); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Platform::UI::Phone::PhoneOverlay — the simulated phone drawn by our UI:
 // toasts, the rewarded video, interstitials, the exit dialog, the
-// permission prompts and the native ad over a game's panel are phone
-// screens a player meets and answers. Before
+// permission prompts, the native ad over a game's panel and the account
+// menu are phone screens a player meets and answers. Before
 // the UI module is up nothing can be drawn: the fallback overlay answers.
 #include "platform/sim/IPlatformOverlay.h"
 
@@ -26,6 +26,7 @@ public:
     void ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) override;
     void ShowAdWidget(int handle, const ScreenRect& panel) override;
     void RemoveAdWidget(int handle) override;
+    void ShowAccountMenu(const std::string& account, std::function<void(AccountChoice)> answer) override;
     void SetBannerVisible(bool visible, int position) override;
     void Vibrate(std::int64_t milliseconds, int level) override;
 

@@ -2,7 +2,7 @@
 // Platform::IPlatformOverlay — what a player would see of the phone SDK: its
 // toasts, the rewarded video (watched or closed early), interstitials, the
 // exit dialog, the permission prompts, the native ad drawn over a game's
-// panel, the banner and vibration. The simulated platform decides when to
+// panel, the phone's account menu, the banner and vibration. The simulated platform decides when to
 // show them; an overlay only presents them and reports the player's answer.
 // The drawn overlay is PhoneOverlay; LogPlatformOverlay answers at once.
 #include <array>
@@ -16,6 +16,10 @@ enum class PermissionPrompt { Notifications, Tracking };
 // Pages of the phone outside the game: the store's rating page, the feedback
 // form, the store's page of the app (to update it).
 enum class PlatformPage { StoreRating, Feedback, StoreApp };
+
+// What the player chose in the phone's account menu: closed it, signed in,
+// signed out or deleted the account (the last two confirmed).
+enum class AccountChoice { Close, SignIn, SignOut, Delete };
 
 // A screen rectangle in pixels: x, y (down from the top), width, height.
 using ScreenRect = std::array<int, 4>;
@@ -38,6 +42,11 @@ public:
     // The native ad widget with the platform's handle, over a panel's rectangle.
     virtual void ShowAdWidget(int, const ScreenRect&) {}
     virtual void RemoveAdWidget(int) {}
+    // The phone's account menu; account "" for a visitor of the phone. An
+    // overlay without it answers Close.
+    virtual void ShowAccountMenu(const std::string&, std::function<void(AccountChoice)> answer) {
+        answer(AccountChoice::Close);
+    }
     virtual void SetBannerVisible(bool visible, int position) = 0;
     virtual void Vibrate(std::int64_t milliseconds, int level) = 0;
 };

@@ -51,6 +51,11 @@ void LogPlatformOverlay::RemoveAdWidget(int handle) {
     Kelvo::Log::Info("Platform ad widget " + std::to_string(handle) + " removed");
 }
 
+void LogPlatformOverlay::ShowAccountMenu(const std::string&, std::function<void(AccountChoice)> answer) {
+    Kelvo::Log::Info("Platform account menu: closed");
+    answer(AccountChoice::Close);
+}
+
 void LogPlatformOverlay::SetBannerVisible(bool visible, int position) {
     Kelvo::Log::Info(std::string("Platform banner ") + (visible ? "shown at " + std::to_string(position) : "hidden"));
 }

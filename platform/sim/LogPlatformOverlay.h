@@ -1,7 +1,7 @@
 #pragma once
 // Platform::LogPlatformOverlay — an overlay that only writes log lines and
 // answers at once: a video is watched or closed and a permission allowed or
-// denied as the platform state says, an interstitial closes. The exit dialog is drawn (PhoneExitUI) once the UI
+// denied as the platform state says, an interstitial and the account menu close. The exit dialog is drawn (PhoneExitUI) once the UI
 // module is up, and declined before.
 #include "platform/sim/IPlatformOverlay.h"
 
@@ -21,6 +21,7 @@ public:
     void ShowUpdateDialog(const std::string& version, std::function<void(bool update)> answer) override;
     void ShowAdWidget(int handle, const ScreenRect& panel) override;
     void RemoveAdWidget(int handle) override;
+    void ShowAccountMenu(const std::string& account, std::function<void(AccountChoice)> answer) override;
     void SetBannerVisible(bool visible, int position) override;
     void Vibrate(std::int64_t milliseconds, int level) override;
 

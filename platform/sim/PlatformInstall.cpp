@@ -51,6 +51,11 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
         read("deviceId", deviceId_);
         read("onceKeys", onceKeys_);
         read("permissions", permissions_);
+        if (json->contains("account")) {
+            std::string account;
+            read("account", account);
+            if (json->at("account").is_string()) account_ = std::move(account);
+        }
         firstLaunch_ = false;
         if (!whole) {
             KeepPlatformFileAside(path_, "Platform: install record " + path_ + " read in part");
@@ -100,6 +105,12 @@ void PlatformInstall::SetPermission(const std::string& name, int state) {
     Save();
 }
 
+void PlatformInstall::SetAccount(std::optional<std::string> account) {
+    account_ = std::move(account);
+    dirty_ = true;
+    Save();
+}
+
 bool PlatformInstall::MarkOnce(const std::string& key) {
     if (!onceKeys_.insert(key).second) return false;
     dirty_ = true;
@@ -113,6 +124,7 @@ void PlatformInstall::Save() {
         {"removeAds", removeAds_}, {"removeVideoAds", removeVideoAds_}, {"deviceId", deviceId_},
         {"onceKeys", onceKeys_}, {"permissions", permissions_},
     };
+    if (account_) json["account"] = *account_;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
     if (Kelvo::WriteFileAtomic(path_, json.dump(1))) dirty_ = false;

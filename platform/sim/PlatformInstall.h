@@ -1,7 +1,8 @@
 #pragma once
 // Platform::PlatformInstall — what the phone SDK keeps per install: the first
 // launch date, the launch count, the ad-removal state, its device id, the
-// player's answers to the permission prompts and the only-once analytics
+// player's answers to the permission prompts, the account the player signed
+// in to or out of in the phone's own menu, and the only-once analytics
 // events already recorded. A purchase (the ad-removal
 // state) is saved at once; the launch count, the day count and the analytics
 // keys are saved together when asked (the platform does at quit) and when the
@@ -46,6 +47,12 @@ public:
     std::optional<int> permission(const std::string& name) const;
     void SetPermission(const std::string& name, int state);
 
+    // ---- account ----------------------------------------------------------------------
+    // The account the player chose in the phone's menu, "" when signed out;
+    // unset while the player never chose (the settings decide). Saved at once.
+    const std::optional<std::string>& account() const { return account_; }
+    void SetAccount(std::optional<std::string> account);
+
     // ---- analytics ------------------------------------------------------------------
     // True the first time an only-once key is seen (then it is kept).
     bool MarkOnce(const std::string& key);
@@ -63,6 +70,7 @@ private:
     int removeVideoAds_ = 0;
     std::string deviceId_;
     std::map<std::string, int> permissions_;
+    std::optional<std::string> account_;
     std::set<std::string> onceKeys_;
     bool dirty_ = false;
 };

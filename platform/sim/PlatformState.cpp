@@ -61,6 +61,7 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
     Take(json, "serverLoginUserInfo", state.serverLoginUserInfo);
     Take(json, "serverLoginResult", state.serverLoginResult);
     Take(json, "accountUserId", state.accountUserId);
+    Take(json, "phoneAccount", state.phoneAccount);
     Take(json, "updateVersion", state.updateVersion);
     Take(json, "cdnDomains", state.cdnDomains);
     Take(json, "bizDomains", state.bizDomains);
@@ -90,7 +91,7 @@ nlohmann::json PlatformState::ToJson() const {
         {"showFeedback", showFeedback}, {"showEvaluate", showEvaluate}, {"evaluateMode", evaluateMode},
         {"organicInstall", organicInstall}, {"underAgeLimitLevel", underAgeLimitLevel}, {"appInfoPageVersion", appInfoPageVersion},
         {"shareUrl", shareUrl}, {"serverLoginUserInfo", serverLoginUserInfo}, {"serverLoginResult", serverLoginResult},
-        {"accountUserId", accountUserId}, {"updateVersion", updateVersion}, {"cdnDomains", cdnDomains},
+        {"accountUserId", accountUserId}, {"phoneAccount", phoneAccount}, {"updateVersion", updateVersion}, {"cdnDomains", cdnDomains},
         {"bizDomains", bizDomains}, {"bizIps", bizIps}, {"netGroup", netGroup}, {"assetPacks", assetPacks},
         {"assetPackStore", assetPackStore}, {"assetPackBytes", assetPackBytes}, {"assetPackErrorCode", assetPackErrorCode},
     };

@@ -65,6 +65,7 @@ struct PlatformState {
     std::string serverLoginUserInfo; // SDKLoginInfo JSON of serverLoginGetUserInfoStatic
     int serverLoginResult = 1;       // "type" of serverLoginResultCallBack
     std::string accountUserId;       // the platform account signed in; empty: a visitor of this device
+    std::string phoneAccount = "vemt-player"; // what the phone's menu signs in to when accountUserId is empty
     // ---- app updates ----------------------------------------------------------------------------
     std::string updateVersion;       // a newer version in the store; empty: none, no update dialog
     // ---- domains, CDN and asset packs -------------------------------------------------------------

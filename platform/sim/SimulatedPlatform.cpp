@@ -6,10 +6,13 @@
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
+#include "platform/phone/PhoneAccountUI.h"
 #include "platform/phone/PhoneOverlay.h"
 #include "platform/sim/DesktopLocale.h"
 #include "platform/sim/LogPlatformOverlay.h"
 #include "platform/sim/PlatformFile.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +89,7 @@ SimulatedPlatform& SimulatedPlatform::InstallDesktop(std::function<std::int64_t(
     // The desktop player meets the phone's screens; tests keep the answering overlay.
     platform.overlay_ = std::make_unique<UI::Phone::PhoneOverlay>(std::move(platform.overlay_),
                                                                   [&platform] { return platform.state_.videoSeconds; });
+    platform.ListenForAccountKey();
     Kelvo::Log::Info("Platform: simulated SDK installed, settings " + paths.settingsFile);
     return platform;
 }
@@ -117,7 +121,17 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     camera_->Configure(settings);
 }
 
-SimulatedPlatform::~SimulatedPlatform() = default;
+SimulatedPlatform::~SimulatedPlatform() {
+    if (accountKey_ >= 0) Kelvo::Engine::sdlEvent().Remove(accountKey_);
+}
+
+void SimulatedPlatform::ListenForAccountKey() {
+    // The phone's own settings, not the game's: open in every build.
+    accountKey_ = Kelvo::Engine::sdlEvent().Add([](const SDL_Event& event) {
+        if (event.type != SDL_KEYDOWN || event.key.repeat || event.key.keysym.sym != SDLK_F7) return;
+        if (SimulatedPlatform* phone = Current()) phone->OpenAccountMenu();
+    });
+}
 
 void SimulatedPlatform::SetOverlay(std::unique_ptr<IPlatformOverlay> overlay) {
     if (overlay) overlay_ = std::move(overlay);
@@ -148,8 +162,35 @@ void SimulatedPlatform::AnswerTrusted(const std::string& method) {
     Kelvo::SceneMessages::Send(HostObject, method);
 }
 
-void SimulatedPlatform::SignOutAccount() { AnswerTrusted("serverLoginStateExitCallBack"); }
-void SimulatedPlatform::CancelAccount() { AnswerTrusted("serverLoginUserOverCallBack"); }
+std::string SimulatedPlatform::Account() const { return install_->account().value_or(state_.accountUserId); }
+
+void SimulatedPlatform::OpenAccountMenu() {
+    // The answer may come after this platform was replaced: it goes to the current one.
+    overlay_->ShowAccountMenu(Account(), [](AccountChoice choice) {
+        SimulatedPlatform* phone = Current();
+        if (!phone) return;
+        if (choice == AccountChoice::SignIn) phone->SignInAccount();
+        if (choice == AccountChoice::SignOut) phone->SignOutAccount();
+        if (choice == AccountChoice::Delete) phone->CancelAccount();
+    });
+}
+
+void SimulatedPlatform::SignInAccount() {
+    const std::string account = state_.accountUserId.empty() ? state_.phoneAccount : state_.accountUserId;
+    install_->SetAccount(account);
+    overlay_->ShowToast(UI::Phone::PhoneAccountUI::SignedInText(account));
+    Answer("serverLoginResultCallBack", nlohmann::json{{"type", 1}}.dump());
+}
+
+void SimulatedPlatform::SignOutAccount() {
+    install_->SetAccount("");
+    AnswerTrusted("serverLoginStateExitCallBack");
+}
+
+void SimulatedPlatform::CancelAccount() {
+    install_->SetAccount("");
+    AnswerTrusted("serverLoginUserOverCallBack");
+}
 
 int SimulatedPlatform::CallCount(const std::string& method) const {
     return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; }));
@@ -483,11 +524,11 @@ void SimulatedPlatform::ServeAccounts() {
     });
     Serve("serverLoginGetUserInfoStatic", [this](const JavaArgs&) {
         if (!state_.serverLoginUserInfo.empty()) return JavaValue{state_.serverLoginUserInfo};
-        if (!state_.accountUserId.empty()) {
+        if (const std::string signedIn = Account(); !signedIn.empty()) {
             // A signed-in account of the platform (type 2, subType 1).
             const nlohmann::json account = {
-                {"accountInfo", {{{"name", state_.accountUserId}, {"openId", ""}, {"subType", 1}, {"type", 2}, {"unionId", ""}}}},
-                {"status", "1"}, {"token", "desktop-session"}, {"userId", state_.accountUserId},
+                {"accountInfo", {{{"name", signedIn}, {"openId", ""}, {"subType", 1}, {"type", 2}, {"unionId", ""}}}},
+                {"status", "1"}, {"token", "desktop-session"}, {"userId", signedIn},
                 {"userInfo", {{"deviceId", install_->deviceId()}, {"visitorFlag", false}}}};
             return JavaValue{account.dump()};
         }
@@ -503,6 +544,10 @@ void SimulatedPlatform::ServeAccounts() {
     });
     Serve("doAccountLoginOffStatic", [this](const JavaArgs&) {
         CancelAccount();
+        return JavaValue{};
+    });
+    Serve("serverLoginShowUserCenterStatic", [this](const JavaArgs&) {
+        OpenAccountMenu();
         return JavaValue{};
     });
     Serve("loginServerStateStatic", [](const JavaArgs&) { return JavaValue{0}; });
@@ -521,7 +566,7 @@ void SimulatedPlatform::ServeAccounts() {
              "gameServiceUnlockAchievements", "gameServiceShowAchievements", "gameServiceIsShowAchievements",
              "gameShareDynamicLinks", "gameGetCurDynamicLinks", "isShowForeignPolicy",
              "gotoPrivacyPolicyForeignStatic", "gotoTermsServiceForeignStatic", "doAccountLoginOffSuccessStatic",
-             "serverLoginShowUserCenterStatic", "serverLoginAppOtherTypeStatic", "serverLoginSupportItemInfoStatic",
+             "serverLoginAppOtherTypeStatic", "serverLoginSupportItemInfoStatic",
              "serverNoUiLoginAppStatic", "serverLoginGetUnionCodeStatic", "serverLoginStateStatic",
              "setUserPropertyStatic"});
 }

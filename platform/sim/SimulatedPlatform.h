@@ -72,8 +72,18 @@ public:
     void SetVideoAvailability(bool ready, const std::string& buttonStatus);
     // The platform's own launcher asks the game to start one of its games.
     void RequestStartGame(const std::string& gameName);
-    // The player signed out of the platform account (the game then wipes its
-    // local data and quits), or cancelled it (the game wipes and goes on).
+
+    // ---- the phone's account ----------------------------------------------------------
+    // The account the phone is signed in to, "" for a visitor of this device:
+    // the player's own choice in the phone's menu, else the settings' account.
+    std::string Account() const;
+    // The phone's account menu (its user centre); the desktop's F7 opens it.
+    void OpenAccountMenu();
+    // The player signed in to the phone's account (the game hears it as the
+    // answer of a server login), signed out of it (the game then wipes its
+    // local data and quits), or deleted it (the game wipes and goes on).
+    // The phone keeps the choice for the next start.
+    void SignInAccount();
     void SignOutAccount();
     void CancelAccount();
 
@@ -100,6 +110,7 @@ private:
     void ServeAccounts();
     void ServeDomainsAndPacks();
     void AnswerTrusted(const std::string& method);
+    void ListenForAccountKey();
     void Record(const std::string& method, std::string id, std::string data, int value);
     void RecordOnce(const std::string& method, const std::string& id, std::string data, int value);
 
@@ -121,6 +132,7 @@ private:
     bool updateOffered_ = false;
     int nextAdWidget_ = 1;
     int adWidget_ = -1;
+    int accountKey_ = -1; // the desktop key's listener
 };
 
 } // namespace Platform

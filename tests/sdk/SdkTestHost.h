@@ -59,6 +59,8 @@ public:
         std::ofstream(folder + "/settings.json") << settings.dump();
         platform = &Platform::SimulatedPlatform::Install({folder + "/settings.json", folder + "/install.json"},
                                                          [this] { return clockMs; });
+        // The install record outlives a test: each starts from its settings' account.
+        platform->install().SetAccount(std::nullopt);
 
         Kelvo::Log::SetEcho(false);
         Framework::CLog::SetIsShowLog(true);

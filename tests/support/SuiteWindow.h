@@ -6,6 +6,9 @@
 #include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <memory>
 
 namespace Testing {
@@ -25,6 +28,8 @@ public:
         Kelvo::Screen::Reset();
     }
     bool open() const { return window_ != nullptr; }
+    // SDL's id of the window, for events pushed at it; 0 when none is open.
+    std::uint32_t id() const { return window_ ? SDL_GetWindowID(window_->native()) : 0; }
 
 private:
     std::unique_ptr<Kelvo::Window> window_;

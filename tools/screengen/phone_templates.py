@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Writes the simulated phone's screens (content/assets/UI/Phone/: the toast,
 the rewarded video, the interstitial, the permission prompt, the update
-dialog, the native ad card over a game's panel) in the plain
+dialog, the native ad card over a game's panel, the account menu) in the plain
 look of the phone's exit prompt (built-in sprites, no game art), and the
 store-rating prompt (content/assets/UI/Evaluate/EvaluateUI.prefab) in the
 look of the game's pop-up panels. Captions are set by the screens from the
 language tables; the texts here only show before they are.
 
-    python3 tools/screengen/phone_templates.py      # rewrites the seven files
+    python3 tools/screengen/phone_templates.py      # rewrites the eight files
 """
 import json
 import pathlib
 
 from challenge_templates import INK, WHITE, button, frame, label, node, outlets, rect, sprite, stretch, text
+import text_effects  # noqa: E402  (on the path challenge_templates sets)
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "assets" / "UI"
 DARK = [0.2, 0.22, 0.3, 1]
@@ -103,6 +104,37 @@ def update():
     return screen("PhoneUpdateUI", [shade(0.6), root], paths)
 
 
+def account():
+    """The account menu: the account and its buttons; a second view asks before a wipe."""
+    grey, blue, red = [0.55, 0.55, 0.6, 1], [0.3, 0.45, 0.75, 1], [0.78, 0.26, 0.24, 1]
+    menu = node("menu", [stretch()], [
+        node("txtStatus", [rect((540, 120), (0, -190), (0.5, 1))] + text("", 30, DARK, bold=False)),
+        phone_button("btnSignIn", "txtSignIn", "Sign in", (440, 96), (0, 330), blue, (0.5, 0)),
+        phone_button("btnSignOut", "txtSignOut", "Sign out", (440, 96), (0, 330), blue, (0.5, 0)),
+        phone_button("btnDelete", "txtDelete", "Delete account", (440, 96), (0, 210), red, (0.5, 0)),
+        phone_button("btnClose", "txtClose", "Close", (440, 96), (0, 90), grey, (0.5, 0)),
+    ])
+    confirm = node("confirm", [stretch()], [
+        node("txtQuestion", [stretch((-70, -250), (0, 40))] + text("", 30, DARK, bold=False)),
+        phone_button("btnBack", "txtBack", "Back", (250, 96), (-135, 86), grey, (0.5, 0)),
+        phone_button("btnConfirm", "txtConfirm", "Sign out", (250, 96), (135, 86), red, (0.5, 0)),
+    ], active=False)
+    root = node("root", [rect((600, 640), (0, 0)), plain([1, 1, 1, 1], "Background", True)], [
+        node("band", [rect((-24, 14), (0, -12), (0, 1), (1, 1), (0.5, 1)), plain(blue)]),
+        caption("txtTitle", "Account", 40, (540, 70), (0, -70), DARK, (0.5, 1)),
+        menu, confirm,
+    ])
+    paths = [("txtTitle", "Text", "root/txtTitle"), ("menu", "GameObject", "root/menu"),
+             ("confirm", "GameObject", "root/confirm"), ("txtStatus", "Text", "root/menu/txtStatus"),
+             ("txtQuestion", "Text", "root/confirm/txtQuestion")]
+    for group, name, label_name in (("menu", "btnSignIn", "txtSignIn"), ("menu", "btnSignOut", "txtSignOut"),
+                                    ("menu", "btnDelete", "txtDelete"), ("menu", "btnClose", "txtClose"),
+                                    ("confirm", "btnBack", "txtBack"), ("confirm", "btnConfirm", "txtConfirm")):
+        paths += [(name, "Button", "root/%s/%s" % (group, name)),
+                  (label_name, "Text", "root/%s/%s/%s" % (group, name, label_name))]
+    return screen("PhoneAccountUI", [shade(0.6), root], paths)
+
+
 def ad_widget():
     """The native ad: a card the screen lays over the panel's rectangle; it takes no taps."""
     badge = node("badge", [rect((150, 40), (12, -12), (0, 1), pivot=(0, 1)), plain([0.95, 0.75, 0.2, 1])],
@@ -168,8 +200,10 @@ def evaluate():
 def main():
     for folder, template in (("Phone", toast()), ("Phone", video()), ("Phone", interstitial()), ("Phone", permission()),
                              ("Phone", update()),
-                             ("Phone", ad_widget()),
+                             ("Phone", ad_widget()), ("Phone", account()),
                              ("Evaluate", evaluate())):
+        if folder == "Evaluate":
+            text_effects.apply(template)  # the game's panel look; the phone's own screens stay plain
         path = ROOT / folder / (template["name"] + ".prefab")
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")

@@ -267,26 +267,35 @@ TEST_F(DataManagerTest, SaveDataGoesOnPastAFailingManager) {
 }
 
 // The quit-time save is the last one: releasing the pool after it (the
-// module shutdown that follows) writes nothing twice. Any other release saves.
-TEST_F(DataManagerTest, ReleaseAfterTheQuitTimeSaveWritesNothingAgain) {
+// module shutdown that follows) writes nothing twice. Any other release saves,
+// even one a login held off, but not in a run whose local data was wiped:
+// the wiped data would come back.
+TEST_F(DataManagerTest, ReleaseSavesOnceAndNeverAfterAWipe) {
     struct CountingManager : LevelManager {
         void OnSave() override { ++(*saves); }
         std::shared_ptr<int> saves = std::make_shared<int>(0);
     };
+    enum class Run { Playing, Quitting, LoggingIn, Wiped };
     const struct Case {
         const char* name;
-        bool quit;
+        Run run;
         int saves;
-    } cases[] = {{"a release during play saves", false, 2}, {"a release after the quit-time save does not", true, 1}};
+    } cases[] = {{"a release during play saves", Run::Playing, 2},
+                 {"a release after the quit-time save does not", Run::Quitting, 1},
+                 {"a release while a login holds saving off saves", Run::LoggingIn, 1},
+                 {"a release after a wipe does not", Run::Wiped, 0}};
     DataManagerPool& pool = DataManagerPool::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* counting = pool.AddModel(std::make_unique<CountingManager>(), true);
         const std::shared_ptr<int> saves = counting->saves;
-        if (c.quit) Kelvo::Engine::Quit();
+        if (c.run == Run::Quitting) Kelvo::Engine::Quit();
+        if (c.run == Run::LoggingIn) DataManagerPool::SetSaveDisabled(true);
+        if (c.run == Run::Wiped) FileCipher::ClearLocalData();
         pool.SaveData();
         pool.OnRelease();
         EXPECT_EQ(*saves, c.saves);
+        EXPECT_FALSE(DataManagerPool::IsSaveDisabled()) << "the next run saves again";
         Kelvo::Engine::Reset();
     }
 }

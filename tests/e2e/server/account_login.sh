@@ -4,6 +4,9 @@
 #   visitor   no account on the phone: the device's guest reaches the server,
 #             named by the server (the device id is no account name)
 #   account   the phone signed in to "e2e-ann": that account holds the level
+#   phone     a visitor signs in in the phone's own account menu: the login
+#             goes on under the phone's account; deleting that account there
+#             unregisters it on the server and wipes the game's data
 #   dead      the server gone: a clear log line, and the saves stay
 # usage: account_login.sh VEMT DEVSERVER
 set -euo pipefail
@@ -52,6 +55,17 @@ play account account --server "http://127.0.0.1:$port" --account e2e-ann --repla
 grep -aq "Login: platform account" "$work/account/Log/vemt.log" || { echo "account: no account login"; exit 1; }
 [ "$(stored_level e2e-ann)" = 2 ] || { echo "account: e2e-ann does not hold level 2"; exit 1; }
 echo "e2e-ann holds level 2"
+
+echo "== phone"
+play phone_sign_in phone --server "http://127.0.0.1:$port" --replay "$here/scripts/sign_in_on_phone.replay"
+grep -aq "Login: platform account" "$work/phone/Log/vemt.log" || { echo "phone: no login under the signed-in account"; exit 1; }
+accounts | grep -q "^vemt-player " || { echo "phone: the server holds [$(accounts)], not vemt-player"; exit 1; }
+play phone_delete phone --server "http://127.0.0.1:$port" --replay "$here/scripts/delete_on_phone.replay"
+state=$(python3 -c 'import sqlite3, sys; print(*sqlite3.connect(sys.argv[1]).execute("SELECT state FROM accounts WHERE userId = ?", (sys.argv[2],)).fetchone())' "$work/server/devserver.db" vemt-player)
+[ "$state" = 1 ] || { echo "phone: vemt-player is not unregistered (state [$state])"; exit 1; }
+left=$(find "$work/phone/LocalFile/Vemt" -type f 2>/dev/null)
+[ -z "$left" ] || { echo "phone: the deleted account's saves are still there: $left"; exit 1; }
+echo "vemt-player signed in on the phone, then unregistered and wiped"
 
 echo "== dead"
 stop_server

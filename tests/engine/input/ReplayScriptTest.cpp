@@ -38,7 +38,8 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect text \"Level \\\"1\\\" # not a comment\"\n"
                                             "expect saved ItemManager.txt items.1001 25\n"
                                             "expect notext \"GM\"\n"
-                                            "type \"50 \\\"2\\\"\"\n");
+                                            "type \"50 \\\"2\\\"\"\n"
+                                            "waitquit 4\n");
     ASSERT_TRUE(script);
     const std::vector<ReplayStep> expected{
         {.verb = Verb::Tap, .line = 2, .points = {{360, 1105}}},
@@ -58,6 +59,7 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
         {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
         {.verb = Verb::Type, .line = 19, .name = "50 \"2\""},
+        {.verb = Verb::WaitQuit, .line = 20, .seconds = 4},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -94,6 +96,9 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"wait 2 minutes\n", "line 1: wait needs"},
         {"waitopen\n", "line 1: waitopen needs"},
         {"waitopen HomeUI soon\n", "line 1: waitopen's time limit"},
+        {"waitquit soon\n", "line 1: waitquit needs"},
+        {"waitquit 1 2\n", "line 1: waitquit needs"},
+        {"waitquit\ntap 1 2\n", "line 2: nothing can follow waitquit"},
         {"shot ../outside\n", "line 1: shot needs a NAME without slashes"},
         {"shot\n", "line 1: shot needs"},
         {"expect text unquoted\n", "line 1: expect needs"},
@@ -254,6 +259,30 @@ TEST_F(ReplayPlayerTest, ARunCutShortHasNotPassed) {
     EXPECT_FALSE(player->finished());
     EXPECT_FALSE(player->failed());
     EXPECT_FALSE(player->passed());
+}
+
+// The game may end by itself (a sign-out closes it): a script that waits for
+// that passes when the run ends, and fails when it does not end in time or
+// ends before the wait.
+TEST_F(ReplayPlayerTest, WaitquitPassesOnlyWhenTheGameEndsWhileItWaits) {
+    Play("wait 2 frames\nwaitquit 1\n", 10);
+    EXPECT_FALSE(player->finished());
+    player->Ended();
+    EXPECT_FALSE(player->passed()) << "the game did not ask to end";
+    Engine::Quit();
+    player->Ended();
+    EXPECT_TRUE(player->passed());
+
+    Restart();
+    Engine::Quit();
+    Play("wait 10 frames\nwaitquit 1\n", 3);
+    player->Ended();
+    EXPECT_FALSE(player->passed()) << "the run ended before the wait began";
+
+    Restart();
+    Play("waitquit 0.5\n", 100);
+    EXPECT_TRUE(player->failed());
+    EXPECT_EQ(player->failure().rfind("line 1: waitquit 0.5: the game did not end within", 0), 0u) << player->failure();
 }
 
 // ---- recording ---------------------------------------------------------------------------

@@ -147,6 +147,60 @@ TEST_F(OperationControlTest, ADoublePlateNeedsTwoEmptyCellsAndIsPlacedWhole) {
     }
 }
 
+// Whichever half the finger takes, a waiting double is one piece: it keeps
+// its shape under the finger, goes back to its holder whole, and lands whole
+// with its bar between the halves.
+TEST_F(OperationControlTest, AWaitingDoublePlateMovesWholeFromEitherHalf) {
+    for (const bool isRow : {true, false}) {
+        for (const bool bySecond : {false, true}) {
+            SCOPED_TRACE(std::string(isRow ? "row" : "column") + (bySecond ? ", by its second half" : ", by its first half"));
+            TearDown();
+            SetUp();
+            Open();
+            const ElementPtr first = ShowDouble(isRow);
+            ASSERT_TRUE(first) << "a double in the wanted direction";
+            HookTouch();
+            Element& dragged = bySecond ? *first->OtherHalf() : *first;
+            Element& partner = *dragged.OtherHalf();
+            Kelvo::Transform* draggedView = control->ReadyEntityOf(dragged)->transform();
+            Kelvo::Transform* partnerView = control->ReadyEntityOf(partner)->transform();
+            const glm::vec3 start = draggedView->position();
+            const glm::vec3 shape = partnerView->position() - start;
+            const glm::vec3 draggedHome = draggedView->localPosition();
+            const glm::vec3 partnerHome = partnerView->localPosition();
+
+            // Carried off the board and let go there.
+            glm::vec3 heldShape{0};
+            float carried = 0;
+            Drag(ScreenOf(start), FingerOnReady(1) - glm::vec2(0, 200), [&] {
+                heldShape = partnerView->position() - draggedView->position();
+                carried = glm::distance(draggedView->position(), start);
+            });
+            EXPECT_GT(carried, 0.5f) << "the dragged half follows the finger";
+            EXPECT_LT(glm::distance(heldShape, shape), 1e-3f) << "the other half comes along";
+            EXPECT_TRUE(dragged.canMove);
+            EXPECT_EQ(draggedView->localPosition(), draggedHome) << "back in its holder";
+            EXPECT_EQ(partnerView->localPosition(), partnerHome) << "back in its holder";
+
+            // Carried over two free cells and dropped.
+            const Cell drop{2, 2};
+            const Cell partnerCell = drop + dragged.AdjacencyDic->pos;
+            int outlines = -1;
+            Drag(ScreenOf(start), FingerOver(drop), [&] { outlines = Shown(OperationControl::I()); });
+            EXPECT_EQ(outlines, 2) << "both cells marked while held";
+            EXPECT_EQ(control->board.GetElement(drop), &dragged);
+            EXPECT_EQ(control->board.GetElement(partnerCell), &partner);
+            EXPECT_EQ(draggedView->parent(), control->CellTransform(drop));
+            EXPECT_EQ(partnerView->parent(), control->CellTransform(partnerCell));
+            ASSERT_NE(control->EntityOf(first->uid), nullptr);
+            Kelvo::Transform* link = control->EntityOf(first->uid)->transform()->Find("Link");
+            ASSERT_NE(link, nullptr) << "the bar stays";
+            const glm::vec3 middle = (draggedView->position() + partnerView->position()) / 2.0f;
+            EXPECT_LT(glm::distance(link->position(), middle), 0.1f) << "the bar lies between the halves";
+        }
+    }
+}
+
 TEST_F(OperationControlTest, TheHintWaitsForABoardPlateAndSpendsOnlyOnOne) {
     OpenLevelOne();
     DropReady(2, {2, 1});
@@ -265,6 +319,23 @@ TEST_F(OperationControlTest, LevelOneTutorialStepsOnTheFirstTwoReleases) {
     DropReady(2, {3, 1});
     EXPECT_EQ(next.count(), 1);
     EXPECT_EQ(end.count(), 1) << "once";
+}
+
+TEST_F(OperationControlTest, AChallengeRunOnLevelOneTakesNoTutorialSteps) {
+    OpenLevelOne(1);
+    test::EventCount next(GlobalEventType::NextGuide);
+    test::EventCount end(GlobalEventType::EndGuide);
+    bool challenge = true;
+    OperationControl::I().hooks.challengeRun = [&] { return challenge; };
+    OperationControl::I().isFirstOperate = false;
+    OperationControl::I().guideEndSent = false;
+    DropReady(0, {1, 1});
+    DropReady(1, {3, 1});
+    EXPECT_EQ(next.count() + end.count(), 0);
+    challenge = false; // level 1 again: its tutorial goes on from its first step
+    DropReady(2, {2, 2});
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_EQ(end.count(), 0);
 }
 
 TEST_F(OperationControlTest, OperationsAreCountedOncePerLevelStart) {

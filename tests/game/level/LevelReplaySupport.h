@@ -1,20 +1,26 @@
 #pragma once
 // A level played as the player plays it: the game scene from content/scenes,
 // the board bound to the level control, the touch control on the input
-// manager, the level record in the data manager pool, and recorded pointer
-// scripts (tests/game/level/replays) fed through the engine's input.
+// manager, the level record in the data manager pool, and replay scripts
+// (tests/game/level/replays, in window pixels of the 720 x 1280 window)
+// played as SDL events into a headless window, the road a player's mouse
+// takes.
 #include "tests/game/boardview/BoardViewSupport.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 #include "data/managers/DataManagerPool.h"
-#include "engine/input/InputReplay.h"
-#include "engine/input/InputScript.h"
+#include "engine/input/ReplayScript.h"
+#include "engine/loop/ReplayPlayer.h"
 #include "game/level/LevelManager.h"
+#include "tests/support/SuiteWindow.h"
 
 namespace LevelTesting {
 
 class LevelReplayFixture : public LevelFixture {
 protected:
+    static void SetUpTestSuite() { window_.Open(720, 1280); }
+    static void TearDownTestSuite() { window_.Close(); }
+
     void SetUp() override {
         LevelFixture::SetUp();
         Kelvo::SceneManager::SetSceneSource(
@@ -65,14 +71,19 @@ protected:
         Frames(1);
     }
 
-    // Plays a recorded script to its end, then lets the board settle.
+    // Plays a script to its end, a step at the start of each frame as the
+    // game's replay does, then lets the board settle.
     void Replay(const std::string& name) {
-        auto script = Kelvo::InputScript::Load(std::string(VEMT_SOURCE_DIR) + "/tests/game/level/replays/" + name);
-        ASSERT_TRUE(script);
-        auto* replay = Kelvo::SceneObject::Create("Replay")->AddComponent<Kelvo::InputReplay>();
-        replay->Play(*script);
-        for (int i = 0; i <= script->LastFrame() + 1 && replay->isPlaying(); ++i) Frames(1);
-        ASSERT_FALSE(replay->isPlaying());
+        ASSERT_TRUE(window_.open()) << "no headless window for the replay's events";
+        std::string error;
+        auto script = Kelvo::ReplayScript::Load(std::string(VEMT_SOURCE_DIR) + "/tests/game/level/replays/" + name, &error);
+        ASSERT_TRUE(script) << name << ": " << error;
+        Kelvo::ReplayPlayer player(std::move(*script), {}, {}, window_.id());
+        for (int i = 0; i < 20000 && !player.finished(); ++i) { // a bound, so a stuck script fails
+            player.Step();
+            Frames(1);
+        }
+        ASSERT_TRUE(player.passed()) << name << ": " << player.failure();
         for (int i = 0; i < 600 && board->isMove; ++i) Frames(1);
         Frames(40); // removals outlast the last flight
     }
@@ -82,6 +93,9 @@ protected:
 
     Proj_vemt::SeededRandom random{7};
     std::unique_ptr<Proj_vemt::PlaneControl> board;
+
+private:
+    static inline ::Testing::SuiteWindow window_;
 };
 
 } // namespace LevelTesting

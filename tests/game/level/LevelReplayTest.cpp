@@ -38,7 +38,7 @@ TEST_F(LevelReplayTest, TheTutorialLevelIsWonByItsReplay) {
     EXPECT_EQ(sdk.Count("上报关卡开始：1"), 1);
     EXPECT_EQ(screens.Count(LevelScreens::GuideUI), 1);
 
-    Replay("level1_win.txt");
+    Replay("level1_win.replay");
 
     EXPECT_TRUE(level.EndGame);
     EXPECT_TRUE(level.isGuideEnd) << "the tutorial ends with the first drops";
@@ -64,7 +64,7 @@ TEST_F(LevelReplayTest, TheTutorialLevelIsWonByItsReplay) {
 
 TEST_F(LevelReplayTest, ARestartClearsTheBoardAndDealsTheLevelNowDue) {
     OpenTutorial();
-    Replay("level1_place.txt");
+    Replay("level1_place.replay");
     ASSERT_FALSE(board->board.boardElements.empty());
     level.Level_ReStart();
     Frames(60);
@@ -74,7 +74,7 @@ TEST_F(LevelReplayTest, ARestartClearsTheBoardAndDealsTheLevelNowDue) {
 
     // After the pass, the restart deals and starts the next level.
     level.Level_ReStart();
-    Replay("level1_win.txt");
+    Replay("level1_win.replay");
     ASSERT_TRUE(level.EndGame);
     level.Level_ReStart();
     Frames(60);
@@ -92,7 +92,7 @@ TEST_F(LevelReplayTest, ARestartClearsTheBoardAndDealsTheLevelNowDue) {
 
 TEST_F(LevelReplayTest, AFullBoardOpensTheReviveScreenAndTheReviveClearsAPlus) {
     OpenCrowdedLevel();
-    Replay("level2_fill.txt");
+    Replay("level2_fill.replay");
     ASSERT_EQ(screens.Count(LevelScreens::ReviveUI), 1);
     EXPECT_TRUE(level.IsWaitingRevive());
     EXPECT_TRUE(EmptyCells().empty());
@@ -121,10 +121,10 @@ TEST_F(LevelReplayTest, AFullBoardOpensTheReviveScreenAndTheReviveClearsAPlus) {
 
 TEST_F(LevelReplayTest, TheHintRemovesTheTappedPlateWithoutCounting) {
     OpenTutorial();
-    Replay("level1_place.txt");
+    Replay("level1_place.replay");
     ASSERT_TRUE(board->board.GetElement({2, 1}));
     board->UseHint();
-    Replay("hint_tap.txt");
+    Replay("hint_tap.replay");
     EXPECT_FALSE(board->board.GetElement({2, 1}));
     EXPECT_FALSE(board->isUsingHint);
     EXPECT_EQ(level.TargetCount, 0);
@@ -132,11 +132,11 @@ TEST_F(LevelReplayTest, TheHintRemovesTheTappedPlateWithoutCounting) {
 
 TEST_F(LevelReplayTest, TheMovePropCarriesABoardPlateToAnEmptyCell) {
     OpenTutorial();
-    Replay("level1_place.txt");
+    Replay("level1_place.replay");
     Element* plate = board->board.GetElement({2, 1});
     ASSERT_TRUE(plate);
     board->UseMove();
-    Replay("move_drag.txt");
+    Replay("move_drag.replay");
     EXPECT_FALSE(board->board.GetElement({2, 1}));
     EXPECT_EQ(board->board.GetElement({4, 3}), plate);
     EXPECT_FALSE(board->isUsingMove);
@@ -149,7 +149,7 @@ TEST_F(LevelReplayTest, TheRefreshDealsNewReadyPlatesThatCanBePlaced) {
     Frames(2);
     const ElementPtr after = board->ReadyElement()[0];
     EXPECT_NE(after, before);
-    Replay("holder0_to_0_0.txt");
+    Replay("holder0_to_0_0.replay");
     EXPECT_EQ(board->board.GetElement({0, 0}), after.get());
 }
 

@@ -90,6 +90,24 @@ TEST_F(GuideUITest, PassingLevelOneBeforeTheGuideEndsClosesItForGood) {
     EXPECT_TRUE(level.isGuideEnd);
 }
 
+TEST_F(GuideUITest, AChallengeRunFromLevelOneHidesTheGuideUntilLevelOneIsBack) {
+    auto guide = Open<GuideUI>();
+    ASSERT_TRUE(guide);
+    MsgDispatcher::SendMessage(GlobalEventType::NextGuide);
+    level.isChallengeRun = true;
+    MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
+    Frames(5);
+    EXPECT_TRUE(IsOpen<GuideUI>());
+    EXPECT_FALSE(Visible(guide->gameObject.get())) << "hidden under the challenge run";
+    EXPECT_FALSE(level.isGuideEnd);
+    level.isChallengeRun = false;
+    MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
+    Frames(5);
+    EXPECT_TRUE(Visible(guide->gameObject.get()));
+    EXPECT_EQ(guide->StepShown(), 2) << "the step it showed";
+    EXPECT_GT(Dots(*guide), 0);
+}
+
 TEST_F(GuideUITest, AGuideReopenedByARestartWaitsForTheReadyArea) {
     Open<GuideUI>();
     ui->Close<GuideUI>();

@@ -145,6 +145,32 @@ TEST_F(MainUITest, OnLevelOneTheTargetsWaitForTheGuideToEnd) {
     EXPECT_TRUE(Shown(hud->Get("imgTarget")));
 }
 
+// Level 1 opened with its tutorial running, then the next level started
+// without the tutorial's "EndGuide": a jump of the GM tools, or a pass.
+TEST_F(MainUITest, TheLevelStartedAfterTheTutorialLevelShowsItsTargets) {
+    struct Case {
+        const char* name;
+        int next;
+        bool guideEnded; // the tutorial had ended when the level started
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a jump away from level 1", 12, false, true},
+        {"level 1 started again", 1, false, false},
+        {"level 1 again after its tutorial", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level.isGuideEnd = false;
+        auto hud = StartLevel(1);
+        ASSERT_FALSE(Shown(hud->Get("imgTarget")));
+        level.isGuideEnd = c.guideEnded;
+        StartLevel(c.next);
+        EXPECT_EQ(Shown(hud->Get("imgTarget")), c.shown);
+        EXPECT_EQ(hud->targetItems.size(), level.targets.size());
+    }
+}
+
 TEST_F(MainUITest, GoldFollowsTheItemStore) {
     SetGold(120);
     auto hud = StartLevel(5);

@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(window_.open()) << "no headless GL context";
-        sdk = std::make_unique<SdkTesting::SdkTestHost>();
+        sdk = std::make_unique<SdkTesting::SdkTestHost>(platformSettings);
         Framework::GameFrameEntry::ResetForTests();
         config = std::make_unique<GameConfigTest::ConfigBundle>();
         config->Loaded();
@@ -142,6 +142,8 @@ protected:
     int Gold() const { return static_cast<int>(ItemModule::GlobalItemManager::Instance().GetItemCount(1000)); }
     void SetGold(int gold) { ItemModule::GlobalItemManager::Instance().ChangeGold(gold - Gold()); }
 
+    // The simulated phone's settings, read at SetUp.
+    nlohmann::json platformSettings = nlohmann::json::object();
     std::unique_ptr<SdkTesting::SdkTestHost> sdk;
     std::unique_ptr<GameConfigTest::ConfigBundle> config;
     std::shared_ptr<Framework::Testing::FakeTemplateLoader> loader;

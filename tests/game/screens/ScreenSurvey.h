@@ -14,21 +14,31 @@
 
 namespace ScreenTesting {
 
-// The screen templates the rig opens, by class name, sorted. Left out: rows
-// of a list, and screens that need the store, the sign-in feature or a level
-// board running (the store, sign-in and GM plate replays of the built game
-// press their buttons).
-inline std::vector<std::string> SurveyedScreens() {
-    static const std::set<std::string> notOpenedHere = {"RankItem", "RankItem_gs", "PaymentPromptUI", "SignInActUI",
-                                                        "StoreDebugUI", "GMUI",       "ChooseUI"};
+// Screens that come up only with the store, the sign-in feature or a level's
+// HUD running; a suite that starts those opens them the way the game does.
+inline const std::set<std::string>& ScreensOpenedByTheGame() {
+    static const std::set<std::string> screens = {"PaymentPromptUI", "SignInActUI", "StoreDebugUI", "GMUI", "ChooseUI"};
+    return screens;
+}
+
+// Every screen template by class name, sorted; rows of a list left out.
+inline std::vector<std::string> ScreenTemplates() {
+    static const std::set<std::string> rows = {"RankItem", "RankItem_gs"};
     // Every screen class, also those no suite names.
     Proj_vemt::UI::MainMenu::MainMenuScreens::Register();
     std::vector<std::string> names;
     for (const auto& file :
          std::filesystem::directory_iterator(std::string(VEMT_SOURCE_DIR) + "/content/assets/UI/MainMenu"))
-        if (file.path().extension() == ".prefab" && !notOpenedHere.count(file.path().stem().string()))
+        if (file.path().extension() == ".prefab" && !rows.count(file.path().stem().string()))
             names.push_back(file.path().stem().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The screen templates the rig opens by name: all but those the game opens.
+inline std::vector<std::string> SurveyedScreens() {
+    std::vector<std::string> names = ScreenTemplates();
+    std::erase_if(names, [](const std::string& name) { return ScreensOpenedByTheGame().count(name) > 0; });
     return names;
 }
 

@@ -188,3 +188,97 @@ TEST_F(SimulatedPlatformTest, InstallRecordIsWrittenOnceWholeAndPurchasesAtOnce)
     ASSERT_TRUE(std::filesystem::exists(record));
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(record))["removeAds"], 1);
 }
+
+// ---- the phone's account menu ------------------------------------------------------------
+
+namespace {
+
+// The account menu as a player answers it: each show takes the next choice.
+class AnsweringOverlay final : public IPlatformOverlay {
+public:
+    std::vector<AccountChoice> choices;
+    std::vector<std::string> shownAccounts;
+    std::vector<std::string> toasts;
+
+    void ShowAccountMenu(const std::string& account, std::function<void(AccountChoice)> answer) override {
+        shownAccounts.push_back(account);
+        const AccountChoice choice = choices.empty() ? AccountChoice::Close : choices.front();
+        if (!choices.empty()) choices.erase(choices.begin());
+        answer(choice);
+    }
+    void ShowToast(const std::string& text) override { toasts.push_back(text); }
+    void ShowVideo(int, std::function<void(bool)> done) override { done(false); }
+    void ShowInterstitial(const std::string&, std::function<void()> closed) override { closed(); }
+    void ShowExitDialog(std::function<void(bool)> answer) override { answer(false); }
+    void SetBannerVisible(bool, int) override {}
+    void Vibrate(std::int64_t, int) override {}
+};
+
+// Writes down the phone's answers by name, as the SDK host receives them.
+class AnswerLog : public Kelvo::Component {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void Awake() override {
+        for (const char* method : {"serverLoginResultCallBack", "serverLoginStateExitCallBack", "serverLoginUserOverCallBack"})
+            RegisterMessage(method, [this, method](const std::string& text) { heard.push_back(method + (" " + text)); });
+    }
+};
+
+} // namespace
+
+// Each choice of the menu changes the phone's account, is what the SDK then
+// reports of the user, reaches the game as its answer, and holds after a restart.
+TEST_F(SimulatedPlatformTest, TheAccountMenuActsOnThePhoneAndTheGameHearsIt) {
+    const struct Case {
+        const char* name;
+        const char* settings;
+        AccountChoice choice;
+        std::string account; // after the choice
+        std::string heard;   // the answer the game gets, empty: none
+    } cases[] = {
+        {"signing out", R"({"accountUserId":"ann"})", AccountChoice::SignOut, "", "serverLoginStateExitCallBack "},
+        {"deleting the account", R"({"accountUserId":"ann"})", AccountChoice::Delete, "", "serverLoginUserOverCallBack "},
+        {"closing the menu", R"({"accountUserId":"ann"})", AccountChoice::Close, "ann", ""},
+        {"a visitor signing in", "{}", AccountChoice::SignIn, "vemt-player", R"(serverLoginResultCallBack {"type":1})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedPlatform::Uninstall();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Kelvo::Engine::Reset();
+        auto* log = Kelvo::SceneObject::Create(SimulatedPlatform::HostObject)->AddComponent<AnswerLog>();
+
+        SimulatedPlatform& phone = Install(c.settings);
+        auto overlay = std::make_unique<AnsweringOverlay>();
+        AnsweringOverlay& menu = *overlay;
+        phone.SetOverlay(std::move(overlay));
+        menu.choices = {c.choice};
+        Call("serverLoginShowUserCenterStatic"); // the SDK's user centre is this menu
+        Kelvo::Engine::RunFrame();
+        EXPECT_EQ(phone.Account(), c.account);
+        const auto user = nlohmann::json::parse(JavaAs<std::string>(Call("serverLoginGetUserInfoStatic")));
+        EXPECT_EQ(user.value("userId", "?"), c.account);
+        EXPECT_EQ(user["userInfo"].value("visitorFlag", false), c.account.empty());
+        EXPECT_EQ(log->heard, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard});
+        EXPECT_EQ(menu.toasts.size(), c.choice == AccountChoice::SignIn ? 1u : 0u);
+
+        SimulatedPlatform::Uninstall();
+        EXPECT_EQ(Install(c.settings).Account(), c.account) << "after a restart";
+    }
+}
+
+// Signed out, the phone offers its account again: the settings' one first.
+TEST_F(SimulatedPlatformTest, SigningInAgainTakesTheAccountTheSettingsName) {
+    SimulatedPlatform& phone = Install(R"({"accountUserId":"ann","phoneAccount":"other"})");
+    auto overlay = std::make_unique<AnsweringOverlay>();
+    AnsweringOverlay& menu = *overlay;
+    phone.SetOverlay(std::move(overlay));
+    menu.choices = {AccountChoice::SignOut, AccountChoice::SignIn};
+    phone.OpenAccountMenu();
+    phone.OpenAccountMenu();
+    EXPECT_EQ(menu.shownAccounts, (std::vector<std::string>{"ann", ""}));
+    EXPECT_EQ(phone.Account(), "ann");
+}
