@@ -13,6 +13,7 @@
 #include "game/screens/MainUI.h"
 #include "game/screens/ReviveUI.h"
 #include "game/screens/RewardUI.h"
+#include "resources/config/ConfigRead.h"
 #include "sdk/ads/VideoBtnManager.h"
 #include "ui/lang/ELangType.h"
 #include "ui/widgets/BestFitGroup.h"
@@ -70,7 +71,10 @@ class CaptionOverlapTest : public ScreenTesting::ScreenRig, public ::testing::Wi
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
-        ShowVideoButtons();
+        // The video buttons' table, read from the configuration as at the
+        // game's start, so the ad offers show beside the other buttons.
+        Framework::SDK::VideoBtnManager::SetConfigSource(
+            [](const std::string& table) { return Framework::ConfigRead::LoadText(table, false, false); });
         PlayWithGold(3);
         Framework::GameFrameEntry::GetModule<Framework::LangModule>().SetLangType(
             static_cast<Framework::ELangType>(GetParam()));
@@ -78,18 +82,8 @@ protected:
     // The language is kept as the player's choice: the next suites read English.
     void TearDown() override {
         Framework::GameFrameEntry::GetModule<Framework::LangModule>().SetLangType(Framework::EN);
+        Framework::SDK::VideoBtnManager::SetConfigSource(nullptr);
         ScreenRig::TearDown();
-    }
-
-    // The rewarded-video buttons show, as on a phone with videos to play:
-    // the authored table of video buttons, loaded.
-    static void ShowVideoButtons() {
-        const auto table = nlohmann::json::parse(
-            Framework::Testing::ReadFile(std::string(VEMT_SOURCE_DIR) + "/content/config/VideoBtnConfig.json"));
-        std::map<int, Framework::SDK::VideoBtnData> rows;
-        for (const auto& row : table.at("Datas"))
-            if (auto data = Framework::SDK::VideoBtnData::FromJson(row)) rows[data->id] = *data;
-        Framework::SDK::VideoBtnManager::SetVideoBtnData(rows);
     }
 
     std::shared_ptr<Framework::BaseUI> OpenScreen(const std::string& name, int frames = 20) {
