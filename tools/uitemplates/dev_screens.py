@@ -87,13 +87,15 @@ def game_main_ui():
         button("btn_setting", "btn_round_blue", (92, 92), (300, 30), [pic("icon", "MainUI", "icon_gear", (60, 60))],
                atlas="MainUI"),
     ])
-    combo = node("combo", (520, 110), (0, 330), [
-        pic("bar", "SettleUI", "bar_back", (480, 44), (0, -20), sliced=True, children=[
+    # Above the board and clear of the tutorial's banner below the pills:
+    # the caption between the stars and the time, the bar under them.
+    combo = node("combo", (520, 130), (0, 425), [
+        pic("bar", "SettleUI", "bar_back", (480, 44), (0, -39), sliced=True, children=[
             node("img_combo_fill", (464, 30), (0, 0), (), [
                 {"type": "Image", "fields": {"color": GOLD, "raycastTarget": False, "type": "Filled",
                                              "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0}},
                 {"type": "AtlasSprite", "fields": {"atlasName": "HomeUI", "spriteName": "bar_fill"}}])]),
-        shaded(text("txt_combo", (400, 60), (0, 30), "", 44, color=GOLD, edge=PINK_EDGE)),
+        shaded(text("txt_combo", (300, 56), (0, 35), "", 44, color=GOLD, edge=PINK_EDGE)),
     ])
     props = node("props", (720, 180), (0, -540), [
         prop_button("btn_matchProp", "icon_prop_match", "txt_matchPropCount", (-110, 0)),

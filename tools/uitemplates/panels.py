@@ -45,6 +45,11 @@ def node(name, size, pos=(0, 0), children=(), extra=(), stretch=False):
     return n
 
 
+def hidden(n):
+    n["active"] = False
+    return n
+
+
 def image(atlas, sprite, sliced=False, raycast=False, color=WHITE):
     fields = {"color": color, "raycastTarget": raycast}
     if sliced:
@@ -232,12 +237,14 @@ def new_skin_ui():
 def day(index, pos, size, special):
     name = "sign_%02d" % (index + 1)
     w, h = size
-    icon_pos = (-60, -4) if special else (0, -8)
+    # The reward keeps clear of the day above it, also in scripts with long descenders.
+    icon_pos = (-60, -4) if special else (0, -12)
+    icon_size = (90, 90) if special else (84, 84)
     children = [
         pic("effect", "SignInActUI", "glow", (w + 60, w + 60) if not special else (360, 360)),
         pic("img_state", "SignInActUI", "pafo_qd_ny04" if special else "pafo_qd_ny01", size, sliced=True, raycast=True),
         text("txt_day", (w - 20, 44), (0, h / 2 - 34), "Day %d" % (index + 1), 30, color=INK, key=None),
-        pic("img_reward_icon", "PublickBK", "icon_gold", (90, 90), icon_pos),
+        pic("img_reward_icon", "PublickBK", "icon_gold", icon_size, icon_pos),
         text("txt_reward_num", (w - 20, 40), (0, -h / 2 + 34), "×100", 30, color=INK),
         text("txt_special", (w - 20, 40), (80, -10), "", 28, color=INK),
         # The claimed tick sits on the reward, clear of the day and the count.
@@ -247,8 +254,9 @@ def day(index, pos, size, special):
         children += [text("txt_day_special", (260, 56), (90, 10), "Day 7", 40, edge=[0.325, 0.227, 0.62, 1.0]),
                      text("txt_day_special2", (260, 56), (90, 10), "Day 7", 40, edge=[0.722, 0.431, 0.039, 1.0])]
     else:
-        children += [text("txt_day_special", (w - 20, 44), (0, h / 2 - 34), "", 30, color=INK),
-                     text("txt_day_special2", (w - 20, 44), (0, h / 2 - 34), "", 30, color=INK)]
+        # An ordinary day shows only txt_day; these stay hidden under it.
+        children += [hidden(text("txt_day_special", (w - 20, 44), (0, h / 2 - 34), "", 30, color=INK)),
+                     hidden(text("txt_day_special2", (w - 20, 44), (0, h / 2 - 34), "", 30, color=INK))]
     # Outlet paths run from the template root, also for a row's own outlets.
     at = "root/days/" + name + "/"
     row_outlets = outlets([(n, k, at + n) for n, k in (
@@ -268,7 +276,9 @@ def sign_in_act_ui():
     root = node("root", size, (0, 0), [
         *panel_frame(size, "SignInUI_Title", "Daily sign-in", "btn_close"),
         text("txt_tip", (560, 50), (0, 380), "Sign in every day for a reward!", 28, color=INK, key="SignInUI_Tip"),
-        node("days", (620, 760), (0, -30), days),
+        # Every "Day N" caption of the week at one size.
+        node("days", (620, 760), (0, -30), days,
+             [best_fit_group(["sign_%02d/txt_day" % (i + 1) for i in range(7)])]),
     ])
     return screen("SignInActUI", entries, [root])
 
@@ -277,11 +287,6 @@ def sign_in_act_ui():
 # Test tools: English captions without language keys.
 
 FOODS = ["Cake%02d" % (i + 1) for i in range(6)]
-
-
-def hidden(n):
-    n["active"] = False
-    return n
 
 
 def gm_ui():

@@ -25,6 +25,15 @@ glm::vec2 BoxOf(const Kelvo::Text& text) {
     return rect ? rect->rect().size() : glm::vec2(0);
 }
 
+// The size a label fits its box at, from its authored largest size down.
+int FitAlone(const Kelvo::Text& text, int largest) {
+    Kelvo::TextGenerationSettings settings = text.GetGenerationSettings(BoxOf(text));
+    settings.resizeTextMaxSize = largest;
+    Kelvo::TextMeshInfo layout;
+    Kelvo::FontAtlasTexture::Instance().generator().Populate(text.text, settings, layout);
+    return layout.fontSizeUsed;
+}
+
 } // namespace
 
 void BestFitGroup::Resolve() {
@@ -40,45 +49,42 @@ void BestFitGroup::Resolve() {
     }
 }
 
-std::vector<BestFitGroup::Seen> BestFitGroup::Look() const {
-    std::vector<Seen> seen;
-    for (const Member& member : members_) {
+bool BestFitGroup::Measure() {
+    bool changed = false;
+    for (Member& member : members_) {
         const Kelvo::Text* text = member.text.get();
-        if (!text) {
-            seen.push_back({});
+        if (!text) { // gone: it no longer takes part
+            changed = changed || member.alone != 0;
+            member.alone = 0;
             continue;
         }
-        seen.push_back({text->text, text->GetGenerationSettings({}).language, BoxOf(*text), Takes(*text)});
+        if (member.measured && text->changeVersion() == member.seen) continue;
+        member.alone = Takes(*text) ? FitAlone(*text, member.largest) : 0;
+        member.measured = true;
+        ++measuredLabels_;
+        changed = true;
     }
-    return seen;
+    return changed;
 }
 
-void BestFitGroup::Fit() {
-    if (!resolved_) Resolve();
-    fitted_ = Look();
-    // Each shown label's own best fit, from its authored largest size.
+void BestFitGroup::Share() {
     int shared = 0;
-    auto& generator = Kelvo::FontAtlasTexture::Instance().generator();
-    for (const Member& member : members_) {
-        Kelvo::Text* text = member.text.get();
-        if (!text || !Takes(*text)) continue;
-        Kelvo::TextGenerationSettings settings = text->GetGenerationSettings(BoxOf(*text));
-        settings.resizeTextMaxSize = member.largest;
-        Kelvo::TextMeshInfo layout;
-        generator.Populate(text->text, settings, layout);
-        shared = shared == 0 ? layout.fontSizeUsed : std::min(shared, layout.fontSizeUsed);
-    }
+    for (const Member& member : members_)
+        if (member.alone > 0) shared = shared == 0 ? member.alone : std::min(shared, member.alone);
     sharedSize_ = shared;
-    for (const Member& member : members_) {
+    for (Member& member : members_) {
         Kelvo::Text* text = member.text.get();
         if (!text) continue;
         text->resizeTextMaxSize =
             shared > 0 ? std::max(text->resizeTextMinSize, std::min(member.largest, shared)) : member.largest;
+        // The group's own write is no change of the label's.
+        member.seen = text->changeVersion();
     }
 }
 
 void BestFitGroup::LateUpdate() {
-    if (!resolved_ || Look() != fitted_) Fit();
+    if (!resolved_) Resolve();
+    if (Measure()) Share();
 }
 
 } // namespace Framework

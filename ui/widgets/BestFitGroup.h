@@ -3,14 +3,14 @@
 // one size, the smallest any of them fits at, so a row of labels never shows
 // two sizes side by side (18 px beside 24 px). It sits on the row's parent
 // and names the labels by path below it. Each label keeps its own best-fit
-// range; the group only lowers its largest size to the shared one, and
-// fits again whenever a label's text, language or box changes. Hidden labels
-// and labels without best fit take no part.
+// range; the group only lowers its largest size to the shared one. A label
+// tells its changes by its change version (text, size, language, box, shown
+// or hidden); a frame in which none changed costs one number per label, and
+// a fit measures again only the labels that changed. Hidden labels and labels
+// without best fit take no part.
 #include "engine/io/Record.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-
-#include <glm/vec2.hpp>
 
 #include <string>
 #include <vector>
@@ -27,10 +27,11 @@ public:
 
     KELVO_FIELDS(BestFitGroup, labels)
 
-    // Fits the labels now; LateUpdate does it before a frame is drawn.
-    void Fit();
     // The size the shown labels share; 0 before a fit or with none shown.
     int sharedSize() const { return sharedSize_; }
+    // How many times a label was measured so far (a fit measures only the
+    // labels that changed since the last one).
+    int measuredLabels() const { return measuredLabels_; }
 
 protected:
     void LateUpdate() override;
@@ -38,23 +39,21 @@ protected:
 private:
     struct Member {
         Kelvo::ObjectRef<Kelvo::Text> text;
-        int largest = 0; // its own best-fit maximum, as authored
-    };
-    // What a fit depends on, per label.
-    struct Seen {
-        std::string text, language;
-        glm::vec2 box{0};
-        bool shown = false;
-        bool operator==(const Seen&) const = default;
+        int largest = 0;      // its own best-fit maximum, as authored
+        int alone = 0;        // the size it fits at on its own; 0 when it takes no part
+        unsigned seen = 0;    // its change version after the last fit
+        bool measured = false;
     };
 
     void Resolve();
-    std::vector<Seen> Look() const;
+    // Measures the members that changed; true when any did.
+    bool Measure();
+    void Share();
 
     std::vector<Member> members_;
     bool resolved_ = false;
-    std::vector<Seen> fitted_;
     int sharedSize_ = 0;
+    int measuredLabels_ = 0;
 };
 
 } // namespace Framework

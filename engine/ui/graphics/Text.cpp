@@ -30,17 +30,38 @@ TextGenerationSettings Text::GetGenerationSettings(glm::vec2 extents) const {
     return settings;
 }
 
-Text::Key Text::CurrentKey() const {
+Text::LiveKey Text::CurrentKey() const {
     const RectTransform* rect = rectTransform();
     const Canvas* own = canvas();
-    return {text,          font,
-            ShapingLanguage(), fontSize,
-            fontStyle,     lineSpacing,
-            supportRichText, alignment,
-            horizontalOverflow, verticalOverflow,
-            resizeTextForBestFit, resizeTextMinSize,
-            resizeTextMaxSize, own ? own->scaleFactor() : 1.0f,
+    return {text,
+            font,
+            ShapingLanguage(),
+            fontSize,
+            fontStyle,
+            lineSpacing,
+            supportRichText,
+            alignment,
+            horizontalOverflow,
+            verticalOverflow,
+            resizeTextForBestFit,
+            resizeTextMinSize,
+            resizeTextMaxSize,
+            own ? own->scaleFactor() : 1.0f,
             rect ? rect->pivot() : glm::vec2(0.5f)};
+}
+
+unsigned Text::changeVersion() const {
+    const RectTransform* rect = rectTransform();
+    const unsigned size = rect ? rect->sizeVersion() : 0;
+    const bool shown = isActiveAndEnabled();
+    const LiveKey key = CurrentKey();
+    if (key != seenKey_ || size != seenSize_ || shown != seenShown_) {
+        seenKey_ = key;
+        seenSize_ = size;
+        seenShown_ = shown;
+        ++changeVersion_;
+    }
+    return changeVersion_;
 }
 
 const std::string& Text::ShapingLanguage() const {
@@ -48,7 +69,7 @@ const std::string& Text::ShapingLanguage() const {
 }
 
 bool Text::NeedsRebuild() const {
-    return !(CurrentKey() == built_) || info_.atlasGeneration != FontAtlasTexture::Instance().atlas().Generation();
+    return CurrentKey() != built_ || info_.atlasGeneration != FontAtlasTexture::Instance().atlas().Generation();
 }
 
 std::shared_ptr<Texture> Text::mainTexture() const { return FontAtlasTexture::Instance().texture(); }
@@ -67,8 +88,8 @@ const TextMeshInfo& Text::cachedTextInfo() {
 }
 
 float Text::preferredWidth() const {
-    const Key key = CurrentKey();
-    if (!(key == preferredKey_) || preferredWidth_ < 0) {
+    const LiveKey key = CurrentKey();
+    if (key != preferredKey_ || preferredWidth_ < 0) {
         preferredKey_ = key;
         preferredHeightWidth_ = -1;
         preferredWidth_ = FontAtlasTexture::Instance().generator().GetPreferredWidth(text, GetGenerationSettings({0, 0}));
@@ -79,8 +100,8 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     const RectTransform* rect = rectTransform();
     const float width = rect ? rect->width() : 0;
-    const Key key = CurrentKey();
-    if (!(key == preferredKey_)) {
+    const LiveKey key = CurrentKey();
+    if (key != preferredKey_) {
         preferredKey_ = key;
         preferredWidth_ = -1;
         preferredHeightWidth_ = -1;

@@ -6,6 +6,7 @@
 // each script (Arabic right to left, Thai, CJK); glyphs are rasterised at the
 // canvas's pixel scale. Changing any field rebuilds the mesh on the next draw.
 #include <string>
+#include <tuple>
 
 #include "engine/io/Record.h"
 #include "engine/text/TextGenerationSettings.h"
@@ -36,6 +37,13 @@ public:
     // The layout behind the current mesh (characters, lines, quads).
     const TextMeshInfo& cachedTextInfo();
 
+    // Bumped when anything its layout depends on has changed since it was
+    // last asked: a field, the UI's language when it names none, the canvas's
+    // scale, the box's size, or its being shown or hidden. Fields change in
+    // place, so the change is noticed when this is asked, not when it is made;
+    // a caller keeps the number it saw and compares.
+    unsigned changeVersion() const;
+
     std::shared_ptr<Texture> mainTexture() const override;
     float preferredWidth() const override;
     float preferredHeight() const override;
@@ -51,23 +59,15 @@ protected:
     TextMeshInfo info_;
 
 private:
-    // Everything the mesh depends on besides colour and size.
-    struct Key {
-        std::string text, font, language;
-        int fontSize = 0;
-        FontStyle fontStyle = FontStyle::Normal;
-        float lineSpacing = 0;
-        bool richText = false;
-        TextAnchor alignment = TextAnchor::UpperLeft;
-        HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
-        VerticalWrapMode vertical = VerticalWrapMode::Truncate;
-        bool bestFit = false;
-        int minSize = 0, maxSize = 0;
-        float scale = 0;
-        glm::vec2 pivot{0};
-        bool operator==(const Key&) const = default;
-    };
-    Key CurrentKey() const;
+    // Everything the mesh depends on besides colour and the box's size, in
+    // two forms: copies of what was built, and references to the live fields,
+    // so the check before every draw copies no string.
+    template <class String>
+    using KeyOf = std::tuple<String, String, String, int, FontStyle, float, bool, TextAnchor, HorizontalWrapMode,
+                             VerticalWrapMode, bool, int, int, float, glm::vec2>;
+    using Key = KeyOf<std::string>;
+    using LiveKey = KeyOf<const std::string&>;
+    LiveKey CurrentKey() const;
     // `language`, or the UI's when it names none.
     const std::string& ShapingLanguage() const;
 
@@ -76,6 +76,11 @@ private:
     mutable float preferredWidth_ = -1;
     mutable float preferredHeightWidth_ = -1; // the width preferredHeight_ was measured at
     mutable float preferredHeight_ = -1;
+    // What changeVersion() saw last.
+    mutable Key seenKey_;
+    mutable unsigned seenSize_ = ~0u;
+    mutable bool seenShown_ = false;
+    mutable unsigned changeVersion_ = 0;
 };
 
 } // namespace Kelvo

@@ -1,21 +1,29 @@
 // Captions keep to themselves in every language: with each screen open in
 // each of the 25 languages, no two shown captions overlap, no caption runs
 // over a picture beside it (an image under the same parent), and labels of
-// one row show one size. The tutorial's guide over the HUD is checked as the
-// two screens show together.
+// one row show one size. The tutorial's guide over the HUD, and over the
+// combo HUD of a test build, is checked as the two screens show together.
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
+#include "app/framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/config/GameEventType.h"
 #include "game/screens/MainUI.h"
+#include "game/screens/ReviveUI.h"
+#include "game/screens/RewardUI.h"
+#include "resources/config/ConfigRead.h"
+#include "sdk/ads/VideoBtnManager.h"
 #include "ui/lang/ELangType.h"
 #include "ui/widgets/BestFitGroup.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -63,6 +71,10 @@ class CaptionOverlapTest : public ScreenTesting::ScreenRig, public ::testing::Wi
 protected:
     void SetUp() override {
         ScreenRig::SetUp();
+        // The video buttons' table, read from the configuration as at the
+        // game's start, so the ad offers show beside the other buttons.
+        Framework::SDK::VideoBtnManager::SetConfigSource(
+            [](const std::string& table) { return Framework::ConfigRead::LoadText(table, false, false); });
         PlayWithGold(3);
         Framework::GameFrameEntry::GetModule<Framework::LangModule>().SetLangType(
             static_cast<Framework::ELangType>(GetParam()));
@@ -70,12 +82,13 @@ protected:
     // The language is kept as the player's choice: the next suites read English.
     void TearDown() override {
         Framework::GameFrameEntry::GetModule<Framework::LangModule>().SetLangType(Framework::EN);
+        Framework::SDK::VideoBtnManager::SetConfigSource(nullptr);
         ScreenRig::TearDown();
     }
 
-    std::shared_ptr<Framework::BaseUI> OpenScreen(const std::string& name) {
+    std::shared_ptr<Framework::BaseUI> OpenScreen(const std::string& name, int frames = 20) {
         auto screen = ui->Open("Proj_vemt.UI.MainMenu", name);
-        Frames(20);
+        Frames(frames);
         EXPECT_TRUE(screen && screen->gameObject) << name << " did not open";
         return screen && screen->gameObject ? screen : nullptr;
     }
@@ -130,39 +143,81 @@ protected:
         return found;
     }
 
-    // Labels of one row that best-fit their texts show one size.
+    // Labels of one row that best-fit their texts show one size: those of a
+    // BestFitGroup, and any row of labels authored alike (one name and font
+    // size, under neighbours of one parent: the caption of each button of a
+    // column, the day of each card), which needs a group to stay even.
     static std::vector<std::string> SizeMismatches(const Kelvo::SceneObject& screen) {
         std::vector<std::string> found;
+        std::vector<std::vector<Kelvo::Text*>> rows;
         for (const Framework::BestFitGroup* group : screen.GetComponentsInChildren<Framework::BestFitGroup>()) {
-            std::string sizes;
-            std::set<int> distinct;
+            rows.emplace_back();
             for (const std::string& path : group->labels) {
                 const Kelvo::Transform* at = group->transform()->Find(path);
                 auto* text = at ? at->sceneObject()->GetComponent<Kelvo::Text>() : nullptr;
-                if (!text) {
-                    found.push_back(PathOf(group->sceneObject()) + ": no label " + path);
-                    continue;
-                }
+                if (text) rows.back().push_back(text);
+                else found.push_back(PathOf(group->sceneObject()) + ": no label " + path);
+            }
+        }
+        std::map<std::tuple<const Kelvo::Transform*, std::string, int>, std::vector<Kelvo::Text*>> alike;
+        for (Kelvo::Text* text : screen.GetComponentsInChildren<Kelvo::Text>()) {
+            const Kelvo::Transform* parent = text->transform()->parent();
+            if (text->resizeTextForBestFit && parent && parent->parent())
+                alike[{parent->parent(), text->sceneObject()->name(), text->fontSize}].push_back(text);
+        }
+        for (auto& [where, texts] : alike)
+            if (texts.size() > 1) rows.push_back(texts);
+        for (const auto& row : rows) {
+            std::string sizes;
+            std::set<int> distinct;
+            for (Kelvo::Text* text : row) {
                 if (!IsShown(*text) || text->text.empty()) continue;
                 const int size = text->cachedTextInfo().fontSizeUsed;
                 distinct.insert(size);
-                sizes += " " + path + "=" + std::to_string(size);
+                sizes += " " + PathOf(text->sceneObject()) + "=" + std::to_string(size);
             }
-            if (distinct.size() > 1) found.push_back(PathOf(group->sceneObject()) + " shows several sizes:" + sizes);
+            if (distinct.size() > 1) found.push_back("a row shows several sizes:" + sizes);
         }
         return found;
+    }
+
+    // Each banner of the screen above (a picture holding a caption) that
+    // crosses a picture of the screen below.
+    static std::vector<std::string> BannerCrossings(const Kelvo::SceneObject& below, const Kelvo::SceneObject& above) {
+        std::vector<std::string> found;
+        for (const Kelvo::Image* banner : above.GetComponentsInChildren<Kelvo::Image>()) {
+            if (!IsShown(*banner) || banner->sceneObject()->GetComponentsInChildren<Kelvo::Text>().empty()) continue;
+            for (const Kelvo::Image* picture : below.GetComponentsInChildren<Kelvo::Image>())
+                if (IsShown(*picture) && RectOf(*banner).Grown(kClearance).Overlaps(RectOf(*picture)))
+                    found.push_back(PathOf(banner->sceneObject()) + " crosses " + PathOf(picture->sceneObject()));
+        }
+        return found;
+    }
+
+    void StartTheTutorial() {
+        level.isGuideEnd = false;
+        level.SetCurLevel(1);
+        level.SetConfigLevel(1);
+        level.Level_Start();
     }
 
     static std::string PathOf(const Kelvo::SceneObject* object) { return ScreenTesting::PathOf(object); }
 };
 
 TEST_P(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItAndRowsShareASize) {
-    for (const std::string& name : ScreenTesting::SurveyedScreens()) {
+    using namespace Proj_vemt::UI::MainMenu;
+    // Buttons that show a moment after their screen, beside the others.
+    const std::map<std::string, float> shownLater = {{"RewardUI", RewardUI::closeButtonDelay},
+                                                     {"ReviveUI", ReviveUI::giveUpDelay}};
+    std::vector<std::string> names = ScreenTesting::SurveyedScreens();
+    names.push_back("SignInActUI"); // the week of a new player: day 1 to claim
+    for (const std::string& name : names) {
         // Its rank rows slide past one another while the climb plays:
         // rows crossing is the animation, not a layout fault.
         if (name == "GameSettleUI") continue;
         SCOPED_TRACE(name);
-        auto screen = OpenScreen(name);
+        const auto later = shownLater.find(name);
+        auto screen = OpenScreen(name, later == shownLater.end() ? 20 : 20 + static_cast<int>(later->second / 0.02f));
         if (!screen) continue;
         Kelvo::RenderPipeline::Render(); // lays the captions out
         for (const std::string& collision : Collisions({screen->gameObject.get()})) ADD_FAILURE() << collision;
@@ -173,15 +228,13 @@ TEST_P(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItAndRowsShar
 }
 
 // The tutorial level shows the guide over the HUD: the guide's banner keeps
-// clear of the HUD's captions, the side buttons' labels among them, all
-// through the pulse of the sign-in button (a new player has a reward waiting).
+// clear of the HUD's captions and pictures, the side buttons' labels among
+// them, all through the pulse of the sign-in button (a new player has a
+// reward waiting).
 TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
     using Proj_vemt::UI::MainMenu::MainUI;
     MainUI::SetSignInWaiting([] { return true; });
-    level.isGuideEnd = false;
-    level.SetCurLevel(1);
-    level.SetConfigLevel(1);
-    level.Level_Start();
+    StartTheTutorial();
     auto hud = OpenScreen("MainUI");
     auto guide = OpenScreen("GuideUI");
     ASSERT_TRUE(hud && guide);
@@ -191,9 +244,26 @@ TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
         Kelvo::RenderPipeline::Render();
         for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
             found.insert(collision);
+        for (const std::string& crossing : BannerCrossings(*hud->gameObject, *guide->gameObject)) found.insert(crossing);
     }
     for (const std::string& collision : found) ADD_FAILURE() << collision;
     MainUI::SetSignInWaiting({});
+}
+
+// The combo HUD of a test build, swapped in on the tutorial level: its combo
+// bar and a long combo caption keep clear of the guide's banner.
+TEST_P(CaptionOverlapTest, TheComboHudKeepsClearOfTheLevelOneGuide) {
+    StartTheTutorial();
+    auto hud = OpenScreen("GameMainUI");
+    auto guide = OpenScreen("GuideUI");
+    ASSERT_TRUE(hud && guide);
+    for (int combo = 0; combo < 12; ++combo)
+        Framework::MsgDispatcher::SendMessage(Proj_vemt::GlobalEventType::CleanMatchFood);
+    Frames(2);
+    Kelvo::RenderPipeline::Render();
+    for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
+        ADD_FAILURE() << collision;
+    for (const std::string& crossing : BannerCrossings(*hud->gameObject, *guide->gameObject)) ADD_FAILURE() << crossing;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionOverlapTest, ::testing::Range(0, Framework::kLangTypeCount),

@@ -1,15 +1,19 @@
 // A row of best-fit labels shows one size: the smallest any label fits at,
-// fitted again when a text changes, a label hides, or a label leaves.
+// fitted again when a text changes, a label hides, or a label leaves; a
+// frame in which no label changed measures nothing, and a change measures
+// only the labels it touched.
 #include "ui/widgets/BestFitGroup.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/FontAtlasTexture.h"
 #include "engine/ui/graphics/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,41 @@ TEST_F(BestFitGroupTest, NeighboursShareTheSmallestFittedSize) {
     labels[1]->sceneObject()->SetActive(true);
     Kelvo::Engine::RunFrame();
     EXPECT_EQ(Sizes(), std::vector<int>(3, Alone(longWord))) << "shown again, it counts again";
+}
+
+TEST_F(BestFitGroupTest, MeasuresOnlyTheLabelsThatChanged) {
+    Show({"Restart", "Verplaatsingen", "Refresh"});
+    auto& atlas = Kelvo::FontAtlasTexture::Instance();
+    const std::string language = atlas.defaultLanguage();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int measured; // labels measured in the frame after it
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 0},
+        {"one label's text", [&] { labels[1]->text = "Zetten"; }, 1},
+        {"a text set to what it was", [&] { labels[1]->text = "Zetten"; }, 0},
+        {"a text cleared in place", [&] { labels[2]->text.clear(); }, 1},
+        {"one label's font size", [&] { labels[0]->fontSize = 20; }, 1},
+        {"one label's box", [&] { labels[1]->rectTransform()->setSizeDelta({90, 34}); }, 1},
+        {"one label hidden", [&] { labels[0]->sceneObject()->SetActive(false); }, 1},
+        {"the row hidden and shown again", [&] {
+             row->SetActive(false);
+             row->SetActive(true);
+         }, 0},
+        {"the UI's language", [&] { atlas.SetDefaultLanguage("ja"); }, 3},
+        {"nothing after all that", [] {}, 0},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.change);
+        const int before = group->measuredLabels();
+        step.make();
+        Kelvo::Engine::RunFrame();
+        EXPECT_EQ(group->measuredLabels() - before, step.measured);
+        EXPECT_EQ(labels[1]->cachedTextInfo().fontSizeUsed, group->sharedSize()) << "the shown labels share the fit";
+    }
+    atlas.SetDefaultLanguage(language);
 }
 
 } // namespace
