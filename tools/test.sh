@@ -23,19 +23,28 @@ run_tests() {
 run_tests && exit 0
 # On a loaded machine LeakSanitizer's own thread-stopping tracer now and then
 # crashes at exit after a test or a replay has passed ("LeakSanitizer has
-# encountered a fatal error"). Such tests, and only those, run once more; any
-# other failure stands. A folder of replays counts from its last replay.
-verdicts=$(awk '
-  /<testcase / { match($0, /name="[^"]*"/); name = substr($0, RSTART + 6, RLENGTH - 7)
-                 failed = ($0 ~ /status="fail"/); tracer = 0; passed = 0 }
-  /^== replay / { tracer = 0; passed = 0 }
-  /LeakSanitizer has encountered a fatal error/ { tracer = 1 }
-  /\[  PASSED  \]|\[Replay\] all [0-9]+ steps passed/ { passed = 1 }
-  /<\/testcase>/ { if (failed) print ((tracer && passed) ? "retry" : "fail"), name }
-' "$junit")
-if [ -z "$verdicts" ] || grep -q '^fail ' <<<"$verdicts"; then exit 1; fi
-echo "LeakSanitizer's tracer crashed after these tests passed; running them again:"
-sed 's/^retry /  /' <<<"$verdicts"
-# Every failure is one of these, so ctest's own list of failures is the list to
-# run; test names hold regex characters ("GetParam() = 3") that -R would misread.
-run_tests --rerun-failed
+# encountered a fatal error"). Such tests, and only those, run again, at most
+# twice; any other failure stands. A folder of replays counts from its last
+# replay.
+tracer_crashes_only() {
+  local verdicts
+  verdicts=$(awk '
+    /<testcase / { match($0, /name="[^"]*"/); name = substr($0, RSTART + 6, RLENGTH - 7)
+                   failed = ($0 ~ /status="fail"/); tracer = 0; passed = 0 }
+    /^== replay / { tracer = 0; passed = 0 }
+    /LeakSanitizer has encountered a fatal error/ { tracer = 1 }
+    /\[  PASSED  \]|\[Replay\] all [0-9]+ steps passed/ { passed = 1 }
+    /<\/testcase>/ { if (failed) print ((tracer && passed) ? "retry" : "fail"), name }
+  ' "$junit")
+  if [ -z "$verdicts" ] || grep -q '^fail ' <<<"$verdicts"; then return 1; fi
+  echo "LeakSanitizer's tracer crashed after these tests passed; running them again:"
+  sed 's/^retry /  /' <<<"$verdicts"
+}
+for _ in 1 2; do
+  tracer_crashes_only || exit 1
+  # Every failure is one of these, so ctest's own list of failures is the list
+  # to run; test names hold regex characters ("GetParam() = 3") that -R would
+  # misread.
+  run_tests --rerun-failed && exit 0
+done
+exit 1
