@@ -8,6 +8,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/framework/UIModule.h"
 
@@ -33,6 +34,10 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
         player_ = std::make_unique<Kelvo::ReplayPlayer>(
             std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
+        // Which buttons the scripts tap (tools/e2e-coverage reads these).
+        clicks_.open(shots + "/clicks.txt", std::ios::app);
+        clickHook_ = Kelvo::EventSystem::clickDelivered().Add(
+            [this](Kelvo::SceneObject& object) { clicks_ << ClickedPath(object) << std::endl; });
     }
     if (!options.recordPath.empty()) recorder_ = std::make_unique<Kelvo::ReplayRecorder>(options.recordPath);
     if (player_) frameHook_ = Kelvo::Engine::frameStarting().Add([this] { player_->Step(); });
@@ -43,6 +48,7 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
 ReplaySession::~ReplaySession() {
     if (frameHook_) Kelvo::Engine::frameStarting().Remove(frameHook_);
     if (eventHook_) Kelvo::Engine::sdlEvent().Remove(eventHook_);
+    if (clickHook_) Kelvo::EventSystem::clickDelivered().Remove(clickHook_);
 }
 
 int ReplaySession::ExitCode(int runCode) const {
@@ -56,6 +62,19 @@ bool ReplaySession::IsScreenOpen(const std::string& screenClass) {
     const auto* ui = GameFrameEntry::HaveModule<UIModule>();
     const auto screen = ui ? ui->GetUI(screenClass) : nullptr;
     return screen && screen->State() == UIState::Open;
+}
+
+std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
+    const auto* ui = GameFrameEntry::HaveModule<UIModule>();
+    std::string path;
+    for (Kelvo::SceneObject* at = &object; at; at = at->parent()) {
+        std::string name = at->name();
+        if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+        const auto screen = ui ? ui->GetUI(name) : nullptr;
+        if (screen && screen->gameObject.get() == at) return screen->UIPath() + " " + (path.empty() ? "." : path);
+        path = path.empty() ? at->name() : at->name() + "/" + path;
+    }
+    return "- " + path;
 }
 
 bool ReplaySession::IsTextShown(const std::string& text) {

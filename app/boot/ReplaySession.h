@@ -12,9 +12,14 @@
 #include "engine/input/ReplayRecorder.h"
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace Kelvo {
+class SceneObject;
+}
 
 namespace Framework {
 
@@ -42,12 +47,19 @@ public:
     // file ("ItemManager" or "ItemManager.txt"): strings as they are, other
     // values as JSON.
     static std::optional<std::string> SavedValue(const std::string& file, const std::string& key);
+    // "<screen template> <path under it>" ("MainMenu/HomeUI root/btnStart");
+    // "." for the screen's own object; "- <path from the scene root>" for an
+    // object on no screen.
+    static std::string ClickedPath(Kelvo::SceneObject& object);
 
 private:
     std::unique_ptr<Kelvo::ReplayPlayer> player_;
     std::unique_ptr<Kelvo::ReplayRecorder> recorder_;
+    // "clicks.txt" in the shots folder: one line per click a replay delivered.
+    std::ofstream clicks_;
     int frameHook_ = 0;
     int eventHook_ = 0;
+    int clickHook_ = 0;
     bool ready_ = true;
 };
 

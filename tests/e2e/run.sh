@@ -8,6 +8,8 @@
 # $SHOT_SIZE); a shot differs when more than $SHOT_LIMIT pixels are off by
 # more than $SHOT_FUZZ. A failing comparison leaves NAME.png (the shot) and
 # NAME.diff.png in OUT. tools/renew-shots.sh renews the references.
+# With $E2E_CLICKS set, the objects the run clicked (the game's clicks.txt)
+# go into that file, for tools/e2e-coverage.
 set -euo pipefail
 vemt=$1 references=$2 out=$3
 shift 3
@@ -16,7 +18,12 @@ SHOT_FUZZ=${SHOT_FUZZ:-12%}
 SHOT_LIMIT=${SHOT_LIMIT:-200}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+save_clicks() {
+  [ -n "${E2E_CLICKS:-}" ] || return 0
+  mkdir -p "$(dirname "$E2E_CLICKS")"
+  cat "$work/shots/clicks.txt" >"$E2E_CLICKS" 2>/dev/null || true
+}
+trap 'save_clicks; rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/shots"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Set clocks are local times: one zone everywhere, so the server's day (UTC+8)

@@ -37,6 +37,11 @@ SceneObject* BaseEventData::selectedObject() const {
 
 EventSystem* EventSystem::current() { return Enabled().empty() ? nullptr : Enabled().back(); }
 
+Event<SceneObject&>& EventSystem::clickDelivered() {
+    static Event<SceneObject&> event;
+    return event;
+}
+
 void EventSystem::OnEnable() { Enabled().push_back(this); }
 void EventSystem::OnDisable() { std::erase(Enabled(), this); }
 
@@ -168,6 +173,7 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.get(), [&](auto& h) { h.OnPointerUp(data); });
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (data.pointerClick && data.pointerClick.get() == clickHandler && data.eligibleForClick) {
+        clickDelivered().Invoke(*clickHandler);
         ExecuteEvents::Execute<IPointerClickHandler>(clickHandler, [&](auto& h) { h.OnPointerClick(data); });
     }
     if (data.pointerDrag && data.dragging) {

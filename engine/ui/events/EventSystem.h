@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/io/Record.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -28,6 +29,9 @@ public:
     float multiClickTime = 0.3f;
 
     static EventSystem* current();
+    // Fires for each click as it is sent, before its handlers run (they may
+    // close the screen the object is on); replays log the objects tapped.
+    static Event<SceneObject&>& clickDelivered();
 
     // ---- Selection ------------------------------------------------------------------
     SceneObject* currentSelectedSceneObject() const { return selected_.get(); }

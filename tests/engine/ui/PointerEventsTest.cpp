@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,32 @@ TEST_F(PointerEventsTest, MovingPastTheThresholdDragsAndNeverClicks) {
     Frame();
     EXPECT_EQ(Log(), (Events{"A:enter", "A:down", "A:beginDrag", "A:drag", "A:exit", "B:enter", "A:drag", "A:up",
                              "B:drop", "A:endDrag"}));
+}
+
+// What replays log: each click sent, once, to the object that takes it; a
+// press let go over another object, or dragged off, is no click.
+TEST_F(PointerEventsTest, ClickDeliveredSeesEachClickOnce) {
+    std::vector<std::string> clicked;
+    const int hook = Kelvo::EventSystem::clickDelivered().Add(
+        [&](Kelvo::SceneObject& object) { clicked.push_back(object.name() + ":" + (Log().empty() ? "" : Log().back())); });
+    // Each press: where it goes down, moves to, and is let go.
+    struct Press {
+        glm::vec2 down, moved, up;
+    };
+    for (const Press& press : {Press{{200, 600}, {200, 600}, {200, 600}}, Press{{500, 600}, {200, 600}, {200, 600}},
+                               Press{{500, 600}, {500, 600}, {200, 600}}}) {
+        Input::InjectPointerDown(press.down);
+        Frame();
+        Input::InjectPointerMove(press.moved);
+        Frame();
+        Input::InjectPointerUp(press.up);
+        Frame();
+    }
+    Kelvo::EventSystem::clickDelivered().Remove(hook);
+    // Seen before A's own handler ran: the last event then was A's "up".
+    EXPECT_EQ(clicked, (std::vector<std::string>{"A:A:up"}));
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "A:click"), 1);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "B:click"), 0);
 }
 
 TEST_F(PointerEventsTest, HoverEntersAndExitsAlongTheWay) {
