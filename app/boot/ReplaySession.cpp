@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 
 namespace Framework {
@@ -35,9 +36,10 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
         player_ = std::make_unique<Kelvo::ReplayPlayer>(
             std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
         // Which buttons the scripts tap (tools/e2e-coverage reads these).
-        clicks_.open(shots + "/clicks.txt", std::ios::app);
-        clickHook_ = Kelvo::EventSystem::clickDelivered().Add(
-            [this](Kelvo::SceneObject& object) { clicks_ << ClickedPath(object) << std::endl; });
+        clicksPath_ = shots + "/clicks.txt";
+        clickHook_ = Kelvo::EventSystem::clickDelivered().Add([this](Kelvo::SceneObject& object) {
+            std::ofstream(clicksPath_, std::ios::app) << ClickedPath(object) << '\n';
+        });
     }
     if (!options.recordPath.empty()) recorder_ = std::make_unique<Kelvo::ReplayRecorder>(options.recordPath);
     if (player_) frameHook_ = Kelvo::Engine::frameStarting().Add([this] { player_->Step(); });

@@ -12,7 +12,6 @@
 #include "engine/input/ReplayRecorder.h"
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +55,7 @@ private:
     std::unique_ptr<Kelvo::ReplayPlayer> player_;
     std::unique_ptr<Kelvo::ReplayRecorder> recorder_;
     // "clicks.txt" in the shots folder: one line per click a replay delivered.
-    std::ofstream clicks_;
+    std::string clicksPath_;
     int frameHook_ = 0;
     int eventHook_ = 0;
     int clickHook_ = 0;
