@@ -54,7 +54,7 @@ public:
 private:
     std::unique_ptr<Kelvo::ReplayPlayer> player_;
     std::unique_ptr<Kelvo::ReplayRecorder> recorder_;
-    // "clicks.txt" in the shots folder: one line per click a replay delivered.
+    // --clicks FILE: one line per click a replay delivered.
     std::string clicksPath_;
     int frameHook_ = 0;
     int eventHook_ = 0;

@@ -29,7 +29,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
                    argument == "--language" || argument == "--replay" || argument == "--shots" ||
-                   argument == "--record") {
+                   argument == "--record" || argument == "--clicks") {
             if (!hasValue) {
                 Log::Error("Option " + argument + " needs a value");
                 continue;
@@ -47,6 +47,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                 options.shotsDir = value;
             } else if (argument == "--record") {
                 options.recordPath = value;
+            } else if (argument == "--clicks") {
+                options.clicksPath = value;
             } else {
                 int frames = -1;
                 auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -82,6 +84,7 @@ std::string LaunchOptions::Usage() {
            "  --replay SCRIPT      play an input script, then quit (see tests/e2e/README.md)\n"
            "  --shots DIR          where the script's shots go\n"
            "  --record SCRIPT      write this session's input as a script\n"
+           "  --clicks FILE        with --replay: append each button it taps to FILE (tools/e2e-coverage)\n"
            "  --server URL         sync saves with this login and data server (default: $VEMT_SERVER;\n"
            "                       none: local saves only; tools/devserver is a local one)\n"
            "  --account ID         the account to sign in with (default: the device id)\n"

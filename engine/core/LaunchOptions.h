@@ -34,6 +34,7 @@ struct LaunchOptions {
     std::string replayPath;
     std::string shotsDir;
     std::string recordPath;
+    std::string clicksPath; // with a replay: append each delivered click here
 
     static LaunchOptions Parse(int argc, const char* const* argv);
     static LaunchOptions Parse(const std::vector<std::string>& arguments);

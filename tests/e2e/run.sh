@@ -8,8 +8,8 @@
 # $SHOT_SIZE); a shot differs when more than $SHOT_LIMIT pixels are off by
 # more than $SHOT_FUZZ. A failing comparison leaves NAME.png (the shot) and
 # NAME.diff.png in OUT. tools/renew-shots.sh renews the references.
-# With $E2E_CLICKS set, the objects the run clicked (the game's clicks.txt)
-# go into that file, for tools/e2e-coverage.
+# With E2E_COVERAGE=1, the objects the run clicked (the game's --clicks) go
+# into the file $E2E_CLICKS names, for tools/e2e-coverage.
 set -euo pipefail
 vemt=$1 references=$2 out=$3
 shift 3
@@ -19,9 +19,9 @@ SHOT_LIMIT=${SHOT_LIMIT:-200}
 
 work=$(mktemp -d)
 save_clicks() {
-  [ -n "${E2E_CLICKS:-}" ] || return 0
+  [ -n "${E2E_CLICKS:-}" ] && [ "${E2E_COVERAGE:-}" = 1 ] || return 0
   mkdir -p "$(dirname "$E2E_CLICKS")"
-  cat "$work/shots/clicks.txt" >"$E2E_CLICKS" 2>/dev/null || true
+  cat "$work/clicks.txt" >"$E2E_CLICKS" 2>/dev/null || true
 }
 trap 'save_clicks; rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/shots"
@@ -38,6 +38,7 @@ if [ -f "$folder/PlatformSettings.json" ]; then
 fi
 extra=()
 [ -f "$folder/vemt.args" ] && read -ra extra < "$folder/vemt.args"
+if [ "${E2E_COVERAGE:-}" = 1 ]; then extra+=(--clicks "$work/clicks.txt"); fi
 
 for script in "$@"; do
   echo "== replay $(basename "$script")"
