@@ -16,11 +16,20 @@ cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 junit="$build/Testing/last-run.xml"
+# Every replay logs what it clicked; once all tests pass, every button of
+# every screen must have been tapped by one (or be listed, with the reason,
+# in tools/e2e-coverage/unreached.txt).
+export E2E_COVERAGE=1
+clicks="$build/e2e-clicks"
+rm -rf "$clicks"
+all_buttons_tapped() {
+  python3 "$root/tools/e2e-coverage/e2e_coverage.py" --check "$clicks" | tail -n 1
+}
 run_tests() {
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 \
     --no-tests=error --test-output-truncation middle --output-junit "$junit" "$@"
 }
-run_tests && exit 0
+if run_tests; then all_buttons_tapped; exit; fi
 # On a loaded machine LeakSanitizer's own thread-stopping tracer now and then
 # crashes at exit after a test or a replay has passed ("LeakSanitizer has
 # encountered a fatal error"). Such tests, and only those, run again, at most
@@ -45,6 +54,6 @@ for _ in 1 2; do
   # Every failure is one of these, so ctest's own list of failures is the list
   # to run; test names hold regex characters ("GetParam() = 3") that -R would
   # misread.
-  run_tests --rerun-failed && exit 0
+  if run_tests --rerun-failed; then all_buttons_tapped; exit; fi
 done
 exit 1
