@@ -84,7 +84,9 @@ std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
 
 bool ReplaySession::IsTextShown(const std::string& text) {
     for (const Kelvo::Text* shown : Kelvo::SceneObject::FindObjectsOfType<Kelvo::Text>()) {
-        if (shown->enabled() && shown->text.find(text) != std::string::npos) return true;
+        // Screens hide parts by scaling them to nothing as well as by switching them off.
+        const glm::vec3 scale = shown->transform()->lossyScale();
+        if (shown->enabled() && scale.x != 0 && scale.y != 0 && shown->text.find(text) != std::string::npos) return true;
     }
     // The debugger's overlay draws its texts itself.
     return Debugger::ImGuiLayer::IsTextShown(text);

@@ -104,6 +104,18 @@ void GuideUI::OnLevelChange(const Framework::EventArgs*) {
     // A challenge run plays on level 1's board: the tutorial waits, hidden,
     // and shows again when level 1 comes back.
     Show(gameObject.get(), !level.isChallengeRun);
+    // Level 1 started again (a restart, or the end of a challenge run) deals
+    // its first plates anew and counts its first drop again: so does the guide.
+    if (!level.isChallengeRun) RestartSteps();
+}
+
+void GuideUI::RestartSteps() {
+    if (stepShown == 0) return;
+    if (handTween && handTween->IsActive()) handTween->Kill(false);
+    handTween.reset();
+    ClearLines();
+    stepShown = 0;
+    ShowFirstStep();
 }
 
 void GuideUI::End() {

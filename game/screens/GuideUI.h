@@ -8,7 +8,7 @@
 // "EndGuide" ends the guide. A level change away from level 1 (level 1 was
 // passed, or left by a jump, before the guide finished) ends it too, so it
 // never outlives level 1. A challenge run from level 1 hides it until
-// level 1 is back.
+// level 1 is back; level 1 started again goes back to the first step.
 #include "app/framework/core/AnyValue.h"
 #include "engine/tween/TweenTypes.h"
 #include "game/board/Cell.h"
@@ -53,6 +53,8 @@ private:
     void OnEndGuide(const Framework::EventArgs*);
     void OnLevelChange(const Framework::EventArgs*);
     void ShowFirstStep();
+    // Back to the first step after level 1 started again.
+    void RestartSteps();
     void Place(const Step& step);
     void ClearLines();
     void End();

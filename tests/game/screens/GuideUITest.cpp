@@ -104,8 +104,30 @@ TEST_F(GuideUITest, AChallengeRunFromLevelOneHidesTheGuideUntilLevelOneIsBack) {
     MsgDispatcher::SendMessage(GlobalEventType::LevelChange);
     Frames(5);
     EXPECT_TRUE(Visible(guide->gameObject.get()));
-    EXPECT_EQ(guide->StepShown(), 2) << "the step it showed";
+    EXPECT_EQ(guide->StepShown(), 1) << "level 1 is dealt anew after the run, so the guide starts over";
     EXPECT_GT(Dots(*guide), 0);
+}
+
+TEST_F(GuideUITest, RestartingLevelOneGoesBackToTheFirstStep) {
+    ASSERT_TRUE(level.Level_Start());
+    auto guide = Open<GuideUI>();
+    ASSERT_TRUE(guide);
+    const int firstDots = Dots(*guide);
+    MsgDispatcher::SendMessage(GlobalEventType::NextGuide);
+    Frames(2);
+    ASSERT_EQ(guide->StepShown(), 2);
+
+    level.Level_ReStart();
+    Frames(2);
+    EXPECT_EQ(guide->StepShown(), 1);
+    EXPECT_TRUE(Visible(guide->Get("txtGuide1")));
+    EXPECT_FALSE(Visible(guide->Get("txtGuide2")));
+    EXPECT_EQ(Dots(*guide), firstDots) << "the first step's line alone";
+    // The restart's first drop shows the second step again.
+    MsgDispatcher::SendMessage(GlobalEventType::NextGuide);
+    Frames(2);
+    EXPECT_EQ(guide->StepShown(), 2);
+    EXPECT_TRUE(Visible(guide->Get("txtGuide2")));
 }
 
 TEST_F(GuideUITest, AGuideReopenedByARestartWaitsForTheReadyArea) {
