@@ -15,6 +15,10 @@ flags+=(-DVEMT_TESTS=ON)
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Mesa's software renderer draws in the calling thread: the tests already run
+# side by side, and a process of 2 threads instead of 32 also leaves
+# LeakSanitizer's tracer fewer threads to stop at exit.
+export LP_NUM_THREADS=0
 junit="$build/Testing/last-run.xml"
 # Every replay logs what it clicked; once all tests pass, every button of
 # every screen must have been tapped by one (or be listed, with the reason,

@@ -17,11 +17,12 @@ bool ReadyPlateGenerator::IsUsable(const ReadyPlateRule& rule) {
     return !rule.type.empty() && !rule.numWeight.empty() && !rule.typeWeight.empty() && rule.typeWeight[0] != 0;
 }
 
-void ReadyPlateGenerator::RefreshReady(int curLevel, const ReadyPlateRule& rule) {
+void ReadyPlateGenerator::RefreshReady(int curLevel, const ReadyPlateRule& rule, bool challengeRun) {
     ReadyElement.clear();
     const bool usable = IsUsable(rule);
-    if (curLevel == 1 || !usable) {
-        if (!usable && curLevel != 1)
+    const bool tutorial = curLevel == 1 && !challengeRun;
+    if (tutorial || !usable) {
+        if (!tutorial)
             Framework::CLog::Error("关卡", curLevel, "配置有误请检查:", "RefreshRuleConfig type/numWeight/typeWeight");
         for (const ElementItems& items : kLevelOnePlates) ReadyElement.push_back(Element::MakeSingle(items));
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // ReadyPlateGenerator — makes the three plates of a ready-area fill from a
-// level's refresh rule: level 1 always offers the same three; otherwise the
-// middle plate is a double at the rule's percent, never in two fills in a row.
+// level's refresh rule: level 1's tutorial always offers the same three;
+// otherwise the middle plate is a double at the rule's percent, never in two
+// fills in a row.
 #include "game/board/Element.h"
 #include "game/board/RandomSource.h"
 #include "game/board/ReadyPlateRule.h"
@@ -20,7 +21,9 @@ public:
 
     // Fills ReadyElement anew (for a double, its first half). A rule the
     // generator cannot draw from is logged and the level-1 plates are offered.
-    void RefreshReady(int curLevel, const ReadyPlateRule& rule);
+    // A challenge run draws from the rule on level 1 too: the fixed plates
+    // are the tutorial's, and would deal the same three all run long.
+    void RefreshReady(int curLevel, const ReadyPlateRule& rule, bool challengeRun = false);
     // The rule can make plates: food types, food-count weights, and a weight
     // for one type (every plate may hold a single food).
     static bool IsUsable(const ReadyPlateRule& rule);

@@ -96,15 +96,16 @@ ElementEntity* PlaneControl::ReadyEntityOf(const Element& element) const {
 
 // ---- ready area --------------------------------------------------------------
 
-void PlaneControl::InitReadyPlane(int level, const ReadyPlateRule& levelRule) {
+void PlaneControl::InitReadyPlane(int level, const ReadyPlateRule& levelRule, bool challenge) {
     curLevel = level;
     rule = levelRule;
+    challengeRun = challenge;
     InitReadyPlane();
 }
 
 void PlaneControl::InitReadyPlane() {
     const int tag = ++fillTag;
-    generator.RefreshReady(curLevel, rule);
+    generator.RefreshReady(curLevel, rule, challengeRun);
     board.readyPool = generator.ReadyElement;
     for (int i = 0; i < static_cast<int>(generator.ReadyElement.size()); ++i)
         ShowReady(i, generator.ReadyElement[i], tag);

@@ -59,9 +59,9 @@ public:
     // Binds the 20 cells under `table` (child i is cell (i div 4, i mod 4))
     // and the three ready holders under `refreshPar`.
     void InitPlace(Kelvo::Transform* table, Kelvo::Transform* refreshPar);
-    // Generates and shows a new ready area; the level and rule are kept for
-    // later refills.
-    void InitReadyPlane(int curLevel, const ReadyPlateRule& rule);
+    // Generates and shows a new ready area; the level, rule and kind of run
+    // are kept for later refills.
+    void InitReadyPlane(int curLevel, const ReadyPlateRule& rule, bool challengeRun = false);
     void InitReadyPlane();
     // A new ready area when all three holders are empty.
     void CheckReadyPlace();
@@ -145,6 +145,7 @@ private:
     RandomSource& random;
     int curLevel = 1;
     ReadyPlateRule rule;
+    bool challengeRun = false;
     int fillTag = 0;
 
     // planeDic: each cell's component, index x * column + y.

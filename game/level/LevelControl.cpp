@@ -116,7 +116,7 @@ void LevelControl::Level_ReStart() {
         ClearBoard(*board);
         // Dealt by the rule of the level now due (the next one after a pass);
         // the refresh then drops the plates that were waiting.
-        if (const auto rule = GetReadyPlateRule()) board->InitReadyPlane(CurLevel(), *rule);
+        if (const auto rule = GetReadyPlateRule()) board->InitReadyPlane(CurLevel(), *rule, isChallengeRun);
         board->UseRefresh();
     }
     Level_Start();

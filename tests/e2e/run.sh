@@ -26,6 +26,8 @@ save_clicks() {
 trap 'save_clicks; rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/shots"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# One drawing thread per game (see tools/test.sh).
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # Set clocks are local times: one zone everywhere, so the server's day (UTC+8)
 # begins at the same local time on every machine.
 export TZ=UTC

@@ -30,6 +30,21 @@ TEST(ReadyPlateGenerator, LevelOneOffersTheFixedPlates) {
     }
 }
 
+TEST(ReadyPlateGenerator, AChallengeRunOnLevelOneDrawsFromTheRule) {
+    SeededRandom random(7);
+    ReadyPlateGenerator generator(random);
+    const ReadyPlateRule rule{{1001, 1002}, {10, 40, 40, 10}, {60, 40, 0}, 0};
+    std::set<ElementItems> firstPlates;
+    for (int fill = 0; fill < 20; ++fill) {
+        generator.RefreshReady(1, rule, true);
+        ASSERT_EQ(generator.ReadyElement.size(), 3u);
+        firstPlates.insert(generator.ReadyElement[0]->itemArray);
+        for (const ElementPtr& plate : generator.ReadyElement)
+            for (int food : plate->GetTypeList()) EXPECT_TRUE(food == 1001 || food == 1002);
+    }
+    EXPECT_GT(firstPlates.size(), 3u) << "drawn, not the tutorial's three";
+}
+
 TEST(ReadyPlateGenerator, PlatesFollowTheRule) {
     SeededRandom random(11);
     ReadyPlateGenerator generator(random);
