@@ -318,8 +318,15 @@ void SimulatedPlatform::ServeTools() {
     // The server's zone is eight hours ahead of UTC.
     Serve("getServerTimeByServerTimeZoneStatic",
           [serverTime](const JavaArgs&) { return JavaValue{serverTime() + 28'800'000LL}; });
-    Neutral({"openUrl", "copy2SystemDCIM", "gotoAppStore", "gotoTermsServiceStatic", "gotoPrivacyPolicyStatic",
-             "openApp", "isAppInstalled", "isShowRealNameRegistration", "isShowContactInformation",
+    Serve("gotoPrivacyPolicyStatic", [this](const JavaArgs&) {
+        overlay_->OpenPage(PlatformPage::PrivacyPolicy);
+        return JavaValue{};
+    });
+    Serve("gotoTermsServiceStatic", [this](const JavaArgs&) {
+        overlay_->OpenPage(PlatformPage::TermsOfService);
+        return JavaValue{};
+    });
+    Neutral({"openUrl", "copy2SystemDCIM", "gotoAppStore", "openApp", "isAppInstalled", "isShowRealNameRegistration", "isShowContactInformation",
              "onlineResStatic", "crvGameStart", "preloadEffect", "playEffect", "pauseEffect", "resumeEffect",
              "stopEffect", "getEffectsVolume", "setEffectsVolume", "unloadEffect", "pauseAllEffects",
              "resumeAllEffects", "stopAllEffects", "setAudioFocus", "end", "showGameBanHao",
@@ -560,7 +567,18 @@ void SimulatedPlatform::ServeAccounts() {
         });
         return JavaValue{};
     });
-    Neutral({"getShareMode", "shareImage", "shareText", "shareApp", "isRequestLocationInEeaOrUnknownStatic", "showGDPRDialogStatic", "checkNeedCertification",
+    // Sharing opens the phone's share sheet, whatever is shared.
+    for (const char* share : {"shareApp", "shareText", "shareImage"})
+        Serve(share, [this](const JavaArgs&) {
+            overlay_->OpenPage(PlatformPage::ShareSheet);
+            return JavaValue{};
+        });
+    Serve("isRequestLocationInEeaOrUnknownStatic", flag(&PlatformState::inEeaOrUnknown));
+    Serve("showGDPRDialogStatic", [this](const JavaArgs&) {
+        overlay_->OpenPage(PlatformPage::ConsentForm);
+        return JavaValue{};
+    });
+    Neutral({"getShareMode", "checkNeedCertification",
              "showCertification", "loginAppServerStatic", "loginUploadUserDataStatic", "loginGetUserDataStatic",
              "loginGetCurrentUserInfo", "loginDismissDialog", "showEligibleAgeAlertStatic",
              "gameServiceUnlockAchievements", "gameServiceShowAchievements", "gameServiceIsShowAchievements",
