@@ -21,6 +21,7 @@
 #include "game/utility/UtilityConst.h"
 #include "game/utility/UtilityHelper.h"
 #include "game/widgets/AtlasExtension.h"
+#include "sdk/account/AppUserManager.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/FunctionButton.h"
 #include "sdk/bridge/SDKExtension.h"
@@ -129,13 +130,18 @@ void SettingUI::BindSdkButtons() {
                                                                    {btn_agreement, SDKOpenFunction::ShowUserProtocol}};
     for (const auto& [button, function] : functions) {
         if (!button) continue;
-        // The press reaches the SDK's own action through its function button.
+        // The event system hands the press to every click handler of the
+        // object, so the function button runs the SDK's own action by itself;
+        // the button adds only the click sound (and, for sharing, the share:
+        // the SDK has no action of its own for it).
         auto* sdkButton = button->sceneObject()->AddComponent<ZelSDK::FunctionButton>();
-        UIExtension::AddClick(button, [sdkButton] {
-            Click();
-            sdkButton->OnPointerClick();
-        });
         ZelSDK::SDKExtension::BindFunctionBtn(function, sdkButton);
+        const bool share = function == SDKOpenFunction::ShowShare;
+        UIExtension::AddClick(button, [share] {
+            Click();
+            if (!share) return;
+            if (ZelSDK::AppUserManager* users = ZelSDK::AppUserManager::Instance()) users->ShowShareApp(0, "", "");
+        });
     }
 }
 

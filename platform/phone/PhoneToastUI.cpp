@@ -26,6 +26,10 @@ std::string PhoneToastUI::PageText(PlatformPage page) {
     case PlatformPage::StoreRating: return Text("PhoneStore_Rating");
     case PlatformPage::Feedback: return Text("PhoneStore_Feedback");
     case PlatformPage::StoreApp: return Text("PhoneStore_App");
+    case PlatformPage::PrivacyPolicy: return Text("PhonePage_PrivacyPolicy");
+    case PlatformPage::TermsOfService: return Text("PhonePage_Terms");
+    case PlatformPage::ShareSheet: return Text("PhonePage_Share");
+    case PlatformPage::ConsentForm: return Text("PhonePage_Consent");
     }
     return {};
 }

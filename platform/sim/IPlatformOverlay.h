@@ -14,8 +14,9 @@ namespace Platform {
 
 enum class PermissionPrompt { Notifications, Tracking };
 // Pages of the phone outside the game: the store's rating page, the feedback
-// form, the store's page of the app (to update it).
-enum class PlatformPage { StoreRating, Feedback, StoreApp };
+// form, the store's page of the app (to update it), the privacy policy, the
+// terms of service, the share sheet and the privacy consent form.
+enum class PlatformPage { StoreRating, Feedback, StoreApp, PrivacyPolicy, TermsOfService, ShareSheet, ConsentForm };
 
 // What the player chose in the phone's account menu: closed it, signed in,
 // signed out or deleted the account (the last two confirmed).

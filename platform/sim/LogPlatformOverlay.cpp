@@ -33,7 +33,16 @@ void LogPlatformOverlay::AskPermission(PermissionPrompt kind, std::function<void
 }
 
 void LogPlatformOverlay::OpenPage(PlatformPage page) {
-    const char* name = page == PlatformPage::StoreRating ? "store rating" : page == PlatformPage::Feedback ? "feedback" : "store";
+    const char* name = "store";
+    switch (page) {
+    case PlatformPage::StoreRating: name = "store rating"; break;
+    case PlatformPage::Feedback: name = "feedback"; break;
+    case PlatformPage::StoreApp: break;
+    case PlatformPage::PrivacyPolicy: name = "privacy policy"; break;
+    case PlatformPage::TermsOfService: name = "terms of service"; break;
+    case PlatformPage::ShareSheet: name = "share"; break;
+    case PlatformPage::ConsentForm: name = "privacy consent"; break;
+    }
     Kelvo::Log::Info(std::string("Platform page: ") + name);
 }
 

@@ -52,6 +52,7 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
     Take(json, "showLogin", state.showLogin);
     Take(json, "showShare", state.showShare);
     Take(json, "showFeedback", state.showFeedback);
+    Take(json, "inEeaOrUnknown", state.inEeaOrUnknown);
     Take(json, "showEvaluate", state.showEvaluate);
     Take(json, "evaluateMode", state.evaluateMode);
     Take(json, "organicInstall", state.organicInstall);
@@ -88,7 +89,7 @@ nlohmann::json PlatformState::ToJson() const {
         {"serverTimeMs", serverTimeMs},
         {"trackingState", trackingState}, {"notificationState", notificationState}, {"permissionAnswer", permissionAnswer},
         {"videoSeconds", videoSeconds}, {"showLogin", showLogin}, {"showShare", showShare},
-        {"showFeedback", showFeedback}, {"showEvaluate", showEvaluate}, {"evaluateMode", evaluateMode},
+        {"showFeedback", showFeedback}, {"inEeaOrUnknown", inEeaOrUnknown}, {"showEvaluate", showEvaluate}, {"evaluateMode", evaluateMode},
         {"organicInstall", organicInstall}, {"underAgeLimitLevel", underAgeLimitLevel}, {"appInfoPageVersion", appInfoPageVersion},
         {"shareUrl", shareUrl}, {"serverLoginUserInfo", serverLoginUserInfo}, {"serverLoginResult", serverLoginResult},
         {"accountUserId", accountUserId}, {"phoneAccount", phoneAccount}, {"updateVersion", updateVersion}, {"cdnDomains", cdnDomains},

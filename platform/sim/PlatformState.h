@@ -56,6 +56,7 @@ struct PlatformState {
     bool showLogin = false;
     bool showShare = true;
     bool showFeedback = true;
+    bool inEeaOrUnknown = false;   // isRequestLocationInEeaOrUnknownStatic: the privacy consent is offered
     bool showEvaluate = true;      // isShowEvaluate: the store takes ratings
     int evaluateMode = 0;
     int organicInstall = -1;       // -1 unknown, 0 organic, else paid

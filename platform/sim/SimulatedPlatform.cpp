@@ -214,6 +214,13 @@ void SimulatedPlatform::Neutral(std::initializer_list<const char*> methods) {
     for (const char* method : methods) Serve(method, [](const JavaArgs&) { return JavaValue{}; });
 }
 
+void SimulatedPlatform::ServePage(const char* method, PlatformPage page) {
+    Serve(method, [this, page](const JavaArgs&) {
+        overlay_->OpenPage(page);
+        return JavaValue{};
+    });
+}
+
 void SimulatedPlatform::RegisterAll() {
     for (const char* className : kClasses) JavaBridge::RegisterClass(className);
     ServeAppInfo();
@@ -318,8 +325,9 @@ void SimulatedPlatform::ServeTools() {
     // The server's zone is eight hours ahead of UTC.
     Serve("getServerTimeByServerTimeZoneStatic",
           [serverTime](const JavaArgs&) { return JavaValue{serverTime() + 28'800'000LL}; });
-    Neutral({"openUrl", "copy2SystemDCIM", "gotoAppStore", "gotoTermsServiceStatic", "gotoPrivacyPolicyStatic",
-             "openApp", "isAppInstalled", "isShowRealNameRegistration", "isShowContactInformation",
+    ServePage("gotoPrivacyPolicyStatic", PlatformPage::PrivacyPolicy);
+    ServePage("gotoTermsServiceStatic", PlatformPage::TermsOfService);
+    Neutral({"openUrl", "copy2SystemDCIM", "gotoAppStore", "openApp", "isAppInstalled", "isShowRealNameRegistration", "isShowContactInformation",
              "onlineResStatic", "crvGameStart", "preloadEffect", "playEffect", "pauseEffect", "resumeEffect",
              "stopEffect", "getEffectsVolume", "setEffectsVolume", "unloadEffect", "pauseAllEffects",
              "resumeAllEffects", "stopAllEffects", "setAudioFocus", "end", "showGameBanHao",
@@ -506,14 +514,8 @@ void SimulatedPlatform::ServeAccounts() {
     Serve("getUnderAgeLimitLevelStatic", number(&PlatformState::underAgeLimitLevel));
     Serve("getAppInfoPageVersion", number(&PlatformState::appInfoPageVersion));
     Serve("getShareUrl", [this](const JavaArgs&) { return JavaValue{state_.shareUrl}; });
-    Serve("showEvaluate", [this](const JavaArgs&) {
-        overlay_->OpenPage(PlatformPage::StoreRating);
-        return JavaValue{};
-    });
-    Serve("showFeedback", [this](const JavaArgs&) {
-        overlay_->OpenPage(PlatformPage::Feedback);
-        return JavaValue{};
-    });
+    ServePage("showEvaluate", PlatformPage::StoreRating);
+    ServePage("showFeedback", PlatformPage::Feedback);
     Serve("loginComStatic", [this](const JavaArgs&) {
         Answer("loginCallback", nlohmann::json{{"code", 1}, {"userInfo", install_->deviceId()}}.dump());
         return JavaValue{};
@@ -560,7 +562,11 @@ void SimulatedPlatform::ServeAccounts() {
         });
         return JavaValue{};
     });
-    Neutral({"getShareMode", "shareImage", "shareText", "shareApp", "isRequestLocationInEeaOrUnknownStatic", "showGDPRDialogStatic", "checkNeedCertification",
+    // Sharing opens the phone's share sheet, whatever is shared.
+    for (const char* share : {"shareApp", "shareText", "shareImage"}) ServePage(share, PlatformPage::ShareSheet);
+    Serve("isRequestLocationInEeaOrUnknownStatic", flag(&PlatformState::inEeaOrUnknown));
+    ServePage("showGDPRDialogStatic", PlatformPage::ConsentForm);
+    Neutral({"getShareMode", "checkNeedCertification",
              "showCertification", "loginAppServerStatic", "loginUploadUserDataStatic", "loginGetUserDataStatic",
              "loginGetCurrentUserInfo", "loginDismissDialog", "showEligibleAgeAlertStatic",
              "gameServiceUnlockAchievements", "gameServiceShowAchievements", "gameServiceIsShowAchievements",

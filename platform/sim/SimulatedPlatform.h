@@ -102,6 +102,8 @@ private:
     void RegisterAll();
     void Serve(const std::string& method, JavaBridge::Method handler);
     void Neutral(std::initializer_list<const char*> methods);
+    // A method whose whole answer is opening one of the phone's pages.
+    void ServePage(const char* method, PlatformPage page);
     void ServeAppInfo();
     void ServeTools();
     void ServeAds();

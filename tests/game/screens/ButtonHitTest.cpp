@@ -64,7 +64,11 @@ struct ScreenSize {
 class ButtonHitTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
-        platformSettings = {{"debug", true}, {"showShare", true}, {"showFeedback", true}};
+        // A phone that shows every optional control: the test build's tools, the
+        // SDK's buttons with the EEA's privacy consent, the ad-tracking entry
+        // and the offer's claim button (tracking allowed).
+        platformSettings = {{"debug", true},          {"showShare", true},    {"showFeedback", true},
+                            {"inEeaOrUnknown", true}, {"trackingState", 1},   {"onlineParams", {{"IDFA_Game_Vemt", "1"}}}};
         // Before the SDK starts, as at the game's start: the purchase and
         // account managers join the SDK host only then.
         Framework::GamePurchases::Install();

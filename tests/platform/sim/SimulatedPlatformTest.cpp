@@ -199,7 +199,9 @@ public:
     std::vector<AccountChoice> choices;
     std::vector<std::string> shownAccounts;
     std::vector<std::string> toasts;
+    std::vector<PlatformPage> pages;
 
+    void OpenPage(PlatformPage page) override { pages.push_back(page); }
     void ShowAccountMenu(const std::string& account, std::function<void(AccountChoice)> answer) override {
         shownAccounts.push_back(account);
         const AccountChoice choice = choices.empty() ? AccountChoice::Close : choices.front();
@@ -281,4 +283,32 @@ TEST_F(SimulatedPlatformTest, SigningInAgainTakesTheAccountTheSettingsName) {
     phone.OpenAccountMenu();
     EXPECT_EQ(menu.shownAccounts, (std::vector<std::string>{"ann", ""}));
     EXPECT_EQ(phone.Account(), "ann");
+}
+
+// The SDK's calls that leave the game open the phone's own pages; the
+// consent form is offered where the settings place the player in the EEA.
+TEST_F(SimulatedPlatformTest, PolicySharingAndConsentOpenThePhonesPages) {
+    const struct Case {
+        const char* method;
+        PlatformPage page;
+    } cases[] = {
+        {"gotoPrivacyPolicyStatic", PlatformPage::PrivacyPolicy}, {"gotoTermsServiceStatic", PlatformPage::TermsOfService},
+        {"shareApp", PlatformPage::ShareSheet},                   {"shareText", PlatformPage::ShareSheet},
+        {"showGDPRDialogStatic", PlatformPage::ConsentForm},      {"showFeedback", PlatformPage::Feedback},
+    };
+    SimulatedPlatform& phone = Install();
+    auto overlay = std::make_unique<AnsweringOverlay>();
+    AnsweringOverlay& shown = *overlay;
+    phone.SetOverlay(std::move(overlay));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        shown.pages.clear();
+        Call(c.method);
+        EXPECT_EQ(shown.pages, std::vector<PlatformPage>{c.page});
+    }
+
+    EXPECT_FALSE(JavaAs<bool>(Call("isRequestLocationInEeaOrUnknownStatic"))) << "the default phone";
+    SimulatedPlatform::Uninstall();
+    Install(R"({"inEeaOrUnknown":true})");
+    EXPECT_TRUE(JavaAs<bool>(Call("isRequestLocationInEeaOrUnknownStatic")));
 }
