@@ -84,9 +84,10 @@ std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
 
 bool ReplaySession::IsTextShown(const std::string& text) {
     for (const Kelvo::Text* shown : Kelvo::SceneObject::FindObjectsOfType<Kelvo::Text>()) {
-        // Screens hide parts by scaling them to nothing as well as by switching them off.
+        // The screens hide parts by scaling them to nothing; those texts stay active.
         const glm::vec3 scale = shown->transform()->lossyScale();
-        if (shown->enabled() && scale.x != 0 && scale.y != 0 && shown->text.find(text) != std::string::npos) return true;
+        if (scale.x == 0.0f || scale.y == 0.0f) continue;
+        if (shown->enabled() && shown->text.find(text) != std::string::npos) return true;
     }
     // The debugger's overlay draws its texts itself.
     return Debugger::ImGuiLayer::IsTextShown(text);

@@ -40,7 +40,7 @@ public:
     // ---- what a script can check ----------------------------------------------------
     // A screen of that class has finished opening.
     static bool IsScreenOpen(const std::string& screenClass);
-    // An active text on screen contains it.
+    // An active text on screen contains it; one scaled to nothing is hidden.
     static bool IsTextShown(const std::string& text);
     // The value under a dotted key path ("a.b.0") of a data manager's save
     // file ("ItemManager" or "ItemManager.txt"): strings as they are, other

@@ -14,6 +14,7 @@ public:
     static constexpr const char* IapBuyOver = "IapBuyOver";
     static constexpr const char* IapOwnedChanged = "IapOwnedChanged";
     static constexpr const char* NoAdsKey = "vemt_no_ads";
+    static constexpr const char* VipKey = "vemt_vip_month";
 
     using IapNewProcedureBase::HaveCommodity;
 

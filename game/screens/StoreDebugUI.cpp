@@ -64,6 +64,7 @@ void StoreDebugUI::Refresh() {
                          std::to_string(items.GetItemCount(1001));
     auto* procedure = Procedure();
     if (procedure && procedure->HaveCommodity(GameIapProcedure::NoAdsKey)) wallet += "   No Ads owned";
+    if (procedure && procedure->HaveCommodity(GameIapProcedure::VipKey)) wallet += "   VIP owned";
     if (auto* text = Get<Kelvo::Text>("txt_wallet")) text->text = wallet;
     if (auto* text = Get<Kelvo::Text>("txt_status")) text->text = status_;
     // Prices arrive from the store after the buttons first ask.

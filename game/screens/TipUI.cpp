@@ -9,6 +9,7 @@
 #include "game/utility/UtilityHelper.h"
 #include "ui/framework/ModuleLifeQueues.h"
 #include "ui/framework/UIModule.h"
+#include "ui/framework/UIUtils.h"
 
 namespace Proj_vemt::UI::MainMenu {
 
@@ -64,6 +65,8 @@ void TipUI::ShowNext() {
 
 void TipUI::SetUp() {
     ScreenArt::Apply(gameObject.get());
+    // Window screens sort on their own canvases; a tip must show over any of them.
+    Framework::UIUtils::SortAboveWindows(*gameObject, kMarginBelowTop);
     content = GetArg<std::string>(0);
     if (auto* text = Get<Kelvo::Text>("texTipContent")) text->text = content;
 }

@@ -26,6 +26,8 @@ class TipUI : public Framework::BaseUI {
     static constexpr float slideTime = 0.5f;
     static constexpr float holdTime = 0.5f;
     static constexpr float riseHeight = 80;
+    // Above the rating prompt and the play-time notice, below the phone's own screens.
+    static constexpr int kMarginBelowTop = 5;
 
     TipUI();
 

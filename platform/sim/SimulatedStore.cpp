@@ -49,6 +49,7 @@ void SimulatedStore::Configure(const json& settings) {
         if (auto found = PaymentNamed(store.value("defaultPayment", std::string("ask")))) defaultPayment = *found;
         for (const auto& name : store.value("payments", std::vector<std::string>{}))
             if (auto found = PaymentNamed(name)) payments_.push_back(*found);
+        for (const auto& productID : store.value("owned", std::vector<std::string>{})) AddOwnedOrder(productID);
         if (store.contains("faults") && store["faults"].is_object()) {
             const json& faults = store["faults"];
             SetFaults({faults.value("lose", 0.0), faults.value("delay", 0.0), faults.value("duplicate", 0.0)},
@@ -180,8 +181,23 @@ void SimulatedStore::Settle(const std::string& orderId, Payment outcome) {
     case Payment::Duplicate: Send("platSucceedCallback", success); [[fallthrough]];
     default: Send("platSucceedCallback", success); break;
     }
-    if (product.type == "2" && !subscriptions_.count(order.productID))
-        subscriptions_[order.productID] = {"1", std::to_string(hooks_.nowMs() + 30LL * 24 * 3600 * 1000)};
+    StartSubscription(product);
+}
+
+void SimulatedStore::StartSubscription(const Product& product) {
+    if (product.type == "2" && !subscriptions_.count(product.productID))
+        subscriptions_[product.productID] = {"1", std::to_string(hooks_.nowMs() + 30LL * 24 * 3600 * 1000)};
+}
+
+void SimulatedStore::AddOwnedOrder(const std::string& productID) {
+    const Product* product = FindProduct(productID);
+    if (!product) {
+        Kelvo::Log::Warning("Platform: the store sells no '" + productID + "'; it cannot be owned");
+        return;
+    }
+    // Bought and delivered on an earlier install: only a restore brings it back.
+    orders_[AddPaidOrder(productID)].acknowledgements = 1;
+    StartSubscription(*product);
 }
 
 std::string SimulatedStore::AddPaidOrder(const std::string& productID) {

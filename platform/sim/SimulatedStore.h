@@ -12,7 +12,10 @@
 //   "store": {"supportPay": true, "refuseOrders": false,
 //             "payments": ["approve", "decline", "delay", "lose", "duplicate"],
 //             "defaultPayment": "ask", "delaySeconds": 6,
-//             "faults": {"lose": 0.1, "delay": 0.1, "duplicate": 0.1, "seed": 7}}
+//             "faults": {"lose": 0.1, "delay": 0.1, "duplicate": 0.1, "seed": 7},
+//             "owned": ["vemt_no_ads"]}
+// "owned" lists products the player bought on an earlier install: paid and
+// delivered orders, found by a restore (a subscription among them is active).
 // With "ask" (the default) the payment prompt decides; without a prompt
 // the payment is approved.
 //
@@ -82,6 +85,8 @@ public:
     void SetSubscriptionState(const std::string& productID, const std::string& iStatue, const std::string& expiresDate);
     // A paid order the game did not ask for (another device, a lost session).
     std::string AddPaidOrder(const std::string& productID);
+    // A paid order already delivered, as from an earlier install.
+    void AddOwnedOrder(const std::string& productID);
     // A success answer for an order, whether or not it was paid.
     void SendSuccess(const std::string& orderId);
     void Pump();
@@ -110,6 +115,8 @@ private:
     void Deliver(const std::string& method, const std::string& text);
     void PlaceOrder(const std::string& productID);
     void Settle(const std::string& orderId, Payment outcome);
+    // A bought subscription runs for 30 days.
+    void StartSubscription(const Product& product);
     std::string OrderText(const nlohmann::json& object) const;
     nlohmann::json ListEntry(const Order& order) const;
     std::string ListText(const std::vector<const Order*>& orders) const;

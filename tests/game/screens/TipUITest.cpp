@@ -1,6 +1,9 @@
 #include "tests/game/screens/ScreenRig.h"
 
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/features/NewSkinUIControl.h"
+#include "game/screens/NewSkinUI.h"
 #include "game/screens/TipUI.h"
 
 #include <string>
@@ -8,6 +11,7 @@
 
 namespace {
 
+using Proj_vemt::UI::MainMenu::NewSkinUI;
 using Proj_vemt::UI::MainMenu::TipUI;
 
 class TipUITest : public ScreenTesting::ScreenRig {
@@ -37,6 +41,28 @@ TEST_F(TipUITest, ATipShowsItsTextAndClosesItselfAfterOneAndAHalfSeconds) {
     Seconds(1.0);
     EXPECT_FALSE(IsOpen<TipUI>());
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TipUITest, ATipShowsOverAnOpenWindowScreen) {
+    // The skin panel says "not enough gold" this way, over its own grid.
+    Proj_vemt::NewSkinUIControl::I().OnInit();
+    ASSERT_TRUE(Open<NewSkinUI>());
+    // The tip's box at rest: 600 x 112 about 62% up the screen.
+    const auto box = [] {
+        Kelvo::RenderPipeline::Render();
+        return Kelvo::ScreenCapture::ReadPixels(60, static_cast<int>(0.62 * ScreenTesting::kHeight) - 56, 600, 112);
+    };
+    const auto before = box();
+    TipUI::ShowTip("Not enough gold!");
+    Seconds(0.75);
+    ASSERT_TRUE(IsOpen<TipUI>());
+    const auto during = box();
+    ASSERT_EQ(before.size(), during.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != during[i];
+    EXPECT_GT(changed, before.size() / 4) << "the tip is drawn under the panel";
+    Shot("tip_over_window");
+    Proj_vemt::NewSkinUIControl::I().OnDispose();
 }
 
 TEST_F(TipUITest, ATipWithoutTextStillCloses) {

@@ -303,4 +303,18 @@ TEST(PurchaseProcedureTest, StoreFollowsItsSettingsFile) {
     EXPECT_EQ(rig.procedure->GrantsOf("gold"), 1);
 }
 
+TEST(PurchaseProcedureTest, ProductsOwnedFromAnEarlierInstallComeBackOnlyByARestore) {
+    PurchaseRig rig(nlohmann::json{{"store", {{"owned", {"vemt_no_ads", "vemt_vip_month", "no_such_product"}}}}});
+    EXPECT_EQ(rig.store().orders().size(), 2u);
+    rig.Run(6); // the failed-order poll finds nothing to deliver
+    EXPECT_FALSE(rig.procedure->HaveCommodity("no_ads"));
+    EXPECT_FALSE(rig.procedure->HaveCommodity("vip"));
+    rig.procedure->RequestRestoreBuy();
+    rig.Run(1);
+    EXPECT_TRUE(rig.procedure->HaveCommodity("no_ads"));
+    EXPECT_TRUE(rig.procedure->HaveCommodity("vip")) << "the subscription is active";
+    EXPECT_TRUE(rig.procedure->grants.empty());
+    EXPECT_EQ(rig.store().orders().size(), 2u) << "nothing bought again";
+}
+
 } // namespace
