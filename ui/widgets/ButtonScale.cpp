@@ -1,16 +1,34 @@
 #include "ui/widgets/ButtonScale.h"
 
+#include "data/helpers/ExtensionMethods.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/events/EventSystem.h"
-#include "engine/ui/tween/UITweens.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace Framework {
 
 KELVO_REGISTER_COMPONENT_AS(ButtonScale, "ButtonScale")
+
+namespace {
+// The target's scale, eased in and out. A click may hide its own button by
+// scale (a prop button when its last prop is used); the release animation
+// still running then leaves it hidden rather than bringing it back.
+Kelvo::TweenPtr ScaleTween(Kelvo::Transform& target, glm::vec3 goal, float duration) {
+    Kelvo::ObjectRef<Kelvo::Transform> ref(&target);
+    auto tween = Kelvo::Tween::To<glm::vec3>([ref] { return ref ? ref->localScale() : glm::vec3{}; },
+                                             [ref](glm::vec3 scale) {
+                                                 if (ref && ExtensionMethods::IsVisible(*ref->sceneObject()))
+                                                     ref->setLocalScale(scale);
+                                             },
+                                             goal, duration);
+    tween->SetTarget(&target);
+    return tween->SetEase(Kelvo::Ease::InOutQuad);
+}
+} // namespace
 
 void ButtonScale::InitScale() {
     if (isStarted) return;
@@ -21,7 +39,7 @@ void ButtonScale::InitScale() {
 
 void ButtonScale::TweenTo(const glm::vec3& goal, float duration) {
     if (!tweenTarget) return;
-    Kelvo::UITweens::DOScale(*tweenTarget, goal, duration)->SetEase(Kelvo::Ease::InOutQuad);
+    ScaleTween(*tweenTarget, goal, duration);
 }
 
 void ButtonScale::ApplyHover(bool isOver) {
@@ -61,8 +79,8 @@ void ButtonScale::OnHold() {
     if (!IsRepeating || !holdReady || !tweenTarget) return;
     holdReady = false;
     auto pulse = Kelvo::Sequence::Create();
-    pulse->Append(Kelvo::UITweens::DOScale(*tweenTarget, pressedScale, 0.05f)->SetEase(Kelvo::Ease::InOutQuad));
-    pulse->Append(Kelvo::UITweens::DOScale(*tweenTarget, hoverScale, 0.05f)->SetEase(Kelvo::Ease::InOutQuad));
+    pulse->Append(ScaleTween(*tweenTarget, pressedScale, 0.05f));
+    pulse->Append(ScaleTween(*tweenTarget, hoverScale, 0.05f));
     pulse->AppendCallback([self = Kelvo::ObjectRef<ButtonScale>(this)] {
         if (self) self->holdReady = true;
     });

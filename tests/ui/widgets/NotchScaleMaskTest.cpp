@@ -1,4 +1,5 @@
 // Notch margin, press scaling and the reverse mask.
+#include "data/helpers/ExtensionMethods.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -133,6 +134,20 @@ TEST_F(ButtonScaleTest, ReleaseWhileSelectedReturnsToTheHoverScale) {
     scale->OnPointerUp(data);
     Frames(3);
     ExpectScale(Now(), 1.2f);
+}
+
+TEST_F(ButtonScaleTest, ReleaseLeavesAButtonItsClickHidHidden) {
+    // A prop button hides itself (scale 0) when its last prop is used; the
+    // release animation still running must not bring it back.
+    scale->OnPointerDown(data);
+    Frames(3);
+    scale->OnPointerUp(data);
+    ExtensionMethods::SetVisible(*button, false);
+    Frames(3);
+    ExpectScale(Now(), 0);
+    ExtensionMethods::SetVisible(*button, true);
+    Frames(3);
+    ExpectScale(Now(), 1);
 }
 
 TEST_F(ButtonScaleTest, ButtonThatCannotBePressedDoesNotScale) {
