@@ -123,6 +123,35 @@ TEST_F(ChallengeScreensTest, AtTheDailyLimitOnlyTheVideoStartShows) {
     Shot("challenge_end_limit");
 }
 
+TEST_F(ChallengeScreensTest, AtTheDailyLimitAWatchedVideoStartsARunASkippedOneDoesNot) {
+    StartDay(TenOClock);
+    const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
+    for (int run = 0; run < limit; ++run) {
+        challenge.ChallengeBegin();
+        challenge.ChallengeEnd();
+    }
+    for (const bool endPanel : {false, true}) {
+        SCOPED_TRACE(endPanel);
+        level.isChallengeRun = false;
+        const int played = challenge.ChallengeNum();
+        std::shared_ptr<ChallengePanel> panel;
+        if (endPanel) panel = Open<ChallengeEndUI>();
+        else panel = Open<ChallengeBeginUI>();
+        ASSERT_TRUE(panel);
+        panel->OnAdBeginResult(false);
+        Seconds(0.5);
+        EXPECT_FALSE(panel->IsDispose());
+        EXPECT_FALSE(level.isChallengeRun);
+        EXPECT_EQ(challenge.ChallengeNum(), played);
+        panel->OnAdBeginResult(true);
+        panel->OnAdBeginResult(true); // a late second answer starts nothing more
+        Seconds(0.5);
+        EXPECT_TRUE(panel->IsDispose());
+        EXPECT_TRUE(level.isChallengeRun);
+        EXPECT_EQ(challenge.ChallengeNum(), played + 1);
+    }
+}
+
 TEST_F(ChallengeScreensTest, RankListFollowsTheDay) {
     StartDay(TenOClock - 10 * 3600 + 180); // 00:03 of a new record's day: no ranking yet
     auto rank = Open<ChallengeRankUI>();
