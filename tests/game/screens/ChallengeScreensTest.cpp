@@ -53,6 +53,16 @@ protected:
         Kelvo::Input::InjectPointerUp(at);
         Frames(2);
     }
+    // The day's runs all played at 10:00; returns the daily limit.
+    int UseUpTheDay() {
+        StartDay(TenOClock);
+        const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
+        for (int run = 0; run < limit; ++run) {
+            challenge.ChallengeBegin();
+            challenge.ChallengeEnd();
+        }
+        return limit;
+    }
     template <class T> std::string TextOf(T& screen, const char* outlet) {
         auto* text = screen.template Get<Kelvo::Text>(outlet);
         return text ? text->text : "<none>";
@@ -107,12 +117,7 @@ TEST_F(ChallengeScreensTest, BeginPanelShowsTheDayAndItsButtonsWork) {
 }
 
 TEST_F(ChallengeScreensTest, AtTheDailyLimitOnlyTheVideoStartShows) {
-    StartDay(TenOClock);
-    const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
-    for (int run = 0; run < limit; ++run) {
-        challenge.ChallengeBegin();
-        challenge.ChallengeEnd();
-    }
+    const int limit = UseUpTheDay();
     auto end = Open<ChallengeEndUI>();
     ASSERT_TRUE(end);
     EXPECT_FALSE(Shown(*end, "btn_begin"));
@@ -124,12 +129,7 @@ TEST_F(ChallengeScreensTest, AtTheDailyLimitOnlyTheVideoStartShows) {
 }
 
 TEST_F(ChallengeScreensTest, AtTheDailyLimitAWatchedVideoStartsARunASkippedOneDoesNot) {
-    StartDay(TenOClock);
-    const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
-    for (int run = 0; run < limit; ++run) {
-        challenge.ChallengeBegin();
-        challenge.ChallengeEnd();
-    }
+    UseUpTheDay();
     for (const bool endPanel : {false, true}) {
         SCOPED_TRACE(endPanel);
         level.isChallengeRun = false;
