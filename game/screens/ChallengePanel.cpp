@@ -11,6 +11,7 @@
 #include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenVisibility.h"
 #include "game/utility/UtilityHelper.h"
+#include "sdk/ads/UIVideoBtn.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/widgets/UIExtension.h"
@@ -32,6 +33,9 @@ void ChallengePanel::BindButtons() {
     if (auto* rank = Get<Kelvo::Button>("btn_rank")) UIExtension::AddClick(rank, [this] { OpenRankList(); });
     if (auto* begin = Get<Kelvo::Button>("btn_begin")) UIExtension::AddClick(begin, [this] { Begin(); });
     if (auto* close = Get<Kelvo::Button>("btn_close")) UIExtension::AddClick(close, [this] { ClosePanel(); });
+    // The video button plays its row's sound and the video itself; only the answer is ours.
+    if (auto* video = Get<Framework::Tools::UIVideoBtn>("bt_ad_begin"))
+        video->AddVideoPlayCallBack([this](bool watched) { OnAdBeginResult(watched); });
 }
 
 void ChallengePanel::OpenRankList() {
@@ -45,6 +49,12 @@ void ChallengePanel::Begin() {
     if (closing || !challenge.HasRunsLeft()) return;
     Shrink();
     challenge.StartRun();
+}
+
+void ChallengePanel::OnAdBeginResult(bool watched) {
+    if (!watched || closing) return;
+    Shrink();
+    ChallengeModeControl::I().StartRun();
 }
 
 void ChallengePanel::ClosePanel() {

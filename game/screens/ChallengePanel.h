@@ -4,7 +4,8 @@
 // (rank, name, attempts) and which start button shows: the plain one while
 // runs are left today, the video one once the day's limit is reached.
 //
-// Start closes the panel and begins a run on a fresh board. The close
+// Start closes the panel and begins a run on a fresh board; so does a video
+// watched to its end from the video start (a run beyond the day's limit). The close
 // animation shrinks "root" before the screen goes.
 #include "ui/framework/BaseUI.h"
 
@@ -18,6 +19,8 @@ public:
     void OpenRankList();
     void Begin();
     void ClosePanel();
+    // The video start's answer: watched begins a run, skipped leaves the panel as it is.
+    void OnAdBeginResult(bool watched);
 
 protected:
     ChallengePanel();

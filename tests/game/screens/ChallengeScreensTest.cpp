@@ -53,6 +53,16 @@ protected:
         Kelvo::Input::InjectPointerUp(at);
         Frames(2);
     }
+    // The day's runs all played at 10:00; returns the daily limit.
+    int UseUpTheDay() {
+        StartDay(TenOClock);
+        const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
+        for (int run = 0; run < limit; ++run) {
+            challenge.ChallengeBegin();
+            challenge.ChallengeEnd();
+        }
+        return limit;
+    }
     template <class T> std::string TextOf(T& screen, const char* outlet) {
         auto* text = screen.template Get<Kelvo::Text>(outlet);
         return text ? text->text : "<none>";
@@ -107,12 +117,7 @@ TEST_F(ChallengeScreensTest, BeginPanelShowsTheDayAndItsButtonsWork) {
 }
 
 TEST_F(ChallengeScreensTest, AtTheDailyLimitOnlyTheVideoStartShows) {
-    StartDay(TenOClock);
-    const int limit = Proj_vemt::ConfigMgr::Instance().settingConfig.ChallengeCountLimit;
-    for (int run = 0; run < limit; ++run) {
-        challenge.ChallengeBegin();
-        challenge.ChallengeEnd();
-    }
+    const int limit = UseUpTheDay();
     auto end = Open<ChallengeEndUI>();
     ASSERT_TRUE(end);
     EXPECT_FALSE(Shown(*end, "btn_begin"));
@@ -121,6 +126,30 @@ TEST_F(ChallengeScreensTest, AtTheDailyLimitOnlyTheVideoStartShows) {
     Tap(500, 930); // where the plain start was: no run
     EXPECT_FALSE(level.isChallengeRun);
     Shot("challenge_end_limit");
+}
+
+TEST_F(ChallengeScreensTest, AtTheDailyLimitAWatchedVideoStartsARunASkippedOneDoesNot) {
+    UseUpTheDay();
+    for (const bool endPanel : {false, true}) {
+        SCOPED_TRACE(endPanel);
+        level.isChallengeRun = false;
+        const int played = challenge.ChallengeNum();
+        std::shared_ptr<ChallengePanel> panel;
+        if (endPanel) panel = Open<ChallengeEndUI>();
+        else panel = Open<ChallengeBeginUI>();
+        ASSERT_TRUE(panel);
+        panel->OnAdBeginResult(false);
+        Seconds(0.5);
+        EXPECT_FALSE(panel->IsDispose());
+        EXPECT_FALSE(level.isChallengeRun);
+        EXPECT_EQ(challenge.ChallengeNum(), played);
+        panel->OnAdBeginResult(true);
+        panel->OnAdBeginResult(true); // a late second answer starts nothing more
+        Seconds(0.5);
+        EXPECT_TRUE(panel->IsDispose());
+        EXPECT_TRUE(level.isChallengeRun);
+        EXPECT_EQ(challenge.ChallengeNum(), played + 1);
+    }
 }
 
 TEST_F(ChallengeScreensTest, RankListFollowsTheDay) {
