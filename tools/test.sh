@@ -16,9 +16,13 @@ cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Mesa's software renderer draws in the calling thread: the tests already run
-# side by side, and a process of 2 threads instead of 32 also leaves
-# LeakSanitizer's tracer fewer threads to stop at exit.
+# side by side, and 55 replays of 32 threads each swamped the machine.
 export LP_NUM_THREADS=0
+# LeakSanitizer's record of dynamic TLS comes out wrong on this glibc: at
+# exit its tracer scanned a made-up range and crashed ("DTLS 18 at
+# 0x1e74-0x1800002f76"). Without the __tls_get_addr hook it scans static TLS
+# only.
+export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 junit="$build/Testing/last-run.xml"
 # Every replay logs what it clicked; once all tests pass, every button of
 # every screen must have been tapped by one (or be listed, with the reason,

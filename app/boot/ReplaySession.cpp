@@ -35,9 +35,8 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
         player_ = std::make_unique<Kelvo::ReplayPlayer>(
             std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
-        // Which buttons the scripts tap (tools/e2e-coverage reads these). Only
-        // on request: with this hook, LeakSanitizer's tracer often crashed at
-        // the exit of some replays that had passed.
+        // Which buttons the scripts tap (tools/e2e-coverage reads these; the
+        // test run asks for it).
         clicksPath_ = options.clicksPath;
         if (!clicksPath_.empty())
             clickHook_ = Kelvo::EventSystem::clickDelivered().Add([this](Kelvo::SceneObject& object) {
