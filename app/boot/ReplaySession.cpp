@@ -37,10 +37,9 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
             std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
         // Which buttons the scripts tap (tools/e2e-coverage reads these; the
         // test run asks for it).
-        clicksPath_ = options.clicksPath;
-        if (!clicksPath_.empty())
-            clickHook_ = Kelvo::EventSystem::clickDelivered().Add([this](Kelvo::SceneObject& object) {
-                std::ofstream(clicksPath_, std::ios::app) << ClickedPath(object) << '\n';
+        if (!options.clicksPath.empty())
+            clickHook_ = Kelvo::EventSystem::clickDelivered().Add([path = options.clicksPath](Kelvo::SceneObject& object) {
+                std::ofstream(path, std::ios::app) << ClickedPath(object) << '\n';
             });
     }
     if (!options.recordPath.empty()) recorder_ = std::make_unique<Kelvo::ReplayRecorder>(options.recordPath);

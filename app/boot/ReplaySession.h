@@ -54,11 +54,9 @@ public:
 private:
     std::unique_ptr<Kelvo::ReplayPlayer> player_;
     std::unique_ptr<Kelvo::ReplayRecorder> recorder_;
-    // --clicks FILE: one line per click a replay delivered.
-    std::string clicksPath_;
     int frameHook_ = 0;
     int eventHook_ = 0;
-    int clickHook_ = 0;
+    int clickHook_ = 0; // --clicks FILE: one line per click a replay delivered
     bool ready_ = true;
 };
 

@@ -73,8 +73,7 @@ void GuideUI::Dispose() {
     MsgDispatcher::RemoveEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
     MsgDispatcher::RemoveEventListener(GlobalEventType::StartGuide, {this, &GuideUI::OnStartGuide});
     MsgDispatcher::RemoveEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
-    if (handTween && handTween->IsActive()) handTween->Kill(false);
-    handTween.reset();
+    StopHand();
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -84,8 +83,7 @@ void GuideUI::OnStartGuide(const Framework::EventArgs*) { ShowFirstStep(); }
 void GuideUI::OnNextGuide(const Framework::EventArgs*) {
     if (stepShown >= 2 || LevelControl::I().isGuideEnd) return;
     Show(Get("objHand"), false);
-    if (handTween && handTween->IsActive()) handTween->Kill(false);
-    handTween.reset();
+    StopHand();
     Show(Get("txtGuide1"), false);
     Show(Get("txtGuide2"), true);
     ClearLines();
@@ -111,8 +109,7 @@ void GuideUI::OnLevelChange(const Framework::EventArgs*) {
 
 void GuideUI::RestartSteps() {
     if (stepShown == 0) return;
-    if (handTween && handTween->IsActive()) handTween->Kill(false);
-    handTween.reset();
+    StopHand();
     ClearLines();
     stepShown = 0;
     ShowFirstStep();
@@ -131,6 +128,11 @@ void GuideUI::ShowFirstStep() {
     Show(Get("txtGuide2"), false);
     Place(firstStep);
     stepShown = 1;
+}
+
+void GuideUI::StopHand() {
+    if (handTween && handTween->IsActive()) handTween->Kill(false);
+    handTween.reset();
 }
 
 void GuideUI::ClearLines() {
@@ -169,7 +171,7 @@ void GuideUI::Place(const Step& step) {
     if (!hand) return;
     MoveTo(hand->sceneObject(), line.start() + step.handLead * line.direction());
     Show(hand->sceneObject(), true);
-    if (handTween && handTween->IsActive()) handTween->Kill(false);
+    StopHand();
     handTween = Kelvo::UITweens::DOAnchorPos(*hand, target, handTime);
     handTween->SetLoops(handLoops, Kelvo::LoopType::Restart);
 }

@@ -57,6 +57,8 @@ private:
     void RestartSteps();
     void Place(const Step& step);
     void ClearLines();
+    // Ends the hand's slide along the line.
+    void StopHand();
     void End();
     // A world point in this screen's plane (main camera, then the canvas).
     glm::vec2 ToGuide(glm::vec3 world) const;

@@ -29,10 +29,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # One drawing thread per game, and no dynamic-TLS record for LeakSanitizer
 # (see tools/test.sh).
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
-case ":${ASAN_OPTIONS:-}:" in
-  *:intercept_tls_get_addr=*) ;;
-  *) export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" ;;
-esac
+export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # Set clocks are local times: one zone everywhere, so the server's day (UTC+8)
 # begins at the same local time on every machine.
 export TZ=UTC
