@@ -8,6 +8,8 @@
 #include "debugger/EngineMemory.h"
 #include "debugger/gui/DebugGui.h"
 #include "debugger/gui/ImGuiLayer.h"
+#include "data/text/LogRedaction.h"
+#include "engine/io/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -88,6 +90,7 @@ ReporterWindow::ReporterWindow() = default;
 // ---- window -----------------------------------------------------------------------------------
 
 void ReporterWindow::Initialize(const WindowArgs&) {
+    if (!forgetting_) forgetting_ = Kelvo::Log::historyForgotten().Add([this] { ForgetLogs(); });
     if (Initialized) return;
     ThreadedLogs& threaded = Queue();
     if (!threaded.created) {
@@ -100,6 +103,17 @@ void ReporterWindow::Initialize(const WindowArgs&) {
     if (auto scene = Kelvo::SceneManager::GetActiveScene()) currentScene = scene->name();
     LoadSettings();
     Initialized = true;
+}
+
+void ReporterWindow::ForgetLogs() {
+    ThreadedLogs& threaded = Queue();
+    {
+        std::lock_guard guard(threaded.lock);
+        threaded.queue.clear();
+    }
+    ResetAll();
+    std::error_code error;
+    std::filesystem::remove(SavedFilePath(), error);
 }
 
 void ReporterWindow::LoadSettings() {
@@ -120,7 +134,11 @@ void ReporterWindow::SaveSettings() const {
     Kelvo::Prefs::Save();
 }
 
-void ReporterWindow::Shutdown() { SaveSettings(); }
+void ReporterWindow::Shutdown() {
+    Kelvo::Log::historyForgotten().Remove(forgetting_);
+    forgetting_ = 0;
+    SaveSettings();
+}
 
 void ReporterWindow::OnEnter() {
     Kelvo::Log::Info("EnterReporter");
@@ -249,13 +267,13 @@ std::filesystem::path ReporterWindow::SavedFilePath() {
 bool ReporterWindow::WriteLogFile() {
     const std::filesystem::path path = SavedFilePath();
     Kelvo::Log::Info("Saving logs to " + path.string());
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    std::ofstream file(path, std::ios::binary);
+    // Lines logged before a personal value was known to the redaction are
+    // masked now; the file is the player's alone.
+    std::string text;
     for (const LogPtr& log : logs)
-        file << TypeName(log->logType) << '\n' << log->condition << '\n' << log->stacktrace << '\n';
-    file.flush();
-    if (!file) {
+        text += std::string(TypeName(log->logType)) + '\n' + Framework::LogRedaction::Redact(log->condition) + '\n' +
+                Framework::LogRedaction::Redact(log->stacktrace) + '\n';
+    if (!Kelvo::WriteFileAtomic(path, text)) {
         Kelvo::Log::Error("[Debugger] cannot write " + path.string());
         return false;
     }

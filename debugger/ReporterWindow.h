@@ -121,8 +121,12 @@ private:
     void RenderLogList();
     void RenderDetail();
 
+    // The player's data wiped: the lines kept and the saved file go too.
+    void ForgetLogs();
+
     std::vector<LogPtr> logs, collapsedLogs, currentLog;
     std::vector<Sample> samples;
+    int forgetting_ = 0;
     MultiKeyDictionary<std::string, std::string, LogPtr> logsDic;
     std::unordered_set<std::string> cachedString;
     std::vector<std::string> scenes;

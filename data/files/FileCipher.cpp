@@ -9,6 +9,7 @@
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
 #include "data/text/LogRedaction.h"
+#include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
@@ -152,6 +153,8 @@ void FileCipher::ClearLocalData() {
     FileManager::Instance().DeletDir(paths.RootPath() + AppSetting::DodeZazuName());
     FileManager::Instance().DeletDir(paths.RootPath() + "UserData");
     DataManagerPool::DisableSavingForTheRun();
+    // The logs carry the account's lines too.
+    Kelvo::Log::ForgetHistory();
     CLog::GFDefaultLog("清空本地数据文件夹");
 }
 

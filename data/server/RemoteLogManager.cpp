@@ -90,19 +90,12 @@ int RemoteLogManager::WaitingRecords() {
     return static_cast<int>(batch_.size());
 }
 
-void RemoteLogManager::MaskDeviceId(std::string& line) const {
-    if (deviceId_.empty()) return;
-    for (std::size_t at = line.find(deviceId_); at != std::string::npos; at = line.find(deviceId_, at))
-        line.replace(at, deviceId_.size(), "***");
-}
-
 void RemoteLogManager::OnLog(const char* type, std::string_view text) {
     if (!CLog::IsShowLog()) return;
     std::string line = kPrefix + std::string(type) + std::string(text) + "\n" + "\n";
     std::lock_guard guard(lock_);
     if (static_cast<int>(batch_.size()) > kMaxRecords) return;
     line = LogRedaction::Redact(line);
-    MaskDeviceId(line);
     ++counter_;
     batch_.push_back(MsgLogData{LocalTimeText(), facts_.appVersion, facts_.packageName, deviceId_, std::move(line),
                                 facts_.zelId, counter_});
@@ -129,12 +122,13 @@ void RemoteLogManager::Activate() {
     // Asked outside the lock: the platform may log while it answers.
     const std::string id = facts_.deviceId ? facts_.deviceId() : std::string();
     if (id.empty()) return;
+    LogRedaction::MaskValue(id);
     {
         std::lock_guard guard(lock_);
         deviceId_ = id;
         // Lines kept before the id was known are masked now.
         for (MsgLogData& record : batch_) {
-            MaskDeviceId(record.message);
+            record.message = LogRedaction::Redact(record.message);
             record.dev_id = id;
         }
     }

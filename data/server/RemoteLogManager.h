@@ -87,7 +87,6 @@ private:
     void Activate();
     void OnLog(const char* type, std::string_view text);
     // The device id is known here: it never leaves inside a line (lock held).
-    void MaskDeviceId(std::string& line) const;
     void SendStep();
     void FailureStep();
     void Finish(Upload& upload);

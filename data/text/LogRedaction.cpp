@@ -5,18 +5,44 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
+#include <vector>
 
 namespace Framework::LogRedaction {
 
 namespace {
 
-// Names ending in one of these are secret.
-constexpr std::array<std::string_view, 23> kSecretEndings = {
+// Names ending in one of these are secret. Purchases travel with "orderSign",
+// "sign", "signature", "purchaseToken", "receipt" and "receipt-data".
+constexpr std::array<std::string_view, 27> kSecretEndings = {
     "token",    "password", "passwd",   "pwd",   "secret",    "session", "sessionid", "cookie",
     "authorization", "apikey", "deviceid", "devid", "androidid", "uuid", "phone",     "phonenumber",
-    "mobile",   "zelid",    "idfa",     "oaid",  "imei",      "signature", "cdkey"};
+    "mobile",   "zelid",    "idfa",     "oaid",  "imei",      "signature", "cdkey",  "sign",
+    "receipt",  "receiptdata", "signeddata"};
+// Ends in "sign" but names no signature.
+constexpr std::string_view kNotASignature = "design";
 
 constexpr std::string_view kMask = "***";
+constexpr std::size_t kShortestMaskedValue = 6;
+
+struct MaskedValues {
+    std::mutex lock;
+    std::vector<std::string> values;
+};
+
+MaskedValues& Masked() {
+    static MaskedValues masked;
+    return masked;
+}
+
+void MaskKnownValues(std::string& text) {
+    MaskedValues& masked = Masked();
+    std::lock_guard guard(masked.lock);
+    for (const std::string& value : masked.values)
+        for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + kMask.size()))
+            text.replace(at, value.size(), kMask);
+}
+
 // A JSON text in a string in a string ...: deeper than this is left alone.
 constexpr int kMaxDepth = 4;
 
@@ -163,13 +189,32 @@ std::string RedactText(std::string_view text, int depth) {
 
 bool IsSecretName(std::string_view name, bool textValue) {
     const std::string key = Normalised(name);
-    if (key == "sign" || (textValue && key == "code")) return true;
-    return std::any_of(kSecretEndings.begin(), kSecretEndings.end(), [&](std::string_view ending) {
+    if (textValue && key == "code") return true;
+    const auto endsWith = [&](std::string_view ending) {
         return key.size() >= ending.size() && key.compare(key.size() - ending.size(), ending.size(), ending) == 0;
-    });
+    };
+    return !endsWith(kNotASignature) && std::any_of(kSecretEndings.begin(), kSecretEndings.end(), endsWith);
 }
 
-std::string Redact(std::string_view text) { return RedactText(text, 0); }
+std::string Redact(std::string_view text) {
+    std::string out = RedactText(text, 0);
+    MaskKnownValues(out);
+    return out;
+}
+
+void MaskValue(std::string value) {
+    if (value.size() < kShortestMaskedValue) return;
+    MaskedValues& masked = Masked();
+    std::lock_guard guard(masked.lock);
+    if (std::find(masked.values.begin(), masked.values.end(), value) == masked.values.end())
+        masked.values.push_back(std::move(value));
+}
+
+void ForgetValues() {
+    MaskedValues& masked = Masked();
+    std::lock_guard guard(masked.lock);
+    masked.values.clear();
+}
 
 std::string HeaderValue(std::string_view name, std::string_view value) {
     return IsSecretName(name) ? std::string(kMask) : std::string(value);

@@ -135,6 +135,11 @@ void Log::SetConsole(LogLevel minimum, bool colours) {
 
 void Log::SetFilter(Filter filter) { State().filter = std::move(filter); }
 
+Event<>& Log::historyForgotten() {
+    static Event<> forgotten;
+    return forgotten;
+}
+
 void Log::MarkMainThread() {
     auto& state = State();
     std::lock_guard lock(state.mutex);

@@ -6,6 +6,8 @@
 // secrets there), so the terminal, the log file and every listener see the
 // same, safe text. The terminal gets the lines from its level up, with the
 // markup tags as colours or stripped (LogMarkup).
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,12 @@ public:
     // before other threads log. An empty filter passes lines unchanged.
     using Filter = std::function<std::string(std::string_view)>;
     static void SetFilter(Filter filter);
+
+    // What was logged so far is to be forgotten wherever it was kept (the log
+    // file, the debugger's list): the player's data is being wiped. Main
+    // thread; keepers add themselves to historyForgotten().
+    static void ForgetHistory() { historyForgotten().Invoke(); }
+    static Event<>& historyForgotten();
 
     // The thread that started the engine; set once at start-up.
     static void MarkMainThread();

@@ -42,20 +42,38 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::current_path(error) : self.parent_path();
 }
 
-// Without HOME the account's home from the user database; without one, a
-// folder of this user's own under the temporary directory, never a shared one.
-std::string UserHomeData() {
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
-        return std::string(user->pw_dir) + "/.local/share/vemt";
-    const auto folder = std::filesystem::temp_directory_path() / ("vemt-data-" + std::to_string(getuid()));
+// The account's home from the user database, when it names one.
+std::string AccountHome() {
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && user->pw_dir[0] == '/') return user->pw_dir;
+    return {};
+}
+
+// A folder of this user's own under the temporary directory: made 0700, and
+// taken only when it is a real folder owned by this user with no one else's
+// access (another local user could have planted a link or a folder there).
+// Empty when it is not.
+std::string PrivateTemporaryFolder(const std::string& prefix) {
+    const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(getuid()));
     mkdir(folder.c_str(), 0700);
     struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
-        Log::Error("No home folder and " + folder.string() + " is not this user's own: set --data-dir or VEMT_DATA_DIR");
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+        (info.st_mode & 077) != 0) {
+        Log::Error(folder.string() + " is not this user's private folder: not used");
         return {};
     }
-    Log::Warning("No home folder: saves go to " + folder.string() + "; set --data-dir or VEMT_DATA_DIR to keep them");
     return folder.string();
+}
+
+// Without HOME the account's home; without one, a private temporary folder.
+std::string UserHomeData() {
+    if (const std::string home = AccountHome(); !home.empty()) return home + "/.local/share/vemt";
+    const std::string folder = PrivateTemporaryFolder("vemt-data-");
+    if (folder.empty()) {
+        Log::Error("No home folder for the saves: set --data-dir or VEMT_DATA_DIR");
+        return {};
+    }
+    Log::Warning("No home folder: saves go to " + folder + "; set --data-dir or VEMT_DATA_DIR to keep them");
+    return folder;
 }
 
 } // namespace
@@ -84,10 +102,17 @@ std::string Paths::packagedDataPath() {
 std::filesystem::path Paths::executableFolder() { return ExecutableFolder(); }
 
 std::string Paths::temporaryCachePath() {
-    std::string base = Env("TMPDIR");
-    // Per user: a shared /tmp name could be taken over by someone else.
-    std::string folder = "vemt-" + std::to_string(getuid());
-    return Ensure((std::filesystem::path(base.empty() ? "/tmp" : base) / folder).string());
+    std::string path;
+    if (!Env("XDG_CACHE_HOME").empty()) path = Env("XDG_CACHE_HOME") + "/vemt";
+    else if (!Env("HOME").empty()) path = Env("HOME") + "/.cache/vemt";
+    else if (const std::string home = AccountHome(); !home.empty()) path = home + "/.cache/vemt";
+    else path = PrivateTemporaryFolder("vemt-cache-");
+    if (path.empty()) return path;
+    Ensure(path);
+    // What is cached came for this player: no one else reads it.
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+    return path;
 }
 
 bool Paths::IsWritable(const std::string& folder) {

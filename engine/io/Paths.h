@@ -8,7 +8,10 @@
 // packagedDataPath: files shipped with the build (read only): the folder
 //   "packaged" next to the executable, unless $VEMT_PACKAGED_DIR or
 //   SetPackagedDataPath says otherwise.
-// temporaryCachePath: $TMPDIR (or /tmp) / "vemt-<uid>"; made on first use.
+// temporaryCachePath: $XDG_CACHE_HOME/vemt, else ~/.cache/vemt (HOME, else
+//   the account's home), else a private folder of this user under the
+//   temporary directory (0700, owned by this user, not a link), else empty
+//   (logged): nothing is cached. Made on first use.
 #include <filesystem>
 #include <string>
 

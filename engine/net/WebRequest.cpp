@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <curl/curl.h>
 #include <filesystem>
@@ -54,6 +55,43 @@ std::string Lower(std::string text) {
     return text;
 }
 
+struct Address {
+    bool parsed = false;
+    std::string scheme, host, path;
+};
+
+Address ParseAddress(const std::string& url) {
+    Address address;
+    CURLU* parsed = curl_url();
+    address.parsed = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    if (address.parsed) {
+        const auto part = [&](CURLUPart which, unsigned flags) {
+            char* text = nullptr;
+            curl_url_get(parsed, which, &text, flags);
+            std::string value = text ? text : "";
+            curl_free(text);
+            return value;
+        };
+        address.scheme = Lower(part(CURLUPART_SCHEME, 0));
+        address.host = Lower(part(CURLUPART_HOST, 0));
+        address.path = part(CURLUPART_PATH, CURLU_URLDECODE);
+    }
+    curl_url_cleanup(parsed);
+    return address;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
+}
+
+// A body of the resource itself: a 2xx, or a file address (no status).
+bool IsAnswer(long responseCode) { return responseCode == 0 || (responseCode >= 200 && responseCode < 300); }
+
+std::uint64_t& DefaultBodyLimit() {
+    static std::uint64_t limit = WebRequest::kDefaultBodyLimit;
+    return limit;
+}
+
 std::string Trim(const std::string& text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
@@ -82,10 +120,15 @@ struct WebRequest::Transfer {
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         const std::size_t bytes = size * count;
-        self->owner->downloaded_ += bytes;
         curl_easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &self->owner->responseCode_);
         const long code = self->owner->responseCode_;
-        if (self->owner->chunkHandler_ && (code == 0 || (code >= 200 && code < 300))) {
+        const std::uint64_t limit = self->owner->BodyLimit(code);
+        if (limit > 0 && self->owner->downloaded_ + bytes > limit) {
+            self->owner->overLimit_ = "The answer is longer than " + std::to_string(limit) + " bytes";
+            return 0; // curl ends the transfer with a write error
+        }
+        self->owner->downloaded_ += bytes;
+        if (self->owner->chunkHandler_ && IsAnswer(code)) {
             self->owner->chunkHandler_(reinterpret_cast<const std::uint8_t*>(data), bytes);
             return bytes;
         }
@@ -99,7 +142,27 @@ struct WebRequest::Transfer {
         const std::string line(data, size * count);
         // Each response (after a 100 Continue, too) starts with its status line.
         if (line.rfind("HTTP/", 0) == 0) self->owner->statusLine_ = Trim(line);
+        if (!self->ContentLengthFits(line)) return 0;
         return size * count;
+    }
+
+    // A declared length over the limit, or other than the size expected, is
+    // refused before any of the body arrives.
+    bool ContentLengthFits(const std::string& line) {
+        constexpr std::string_view name = "content-length:";
+        if (line.size() <= name.size() || Lower(line.substr(0, name.size())) != name) return true;
+        const std::string value = Trim(line.substr(name.size()));
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        if (error != std::errc() || end != value.data() + value.size()) return true;
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        const std::uint64_t limit = owner->BodyLimit(code);
+        const bool exact = owner->exactSize_ && IsAnswer(code);
+        if (limit == 0 || (exact ? length == limit : length <= limit)) return true;
+        owner->overLimit_ = "The server announces " + std::to_string(length) + " bytes where " +
+                            (exact ? "exactly " : "at most ") + std::to_string(limit) + " are taken";
+        return false;
     }
 };
 
@@ -129,32 +192,27 @@ bool WebRequest::IsAllowedAddress(const std::string& url, std::string* why) {
         if (why) *why = reason;
         return false;
     };
-    CURLU* parsed = curl_url();
-    const bool ok = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    char* path = nullptr;
-    if (ok) {
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0);
-        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE);
-    }
-    const std::string schemeText = scheme ? Lower(scheme) : "";
-    const std::string hostText = host ? Lower(host) : "";
-    const std::string pathText = path ? path : "";
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(path);
-    curl_url_cleanup(parsed);
-    if (!ok) return refuse("Malformed address");
-    if (schemeText == "https") return true;
-    if (schemeText == "file") {
-        if (IsGameFile(pathText)) return true;
+    const Address address = ParseAddress(url);
+    if (!address.parsed) return refuse("Malformed address");
+    if (address.scheme == "https") return true;
+    if (address.scheme == "file") {
+        if (IsGameFile(address.path)) return true;
         return refuse("File address outside the game's packaged and data folders");
     }
-    if (schemeText != "http") return refuse("Unsupported protocol");
-    if (hostText == "127.0.0.1" || hostText == "localhost" || hostText == "[::1]" || hostText == "::1") return true;
+    if (address.scheme != "http") return refuse("Unsupported protocol");
+    if (IsLoopbackHost(address.host)) return true;
     return refuse("Insecure address: plain http is only allowed to the local machine");
+}
+
+void WebRequest::SetDefaultBodyLimit(std::uint64_t bytes) { DefaultBodyLimit() = bytes; }
+
+std::uint64_t WebRequest::defaultBodyLimit() { return DefaultBodyLimit(); }
+
+std::uint64_t WebRequest::BodyLimit(long responseCode) const {
+    // An error answer's body is not the file asked for: the default bounds it.
+    if (exactSize_ && !IsAnswer(responseCode)) return DefaultBodyLimit();
+    if (bodyLimit_ > 0) return bodyLimit_;
+    return filePath_.empty() && !chunkHandler_ ? DefaultBodyLimit() : 0;
 }
 
 void WebRequest::Send() {
@@ -181,6 +239,9 @@ void WebRequest::Send() {
         }
     }
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    // The local machine is never reached through a proxy: what goes there is
+    // plain http and may carry the device id.
+    if (IsLoopbackHost(ParseAddress(url_).host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -245,7 +306,9 @@ void WebRequest::Poll() {
             request->transfer_->file = nullptr;
         }
         request->transfer_.reset();
-        if (code != CURLE_OK) {
+        if (!request->overLimit_.empty()) {
+            request->Finish(Result::ConnectionError, request->overLimit_);
+        } else if (code != CURLE_OK) {
             request->Finish(Result::ConnectionError, curl_easy_strerror(code));
         } else if (request->responseCode_ >= 300) {
             // Redirects are not followed, so a 3xx carries no answer: a failure.

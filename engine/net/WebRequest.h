@@ -12,7 +12,11 @@
 // addresses; plain http only to the local machine (127.0.0.1, localhost,
 // ::1); file addresses only inside the packaged, data and cache folders
 // (Paths); https always checks the certificate and the host name; redirects
-// are not followed, and a 3xx answer is an HTTP error with its status.
+// are not followed, and a 3xx answer is an HTTP error with its status;
+// requests to the local machine never go through a proxy (others follow the
+// desktop's proxy settings). A body kept in memory stops at a limit
+// (SetDefaultBodyLimit, 4 MiB unless changed); a body past its limit, or one
+// whose Content-Length already says so, ends the request as a network error.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +43,15 @@ public:
     void SetTimeout(int seconds) { timeoutSeconds_ = seconds; }
     // Streams the body into this file instead of memory.
     void DownloadToFile(std::string path) { filePath_ = std::move(path); }
+    // The most body bytes taken; 0: none for a file or chunk download, the
+    // default limit for a body kept in memory.
+    void SetBodyLimit(std::uint64_t bytes) { bodyLimit_ = bytes; }
+    // The body must be exactly this long: the request stops as soon as it
+    // passes it, or when the server's Content-Length says otherwise.
+    void SetExpectedBodySize(std::uint64_t bytes) {
+        bodyLimit_ = bytes;
+        exactSize_ = true;
+    }
     // Hands each piece of a successful body (2xx, or a file address) to the
     // handler as it arrives, instead of keeping it; an error answer's body is
     // kept as usual. Runs on the main thread inside PollAll: the handler must
@@ -78,11 +91,18 @@ public:
     // Whether the address may be fetched at all under the rules above.
     static bool IsAllowedAddress(const std::string& url, std::string* why = nullptr);
 
+    // The limit of a body kept in memory when a request sets none (a setting).
+    static void SetDefaultBodyLimit(std::uint64_t bytes);
+    static std::uint64_t defaultBodyLimit();
+    static constexpr std::uint64_t kDefaultBodyLimit = 4u << 20;
+
 private:
     struct Transfer;
     friend struct Transfer;
     WebRequest(std::string url, std::string method);
     void Finish(Result result, std::string error);
+    // The limit in force for an answer of this status: set, or the default.
+    std::uint64_t BodyLimit(long responseCode) const;
     static void Poll();
 
     std::string url_, method_;
@@ -93,6 +113,9 @@ private:
     ChunkHandler chunkHandler_;
     std::string statusLine_;
     int timeoutSeconds_ = 0;
+    std::uint64_t bodyLimit_ = 0;
+    bool exactSize_ = false;
+    std::string overLimit_; // why the body was refused, once it was
     Result result_ = Result::InProgress;
     std::string error_;
     long responseCode_ = 0;

@@ -105,6 +105,12 @@ void PlatformInstall::SetPermission(const std::string& name, int state) {
     Save();
 }
 
+void PlatformInstall::RenewDeviceId() {
+    deviceId_ = NewDeviceId();
+    dirty_ = true;
+    Save();
+}
+
 void PlatformInstall::SetAccount(std::optional<std::string> account) {
     account_ = std::move(account);
     dirty_ = true;

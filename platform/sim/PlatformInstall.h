@@ -35,6 +35,8 @@ public:
     std::int64_t firstLaunchMs() const { return firstLaunchMs_; }
     int DaysSinceFirstLaunch(std::int64_t nowMs);
     const std::string& deviceId() const { return deviceId_; }
+    // A new id, saved at once (the player left the account).
+    void RenewDeviceId();
 
     // ---- ads -------------------------------------------------------------------------
     int removeAdsState() const { return removeAds_; }

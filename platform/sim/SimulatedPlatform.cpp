@@ -182,13 +182,17 @@ void SimulatedPlatform::SignInAccount() {
     Answer("serverLoginResultCallBack", nlohmann::json{{"type", 1}}.dump());
 }
 
+// Leaving an account leaves no trace of the player on the phone either: the
+// install takes a new device id.
 void SimulatedPlatform::SignOutAccount() {
     install_->SetAccount("");
+    install_->RenewDeviceId();
     AnswerTrusted("serverLoginStateExitCallBack");
 }
 
 void SimulatedPlatform::CancelAccount() {
     install_->SetAccount("");
+    install_->RenewDeviceId();
     AnswerTrusted("serverLoginUserOverCallBack");
 }
 

@@ -5,6 +5,7 @@
 #include "app/framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/settings/AppSetting.h"
+#include "data/text/LogRedaction.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
@@ -416,6 +417,7 @@ void AppUserManager::serverLoginResultCallBack(const std::string& data) {
         CLog::Log("Login:当前账号是游客，设备ID作为userid");
         user.userId = user.deviceId;
     }
+    Framework::LogRedaction::MaskValue(user.deviceId);
     CLog::Log("Login:登录用户信息 type[" + user.type + "]  userId[" + user.userId + "]  deviceId[" + user.deviceId + "]");
     if (LoginProcedure) LoginProcedure->loginCallback3p0(1, user);
 }

@@ -2,6 +2,7 @@
 
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
+#include "data/text/LogRedaction.h"
 #include "sdk/bridge/AppInfoAndroid.h"
 #include "sdk/bridge/CashDataUtility.h"
 #include "sdk/bridge/SDKToolManager.h"
@@ -91,8 +92,11 @@ int AppInfoManager::GetSystemLanguage() {
 }
 
 std::string AppInfoManager::GetDeviceId() {
-    return ZelSDKManager::Dispatch<std::string>([&](ISDK& sdk) { return sdk.GetDeviceId(); },
-                                          [&] { return AppInfoAndroid::GetDeviceId(); });
+    std::string id = ZelSDKManager::Dispatch<std::string>([&](ISDK& sdk) { return sdk.GetDeviceId(); },
+                                                          [&] { return AppInfoAndroid::GetDeviceId(); });
+    // Personal: no log line may carry it from here on.
+    Framework::LogRedaction::MaskValue(id);
+    return id;
 }
 
 std::string AppInfoManager::GetUUID() {

@@ -74,6 +74,7 @@ void CashDataUtility::LoadCashData() {
     LoadOne(CashDataPath(), cash(), "CashData数据异常：", "读取SDK数据:");
     LoadOne(GlobalCashDataPath(), globalCash(), "GlobalCashData数据异常：", "读取SDK全局数据:");
     if (globalCash().dev_id.empty()) globalCash().dev_id = NewDeviceId();
+    Framework::LogRedaction::MaskValue(globalCash().dev_id);
 }
 
 void CashDataUtility::SaveCashData() {

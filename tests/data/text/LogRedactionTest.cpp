@@ -76,5 +76,37 @@ TEST(LogRedaction, HeadersAreMaskedByNamePattern) {
     }
 }
 
+// Every name a purchase's proof travels by, as the store, the phone and the
+// order records write it; and names that only look alike stay readable.
+TEST(LogRedaction, ReceiptsSignaturesAndTokensUnderEveryName) {
+    for (const char* name : {"orderSign", "sign", "paySign", "signature", "inAppDataSignature", "purchaseToken",
+                             "purchase_token", "receipt", "transactionReceipt", "receipt-data", "receiptData",
+                             "signedData", "access_token", "refresh_token", "X-Auth-Token"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(LogRedaction::IsSecretName(name));
+        const std::string text = std::string(R"({"json":"{\")") + name + R"(\":\"s1g-9\"}"})";
+        EXPECT_EQ(LogRedaction::Redact(text).find("s1g-9"), std::string::npos) << LogRedaction::Redact(text);
+    }
+    for (const char* name : {"design", "designMode", "signIn", "productId", "pltOrderNum", "createTime"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(LogRedaction::IsSecretName(name));
+    }
+}
+
+// A personal value is masked wherever it stands once it is known, in plain
+// sentences too; short values would mask ordinary words and are not taken.
+TEST(LogRedaction, KnownValuesAreMaskedInAnyText) {
+    LogRedaction::ForgetValues();
+    const std::string id = "4f2c9a0e1b7d44c3";
+    const std::string line = "Login: userId[" + id + "] deviceId[" + id + "] level 4";
+    EXPECT_EQ(LogRedaction::Redact(line), line);
+    LogRedaction::MaskValue(id);
+    LogRedaction::MaskValue("ab12");
+    EXPECT_EQ(LogRedaction::Redact(line), "Login: userId[***] deviceId[***] level 4");
+    EXPECT_EQ(LogRedaction::Redact("ab12 stays"), "ab12 stays");
+    LogRedaction::ForgetValues();
+    EXPECT_EQ(LogRedaction::Redact(line), line);
+}
+
 } // namespace
 } // namespace Framework

@@ -71,6 +71,40 @@ TEST(LogFile, HoldsEveryLineFilteredAndStripped) {
     EXPECT_EQ(ReadAll(path.string() + ".1"), "last run\n");
 }
 
+// Both files are the player's alone, a link planted where the log goes is
+// not written through, and forgetting the history empties both.
+TEST(LogFile, PrivateFilesEmptiedWhenTheHistoryIsForgotten) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder temp("vemt-logfile");
+    const auto path = fs::path(temp.path()) / "Log" / "vemt.log";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "last run\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    Log::SetEcho(false);
+    {
+        auto file = LogFile::Open(path);
+        ASSERT_NE(file, nullptr);
+        for (const fs::path& written : {path, fs::path(path.string() + ".1")})
+            EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+                << written;
+        Log::Info("device 4f2c9a0e1b7d");
+        Log::ForgetHistory();
+        EXPECT_FALSE(fs::exists(path.string() + ".1"));
+        EXPECT_EQ(ReadAll(path), "");
+        Log::Info("after the wipe");
+    }
+    EXPECT_EQ(ReadAll(path), "[info] after the wipe\n");
+
+    const auto target = fs::path(temp.path()) / "elsewhere.txt";
+    std::ofstream(target) << "not the log\n";
+    fs::remove(path);
+    fs::remove(path.string() + ".1");
+    fs::create_symlink(target, path);
+    EXPECT_EQ(LogFile::Open(path), nullptr);
+    Log::SetEcho(true);
+    EXPECT_EQ(ReadAll(target), "not the log\n");
+}
+
 TEST(LogFile, AFolderThatCannotHoldItIsReported) {
     const Testing::TempFolder temp("vemt-logfile");
     const auto blocker = std::filesystem::path(temp.path()) / "Log";

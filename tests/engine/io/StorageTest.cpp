@@ -114,6 +114,31 @@ TEST_F(StorageTest, NoHomeVariableFallsBackToTheAccountsHome) {
     EXPECT_EQ(chosen.find((fs::temp_directory_path() / "vemt-data").string()), std::string::npos);
 }
 
+// The cache is the desktop's cache folder, the player's alone; it is never a
+// name in the shared temporary folder that another user could plant first.
+TEST_F(StorageTest, TheCacheIsThePlayersOwnFolder) {
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string savedXdg = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+    const std::string home = (folder / "home").string(), xdg = (folder / "xdg").string();
+    const struct {
+        const char* xdg;  // $XDG_CACHE_HOME
+        const char* home; // $HOME
+        std::string expected;
+    } table[] = {{xdg.c_str(), home.c_str(), xdg + "/vemt"}, {nullptr, home.c_str(), home + "/.cache/vemt"}};
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.expected);
+        if (c.xdg) setenv("XDG_CACHE_HOME", c.xdg, 1);
+        else unsetenv("XDG_CACHE_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(Kelvo::Paths::temporaryCachePath(), c.expected);
+        EXPECT_EQ(fs::status(c.expected).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+    if (savedHome.empty()) unsetenv("HOME");
+    else setenv("HOME", savedHome.c_str(), 1);
+    if (savedXdg.empty()) unsetenv("XDG_CACHE_HOME");
+    else setenv("XDG_CACHE_HOME", savedXdg.c_str(), 1);
+}
+
 TEST_F(StorageTest, WritableFolderCheck) {
     EXPECT_TRUE(Kelvo::Paths::IsWritable(folder.string()));
     EXPECT_FALSE(fs::exists(folder / ".vemt-write-check")) << "the probe is removed";

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,85 @@ TEST_F(WebRequestTest, FileAddressesAndDownloadToFile) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "hello ");
     std::filesystem::remove_all(folder);
+}
+
+// A server that never stops sending, with or without announcing a length.
+void ServeEndless(httplib::Server& server) {
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+            static const std::string block(16 * 1024, '1');
+            return sink.write(block.data(), block.size());
+        });
+    });
+    server.Get("/announced", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(std::size_t{400} << 20, "application/octet-stream",
+                                 [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                     static const std::string block(16 * 1024, 'x');
+                                     return sink.write(block.data(), std::min(length, block.size()));
+                                 });
+    });
+    server.Get("/thousand", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(1000, 'k'), "application/octet-stream");
+    });
+}
+
+struct LimitCase {
+    const char* name;
+    const char* path;
+    bool toFile;
+    std::uint64_t expected; // 0: the memory limit applies
+    bool succeeds;
+};
+
+TEST_F(WebRequestTest, BodiesStopAtTheirLimit) {
+    ServeEndless(server.server);
+    const ::Testing::TempFolder temp("vemt-net-limit");
+    Paths::SetPersistentDataPath(temp.path());
+    WebRequest::SetDefaultBodyLimit(256 * 1024);
+    const LimitCase cases[] = {
+        {"an endless reply kept in memory", "/endless", false, 0, false},
+        {"a reply announcing more than the limit", "/announced", false, 0, false},
+        {"an endless download past its declared size", "/endless", true, 73228, false},
+        {"a download whose server announces another size", "/announced", true, 73228, false},
+        {"a download of exactly its declared size", "/thousand", true, 1000, true},
+        {"a download shorter than it should be", "/thousand", true, 1001, false},
+        {"a small reply in memory", "/thousand", false, 0, true},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = WebRequest::Get(server.Url(c.path));
+        if (c.toFile) request->DownloadToFile((std::filesystem::path(temp.path()) / "file.bin").string());
+        if (c.expected) request->SetExpectedBodySize(c.expected);
+        request->Send();
+        RunUntilDone(*request);
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->result() == WebRequest::Result::Success, c.succeeds) << request->error();
+        const std::uint64_t limit = c.expected ? c.expected : WebRequest::defaultBodyLimit();
+        EXPECT_LE(request->downloadedBytes(), limit);
+        if (!c.succeeds) EXPECT_TRUE(request->isNetworkError());
+    }
+    WebRequest::SetDefaultBodyLimit(WebRequest::kDefaultBodyLimit);
+}
+
+// The proxy the desktop names never sees what goes to this machine.
+TEST_F(WebRequestTest, TheLocalMachineIsNeverReachedThroughAProxy) {
+    Testing::LocalServer proxy;
+    int proxied = 0;
+    proxy.server.set_logger([&](const httplib::Request&, const httplib::Response&) { ++proxied; });
+    const std::string proxyUrl = proxy.Url("");
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) setenv(name, proxyUrl.c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        std::string url = server.Url("/hello");
+        url.replace(url.find("127.0.0.1"), 9, host);
+        auto request = WebRequest::Get(url);
+        request->Send();
+        RunUntilDone(*request);
+        EXPECT_EQ(request->text(), "hello ") << host << ": " << request->error();
+    }
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(name);
+    EXPECT_EQ(proxied, 0);
 }
 
 TEST_F(WebRequestTest, OnlySafeAddressesAreFetched) {
