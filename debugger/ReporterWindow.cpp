@@ -87,6 +87,8 @@ const FlagKey kFlags[] = {
 
 ReporterWindow::ReporterWindow() = default;
 
+ReporterWindow::~ReporterWindow() { Kelvo::Log::historyForgotten().Remove(forgetting_); }
+
 // ---- window -----------------------------------------------------------------------------------
 
 void ReporterWindow::Initialize(const WindowArgs&) {

@@ -62,6 +62,7 @@ public:
     static constexpr std::size_t MaxQueuedLogs = 5000;
 
     ReporterWindow();
+    ~ReporterWindow() override;
 
     // ---- window ---------------------------------------------------------------------------
     void Initialize(const WindowArgs& args) override;

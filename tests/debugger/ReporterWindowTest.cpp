@@ -2,6 +2,8 @@
 // memory budget, the copy text, the export file, capture from other threads
 // and the settings it keeps.
 #include "debugger/ReporterWindow.h"
+#include "data/text/LogRedaction.h"
+#include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "tests/debugger/EmptySettings.h"
 
@@ -104,6 +106,27 @@ TEST_F(Reporter, CopyTextAndExportFile) {
     text << file.rdbuf();
     // Every entry, repeats included, in arrival order.
     EXPECT_EQ(text.str(), "Log\nfirst\nstack 1\nWarning\nsecond\nstack 2\nLog\nfirst\nstack 1\n");
+}
+
+// The export is the player's alone and masks what became known as personal
+// after the line was kept; forgetting the log's history (an account wiped)
+// drops the kept lines and the export.
+TEST_F(Reporter, TheExportIsPrivateAndGoesWithTheHistory) {
+    window.Initialize({});
+    window.RecordLogEntry("device 5b0e77c2d1 joined", "", Type::Log);
+    Framework::LogRedaction::MaskValue("5b0e77c2d1");
+    ASSERT_TRUE(window.WriteLogFile());
+    Framework::LogRedaction::ForgetValues();
+    std::stringstream text;
+    text << std::ifstream(ReporterWindow::SavedFilePath()).rdbuf();
+    EXPECT_EQ(text.str(), "Log\ndevice *** joined\n\n");
+    const auto mode = std::filesystem::status(ReporterWindow::SavedFilePath()).permissions() & std::filesystem::perms::all;
+    EXPECT_EQ(mode, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    Kelvo::Log::ForgetHistory();
+    EXPECT_TRUE(window.Logs().empty());
+    EXPECT_FALSE(std::filesystem::exists(ReporterWindow::SavedFilePath()));
+    window.Shutdown();
 }
 
 TEST_F(Reporter, ExportToAFolderThatCannotTakeTheFileFails) {

@@ -7,6 +7,7 @@
 #include "data/files/FileManager.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/settings/GamePath.h"
+#include "data/text/LogRedaction.h"
 #include "engine/scene/SceneMessages.h"
 #include "sdk/account/AppUserManager.h"
 #include "sdk/account/LoginUserData.h"
@@ -142,6 +143,27 @@ TEST_F(AppUserManagerTest, ServerLoginMapsTheAccountTypeAndUsesTheDeviceForVisit
     users().serverLoginResultCallBack(R"({"type":"3"})");
     EXPECT_EQ(login.heard.back(), "login3 3");
     EXPECT_FALSE(login.user);
+}
+
+// With the redaction every start installs, the device id is masked by value
+// in the login's lines, for a visitor (whose user id it is) and an account.
+TEST_F(AppUserManagerTest, TheDeviceIdOfALoginNeverReachesTheLog) {
+    Kelvo::Log::SetFilter([](std::string_view line) { return Framework::LogRedaction::Redact(line); });
+    users().LoginProcedure = &login;
+    for (const int type : {5, 2}) {
+        SCOPED_TRACE(type);
+        host.platform->state().serverLoginUserInfo =
+            nlohmann::json{{"accountInfo", {{{"type", type}, {"subType", 1}}}}, {"userId", "u-9"},
+                           {"userInfo", {{"deviceId", "dev-7c41e09b"}}}}
+                .dump();
+        users().serverLoginResultCallBack(R"({"type":1})");
+        ASSERT_TRUE(login.user);
+        EXPECT_EQ(login.user->deviceId, "dev-7c41e09b");
+    }
+    Kelvo::Log::SetFilter(nullptr);
+    Framework::LogRedaction::ForgetValues();
+    EXPECT_EQ(host.Count("dev-7c41e09b"), 0);
+    EXPECT_GE(host.Count("Login:登录用户信息"), 2);
 }
 
 TEST_F(AppUserManagerTest, ThePasswordOfALoginWithoutDialogIsMaskedInTheLog) {
