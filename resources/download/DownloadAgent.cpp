@@ -69,7 +69,7 @@ void DownloadAgent::Update(float, float realElapseSeconds) {
     helper_->Update();
     if (!Working()) return;
     if (!writeError_.empty()) {
-        Fail(writeError_, false);
+        Fail(writeError_, oversize_);
         return;
     }
     // Real time, and not reset by progress: the limit covers the whole download.
@@ -90,6 +90,13 @@ void DownloadAgent::OnBytes(const DownloadAgentHelperUpdateBytesEventArgs& args)
             writeError_ = "Cannot open " + task_->TemporaryPath() + ": " + std::strerror(errno);
             return;
         }
+    }
+    // Stopped as soon as it passes its declared size: a server that sends
+    // more would otherwise fill the disk before the check at the end.
+    if (task_->Check && startLength_ + savedLength_ + args.Length > task_->Check->Size) {
+        writeError_ = "Download passes its declared size of " + std::to_string(task_->Check->Size) + " bytes";
+        oversize_ = true;
+        return;
     }
     const auto written = std::fwrite(args.Bytes + args.Offset, 1, static_cast<std::size_t>(args.Length), file_.get());
     if (written != static_cast<std::size_t>(args.Length)) {
@@ -113,7 +120,7 @@ void DownloadAgent::OnLength(const DownloadAgentHelperUpdateLengthEventArgs& arg
 void DownloadAgent::OnComplete(const DownloadAgentHelperCompleteEventArgs& args) {
     if (!Working()) return;
     if (!writeError_.empty()) {
-        Fail(writeError_, false);
+        Fail(writeError_, oversize_);
         return;
     }
     waitTime_ = 0;
@@ -195,6 +202,7 @@ void DownloadAgent::Reset() {
     waitTime_ = 0;
     startLength_ = downloadedLength_ = savedLength_ = 0;
     writeError_.clear();
+    oversize_ = false;
 }
 
 void DownloadAgent::Shutdown() {

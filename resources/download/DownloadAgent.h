@@ -78,6 +78,9 @@ private:
     std::int64_t downloadedLength_ = 0;
     std::int64_t savedLength_ = 0;
     std::string writeError_; // reported from Update, outside the transport
+    // Set when more arrives than the task's check declares: the temporary
+    // file goes too, since continuing it could only grow it further.
+    bool oversize_ = false;
 };
 
 } // namespace Framework::Download

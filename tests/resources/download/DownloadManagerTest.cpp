@@ -101,6 +101,24 @@ TEST_F(DownloadTest, ACorruptOrShortDownloadIsRefusedAndTheOldFileKept) {
     EXPECT_TRUE(Leftovers().empty());
 }
 
+// A file served far larger than its check declares is refused while it is
+// still coming (the second half is held back here), not once it has all been
+// written; nothing of it is kept to continue.
+TEST_F(DownloadTest, ADownloadStopsAsSoonAsItPassesItsDeclaredSize) {
+    const std::string body = Body(2 << 20, 5);
+    server.Put("big.bin", body, {Answer::Slow});
+    const int id = DownloadManager::Instance().AddDownload(Path("big.bin"), server.Url("big.bin"), 0, AnyValue(),
+                                                           DownloadCheck{73228, MD5Utils::MD5(body.substr(0, 73228))});
+    RunUntilEnded({id}, 5);
+    ASSERT_NE(End(id), nullptr) << "the download waited for the whole oversized file";
+    EXPECT_EQ(End(id)->kind, 'f');
+    EXPECT_NE(End(id)->error.find("declared size of 73228 bytes"), std::string::npos) << End(id)->error;
+    EXPECT_FALSE(std::filesystem::exists(Path("big.bin")));
+    server.ReleaseSlow();
+    Frames(3);
+    EXPECT_TRUE(Leftovers().empty());
+}
+
 TEST_F(DownloadTest, ADroppedConnectionIsResumedWhereItStopped) {
     const std::string body = Body(200 * 1024, 4);
     server.Put("cut.bin", body, {Answer::CutOff});
