@@ -101,6 +101,22 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<std::
     return Open(bytes.data(), bytes.size(), "memory");
 }
 
+namespace {
+
+// Deflate packs at most about 1032 bytes into one; no asset comes near the
+// hard limit. An entry claiming more is damaged or hostile, and is refused
+// before its buffer is made.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{256} << 20;
+
+bool EntrySizeIsPlausible(const zip_stat_t& stat, std::size_t bundleSize) {
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxEntryBytes) return false;
+    const std::uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : bundleSize;
+    return packed <= bundleSize && stat.size <= std::max<std::uint64_t>(packed, 1) * kMaxDeflateRatio;
+}
+
+} // namespace
+
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::uint8_t* data, std::size_t size, const std::string& what) {
     zip_error_t error;
     zip_error_init(&error);
@@ -121,7 +137,17 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::uint8_t* data, std::si
     for (zip_int64_t i = 0; i < count && readable; ++i) {
         zip_stat_t stat;
         zip_file_t* file = nullptr;
-        if (zip_stat_index(archive, i, 0, &stat) != 0 || !(file = zip_fopen_index(archive, i, 0))) {
+        if (zip_stat_index(archive, i, 0, &stat) != 0) {
+            readable = false;
+            break;
+        }
+        if (!EntrySizeIsPlausible(stat, size)) {
+            Log::Error("AssetBundle: " + what + " entry " + (stat.name ? stat.name : "?") + " claims " +
+                       std::to_string(stat.size) + " bytes, more than the bundle can hold");
+            readable = false;
+            break;
+        }
+        if (!(file = zip_fopen_index(archive, i, 0))) {
             readable = false;
             break;
         }
