@@ -1,3 +1,4 @@
+#include "data/files/CipherKeys.h"
 #include "tools/contentbuild/ContentBuild.h"
 
 #include "data/files/FileCipher.h"
@@ -216,6 +217,17 @@ bool WritePackage(const fs::path& bundleFolder, const std::vector<BundlePlan>& p
 bool Run(const Options& options) {
     const auto settings = ReadSettings(options.content);
     if (!settings) return false;
+    // Enciphered with the keys the game reads from the packaged copy; without
+    // the file both use the default keys.
+    const fs::path keys = options.content / Framework::CipherKeys::SettingsFileName;
+    if (fs::exists(keys)) {
+        if (!Framework::CipherKeys::LoadSettings(keys)) return Fail("content/CipherKeys.json is unreadable");
+        std::error_code copied;
+        fs::create_directories(options.out, copied);
+        fs::copy_file(keys, options.out / Framework::CipherKeys::SettingsFileName, fs::copy_options::overwrite_existing,
+                      copied);
+        if (copied) return Fail("cannot copy CipherKeys.json: " + copied.message());
+    }
     if (options.form == BundleForm::Enciphered && settings->randomSeed.empty())
         return Fail("build.json: an enciphered build needs a randomSeed");
     const auto planned = PlanBundles(options, *settings);

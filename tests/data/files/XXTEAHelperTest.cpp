@@ -1,8 +1,11 @@
 #include "data/files/CipherKeys.h"
 #include "data/files/XXTEAHelper.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace Framework {
@@ -70,6 +73,32 @@ TEST(XXTEAHelper, WrongKeyOrDamageNeverReadsPastTheData) {
     }
     // Too short to hold a length word at all.
     EXPECT_FALSE(XXTEAHelper::Decrypt(Bytes{1, 2, 3}, "Ravavari").has_value());
+}
+
+// The keys are settings: a settings text replaces what it names, and any
+// member it lacks or gives as no text keeps its default, so saves written
+// under the defaults still read.
+TEST(CipherKeys, SettingsReplaceTheKeysTheyNameAndKeepTheDefaults) {
+    Kelvo::Log::SetEcho(false);
+    const CipherKeys defaults;
+    const CipherKeys given = CipherKeys::FromSettings(R"({"gameDataKey":"k1","assetFileKey":7})", "test");
+    EXPECT_EQ(given.gameDataKey, "k1");
+    EXPECT_EQ(given.assetFileKey, defaults.assetFileKey);
+    EXPECT_EQ(given.configBundleKey, defaults.configBundleKey);
+    const CipherKeys broken = CipherKeys::FromSettings("{not json", "test");
+    EXPECT_EQ(broken.gameDataKey, defaults.gameDataKey);
+    Kelvo::Log::SetEcho(true);
+    EXPECT_EQ(defaults.gameDataKey, "kemPul");
+    EXPECT_EQ(defaults.assetFileKey, "Ravavari");
+    EXPECT_EQ(defaults.configBundleKey, "TolvaRekin");
+
+    // The shipped settings name the defaults: every stored file still reads.
+    const auto shipped = Kelvo::ReadTextFile(std::filesystem::path(VEMT_SOURCE_DIR) / "content" / CipherKeys::SettingsFileName);
+    ASSERT_TRUE(shipped);
+    const CipherKeys packaged = CipherKeys::FromSettings(*shipped, "content");
+    EXPECT_EQ(packaged.gameDataKey, defaults.gameDataKey);
+    EXPECT_EQ(packaged.assetFileKey, defaults.assetFileKey);
+    EXPECT_EQ(packaged.configBundleKey, defaults.configBundleKey);
 }
 
 } // namespace
