@@ -87,7 +87,9 @@ const FlagKey kFlags[] = {
 
 ReporterWindow::ReporterWindow() = default;
 
-ReporterWindow::~ReporterWindow() { Kelvo::Log::historyForgotten().Remove(forgetting_); }
+ReporterWindow::~ReporterWindow() {
+    if (forgetting_) Kelvo::Log::historyForgotten().Remove(forgetting_);
+}
 
 // ---- window -----------------------------------------------------------------------------------
 

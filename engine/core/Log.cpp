@@ -136,8 +136,10 @@ void Log::SetConsole(LogLevel minimum, bool colours) {
 void Log::SetFilter(Filter filter) { State().filter = std::move(filter); }
 
 Event<>& Log::historyForgotten() {
-    static Event<> forgotten;
-    return forgotten;
+    // Never destroyed: keepers held by other statics remove themselves from it
+    // during the exit, in any order.
+    static Event<>* forgotten = new Event<>();
+    return *forgotten;
 }
 
 void Log::MarkMainThread() {
