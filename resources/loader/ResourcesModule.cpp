@@ -289,9 +289,17 @@ int ResourcesModule::DownloadAsset(const std::string& bundleName, int priority) 
         CLog::Error("资源没有下载地址=" + bundleName);
         return -1;
     }
+    // Checked as the new loader checks: a file of another size or content is
+    // refused, and one that grows past its size is stopped.
+    if (info.MD5.empty() || info.Size == 0) {
+        CLog::Error("资源没有大小和MD5，无法校验下载=" + bundleName);
+        return -1;
+    }
     auto& downloads = Download::DownloadManager::Instance();
     const int queued = downloads.HaveDownTask(info.RemoteURL());
-    if (queued < 0) return downloads.AddDownload(info.LocalPath(), info.RemoteURL(), 0);
+    if (queued < 0)
+        return downloads.AddDownload(info.LocalPath(), info.RemoteURL(), 0, AnyValue(),
+                                     Download::DownloadCheck{static_cast<std::int64_t>(info.Size), info.MD5});
     if (downloads.HaveDownTask(queued)) downloads.ChangeDownTaskPriority(queued, priority);
     CLog::Log(LogTAG::AssetBundles, "资源已经在等待下载中" + bundleName);
     return queued;

@@ -22,6 +22,10 @@ public:
 
     bool IsEncrypAB = false;
     bool IsInPackage = true;
+    // What the list says of the bundle's file; a download is checked against
+    // them. Empty and 0 when the list says nothing.
+    std::string MD5;
+    std::uint64_t Size = 0;
 
 private:
     std::string bundleName_, localPath_, remoteURL_;

@@ -13,8 +13,11 @@ BundleAssetInfo PatchManifestBundleServices::GetAssetBundleInfo(const std::strin
         CLog::Warning("Not found element in patch manifest : " + bundleName);
         return BundleAssetInfo(bundleName, "");
     }
-    return BundleAssetInfo(bundleName, root_ + element.ObfuscatorName, "", element.Version, manifest_.IsEncrypAB,
-                           element.ObfuscatorName, manifest_.RandomSeed(), type_ == GPAssetPackType::InstallTime);
+    BundleAssetInfo info(bundleName, root_ + element.ObfuscatorName, "", element.Version, manifest_.IsEncrypAB,
+                         element.ObfuscatorName, manifest_.RandomSeed(), type_ == GPAssetPackType::InstallTime);
+    info.MD5 = element.MD5;
+    info.Size = element.Size;
+    return info;
 }
 
 RawAssetInfo PatchManifestBundleServices::GetRawAssetInfo(const std::string& assetName) {
