@@ -7,7 +7,9 @@ build="$root/build"
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DVEMT_SANITIZE=ON)
+  # No benchmarks there: timings under the sanitizers mean nothing, and
+  # their links were a third of the folder.
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DVEMT_SANITIZE=ON -DVEMT_BENCH=OFF)
 fi
 # tools/play.sh configures the same folder without tests: switch them back on.
 flags+=(-DVEMT_TESTS=ON)
