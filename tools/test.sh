@@ -15,7 +15,13 @@ fi
 flags+=(-DVEMT_TESTS=ON)
 "$root/tools/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# A test file takes up to 1.5 GB to compile: no more jobs than the memory
+# there is holds, nor more than the cores.
+available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+jobs=$(( available_kb / (1536 * 1024) ))
+(( jobs > $(nproc) )) && jobs=$(nproc)
+(( jobs < 1 )) && jobs=1
+cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Mesa's software renderer draws in the calling thread: the tests already run
 # side by side, and 55 replays of 32 threads each swamped the machine.
