@@ -13,7 +13,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 start_server() {
   rm -f "$work/port"
-  "$devserver" --data "$work/server" --port "${1:-0}" --port-file "$work/port" >>"$work/server.log" 2>&1 &
+  "$devserver" --data "$work/server" --port "${1:-0}" --port-file "$work/port" --control >>"$work/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
   [ -s "$work/port" ] || { echo "the server did not start"; cat "$work/server.log"; exit 1; }
