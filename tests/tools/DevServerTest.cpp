@@ -302,6 +302,11 @@ TEST_F(DevServerTest, FaultModesAndTheirCounts) {
     const std::string host = "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\nConnection: close\r\n\r\n";
     EXPECT_EQ(RawRequest(server.Port(), "POST /dev/fault?mode=refuse:504*1 HTTP/1.1\r\n" + host).rfind("HTTP/1.1 200", 0), 0u);
     EXPECT_EQ(client.Get("/sys/nowTime")->status, 504);
+    // A fault for one path leaves the others alone.
+    ASSERT_TRUE(client.Post("/dev/fault?mode=refuse:505*1@/data/private/version", "", "text/plain"));
+    EXPECT_EQ(client.Get("/sys/nowTime")->status, 200);
+    EXPECT_EQ(client.Post("/data/private/version", R"({"keys":[]})", "application/json")->status, 505);
+    EXPECT_EQ(json::parse(client.Get("/sys/nowTime")->body)["code"], 0);
     // The files route is never faulty: a download test needs it whole.
     ASSERT_TRUE(client.Post("/dev/fault?mode=garbage", "", "text/plain"));
     EXPECT_EQ(client.Get("/files/patch.bin")->body, "0123456789abcdef");

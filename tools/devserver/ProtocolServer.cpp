@@ -126,8 +126,8 @@ bool ProtocolServer::IsOwnHost(const httplib::Request& req) const {
     return host == "127.0.0.1" + port || host == "localhost" + port;
 }
 
-bool ProtocolServer::Misbehave(httplib::Response& res) {
-    const Fault fault = faults_.Take();
+bool ProtocolServer::Misbehave(const httplib::Request& req, httplib::Response& res) {
+    const Fault fault = faults_.Take(req.path);
     switch (fault.kind) {
         case Fault::Kind::None: return false;
         case Fault::Kind::Delay:
@@ -155,7 +155,7 @@ bool ProtocolServer::Misbehave(httplib::Response& res) {
 
 void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, Handler handler) {
     auto serve = [this, schema, handler](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(res)) return;
+        if (Misbehave(req, res)) return;
         ojson body;
         if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
         std::int64_t uid = 0;
@@ -175,13 +175,13 @@ void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, Han
 
 void ProtocolServer::Routes() {
     http_.Get("/sys/nowTime", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(res)) return;
+        if (Misbehave(req, res)) return;
         if (!req.body.empty()) return Reply(res, kBadRequest, "this request has no body");
         Reply(res, 0, "ok", json{{"nowTime", NowMs()}});
     });
 
     http_.Post("/auth/login", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(res)) return;
+        if (Misbehave(req, res)) return;
         ojson body;
         if (const auto fault = CheckBody(req, &RequestSchema::Login(), body)) return Reply(res, kBadRequest, *fault);
         const std::string deviceId = TextOf(body, "deviceID");
@@ -291,7 +291,7 @@ void ProtocolServer::BindRoutes() {
 void ProtocolServer::LogRoute() {
     // The remote log: its reply code is a text.
     http_.Post("/api/logs/collect", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(res)) return;
+        if (Misbehave(req, res)) return;
         auto answer = [&res](const char* code, const std::string& msg) {
             res.set_content(json{{"code", code}, {"msg", msg}}.dump(), "application/json");
         };

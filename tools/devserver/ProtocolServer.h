@@ -59,7 +59,7 @@ private:
     void FileRoute();
     void ControlRoutes();
     // Applies the fault; true when the request was answered by it.
-    bool Misbehave(httplib::Response& res);
+    bool Misbehave(const httplib::Request& req, httplib::Response& res);
     bool IsOwnHost(const httplib::Request& req) const;
 
     DevStore& store_;
