@@ -19,6 +19,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -127,6 +129,39 @@ TEST_F(DevServerTest, TheServerChoosesVersionsAndKeepsWhatItAcknowledged) {
         EXPECT_EQ(reply["data"]["data"]["K"], "text 2");
         EXPECT_EQ(reply["data"]["version"]["K"], 2);
         EXPECT_EQ(reply["data"]["data"]["L"], "last");
+    }
+}
+
+TEST_F(DevServerTest, AKillUnderLoadLosesNothingAcknowledged) {
+    // Eight clients upload numbered texts until the server is killed -9;
+    // each one's last acknowledged number must be stored after a restart.
+    constexpr int kClients = 8;
+    std::vector<std::string> tokens;
+    for (int c = 0; c < kClients; ++c) tokens.push_back(server.LoginAs("load-" + std::to_string(c))["token"]);
+    std::vector<int> acknowledged(kClients, -1);
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c)
+        clients.emplace_back([&, c] {
+            httplib::Client client("127.0.0.1", server.Port());
+            client.set_read_timeout(2, 0);
+            for (int n = 0; n < 100000; ++n) {
+                const auto reply = client.Post("/data/private/update", {{"token", tokens[c]}},
+                                               json{{"Datas", {{"K", std::to_string(n)}}}}.dump(), "application/json");
+                if (!reply || json::parse(reply->body, nullptr, false).value("code", -1) != 0) return;
+                acknowledged[c] = n;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    server.Stop(SIGKILL);
+    for (std::thread& t : clients) t.join();
+    server.Start();
+    for (int c = 0; c < kClients; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_GE(acknowledged[c], 0);
+        const auto stored = server.Stored("load-" + std::to_string(c), "K");
+        ASSERT_TRUE(stored);
+        EXPECT_GE(std::stoi(stored->first), acknowledged[c]);
+        EXPECT_EQ(stored->second, std::stoi(stored->first)); // one version per stored upload
     }
 }
 

@@ -23,6 +23,8 @@ public:
         sqlite3_busy_timeout(db_, 10000);
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
+        // The store's own thread checkpoints (DevStore::Checkpoints).
+        Exec("PRAGMA wal_autocheckpoint=0");
     }
     ~Connection() {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -92,25 +94,6 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-// A transaction that rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(DevStore::Connection& connection) : connection_(connection) {
-        Query(connection_, "BEGIN IMMEDIATE").Step();
-    }
-    ~Transaction() {
-        if (!done_) sqlite3_exec(connection_.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    void Commit() {
-        Query(connection_, "COMMIT").Step();
-        done_ = true;
-    }
-
-private:
-    DevStore::Connection& connection_;
-    bool done_ = false;
-};
-
 std::string RandomHex(int bytes) {
     thread_local std::random_device device;
     static const char* digits = "0123456789abcdef";
@@ -124,9 +107,11 @@ std::string RandomHex(int bytes) {
 }
 
 std::string Sha256(const std::string& text) {
+    // Fetched once: an implicit fetch on every call takes OpenSSL's global lock.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    if (!sha256 || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1)
         throw std::runtime_error("sha256 failed");
     static const char* digits = "0123456789abcdef";
     std::string hex;
@@ -148,8 +133,23 @@ thread_local std::map<std::uint64_t, std::unique_ptr<DevStore::Connection>> conn
 
 constexpr const char* kAccountByUserId =
     "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts WHERE userId = ?";
-constexpr const char* kAccountByUid =
-    "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts WHERE uid = ?";
+// A token's account, its state and expiry after the account's columns.
+constexpr const char* kAccountByToken =
+    "SELECT a.uid, a.userId, a.deviceId, a.userExt, a.attachment, a.isDataUploaded, a.state, a.timeUnReg,"
+    " t.state, t.expires FROM token_hashes t JOIN accounts a ON a.uid = t.uid WHERE t.hash = ?";
+
+Account AccountOf(const Query& query) {
+    Account account;
+    account.uid = query.Int(0);
+    account.userId = query.Text(1);
+    account.deviceId = query.Text(2);
+    account.userExt = query.Text(3);
+    account.attachment = query.Text(4);
+    account.isDataUploaded = query.Int(5) != 0;
+    account.state = static_cast<int>(query.Int(6));
+    account.timeUnReg = query.Int(7);
+    return account;
+}
 
 } // namespace
 
@@ -176,9 +176,87 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
             " version INTEGER NOT NULL, PRIMARY KEY (uid, key))");
     db.Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
             " pkg TEXT, devId TEXT, message TEXT, zelId TEXT, seq INTEGER)");
+    checkpoints_ = std::thread([this] { Checkpoints(); });
+    writer_ = std::thread([this] { Writer(); });
 }
 
-DevStore::~DevStore() { connections.erase(generation_); }
+// ---- the writer thread ----------------------------------------------------------------
+
+struct DevStore::PendingWrite {
+    const std::function<void(Connection&)>* write;
+    std::exception_ptr failure;
+    bool done = false;
+};
+
+void DevStore::Write(const std::function<void(Connection&)>& write) {
+    PendingWrite pending{&write, nullptr};
+    std::unique_lock lock(writesMutex_);
+    writes_.push_back(&pending);
+    writesWaiting_.notify_all();
+    writesWaiting_.wait(lock, [&] { return pending.done; });
+    if (pending.failure) std::rethrow_exception(pending.failure);
+}
+
+void DevStore::Writer() {
+    Connection& db = Db();
+    std::unique_lock lock(writesMutex_);
+    while (true) {
+        writesWaiting_.wait(lock, [this] { return stopping_ || !writes_.empty(); });
+        if (writes_.empty()) break;
+        std::deque<PendingWrite*> batch;
+        batch.swap(writes_);
+        lock.unlock();
+        // One commit for every write that waited; a write that fails is
+        // rolled back to its savepoint alone.
+        Query(db, "BEGIN IMMEDIATE").Step();
+        for (PendingWrite* pending : batch) {
+            Query(db, "SAVEPOINT one").Step();
+            try {
+                (*pending->write)(db);
+                Query(db, "RELEASE one").Step();
+            } catch (...) {
+                pending->failure = std::current_exception();
+                Query(db, "ROLLBACK TO one").Step();
+                Query(db, "RELEASE one").Step();
+            }
+        }
+        std::exception_ptr commitFailure;
+        try {
+            Query(db, "COMMIT").Step();
+        } catch (...) {
+            commitFailure = std::current_exception();
+            sqlite3_exec(db.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        lock.lock();
+        for (PendingWrite* pending : batch) {
+            if (commitFailure) pending->failure = commitFailure;
+            pending->done = true;
+        }
+        writesWaiting_.notify_all();
+    }
+    connections.erase(generation_);
+}
+
+DevStore::~DevStore() {
+    {
+        const std::lock_guard lock(stopMutex_);
+        const std::lock_guard writes(writesMutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    writesWaiting_.notify_all();
+    checkpoints_.join();
+    writer_.join();
+    connections.erase(generation_);
+}
+
+void DevStore::Checkpoints() {
+    Connection& db = Db();
+    std::unique_lock lock(stopMutex_);
+    while (!stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; }))
+        sqlite3_wal_checkpoint_v2(db.db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    connections.erase(generation_);
+}
 
 DevStore::Connection& DevStore::Db() {
     std::unique_ptr<Connection>& connection = connections[generation_];
@@ -189,22 +267,16 @@ DevStore::Connection& DevStore::Db() {
 Account DevStore::ReadAccount(const char* sql, const std::string& value) {
     Query query(Db(), sql);
     query.Bind(1, value);
-    Account account;
-    if (!query.Step()) return account;
-    account.uid = query.Int(0);
-    account.userId = query.Text(1);
-    account.deviceId = query.Text(2);
-    account.userExt = query.Text(3);
-    account.attachment = query.Text(4);
-    account.isDataUploaded = query.Int(5) != 0;
-    account.state = static_cast<int>(query.Int(6));
-    account.timeUnReg = query.Int(7);
-    return account;
+    return query.Step() ? AccountOf(query) : Account{};
 }
 
 Account DevStore::FindOrCreate(const std::string& userId, const std::string& deviceId, bool& made) {
-    Query(Db(), "INSERT OR IGNORE INTO accounts (userId, deviceId) VALUES (?, ?)").Bind(1, userId).Bind(2, deviceId).Step();
-    made = sqlite3_changes(Db().db()) > 0;
+    made = false;
+    if (Account known = ReadAccount(kAccountByUserId, userId); known.uid != 0) return known;
+    Write([&](Connection& db) {
+        Query(db, "INSERT OR IGNORE INTO accounts (userId, deviceId) VALUES (?, ?)").Bind(1, userId).Bind(2, deviceId).Step();
+        made = sqlite3_changes(db.db()) > 0;
+    });
     return ReadAccount(kAccountByUserId, userId);
 }
 
@@ -214,46 +286,49 @@ std::optional<Account> DevStore::Find(const std::string& userId) {
     return account;
 }
 
-std::optional<Account> DevStore::FindUid(std::int64_t uid) {
-    Account account = ReadAccount(kAccountByUid, std::to_string(uid));
-    if (account.uid == 0) return std::nullopt;
-    return account;
-}
-
 void DevStore::SetExt(std::int64_t uid, const std::string& ext) {
-    Query(Db(), "UPDATE accounts SET userExt = ? WHERE uid = ?").Bind(1, ext).Bind(2, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET userExt = ? WHERE uid = ?").Bind(1, ext).Bind(2, uid).Step();
+    });
 }
 
 void DevStore::SetAttachment(std::int64_t uid, const std::string& attachment) {
-    Query(Db(), "UPDATE accounts SET attachment = ? WHERE uid = ?").Bind(1, attachment).Bind(2, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET attachment = ? WHERE uid = ?").Bind(1, attachment).Bind(2, uid).Step();
+    });
 }
 
 void DevStore::MarkDataUploaded(std::int64_t uid) {
-    Query(Db(), "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?").Bind(1, uid).Step();
+    });
 }
 
 void DevStore::SetUnregistered(std::int64_t uid, int state, std::int64_t at) {
-    Query(Db(), "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?")
-        .Bind(1, std::int64_t{state}).Bind(2, at).Bind(3, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?")
+            .Bind(1, std::int64_t{state}).Bind(2, at).Bind(3, uid).Step();
+    });
 }
 
 std::string DevStore::IssueToken(std::int64_t uid) {
     const std::string token = RandomHex(16);
-    Query(Db(), "INSERT INTO token_hashes (hash, uid, state, expires) VALUES (?, ?, 1, ?)")
-        .Bind(1, Sha256(token)).Bind(2, uid).Bind(3, NowSeconds() + tokenSeconds_).Step();
+    Write([&](Connection& db) {
+        Query(db, "INSERT INTO token_hashes (hash, uid, state, expires) VALUES (?, ?, 1, ?)")
+            .Bind(1, Sha256(token)).Bind(2, uid).Bind(3, NowSeconds() + tokenSeconds_).Step();
+    });
     return token;
 }
 
-TokenState DevStore::Check(const std::string& token, std::int64_t& uid) {
+TokenState DevStore::Check(const std::string& token, Account& account) {
     if (token.empty()) return TokenState::Missing;
-    Query query(Db(), "SELECT t.uid, t.state, t.expires, a.state FROM token_hashes t JOIN accounts a ON a.uid = t.uid"
-                      " WHERE t.hash = ?");
+    Query query(Db(), kAccountByToken);
     query.Bind(1, Sha256(token));
     if (!query.Step()) return TokenState::Unknown;
-    uid = query.Int(0);
+    account = AccountOf(query);
     // An unregistered account's tokens and expired ones no longer work.
-    if (query.Int(3) == 1 || query.Int(2) <= NowSeconds()) return TokenState::Unknown;
-    switch (query.Int(1)) {
+    if (account.state == 1 || query.Int(9) <= NowSeconds()) return TokenState::Unknown;
+    switch (query.Int(8)) {
         case 1: return TokenState::Valid;
         case 2: return TokenState::Replaced;
         default: return TokenState::Unknown;
@@ -261,27 +336,30 @@ TokenState DevStore::Check(const std::string& token, std::int64_t& uid) {
 }
 
 void DevStore::ReplaceTokens(std::int64_t uid) {
-    Query(Db(), "UPDATE token_hashes SET state = 2 WHERE uid = ? AND state = 1").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE token_hashes SET state = 2 WHERE uid = ? AND state = 1").Bind(1, uid).Step();
+    });
 }
 
 void DevStore::ExpireTokens(std::int64_t uid) {
-    Query(Db(), "UPDATE token_hashes SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE token_hashes SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
+    });
 }
 
 std::map<std::string, std::int64_t> DevStore::Store(std::int64_t uid, const std::map<std::string, std::string>& texts) {
-    Connection& db = Db();
-    Transaction transaction(db);
     std::map<std::string, std::int64_t> versions;
-    for (const auto& [key, text] : texts) {
-        // The server chooses the version: it counts the key's stored uploads.
-        Query upsert(db, "INSERT INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, 0)"
-                         " ON CONFLICT (uid, key) DO UPDATE SET text = excluded.text, version = version + 1"
-                         " RETURNING version");
-        upsert.Bind(1, uid).Bind(2, key).Bind(3, text);
-        if (upsert.Step()) versions[key] = upsert.Int(0);
-        while (upsert.Step()) {}
-    }
-    transaction.Commit();
+    Write([&](Connection& db) {
+        for (const auto& [key, text] : texts) {
+            // The server chooses the version: it counts the key's stored uploads.
+            Query upsert(db, "INSERT INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, 0)"
+                             " ON CONFLICT (uid, key) DO UPDATE SET text = excluded.text, version = version + 1"
+                             " RETURNING version");
+            upsert.Bind(1, uid).Bind(2, key).Bind(3, text);
+            if (upsert.Step()) versions[key] = upsert.Int(0);
+            while (upsert.Step()) {}
+        }
+    });
     return versions;
 }
 
@@ -303,24 +381,29 @@ std::map<std::string, StoredData> DevStore::LoadAll(std::int64_t uid) {
     return all;
 }
 
-void DevStore::DeleteAll(std::int64_t uid) { Query(Db(), "DELETE FROM gamedata WHERE uid = ?").Bind(1, uid).Step(); }
+void DevStore::DeleteAll(std::int64_t uid) {
+    Write([&](Connection& db) {
+        Query(db, "DELETE FROM gamedata WHERE uid = ?").Bind(1, uid).Step();
+    });
+}
 
 void DevStore::CopyData(std::int64_t from, std::int64_t to) {
-    Query(Db(), "INSERT OR REPLACE INTO gamedata (uid, key, text, version) SELECT ?, key, text, version"
-                " FROM gamedata WHERE uid = ?")
-        .Bind(1, to).Bind(2, from).Step();
+    Write([&](Connection& db) {
+        Query(db, "INSERT OR REPLACE INTO gamedata (uid, key, text, version) SELECT ?, key, text, version"
+                    " FROM gamedata WHERE uid = ?")
+            .Bind(1, to).Bind(2, from).Step();
+    });
 }
 
 void DevStore::AddLogs(const std::vector<LogRecord>& records) {
-    Connection& db = Db();
-    Transaction transaction(db);
-    for (const LogRecord& r : records) {
-        Query(db, "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq)"
-                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            .Bind(1, r.batch).Bind(2, r.time).Bind(3, r.appver).Bind(4, r.pkg).Bind(5, r.devId)
-            .Bind(6, r.message).Bind(7, r.zelId).Bind(8, std::int64_t{r.seq}).Step();
-    }
-    transaction.Commit();
+    Write([&](Connection& db) {
+        for (const LogRecord& r : records) {
+            Query(db, "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .Bind(1, r.batch).Bind(2, r.time).Bind(3, r.appver).Bind(4, r.pkg).Bind(5, r.devId)
+                .Bind(6, r.message).Bind(7, r.zelId).Bind(8, std::int64_t{r.seq}).Step();
+        }
+    });
 }
 
 int DevStore::LogCount() {

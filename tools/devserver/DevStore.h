@@ -3,15 +3,24 @@
 // log records in one SQLite file (WAL journal, synchronous=NORMAL: a commit
 // survives the server's death, kill -9 included; only a crash of the machine
 // itself may lose the last commits). Each thread of the HTTP server has its
-// own connection with its statements prepared once; SQLite orders the writes.
+// own connection with its statements prepared once and reads side by side.
+// Writes go to one writer thread, which commits the writes waiting together
+// in one transaction (each in its own savepoint) and only then lets their
+// requests answer. Another thread folds the journal into the file a few
+// times a second, so no request pays for a checkpoint.
 //
 // Tokens are kept as SHA-256 hashes and expire; the data folder is made
 // readable by its owner only (it holds device ids).
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace DevServer {
@@ -53,7 +62,6 @@ public:
     // The account of the user id, made when missing; `made` says which.
     Account FindOrCreate(const std::string& userId, const std::string& deviceId, bool& made);
     std::optional<Account> Find(const std::string& userId);
-    std::optional<Account> FindUid(std::int64_t uid);
     void SetExt(std::int64_t uid, const std::string& ext);
     void SetAttachment(std::int64_t uid, const std::string& attachment);
     void MarkDataUploaded(std::int64_t uid);
@@ -62,7 +70,8 @@ public:
 
     // ---- tokens ------------------------------------------------------------
     std::string IssueToken(std::int64_t uid);
-    TokenState Check(const std::string& token, std::int64_t& uid);
+    // The token's state; for a valid one, its account.
+    TokenState Check(const std::string& token, Account& account);
     // Every token of the account stops working with "replaced".
     void ReplaceTokens(std::int64_t uid);
     void ExpireTokens(std::int64_t uid);
@@ -86,11 +95,25 @@ public:
 
 private:
     Connection& Db();
+    // Runs the write on the writer thread; returns once it is committed
+    // (rethrowing what it threw).
+    void Write(const std::function<void(Connection&)>& write);
+    void Writer();
+    void Checkpoints();
     Account ReadAccount(const char* sql, const std::string& value);
 
     std::string path_;
+    struct PendingWrite;
+    std::mutex writesMutex_;
+    std::condition_variable writesWaiting_;
+    std::deque<PendingWrite*> writes_;
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    std::thread checkpoints_;
+    std::thread writer_;
 };
 
 } // namespace DevServer

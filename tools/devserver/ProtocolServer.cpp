@@ -1,5 +1,6 @@
 #include "tools/devserver/ProtocolServer.h"
 
+#include "tools/devserver/ListenQueue.h"
 #include "tools/devserver/RequestSchema.h"
 
 #include <algorithm>
@@ -86,6 +87,8 @@ ProtocolServer::ProtocolServer(DevStore& store, Options options) : store_(store)
     // Idle connections go soon, so a stop never waits long for them.
     http_.set_keep_alive_timeout(1);
     http_.set_payload_max_length(options_.maxBodyBytes);
+    // A reply leaves at once, not after the client's delayed ACK.
+    http_.set_tcp_nodelay(true);
     // Enough workers for a few hundred clients; SQLite orders their writes.
     http_.new_task_queue = [] { return new httplib::ThreadPool(64); };
     // Only this address: a web page that renames itself to 127.0.0.1 (DNS
@@ -116,7 +119,7 @@ ProtocolServer::ProtocolServer(DevStore& store, Options options) : store_(store)
 }
 
 int ProtocolServer::Bind(int port) {
-    port_ = port == 0 ? http_.bind_to_any_port("127.0.0.1") : http_.bind_to_port("127.0.0.1", port) ? port : -1;
+    port_ = BindWithQueue(http_, port, 1024);
     return port_;
 }
 
@@ -158,16 +161,14 @@ void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, Han
         if (Misbehave(req, res)) return;
         ojson body;
         if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
-        std::int64_t uid = 0;
-        switch (store_.Check(req.get_header_value("token"), uid)) {
+        Account account;
+        switch (store_.Check(req.get_header_value("token"), account)) {
             case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
             case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
             case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
             case TokenState::Valid: break;
         }
-        const auto account = store_.FindUid(uid);
-        if (!account) return Reply(res, kTokenInvalid, "no such account");
-        handler(*account, body, res);
+        handler(account, body, res);
     };
     if (schema) http_.Post(path, serve);
     else http_.Get(path, serve);
