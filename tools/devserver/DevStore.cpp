@@ -186,14 +186,15 @@ struct DevStore::PendingWrite {
     const std::function<void(Connection&)>* write;
     std::exception_ptr failure;
     bool done = false;
+    std::condition_variable committed; // each waiter is woken alone
 };
 
 void DevStore::Write(const std::function<void(Connection&)>& write) {
     PendingWrite pending{&write, nullptr};
     std::unique_lock lock(writesMutex_);
     writes_.push_back(&pending);
-    writesWaiting_.notify_all();
-    writesWaiting_.wait(lock, [&] { return pending.done; });
+    writesWaiting_.notify_one();
+    pending.committed.wait(lock, [&] { return pending.done; });
     if (pending.failure) std::rethrow_exception(pending.failure);
 }
 
@@ -231,8 +232,8 @@ void DevStore::Writer() {
         for (PendingWrite* pending : batch) {
             if (commitFailure) pending->failure = commitFailure;
             pending->done = true;
+            pending->committed.notify_one();
         }
-        writesWaiting_.notify_all();
     }
     connections.erase(generation_);
 }
