@@ -24,6 +24,24 @@ stop_server() {
   wait "$server_pid" 2>/dev/null || true
   server_pid=""
 }
+# Sets the server's fault mode (see tools/devserver/FaultMode.h).
+set_fault() {
+  python3 -c "import urllib.request as u; u.urlopen(u.Request('http://127.0.0.1:$port/dev/fault?mode=$1', data=b''))"
+}
+# Plays the game (needs: $vemt) on a data folder against the server, the phone
+# signed in to an account; the game's log goes to $work/NAME.log.
+# usage: play_game NAME FOLDER ACCOUNT [GAME OPTIONS...]
+play_game() {
+  local name=$1 folder=$2 account=$3
+  shift 3
+  mkdir -p "$work/$folder"
+  if ! "$vemt" --headless --data-dir "$work/$folder" --server "http://127.0.0.1:$port" --account "$account" \
+      --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
+    grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"
+    echo "$name: the game failed"
+    exit 1
+  fi
+}
 # The stored level of an account, or "none".
 stored_level() {
   python3 - "$port" "$1" <<'PY'

@@ -15,34 +15,23 @@ win="$here/../level1_to_restart/1_win_level1.replay"
 # shellcheck source=devserver.sh
 source "$here/devserver.sh"
 start_server
-play() {
-  local name=$1 folder=$2 account=$3
-  shift 3
-  mkdir -p "$work/$folder"
-  if ! "$vemt" --headless --data-dir "$work/$folder" --server "http://127.0.0.1:$port" --account "$account" \
-      --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
-    grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"
-    echo "$name: the game failed"
-    exit 1
-  fi
-}
 
 echo "== lost"
 # The login holds, then the sync's first request is answered "token invalid".
-python3 -c "import urllib.request as u; u.urlopen(u.Request('http://127.0.0.1:$port/dev/fault?mode=refuse:1006*1@/data/private/version', data=b''))"
-play lost lost e2e-lost --replay "$win"
+set_fault "refuse:1006*1@/data/private/version"
+play_game lost lost e2e-lost --replay "$win"
 log="$work/lost/Log/vemt.log"
 grep -aq "Server: the login was lost (1006)" "$log" || { echo "lost: the game did not see its login end"; exit 1; }
 [ "$(grep -ac "Login: platform account" "$log")" = 1 ] || { echo "lost: the game logged in again in the same run"; exit 1; }
 [ "$(stored_level e2e-lost)" = none ] || { echo "lost: the server holds level $(stored_level e2e-lost) after the login was lost"; exit 1; }
-play lost-next lost e2e-lost --replay "$here/scripts/home_after_sync.replay"
+play_game lost-next lost e2e-lost --replay "$here/scripts/home_after_sync.replay"
 [ "$(stored_level e2e-lost)" = 2 ] || { echo "lost: the level won did not go up at the next start"; exit 1; }
 echo "the level won after the login was lost went up at the next start"
 
 echo "== devices"
-play devices-b-first phone-b e2e-two --frames 300
-play devices-a phone-a e2e-two --replay "$win"
+play_game devices-b-first phone-b e2e-two --frames 300
+play_game devices-a phone-a e2e-two --replay "$win"
 [ "$(stored_level e2e-two)" = 2 ] || { echo "devices: phone A's level did not reach the server"; exit 1; }
-play devices-b phone-b e2e-two --replay "$here/scripts/home_after_sync.replay"
+play_game devices-b phone-b e2e-two --replay "$here/scripts/home_after_sync.replay"
 echo "phone B took the level phone A won"
 echo "all device cases passed"
