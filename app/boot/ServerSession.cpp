@@ -165,10 +165,12 @@ void ServerSession::OnServerCode(const EventArgs* args) {
     const int* code = args && !args->empty() ? (*args)[0].TryGet<int>() : nullptr;
     if (!code) return;
     if (state_ == State::LoggingIn) return RetryLater("the login was refused (" + std::to_string(*code) + ")");
-    if (HttpErrorCode::IsLostLogin(*code)) {
-        AccountState::Current().loginInvalid = true;
-        RetryLater("the login was lost (" + std::to_string(*code) + ")");
-    }
+    if (!HttpErrorCode::IsLostLogin(*code) || state_ == State::LoginLost) return;
+    AccountState::Current().loginInvalid = true;
+    GameDataVersionMgr::Instance().SetOnline(false);
+    state_ = State::LoginLost;
+    Kelvo::Log::Warning("Server: the login was lost (" + std::to_string(*code) +
+                        "); the saves stay on this device and go up at the next start");
 }
 
 void ServerSession::OnSyncFailed(const EventArgs*) {

@@ -7,8 +7,10 @@
 //
 // Offline play: while the server is away, refusing or answering garbage the
 // game plays on and saves locally (versions still count); the login is tried
-// again every few seconds, and a lost login or a failed sync starts over, so
-// what was played offline goes up once the server is back. The saves made
+// again every few seconds, and a failed sync starts over, so what was played
+// offline goes up once the server is back. A login the server ends (its
+// token missing, invalid or replaced) ends the server's use for the run: the
+// saves stay local and go up at the next start. The saves made
 // as the game quits are sent before it ends. The remote log goes to the
 // same host.
 #include "app/framework/core/AnyValue.h"
@@ -40,7 +42,7 @@ public:
     static void Start(const Options& options);
     ~ServerSession() override;
 
-    enum class State { WaitingForGame, LoggingIn, Online, Offline };
+    enum class State { WaitingForGame, LoggingIn, Online, Offline, LoginLost };
     State state() const { return state_; }
 
 protected:

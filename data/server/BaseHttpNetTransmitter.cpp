@@ -87,7 +87,8 @@ void BaseHttpNetTransmitter::OnWebRequestEvent(int kind, const WebRequestBaseEve
     const std::string text = success ? ToText(success->WebResponseBytes) : std::string();
     const auto reply = ReplyCheck::Check(tag, id, args.WebRequestUri, text);
     if (!reply) return OnRequestFailed(id, body, attempt, -1);
-    if (const auto action = actions_.find(id); action != actions_.end() && action->second) action->second(text);
+    if (const auto action = actions_.find(id); action != actions_.end() && action->second)
+        RunAction(id, body, action->second, text);
     if (reply->code != 0) OnRequestFailed(id, body, attempt, reply->code);
     else OnRequestAnswered(id);
 }

@@ -48,6 +48,11 @@ protected:
     void SendBody(int id, Body body, int attempt);
     // Hooks for the subclass, after the common handling.
     virtual void OnRequestFailed(int id, const Body& body, int attempt, int code) {}
+    // Hands a reply to its action; a subclass may tell the action which
+    // request the reply answers.
+    virtual void RunAction(int id, const Body& body, const ResponseAction& action, const std::string& text) {
+        action(text);
+    }
     virtual void OnRequestAnswered(int id) {}
 
     std::string m_baseUrl;

@@ -37,7 +37,7 @@ GameDataVersionMgr& GameDataVersionMgr::Instance() {
 void GameDataVersionMgr::Install() {
     installed_ = true;
     unacked_.clear();
-    sent_.clear();
+    answered_.clear();
     DataManagerPool::Instance().SetServerSync(this);
     LoadVersions(GlobalData::LoginUserID());
 }
@@ -115,15 +115,14 @@ std::int32_t GameDataVersionMgr::LocalVersion(const std::string& key) const {
     return found == local_.end() ? -1 : found->second.versionNumber;
 }
 
-std::map<std::string, std::int32_t> GameDataVersionMgr::VersionsForUpload(const std::map<std::string, std::string>& datas) {
-    std::map<std::string, std::int32_t> versions;
-    for (const auto& [key, text] : datas) {
-        // A key never versioned here goes out as the first version.
-        const std::int32_t version = std::max(LocalVersion(key), 0);
-        sent_[key] = Sent{version, MD5Utils::MD5(text)};
-        versions[key] = version;
-    }
-    return versions;
+std::int32_t GameDataVersionMgr::SyncedVersion(const std::string& key) const {
+    const auto found = local_.find(key);
+    return found == local_.end() ? -1 : found->second.synced;
+}
+
+void GameDataVersionMgr::SetAnsweredUpload(const std::map<std::string, std::string>& datas) {
+    answered_.clear();
+    for (const auto& [key, text] : datas) answered_[key] = MD5Utils::MD5(text);
 }
 
 // ---- versions file ------------------------------------------------------------------
@@ -147,6 +146,11 @@ void GameDataVersionMgr::LoadVersions(const std::string& userId) {
                 if (const auto v = entry.find("versionNumber"); v != entry.end() && v->is_number_integer())
                     record.versionNumber = v->get<std::int32_t>();
                 if (const auto m = entry.find("md5"); m != entry.end() && m->is_string()) record.md5 = m->get<std::string>();
+                // A file from before the server chose versions: they were the
+                // same on both ends, so the plain comparison holds.
+                record.synced = record.versionNumber;
+                if (const auto v = entry.find("synced"); v != entry.end() && v->is_number_integer())
+                    record.synced = v->get<std::int32_t>();
                 local_[record.dataKey] = record;
             }
         }
@@ -157,7 +161,7 @@ void GameDataVersionMgr::LoadVersions(const std::string& userId) {
 void GameDataVersionMgr::ReconcileVersions() {
     const std::vector<std::string> keys = DataManagerPool::Instance().ServerSyncKeys();
     for (const std::string& key : keys)
-        if (!local_.count(key)) local_[key] = GameDataVersionRecord{key, -1, {}};
+        if (!local_.count(key)) local_[key] = GameDataVersionRecord{key, -1, {}, -1};
     for (auto it = local_.begin(); it != local_.end();)
         it = std::find(keys.begin(), keys.end(), it->first) == keys.end() ? local_.erase(it) : std::next(it);
     SaveVersions();
@@ -168,7 +172,10 @@ void GameDataVersionMgr::SaveVersions() {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     for (const auto& [key, record] : local_) {
         saveList_.push_back(record);
-        records.push_back({{"dataKey", record.dataKey}, {"versionNumber", record.versionNumber}, {"md5", record.md5}});
+        records.push_back({{"dataKey", record.dataKey},
+                           {"versionNumber", record.versionNumber},
+                           {"md5", record.md5},
+                           {"synced", record.synced}});
     }
     FileCipher::WriteDataFile(SaveKey, records.dump(), true);
 }
@@ -177,7 +184,7 @@ void GameDataVersionMgr::SaveVersions() {
 
 void GameDataVersionMgr::OnServerVersions(const std::map<std::string, std::int32_t>& versions) {
     if (closed_) return CLog::Log("数据同步模块被关闭");
-    for (const auto& [key, version] : versions) server_[key] = GameDataVersionRecord{key, version, {}};
+    for (const auto& [key, version] : versions) server_[key] = GameDataVersionRecord{key, version, {}, version};
     CompareVersions();
 }
 
@@ -191,13 +198,17 @@ void GameDataVersionMgr::CompareVersions() {
             CLog::Warning("GameData:触发老用户数据绑定,强制上传本地数据");
             uploadList_.push_back(key);
         }
+    // Against the version last synced here: a server that moved past it holds
+    // another device's newer progress; one that did not holds this device's.
     for (const auto& [key, record] : server_) {
         const auto mine = local_.find(key);
-        if (mine == local_.end() || mine->second.versionNumber < record.versionNumber) downloadList_.push_back(key);
+        if (mine == local_.end() || mine->second.synced < record.versionNumber) downloadList_.push_back(key);
     }
     for (const auto& [key, record] : local_) {
         const auto theirs = server_.find(key);
-        if (theirs == server_.end() || theirs->second.versionNumber < record.versionNumber) uploadList_.push_back(key);
+        const bool upload = theirs == server_.end() || theirs->second.versionNumber < record.synced ||
+                            (theirs->second.versionNumber == record.synced && record.IsChangedHere());
+        if (upload) uploadList_.push_back(key);
     }
     StartTransfers();
 }
@@ -224,41 +235,30 @@ void GameDataVersionMgr::StartTransfers() {
     }
 }
 
-void GameDataVersionMgr::OnDataUploaded(const std::map<std::string, std::int32_t>& versions,
-                                        const std::vector<std::string>& refused) {
+void GameDataVersionMgr::OnDataUploaded(const std::map<std::string, std::int32_t>& versions) {
     if (closed_) return CLog::Log("数据同步模块被关闭");
-    std::vector<std::string> newerThere;
     for (const auto& [key, version] : versions) {
-        const auto sent = sent_.find(key);
-        const Sent what = sent == sent_.end() ? Sent{version, {}} : sent->second;
-        const bool kept = version > what.version || std::find(refused.begin(), refused.end(), key) != refused.end();
-        if (kept && version < LocalVersion(key)) {
-            // An older copy of ours was turned away; the newer one still goes up.
-            unacked_.insert(key);
-        } else if (kept) {
-            // The server kept another device's copy, newer or as new.
-            CLog::Warning("GameData:服务器上的数据[" + key + "]更新，改为下载");
-            newerThere.push_back(key);
-            unacked_.erase(key);
-            sent_.erase(key);
-        } else if (version == what.version) {
-            CLog::Log("GameData:数据上传成功" + key);
-            // Unless saved again since, the server now holds this very text.
-            const auto record = local_.find(key);
-            if (record == local_.end() || record->second.versionNumber <= version) unacked_.erase(key);
-            if (record != local_.end() && record->second.versionNumber <= version) {
-                record->second.versionNumber = version;
-                if (!what.md5.empty()) record->second.md5 = what.md5;
+        CLog::Log("GameData:数据上传成功" + key);
+        const auto sent = answered_.find(key);
+        const auto record = local_.find(key);
+        // The highest version is the copy the server stored last; an answer
+        // below it is for a copy already replaced there.
+        if (record != local_.end() && version >= record->second.synced) {
+            GameDataVersionRecord& mine = record->second;
+            mine.synced = version;
+            if (sent != answered_.end() && sent->second == mine.md5) {
+                mine.versionNumber = version;
+                unacked_.erase(key);
+            } else {
+                // Saved again since: the newer text still goes up.
+                mine.versionNumber = std::max(mine.versionNumber, version + 1);
+                unacked_.insert(key);
             }
         }
         if (!syncing_) continue;
         RemoveAll(uploadList_, key);
         CLog::Log("GameData:剩余同步数据个数" + std::to_string(uploadList_.size()));
         if (forcedUpload_ && local_.count(key)) CopyToUserFolder(key);
-    }
-    if (!newerThere.empty()) {
-        if (syncing_) downloadList_.insert(downloadList_.end(), newerThere.begin(), newerThere.end());
-        RequestPlayerData(newerThere);
     }
     if (syncing_) CheckSyncFinished();
     else SaveVersions();
@@ -288,7 +288,7 @@ void GameDataVersionMgr::OnDataDownloaded(const std::vector<GameDataUploadItem>&
         }
         // The copy here is now the server's own: same version, same text.
         GameDataVersionRecord& record = local_[item.dataKey];
-        record = GameDataVersionRecord{item.dataKey, item.versionNumber, MD5Utils::MD5(item.JsonData)};
+        record = GameDataVersionRecord{item.dataKey, item.versionNumber, MD5Utils::MD5(item.JsonData), item.versionNumber};
         unacked_.erase(item.dataKey);
     }
     if (syncing_) CheckSyncFinished();
@@ -330,10 +330,12 @@ void GameDataVersionMgr::OnSave(DataManagerBase& manager, const std::string& tex
     const std::string md5 = MD5Utils::MD5(text);
     const auto record = local_.find(key);
     const bool changed = record == local_.end() || record->second.md5 != md5;
-    if (wroteLocal && changed) {
-        local_[key].md5 = md5;
-        AddGameVer(key);
+    if (changed) {
+        GameDataVersionRecord& mine = local_[key];
+        mine.dataKey = key;
+        mine.md5 = md5;
     }
+    if (wroteLocal && changed) AddGameVer(key);
     if (!CanUpload() || (!changed && !unacked_.count(key))) return;
     unacked_.insert(key);
     HttpManager::Instance().QueueGameData(key, text);

@@ -5,12 +5,14 @@
 // "GF_LoginSynDataOver". A sync whose transfers keep failing ends with
 // "GF_LoginSynDataFail" [protocol id] instead.
 //
-// What must stay true: a version counts the changes of a key's text, and the
-// server stores the version the client sends, so both ends count alike. A
-// save of an unchanged text keeps the version; a save of a text the server
-// has not acknowledged yet is offered for upload again. When an upload
-// answer names a higher version than the one sent, or refuses the key,
-// another device saved progress as new or newer: the key is downloaded.
+// What must stay true: the server chooses every version (it counts a key's
+// stored uploads) and the client takes it. Beside its own count of local
+// saves, each key remembers the server version this device last synced: at a
+// login a key the server moved past that is downloaded (another device saved
+// newer progress, however often this one saved offline), and a key only this
+// device changed is uploaded. A save of an unchanged text keeps the version;
+// a key is clean again only when the server's newest version of it holds
+// this device's current text.
 //
 // It is also the data managers' server step (DataServerSync): installed, it
 // counts versions from the first save, also while the server is away;
@@ -30,6 +32,10 @@ struct GameDataVersionRecord {
     std::int32_t versionNumber = -1;
     // MD5 of the text at this version; a save of the same text is no change.
     std::string md5;
+    // The server's version of the key when this device last synced it (-1:
+    // never); local saves since then raise `versionNumber` above it.
+    std::int32_t synced = -1;
+    bool IsChangedHere() const { return versionNumber > synced; }
 };
 
 struct GameDataUploadItem {
@@ -59,16 +65,15 @@ public:
 
     // ---- replies -------------------------------------------------------------
     void OnServerVersions(const std::map<std::string, std::int32_t>& versions);
-    // `refused`: keys the server kept its own copy of.
-    void OnDataUploaded(const std::map<std::string, std::int32_t>& versions,
-                        const std::vector<std::string>& refused = {});
+    void OnDataUploaded(const std::map<std::string, std::int32_t>& versions);
     void OnDataDownloaded(const std::vector<GameDataUploadItem>& items);
     // A transfer of this protocol was given up (retries spent or login lost).
     void OnTransferFailed(int protocolId);
 
-    // The versions an upload of these texts carries (remembered as sent).
-    std::map<std::string, std::int32_t> VersionsForUpload(const std::map<std::string, std::string>& datas);
+    // The texts of the upload whose answer is being read (none: unknown).
+    void SetAnsweredUpload(const std::map<std::string, std::string>& datas);
     std::int32_t LocalVersion(const std::string& key) const;
+    std::int32_t SyncedVersion(const std::string& key) const;
 
     // ---- DataServerSync --------------------------------------------------------
     bool IsActive(const DataManagerBase& manager) const override { return installed_; }
@@ -99,13 +104,10 @@ private:
 
     bool installed_ = false;
     bool online_ = false;
-    // Keys sent and not yet acknowledged, and what each was last sent as.
-    struct Sent {
-        std::int32_t version = 0;
-        std::string md5;
-    };
+    // Keys whose current text the server has not acknowledged yet.
     std::set<std::string> unacked_;
-    std::map<std::string, Sent> sent_;
+    // Key → MD5 of the text the answer now read acknowledges.
+    std::map<std::string, std::string> answered_;
 };
 
 } // namespace Framework

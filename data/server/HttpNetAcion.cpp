@@ -82,7 +82,7 @@ void HttpNetAcion::LoginNetAction(const std::string& text) {
 void HttpNetAcion::UpLoadPlayerDataNetAction(const std::string& text) {
     const auto reply = ServerReply::ReadReply<GameDataVersionData>(text);
     if (reply.code != 0) return CLog::Warning("UpLoadPlayerDataNetAction错误" + std::to_string(reply.code));
-    GameDataVersionMgr::Instance().OnDataUploaded(reply.data.version, reply.data.refused);
+    GameDataVersionMgr::Instance().OnDataUploaded(reply.data.version);
 }
 
 void HttpNetAcion::GetPlayerDataNetAction(const std::string& text) {

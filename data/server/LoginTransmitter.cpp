@@ -34,7 +34,6 @@ void LoginTransmitter::RequestServerTime() { Send(static_cast<int>(HttpProtocolT
 void LoginTransmitter::UploadGameData(const std::map<std::string, std::string>& datas) {
     RequestSendGameData request;
     request.Datas = datas;
-    request.Versions = GameDataVersionMgr::Instance().VersionsForUpload(datas);
     Send(static_cast<int>(HttpProtocolType::UpLoadPlayerData), &request);
 }
 
@@ -121,7 +120,6 @@ nlohmann::ordered_json LoginTransmitter::TakeQueuedUpload() {
     request.Datas = std::move(pending_);
     pending_ = {};
     flushPending_ = false;
-    request.Versions = GameDataVersionMgr::Instance().VersionsForUpload(request.Datas);
     return request.ToJson();
 }
 
@@ -136,6 +134,17 @@ void LoginTransmitter::OnRequestFailed(int id, const Body& body, int attempt, in
     }
     CLog::Warning("NetHtpp:[" + std::to_string(Id()) + "]协议号" + HttpProtocol::NameOf(id) + " 放弃重试");
     GameDataVersionMgr::Instance().OnTransferFailed(id);
+}
+
+void LoginTransmitter::RunAction(int id, const Body& body, const ResponseAction& action, const std::string& text) {
+    if (id != static_cast<int>(HttpProtocolType::UpLoadPlayerData) || !body) return action(text);
+    std::map<std::string, std::string> sent;
+    if (const auto datas = body->find("Datas"); datas != body->end() && datas->is_object())
+        for (const auto& [key, value] : datas->items())
+            if (value.is_string()) sent[key] = value.get<std::string>();
+    GameDataVersionMgr::Instance().SetAnsweredUpload(sent);
+    action(text);
+    GameDataVersionMgr::Instance().SetAnsweredUpload({});
 }
 
 void LoginTransmitter::RunDueRetries() {

@@ -52,6 +52,8 @@ public:
 
 protected:
     void OnRequestFailed(int id, const Body& body, int attempt, int code) override;
+    // An upload's answer is read knowing the texts it acknowledges.
+    void RunAction(int id, const Body& body, const ResponseAction& action, const std::string& text) override;
 
 private:
     struct Retry {

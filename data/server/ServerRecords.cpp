@@ -54,9 +54,8 @@ ojson RequestList::ToJson() const { return ojson{{"keys", keys}}; }
 ojson RequestOtherList::ToJson() const { return ojson{{"uid", uid}, {"keys", keys}}; }
 
 ojson RequestSendGameData::ToJson() const {
-    ojson body{{"Datas", ojson::object()}, {"Versions", ojson::object()}};
+    ojson body{{"Datas", ojson::object()}};
     for (const auto& [key, text] : Datas) body["Datas"][key] = text;
-    for (const auto& [key, version] : Versions) body["Versions"][key] = version;
     return body;
 }
 
@@ -126,12 +125,7 @@ void Read(const json& data, OtherPlayerData& out) {
     Get(data, "data", out.data);
 }
 
-void Read(const json& data, GameDataVersionData& out) {
-    Get(data, "version", out.version);
-    if (const auto it = data.find("refused"); it != data.end() && it->is_array())
-        for (const json& key : *it)
-            if (key.is_string()) out.refused.push_back(key.get<std::string>());
-}
+void Read(const json& data, GameDataVersionData& out) { Get(data, "version", out.version); }
 
 void Read(const json& data, LoginOutReplyData& out) {
     Get(data, "timeUnReg", out.timeUnReg);

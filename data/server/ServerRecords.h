@@ -51,11 +51,8 @@ struct RequestOtherList : IRequesData {
     const char* TypeName() const override { return "RequestOtherList"; }
 };
 
-// `Versions` carries the client's version of each text, so both ends count
-// versions alike and the server keeps the newer copy.
 struct RequestSendGameData : IRequesData {
     std::map<std::string, std::string> Datas;
-    std::map<std::string, std::int32_t> Versions;
     nlohmann::ordered_json ToJson() const override;
     const char* TypeName() const override { return "RequestSendGameData"; }
 };
@@ -105,11 +102,8 @@ struct PlayerData {
     std::map<std::string, std::int32_t> version;
 };
 struct OtherPlayerData { std::int64_t uid = 0; std::map<std::string, std::string> data; };
-// `refused`: keys of an upload the server did not store, keeping a copy as
-// new as the one sent or newer.
 struct GameDataVersionData {
     std::map<std::string, std::int32_t> version;
-    std::vector<std::string> refused;
 };
 struct LoginOutReplyData { std::int64_t timeUnReg = 0, uid = 0; std::int32_t state = 0; std::string userId; };
 struct UserAttachmentInfo { std::string attachment, userId; };

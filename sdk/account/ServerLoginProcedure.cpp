@@ -27,16 +27,25 @@ void ServerLoginProcedure::Init(const std::string& first, const std::string&) {
 
 bool ServerLoginProcedure::IsVisitor(const LoginUserData& user) { return user.type == "0" || user.userId.empty(); }
 
+namespace {
+
+// A visitor of this device: the device id is its user id.
+LoginUserData DeviceGuest() {
+    LoginUserData guest;
+    guest.type = "0";
+    if (AppInfoManager* info = AppInfoManager::Instance()) guest.deviceId = info->GetDeviceId();
+    guest.userId = guest.deviceId;
+    return guest;
+}
+
+} // namespace
+
 void ServerLoginProcedure::Begin() {
     accepted_ = false;
     AppUserManager* users = AppUserManager::Instance();
     if (!users) {
         // No phone account to ask: the guest of this device.
-        LoginUserData guest;
-        guest.type = "0";
-        if (AppInfoManager* info = AppInfoManager::Instance()) guest.deviceId = info->GetDeviceId();
-        SendLogin(guest);
-        return;
+        return SendLogin(DeviceGuest());
     }
     users->LoginProcedure = this;
     users->ServerLoginAppStatic();
@@ -45,10 +54,7 @@ void ServerLoginProcedure::Begin() {
 void ServerLoginProcedure::loginCallback(int code, const std::string&) {
     // The older login answers only with a code: the device's guest on success.
     if (code != 1) return Fail("the phone's login failed (" + std::to_string(code) + ")");
-    LoginUserData guest;
-    guest.type = "0";
-    if (AppInfoManager* info = AppInfoManager::Instance()) guest.deviceId = info->GetDeviceId();
-    SendLogin(guest);
+    SendLogin(DeviceGuest());
 }
 
 void ServerLoginProcedure::loginCallback3p0(int code, const std::optional<LoginUserData>& user) {
@@ -60,10 +66,11 @@ void ServerLoginProcedure::SendLogin(const LoginUserData& user) {
     user_ = user;
     Framework::RequestLogin request;
     const bool visitor = IsVisitor(user);
-    if (!visitor) request.userId = user.userId;
     request.userCategory = visitor ? "guest" : "account";
     AppInfoManager* info = AppInfoManager::Instance();
     request.deviceID = !user.deviceId.empty() ? user.deviceId : info ? info->GetDeviceId() : std::string();
+    // A visitor logs in under the device id.
+    request.userId = !user.userId.empty() ? user.userId : *request.deviceID;
     if (info) request.packVersion = info->GetVersionName();
     request.os = "linux";
     CLog::NetLog(std::string("Login: ") + (visitor ? "guest of this device" : "platform account") + " to " + server_);

@@ -7,9 +7,8 @@
 //   ...                         // "GF_ReceiveLogin" from the client, then:
 //   procedure.ServerAccepted(reply);
 //
-// A visitor of the phone logs in as the guest of its device (the server
-// names the account; the device id is never sent as an account name); a
-// signed-in platform account logs in under its user id. The record of the
+// A visitor of the phone logs in under its device id (the server names the
+// guest's account); a signed-in platform account logs in under its user id. The record of the
 // user goes to the login file once the server has taken it. A cancelled
 // account is unregistered on the server before the local data goes.
 //

@@ -25,9 +25,11 @@ namespace Testing {
 // The development server as a child process on a free port.
 class DevServerProcess {
 public:
-    // `files`: the folder served under /files/ (none when empty).
-    explicit DevServerProcess(const std::string& folder, std::string files = {})
-        : folder_(folder), files_(std::move(files)) {
+    // `files`: the folder served under /files/ (none when empty); `options`:
+    // the server's other options (the control routes by default).
+    explicit DevServerProcess(const std::string& folder, std::string files = {},
+                              std::vector<std::string> options = {"--control"})
+        : folder_(folder), files_(std::move(files)), options_(std::move(options)) {
         Start();
     }
     ~DevServerProcess() { Stop(); }
@@ -39,6 +41,7 @@ public:
         const std::string data = folder_ + "/db";
         std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
         if (!files_.empty()) args.insert(args.end(), {"--files", files_});
+        args.insert(args.end(), options_.begin(), options_.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -48,9 +51,10 @@ public:
         std::ifstream(portFile) >> port_;
         ASSERT_GT(port_, 0);
     }
-    void Stop() {
+    // SIGKILL: the server dies at once, as in a crash.
+    void Stop(int signal = SIGTERM) {
         if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
+        kill(pid_, signal);
         waitpid(pid_, nullptr, 0);
         pid_ = 0;
     }
@@ -59,6 +63,23 @@ public:
     void Fault(const std::string& mode) {
         httplib::Client client("127.0.0.1", port_);
         ASSERT_TRUE(client.Post(("/dev/fault?mode=" + mode).c_str(), "", "text/plain"));
+    }
+    // A login body with every member of the record; the rest null.
+    static std::string LoginBody(const std::string& userId, const std::string& deviceId = "") {
+        nlohmann::ordered_json body;
+        for (const char* name : {"userId", "userCategory", "userExt", "phone", "channel", "env", "packVersion", "deviceID",
+                                 "packId", "os"})
+            body[name] = nullptr;
+        body["userId"] = userId;
+        body["deviceID"] = deviceId.empty() ? "device-of-" + userId : deviceId;
+        return body.dump();
+    }
+    // Logs in; the reply's data member.
+    nlohmann::json LoginAs(const std::string& userId, const std::string& deviceId = "") {
+        httplib::Client client("127.0.0.1", port_);
+        const auto reply = client.Post("/auth/login", LoginBody(userId, deviceId), "application/json");
+        if (!reply) return nullptr;
+        return nlohmann::json::parse(reply->body)["data"];
     }
     // The stored text and version of a key, or none.
     std::optional<std::pair<std::string, int>> Stored(const std::string& userId, const std::string& key) {
@@ -69,9 +90,12 @@ public:
         if (!account["data"].contains(key)) return std::nullopt;
         return std::pair{account["data"][key]["text"].get<std::string>(), account["data"][key]["version"].get<int>()};
     }
+    std::string DataFolder() const { return folder_ + "/db";
+    }
 
 private:
     std::string folder_, files_;
+    std::vector<std::string> options_;
     pid_t pid_ = 0;
     int port_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "tools/devserver/DevStore.h"
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -9,24 +11,68 @@
 
 namespace DevServer {
 
+// ---- one connection and its prepared statements --------------------------------------
+
+class DevStore::Connection {
+public:
+    explicit Connection(const std::string& path) {
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
+            sqlite3_close(db_);
+            throw std::runtime_error("cannot open " + path);
+        }
+        sqlite3_busy_timeout(db_, 10000);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        // The store's own thread checkpoints (DevStore::Checkpoints).
+        Exec("PRAGMA wal_autocheckpoint=0");
+    }
+    ~Connection() {
+        for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+        sqlite3_close(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string text = error ? error : "?";
+            sqlite3_free(error);
+            throw std::runtime_error("sqlite: " + text + " in " + sql);
+        }
+    }
+    sqlite3_stmt* Prepared(const char* sql) {
+        sqlite3_stmt*& statement = statements_[sql];
+        if (!statement && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db_) + " in " + sql);
+        return statement;
+    }
+    sqlite3* db() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
 namespace {
 
-// One prepared statement, finalized on every way out.
-class Statement {
+// One use of a prepared statement: reset and unbound on every way out.
+class Query {
 public:
-    Statement(sqlite3* db, const std::string& sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db) + " in " + sql);
+    Query(DevStore::Connection& connection, const char* sql)
+        : db_(connection.db()), stmt_(connection.Prepared(sql)) {}
+    ~Query() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
 
-    Statement& Bind(int index, const std::string& text) {
+    Query& Bind(int index, const std::string& text) {
         sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
-    Statement& Bind(int index, std::int64_t value) {
+    Query& Bind(int index, std::int64_t value) {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
     }
@@ -45,11 +91,11 @@ public:
 
 private:
     sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3_stmt* stmt_;
 };
 
 std::string RandomHex(int bytes) {
-    static std::random_device device;
+    thread_local std::random_device device;
     static const char* digits = "0123456789abcdef";
     std::string text;
     for (int i = 0; i < bytes; ++i) {
@@ -60,45 +106,40 @@ std::string RandomHex(int bytes) {
     return text;
 }
 
-constexpr const char* kAccountColumns = "uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg";
-
-} // namespace
-
-DevStore::DevStore(const std::string& folder) {
-    std::filesystem::create_directories(folder);
-    const std::string path = (std::filesystem::path(folder) / "devserver.db").string();
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
-    sqlite3_busy_timeout(db_, 5000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT UNIQUE NOT NULL,"
-         " deviceId TEXT, userExt TEXT DEFAULT '', attachment TEXT DEFAULT '', isDataUploaded INTEGER DEFAULT 0,"
-         " state INTEGER DEFAULT 0, timeUnReg INTEGER DEFAULT 0)");
-    // Account numbers look like real ones from the first.
-    Exec("INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 WHERE NOT EXISTS"
-         " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')");
-    Exec("CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, uid INTEGER NOT NULL, state INTEGER NOT NULL)");
-    Exec("CREATE TABLE IF NOT EXISTS gamedata (uid INTEGER NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL,"
-         " version INTEGER NOT NULL, PRIMARY KEY (uid, key))");
-    Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
-         " pkg TEXT, devId TEXT, message TEXT, zelId TEXT, seq INTEGER)");
-}
-
-DevStore::~DevStore() { sqlite3_close(db_); }
-
-void DevStore::Exec(const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error("sqlite: " + text + " in " + sql);
+std::string Sha256(const std::string& text) {
+    // Fetched once: an implicit fetch on every call takes OpenSSL's global lock.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!sha256 || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1)
+        throw std::runtime_error("sha256 failed");
+    static const char* digits = "0123456789abcdef";
+    std::string hex;
+    for (unsigned i = 0; i < length; ++i) {
+        hex += digits[digest[i] >> 4];
+        hex += digits[digest[i] & 0xF];
     }
+    return hex;
 }
 
-Account DevStore::ReadAccount(const std::string& where, const std::string& value) {
-    Statement query(db_, std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE " + where + " = ?");
-    query.Bind(1, value);
+std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::atomic<std::uint64_t> nextGeneration{1};
+// This thread's connection to each open store.
+thread_local std::map<std::uint64_t, std::unique_ptr<DevStore::Connection>> connections;
+
+constexpr const char* kAccountByUserId =
+    "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts WHERE userId = ?";
+// A token's account, its state and expiry after the account's columns.
+constexpr const char* kAccountByToken =
+    "SELECT a.uid, a.userId, a.deviceId, a.userExt, a.attachment, a.isDataUploaded, a.state, a.timeUnReg,"
+    " t.state, t.expires FROM token_hashes t JOIN accounts a ON a.uid = t.uid WHERE t.hash = ?";
+
+Account AccountOf(const Query& query) {
     Account account;
-    if (!query.Step()) return account;
     account.uid = query.Int(0);
     account.userId = query.Text(1);
     account.deviceId = query.Text(2);
@@ -110,66 +151,185 @@ Account DevStore::ReadAccount(const std::string& where, const std::string& value
     return account;
 }
 
+} // namespace
+
+DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
+    : tokenSeconds_(tokenSeconds), generation_(nextGeneration++) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    // Device ids live in here: the owner's only.
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    path_ = (fs::path(folder) / "devserver.db").string();
+    Connection& db = Db();
+    db.Exec("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT UNIQUE NOT NULL,"
+            " deviceId TEXT, userExt TEXT DEFAULT '', attachment TEXT DEFAULT '', isDataUploaded INTEGER DEFAULT 0,"
+            " state INTEGER DEFAULT 0, timeUnReg INTEGER DEFAULT 0)");
+    // Account numbers look like real ones from the first.
+    db.Exec("INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 WHERE NOT EXISTS"
+            " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')");
+    // Tokens of older stores were kept in the clear: they go.
+    db.Exec("DROP TABLE IF EXISTS tokens");
+    db.Exec("CREATE TABLE IF NOT EXISTS token_hashes (hash TEXT PRIMARY KEY, uid INTEGER NOT NULL,"
+            " state INTEGER NOT NULL, expires INTEGER NOT NULL)");
+    db.Exec("CREATE INDEX IF NOT EXISTS token_hashes_uid ON token_hashes (uid)");
+    db.Exec("CREATE TABLE IF NOT EXISTS gamedata (uid INTEGER NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL,"
+            " version INTEGER NOT NULL, PRIMARY KEY (uid, key))");
+    db.Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
+            " pkg TEXT, devId TEXT, message TEXT, zelId TEXT, seq INTEGER)");
+    checkpoints_ = std::thread([this] { Checkpoints(); });
+    writer_ = std::thread([this] { Writer(); });
+}
+
+// ---- the writer thread ----------------------------------------------------------------
+
+struct DevStore::PendingWrite {
+    const std::function<void(Connection&)>* write;
+    std::exception_ptr failure;
+    bool done = false;
+    std::condition_variable committed; // each waiter is woken alone
+};
+
+void DevStore::Write(const std::function<void(Connection&)>& write) {
+    PendingWrite pending{&write, nullptr};
+    std::unique_lock lock(writesMutex_);
+    writes_.push_back(&pending);
+    writesWaiting_.notify_one();
+    pending.committed.wait(lock, [&] { return pending.done; });
+    if (pending.failure) std::rethrow_exception(pending.failure);
+}
+
+void DevStore::Writer() {
+    Connection& db = Db();
+    std::unique_lock lock(writesMutex_);
+    while (true) {
+        writesWaiting_.wait(lock, [this] { return stopping_ || !writes_.empty(); });
+        if (writes_.empty()) break;
+        std::deque<PendingWrite*> batch;
+        batch.swap(writes_);
+        lock.unlock();
+        // One commit for every write that waited; a write that fails is
+        // rolled back to its savepoint alone.
+        Query(db, "BEGIN IMMEDIATE").Step();
+        for (PendingWrite* pending : batch) {
+            Query(db, "SAVEPOINT one").Step();
+            try {
+                (*pending->write)(db);
+                Query(db, "RELEASE one").Step();
+            } catch (...) {
+                pending->failure = std::current_exception();
+                Query(db, "ROLLBACK TO one").Step();
+                Query(db, "RELEASE one").Step();
+            }
+        }
+        std::exception_ptr commitFailure;
+        try {
+            Query(db, "COMMIT").Step();
+        } catch (...) {
+            commitFailure = std::current_exception();
+            sqlite3_exec(db.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        lock.lock();
+        for (PendingWrite* pending : batch) {
+            if (commitFailure) pending->failure = commitFailure;
+            pending->done = true;
+            pending->committed.notify_one();
+        }
+    }
+    connections.erase(generation_);
+}
+
+DevStore::~DevStore() {
+    {
+        const std::lock_guard lock(stopMutex_);
+        const std::lock_guard writes(writesMutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    writesWaiting_.notify_all();
+    checkpoints_.join();
+    writer_.join();
+    connections.erase(generation_);
+}
+
+void DevStore::Checkpoints() {
+    Connection& db = Db();
+    std::unique_lock lock(stopMutex_);
+    while (!stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; }))
+        sqlite3_wal_checkpoint_v2(db.db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    connections.erase(generation_);
+}
+
+DevStore::Connection& DevStore::Db() {
+    std::unique_ptr<Connection>& connection = connections[generation_];
+    if (!connection) connection = std::make_unique<Connection>(path_);
+    return *connection;
+}
+
+Account DevStore::ReadAccount(const char* sql, const std::string& value) {
+    Query query(Db(), sql);
+    query.Bind(1, value);
+    return query.Step() ? AccountOf(query) : Account{};
+}
+
 Account DevStore::FindOrCreate(const std::string& userId, const std::string& deviceId, bool& made) {
-    std::lock_guard lock(mutex_);
-    Account account = ReadAccount("userId", userId);
-    made = account.uid == 0;
-    if (!made) return account;
-    Statement insert(db_, "INSERT INTO accounts (userId, deviceId) VALUES (?, ?)");
-    insert.Bind(1, userId).Bind(2, deviceId).Step();
-    return ReadAccount("userId", userId);
+    made = false;
+    if (Account known = ReadAccount(kAccountByUserId, userId); known.uid != 0) return known;
+    Write([&](Connection& db) {
+        Query(db, "INSERT OR IGNORE INTO accounts (userId, deviceId) VALUES (?, ?)").Bind(1, userId).Bind(2, deviceId).Step();
+        made = sqlite3_changes(db.db()) > 0;
+    });
+    return ReadAccount(kAccountByUserId, userId);
 }
 
 std::optional<Account> DevStore::Find(const std::string& userId) {
-    std::lock_guard lock(mutex_);
-    Account account = ReadAccount("userId", userId);
-    if (account.uid == 0) return std::nullopt;
-    return account;
-}
-
-std::optional<Account> DevStore::FindUid(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
-    Account account = ReadAccount("uid", std::to_string(uid));
+    Account account = ReadAccount(kAccountByUserId, userId);
     if (account.uid == 0) return std::nullopt;
     return account;
 }
 
 void DevStore::SetExt(std::int64_t uid, const std::string& ext) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "UPDATE accounts SET userExt = ? WHERE uid = ?").Bind(1, ext).Bind(2, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET userExt = ? WHERE uid = ?").Bind(1, ext).Bind(2, uid).Step();
+    });
 }
 
 void DevStore::SetAttachment(std::int64_t uid, const std::string& attachment) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "UPDATE accounts SET attachment = ? WHERE uid = ?").Bind(1, attachment).Bind(2, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET attachment = ? WHERE uid = ?").Bind(1, attachment).Bind(2, uid).Step();
+    });
 }
 
 void DevStore::MarkDataUploaded(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?").Bind(1, uid).Step();
+    });
 }
 
 void DevStore::SetUnregistered(std::int64_t uid, int state, std::int64_t at) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?")
-        .Bind(1, std::int64_t{state}).Bind(2, at).Bind(3, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?")
+            .Bind(1, std::int64_t{state}).Bind(2, at).Bind(3, uid).Step();
+    });
 }
 
 std::string DevStore::IssueToken(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
     const std::string token = RandomHex(16);
-    Statement(db_, "INSERT INTO tokens (token, uid, state) VALUES (?, ?, 1)").Bind(1, token).Bind(2, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "INSERT INTO token_hashes (hash, uid, state, expires) VALUES (?, ?, 1, ?)")
+            .Bind(1, Sha256(token)).Bind(2, uid).Bind(3, NowSeconds() + tokenSeconds_).Step();
+    });
     return token;
 }
 
-TokenState DevStore::Check(const std::string& token, std::int64_t& uid) {
+TokenState DevStore::Check(const std::string& token, Account& account) {
     if (token.empty()) return TokenState::Missing;
-    std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT uid, state FROM tokens WHERE token = ?");
-    query.Bind(1, token);
+    Query query(Db(), kAccountByToken);
+    query.Bind(1, Sha256(token));
     if (!query.Step()) return TokenState::Unknown;
-    uid = query.Int(0);
-    switch (query.Int(1)) {
+    account = AccountOf(query);
+    // An unregistered account's tokens and expired ones no longer work.
+    if (account.state == 1 || query.Int(9) <= NowSeconds()) return TokenState::Unknown;
+    switch (query.Int(8)) {
         case 1: return TokenState::Valid;
         case 2: return TokenState::Replaced;
         default: return TokenState::Unknown;
@@ -177,89 +337,84 @@ TokenState DevStore::Check(const std::string& token, std::int64_t& uid) {
 }
 
 void DevStore::ReplaceTokens(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "UPDATE tokens SET state = 2 WHERE uid = ? AND state = 1").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE token_hashes SET state = 2 WHERE uid = ? AND state = 1").Bind(1, uid).Step();
+    });
 }
 
 void DevStore::ExpireTokens(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "UPDATE tokens SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "UPDATE token_hashes SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
+    });
 }
 
-int DevStore::Store(std::int64_t uid, const std::string& key, const std::string& text, std::optional<int> version,
-                    bool& accepted) {
-    std::lock_guard lock(mutex_);
-    int stored = -1;
-    std::string storedText;
-    {
-        Statement query(db_, "SELECT version, text FROM gamedata WHERE uid = ? AND key = ?");
-        query.Bind(1, uid).Bind(2, key);
-        if (query.Step()) {
-            stored = static_cast<int>(query.Int(0));
-            storedText = query.Text(1);
+std::map<std::string, std::int64_t> DevStore::Store(std::int64_t uid, const std::map<std::string, std::string>& texts) {
+    std::map<std::string, std::int64_t> versions;
+    Write([&](Connection& db) {
+        for (const auto& [key, text] : texts) {
+            // The server chooses the version: it counts the key's stored uploads.
+            Query upsert(db, "INSERT INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, 0)"
+                             " ON CONFLICT (uid, key) DO UPDATE SET text = excluded.text, version = version + 1"
+                             " RETURNING version");
+            upsert.Bind(1, uid).Bind(2, key).Bind(3, text);
+            if (upsert.Step()) versions[key] = upsert.Int(0);
+            while (upsert.Step()) {}
         }
-    }
-    const int next = version ? *version : stored + 1;
-    // An older copy from a stale device never replaces a newer one, and of
-    // two copies as new the first one stays.
-    accepted = next > stored || (next == stored && text == storedText);
-    if (next <= stored) return stored;
-    Statement(db_, "INSERT OR REPLACE INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, ?)")
-        .Bind(1, uid).Bind(2, key).Bind(3, text).Bind(4, std::int64_t{next}).Step();
-    return next;
+    });
+    return versions;
 }
 
 std::map<std::string, StoredData> DevStore::Load(std::int64_t uid, const std::vector<std::string>& keys) {
-    std::map<std::string, StoredData> all = LoadAll(uid);
     std::map<std::string, StoredData> found;
-    for (const std::string& key : keys)
-        if (auto entry = all.find(key); entry != all.end()) found.insert(*entry);
+    for (const std::string& key : keys) {
+        Query query(Db(), "SELECT text, version FROM gamedata WHERE uid = ? AND key = ?");
+        query.Bind(1, uid).Bind(2, key);
+        if (query.Step()) found[key] = StoredData{query.Text(0), query.Int(1)};
+    }
     return found;
 }
 
 std::map<std::string, StoredData> DevStore::LoadAll(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT key, text, version FROM gamedata WHERE uid = ?");
+    Query query(Db(), "SELECT key, text, version FROM gamedata WHERE uid = ?");
     query.Bind(1, uid);
     std::map<std::string, StoredData> all;
-    while (query.Step()) all[query.Text(0)] = StoredData{query.Text(1), static_cast<int>(query.Int(2))};
+    while (query.Step()) all[query.Text(0)] = StoredData{query.Text(1), query.Int(2)};
     return all;
 }
 
 void DevStore::DeleteAll(std::int64_t uid) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "DELETE FROM gamedata WHERE uid = ?").Bind(1, uid).Step();
+    Write([&](Connection& db) {
+        Query(db, "DELETE FROM gamedata WHERE uid = ?").Bind(1, uid).Step();
+    });
 }
 
 void DevStore::CopyData(std::int64_t from, std::int64_t to) {
-    std::lock_guard lock(mutex_);
-    Statement(db_, "INSERT OR REPLACE INTO gamedata (uid, key, text, version) SELECT ?, key, text, version"
-                   " FROM gamedata WHERE uid = ?")
-        .Bind(1, to).Bind(2, from).Step();
+    Write([&](Connection& db) {
+        Query(db, "INSERT OR REPLACE INTO gamedata (uid, key, text, version) SELECT ?, key, text, version"
+                    " FROM gamedata WHERE uid = ?")
+            .Bind(1, to).Bind(2, from).Step();
+    });
 }
 
 void DevStore::AddLogs(const std::vector<LogRecord>& records) {
-    std::lock_guard lock(mutex_);
-    Exec("BEGIN");
-    for (const LogRecord& r : records) {
-        Statement(db_, "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-            .Bind(1, r.batch).Bind(2, r.time).Bind(3, r.appver).Bind(4, r.pkg).Bind(5, r.devId)
-            .Bind(6, r.message).Bind(7, r.zelId).Bind(8, std::int64_t{r.seq}).Step();
-    }
-    Exec("COMMIT");
+    Write([&](Connection& db) {
+        for (const LogRecord& r : records) {
+            Query(db, "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .Bind(1, r.batch).Bind(2, r.time).Bind(3, r.appver).Bind(4, r.pkg).Bind(5, r.devId)
+                .Bind(6, r.message).Bind(7, r.zelId).Bind(8, std::int64_t{r.seq}).Step();
+        }
+    });
 }
 
 int DevStore::LogCount() {
-    std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT COUNT(*) FROM logs");
+    Query query(Db(), "SELECT COUNT(*) FROM logs");
     query.Step();
     return static_cast<int>(query.Int(0));
 }
 
 std::vector<LogRecord> DevStore::Logs() {
-    std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT batch, time, appver, pkg, devId, message, zelId, seq FROM logs ORDER BY id");
+    Query query(Db(), "SELECT batch, time, appver, pkg, devId, message, zelId, seq FROM logs ORDER BY id");
     std::vector<LogRecord> records;
     while (query.Step())
         records.push_back(LogRecord{query.Text(0), query.Text(1), query.Text(2), query.Text(3), query.Text(4),

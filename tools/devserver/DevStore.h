@@ -1,15 +1,27 @@
 #pragma once
 // DevStore — the development server's accounts, game data, attachments and
-// log records in one SQLite file (WAL journal), so a restart loses nothing.
-// Every call runs under one lock: the HTTP server answers on many threads.
+// log records in one SQLite file (WAL journal, synchronous=NORMAL: a commit
+// survives the server's death, kill -9 included; only a crash of the machine
+// itself may lose the last commits). Each thread of the HTTP server has its
+// own connection with its statements prepared once and reads side by side.
+// Writes go to one writer thread, which commits the writes waiting together
+// in one transaction (each in its own savepoint) and only then lets their
+// requests answer. Another thread folds the journal into the file a few
+// times a second, so no request pays for a checkpoint.
+//
+// Tokens are kept as SHA-256 hashes and expire; the data folder is made
+// readable by its owner only (it holds device ids).
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
-
-struct sqlite3;
 
 namespace DevServer {
 
@@ -29,7 +41,7 @@ enum class TokenState { Missing, Unknown, Replaced, Valid };
 
 struct StoredData {
     std::string text;
-    int version = 0;
+    std::int64_t version = 0;
 };
 
 struct LogRecord {
@@ -39,8 +51,9 @@ struct LogRecord {
 
 class DevStore {
 public:
-    // Opens (or makes) "<folder>/devserver.db"; throws on failure.
-    explicit DevStore(const std::string& folder);
+    // Opens (or makes) "<folder>/devserver.db"; throws on failure. A token
+    // lasts `tokenSeconds`.
+    explicit DevStore(const std::string& folder, std::int64_t tokenSeconds = 7 * 24 * 3600);
     ~DevStore();
     DevStore(const DevStore&) = delete;
     DevStore& operator=(const DevStore&) = delete;
@@ -49,25 +62,24 @@ public:
     // The account of the user id, made when missing; `made` says which.
     Account FindOrCreate(const std::string& userId, const std::string& deviceId, bool& made);
     std::optional<Account> Find(const std::string& userId);
-    std::optional<Account> FindUid(std::int64_t uid);
     void SetExt(std::int64_t uid, const std::string& ext);
     void SetAttachment(std::int64_t uid, const std::string& attachment);
     void MarkDataUploaded(std::int64_t uid);
+    // State 1 unregisters the account (its tokens stop working), 0 takes it back.
     void SetUnregistered(std::int64_t uid, int state, std::int64_t at);
 
     // ---- tokens ------------------------------------------------------------
     std::string IssueToken(std::int64_t uid);
-    TokenState Check(const std::string& token, std::int64_t& uid);
+    // The token's state; for a valid one, its account.
+    TokenState Check(const std::string& token, Account& account);
     // Every token of the account stops working with "replaced".
     void ReplaceTokens(std::int64_t uid);
     void ExpireTokens(std::int64_t uid);
 
     // ---- game data ----------------------------------------------------------
-    // Stores the text when the client's version is newer than the stored one
-    // (no version: the stored one plus one); returns the version now stored
-    // and whether it is this text.
-    int Store(std::int64_t uid, const std::string& key, const std::string& text, std::optional<int> version,
-              bool& accepted);
+    // Stores the texts, each at its stored version plus one (the first at 0),
+    // in one transaction; the versions now stored.
+    std::map<std::string, std::int64_t> Store(std::int64_t uid, const std::map<std::string, std::string>& texts);
     std::map<std::string, StoredData> Load(std::int64_t uid, const std::vector<std::string>& keys);
     std::map<std::string, StoredData> LoadAll(std::int64_t uid);
     void DeleteAll(std::int64_t uid);
@@ -79,12 +91,29 @@ public:
     int LogCount();
     std::vector<LogRecord> Logs();
 
-private:
-    void Exec(const std::string& sql);
-    Account ReadAccount(const std::string& where, const std::string& value);
+    class Connection;
 
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
+private:
+    Connection& Db();
+    // Runs the write on the writer thread; returns once it is committed
+    // (rethrowing what it threw).
+    void Write(const std::function<void(Connection&)>& write);
+    void Writer();
+    void Checkpoints();
+    Account ReadAccount(const char* sql, const std::string& value);
+
+    std::string path_;
+    struct PendingWrite;
+    std::mutex writesMutex_;
+    std::condition_variable writesWaiting_;
+    std::deque<PendingWrite*> writes_;
+    std::int64_t tokenSeconds_;
+    std::uint64_t generation_;
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    std::thread checkpoints_;
+    std::thread writer_;
 };
 
 } // namespace DevServer

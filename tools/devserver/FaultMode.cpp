@@ -16,7 +16,12 @@ std::optional<int> Number(const std::string& text) {
 } // namespace
 
 std::optional<Fault> Fault::Parse(const std::string& text, int* count) {
-    std::string mode = text;
+    std::string mode = text, path;
+    if (const auto at = mode.find('@'); at != std::string::npos) {
+        path = mode.substr(at + 1);
+        mode = mode.substr(0, at);
+        if (path.empty()) return std::nullopt;
+    }
     int times = -1;
     if (const auto star = mode.find('*'); star != std::string::npos) {
         const auto parsed = Number(mode.substr(star + 1));
@@ -30,6 +35,7 @@ std::optional<Fault> Fault::Parse(const std::string& text, int* count) {
         argument = mode.substr(colon + 1);
     }
     Fault fault;
+    fault.path = path;
     const bool needsValue = name == "refuse" || name == "delay";
     if (needsValue) {
         const auto value = Number(argument);
@@ -55,8 +61,9 @@ void FaultMode::Set(Fault fault, int count) {
     remaining_ = count;
 }
 
-Fault FaultMode::Take() {
+Fault FaultMode::Take(const std::string& path) {
     std::lock_guard lock(mutex_);
+    if (!fault_.path.empty() && fault_.path != path) return Fault{};
     const Fault now = fault_;
     if (remaining_ > 0 && --remaining_ == 0) fault_ = Fault{};
     return now;

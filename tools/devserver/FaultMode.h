@@ -8,7 +8,8 @@
 //   garbage       answer 200 with text that is not JSON
 //   empty         answer 200 with an empty body
 // A count limits the fault to the next N requests ("drop*2"); without one
-// it lasts until changed.
+// it lasts until changed. "@PATH" at the end limits it to requests of that
+// path ("refuse:1006*1@/data/private/version").
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct Fault {
     enum class Kind { None, Refuse, Delay, Drop, Garbage, Empty };
     Kind kind = Kind::None;
     int value = 0;
+    std::string path; // empty: every path
 
     // "refuse:1006*3"; none for text that is not a mode.
     static std::optional<Fault> Parse(const std::string& text, int* count = nullptr);
@@ -27,8 +29,8 @@ struct Fault {
 class FaultMode {
 public:
     void Set(Fault fault, int count);
-    // The fault for the request now arriving (a counted one is used up).
-    Fault Take();
+    // The fault for a request of this path now arriving (a counted one is used up).
+    Fault Take(const std::string& path);
 
 private:
     std::mutex mutex_;

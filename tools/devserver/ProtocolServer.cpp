@@ -1,10 +1,14 @@
 #include "tools/devserver/ProtocolServer.h"
 
-#include <nlohmann/json.hpp>
+#include "tools/devserver/ListenQueue.h"
+#include "tools/devserver/RequestSchema.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace DevServer {
@@ -12,12 +16,17 @@ namespace DevServer {
 namespace {
 
 using nlohmann::json;
+using ojson = nlohmann::ordered_json;
 
-// Codes of a lost login, as the client knows them.
+// Codes of a lost login, as the client knows them, and of a bad request.
 constexpr int kTokenMissing = 1004;
 constexpr int kTokenInvalid = 1006;
 constexpr int kTokenReplaced = 1019;
 constexpr int kBadRequest = 1001;
+constexpr int kNotAllowed = 1003;
+
+// Guest accounts are named by the server, never by a client.
+constexpr const char* kGuestPrefix = "guest-";
 
 std::int64_t NowMs() {
     using namespace std::chrono;
@@ -30,26 +39,20 @@ void Reply(httplib::Response& res, int code, const std::string& msg, const json&
     res.set_content(body.dump(), "application/json");
 }
 
-// The request body as a JSON object; a GET has none.
-std::optional<json> BodyOf(const httplib::Request& req) {
-    if (req.body.empty()) return json::object();
-    json body = json::parse(req.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) return std::nullopt;
-    return body;
+// The body checked against its record; a fault text when it does not fit.
+std::optional<std::string> CheckBody(const httplib::Request& req, const RequestSchema* schema, ojson& body) {
+    if (!schema) return req.body.empty() ? std::nullopt : std::optional<std::string>("this request has no body");
+    body = ojson::parse(req.body, nullptr, false);
+    if (body.is_discarded()) return std::string("the body is not JSON");
+    return schema->Check(body);
 }
 
-std::string TextOf(const json& body, const char* name) {
+std::string TextOf(const ojson& body, const char* name) {
     const auto member = body.find(name);
     return member != body.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
-std::vector<std::string> KeysOf(const json& body, const char* name = "keys") {
-    std::vector<std::string> keys;
-    if (const auto member = body.find(name); member != body.end() && member->is_array())
-        for (const json& key : *member)
-            if (key.is_string()) keys.push_back(key.get<std::string>());
-    return keys;
-}
+std::vector<std::string> KeysOf(const ojson& body) { return body.at("keys").get<std::vector<std::string>>(); }
 
 json LoginData(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
     return json{{"uid", account.uid},       {"shortId", std::to_string(account.uid % 1000000)},
@@ -63,27 +66,71 @@ json LoginData(const Account& account, const std::string& token, bool isNew, boo
 
 std::string GuestName(const std::string& deviceId) {
     char text[32];
-    std::snprintf(text, sizeof text, "guest-%016zx", std::hash<std::string>{}(deviceId));
+    std::snprintf(text, sizeof text, "%s%016zx", kGuestPrefix, std::hash<std::string>{}(deviceId));
     return text;
+}
+
+bool IsGuest(const Account& account) { return account.userId.rfind(kGuestPrefix, 0) == 0; }
+
+json DataReply(const std::map<std::string, StoredData>& found) {
+    json data = json::object(), versions = json::object();
+    for (const auto& [key, entry] : found) {
+        data[key] = entry.text;
+        versions[key] = entry.version;
+    }
+    return json{{"data", data}, {"version", versions}};
 }
 
 } // namespace
 
-ProtocolServer::ProtocolServer(DevStore& store, std::string filesFolder)
-    : store_(store), filesFolder_(std::move(filesFolder)) {
+ProtocolServer::ProtocolServer(DevStore& store, Options options) : store_(store), options_(std::move(options)) {
     // Idle connections go soon, so a stop never waits long for them.
     http_.set_keep_alive_timeout(1);
+    http_.set_payload_max_length(options_.maxBodyBytes);
+    // A reply leaves at once, not after the client's delayed ACK.
+    http_.set_tcp_nodelay(true);
+    // Enough workers for a few hundred clients; SQLite orders their writes.
+    http_.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // Only this address: a web page that renames itself to 127.0.0.1 (DNS
+    // rebinding) still sends its own host name.
+    http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (!IsOwnHost(req)) {
+            res.status = 421;
+            res.set_content("wrong host", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // The control routes read only the query: they answer before any
+        // body is read, so a POST without one is fine.
+        const auto control = control_.find(req.method + " " + req.path);
+        if (control == control_.end()) return httplib::Server::HandlerResponse::Unhandled;
+        control->second(req, res);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    http_.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 200;
+        Reply(res, kBadRequest, "the request could not be handled");
+    });
     Routes();
-    ControlRoutes();
+    DataRoutes();
+    BindRoutes();
+    LogRoute();
+    FileRoute();
+    if (options_.controlRoutes) ControlRoutes();
 }
 
 int ProtocolServer::Bind(int port) {
-    if (port == 0) return http_.bind_to_any_port("127.0.0.1");
-    return http_.bind_to_port("127.0.0.1", port) ? port : -1;
+    port_ = BindWithQueue(http_, port, 1024);
+    return port_;
 }
 
-bool ProtocolServer::Misbehave(httplib::Response& res) {
-    const Fault fault = faults_.Take();
+bool ProtocolServer::IsOwnHost(const httplib::Request& req) const {
+    const std::string host = req.get_header_value("Host");
+    const std::string port = ":" + std::to_string(port_);
+    return host == "127.0.0.1" + port || host == "localhost" + port;
+}
+
+bool ProtocolServer::Misbehave(const httplib::Request& req, httplib::Response& res) {
+    const Fault fault = faults_.Take(req.path);
     switch (fault.kind) {
         case Fault::Kind::None: return false;
         case Fault::Kind::Delay:
@@ -109,168 +156,184 @@ bool ProtocolServer::Misbehave(httplib::Response& res) {
     return false;
 }
 
-void ProtocolServer::Routes() {
-    using Handler = std::function<void(const Account&, const json&, httplib::Response&)>;
-    // A protocol route: the fault mode first, then the body, then the token.
-    auto route = [this](const char* path, bool post, Handler handler) {
-        auto serve = [this, handler](const httplib::Request& req, httplib::Response& res) {
-            if (Misbehave(res)) return;
-            const auto body = BodyOf(req);
-            if (!body) return Reply(res, kBadRequest, "the body is not a JSON object");
-            std::int64_t uid = 0;
-            switch (store_.Check(req.get_header_value("token"), uid)) {
-                case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
-                case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
-                case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
-                case TokenState::Valid: break;
-            }
-            const auto account = store_.FindUid(uid);
-            if (!account) return Reply(res, kTokenInvalid, "no such account");
-            handler(*account, *body, res);
-        };
-        if (post) http_.Post(path, serve);
-        else http_.Get(path, serve);
+void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, Handler handler) {
+    auto serve = [this, schema, handler](const httplib::Request& req, httplib::Response& res) {
+        if (Misbehave(req, res)) return;
+        ojson body;
+        if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
+        Account account;
+        switch (store_.Check(req.get_header_value("token"), account)) {
+            case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
+            case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
+            case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
+            case TokenState::Valid: break;
+        }
+        handler(account, body, res);
     };
+    if (schema) http_.Post(path, serve);
+    else http_.Get(path, serve);
+}
 
-    http_.Get("/sys/nowTime", [this](const httplib::Request&, httplib::Response& res) {
-        if (Misbehave(res)) return;
+void ProtocolServer::Routes() {
+    http_.Get("/sys/nowTime", [this](const httplib::Request& req, httplib::Response& res) {
+        if (Misbehave(req, res)) return;
+        if (!req.body.empty()) return Reply(res, kBadRequest, "this request has no body");
         Reply(res, 0, "ok", json{{"nowTime", NowMs()}});
     });
 
     http_.Post("/auth/login", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(res)) return;
-        const auto body = BodyOf(req);
-        if (!body) return Reply(res, kBadRequest, "the body is not a JSON object");
-        const std::string deviceId = TextOf(*body, "deviceID");
-        std::string userId = TextOf(*body, "userId");
-        if (userId.empty() && deviceId.empty()) return Reply(res, kBadRequest, "userId or deviceID needed");
-        // A guest's account name stands for the device without showing its id.
-        if (userId.empty()) userId = GuestName(deviceId);
+        if (Misbehave(req, res)) return;
+        ojson body;
+        if (const auto fault = CheckBody(req, &RequestSchema::Login(), body)) return Reply(res, kBadRequest, *fault);
+        const std::string deviceId = TextOf(body, "deviceID");
+        std::string userId = TextOf(body, "userId");
+        if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
+        if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "guest names are the server's");
+        // A visitor logs in under its device id; its account is named for
+        // the device without showing the id.
+        if (userId == deviceId) userId = GuestName(deviceId);
         bool made = false;
-        const Account account = store_.FindOrCreate(userId, deviceId, made);
+        Account account = store_.FindOrCreate(userId, deviceId, made);
+        // Logging in again takes an unregistration back.
+        if (account.state == 1) {
+            store_.SetUnregistered(account.uid, 0, 0);
+            account.state = 0;
+        }
         const std::string token = store_.IssueToken(account.uid);
         Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
     });
 
-    route("/data/private/update", true, [this](const Account& account, const json& body, httplib::Response& res) {
-        const auto datas = body.find("Datas");
-        if (datas == body.end() || !datas->is_object()) return Reply(res, kBadRequest, "Datas missing");
-        const json versions = body.value("Versions", json::object());
-        json stored = json::object(), refused = json::array();
-        for (const auto& [key, text] : datas->items()) {
-            if (!text.is_string()) return Reply(res, kBadRequest, "a data text is not a string");
-            std::optional<int> version;
-            if (const auto v = versions.find(key); v != versions.end() && v->is_number_integer()) version = v->get<int>();
-            bool accepted = false;
-            stored[key] = store_.Store(account.uid, key, text.get<std::string>(), version, accepted);
-            if (!accepted) refused.push_back(key);
-        }
-        Reply(res, 0, "ok", json{{"version", stored}, {"refused", refused}});
-    });
-
-    auto dataReply = [](const std::map<std::string, StoredData>& found) {
-        json data = json::object(), versions = json::object();
-        for (const auto& [key, entry] : found) {
-            data[key] = entry.text;
-            versions[key] = entry.version;
-        }
-        return json{{"data", data}, {"version", versions}};
-    };
-    route("/data/private/get", true, [this, dataReply](const Account& account, const json& body, httplib::Response& res) {
-        Reply(res, 0, "ok", dataReply(store_.Load(account.uid, KeysOf(body))));
-    });
-    route("/data/private/getall", false, [this, dataReply](const Account& account, const json&, httplib::Response& res) {
-        Reply(res, 0, "ok", dataReply(store_.LoadAll(account.uid)));
-    });
-    route("/data/private/delete", false, [this](const Account& account, const json&, httplib::Response& res) {
-        store_.DeleteAll(account.uid);
-        Reply(res, 0, "ok");
-    });
-    route("/data/private/version", true, [this](const Account& account, const json& body, httplib::Response& res) {
-        json versions = json::object();
-        for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
-        Reply(res, 0, "ok", json{{"version", versions}});
-    });
-    route("/data/private/exists", false, [](const Account& account, const json&, httplib::Response& res) {
-        Reply(res, 0, "ok", json{{"uid", account.uid}, {"exists", true}});
-    });
-    route("/data/visit/get", true, [this](const Account&, const json& body, httplib::Response& res) {
-        const std::int64_t uid = body.value("uid", std::int64_t{0});
-        json data = json::object();
-        for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
-        Reply(res, 0, "ok", json{{"uid", uid}, {"data", data}});
-    });
     for (const char* path : {"/data/public/update", "/data/public/get", "/data/public/delete"})
-        route(path, false, [](const Account&, const json&, httplib::Response& res) { Reply(res, 0, "ok"); });
+        Protocol(path, nullptr, [](const Account&, const ojson&, httplib::Response& res) { Reply(res, 0, "ok"); });
 
-    // A bind moves a guest onto a user account; the guest's tokens stop
-    // working with "replaced".
-    auto bind = [this](bool forced) {
-        return [this, forced](const Account& caller, const json& body, httplib::Response& res) {
-            const std::string userId = TextOf(body, "userId");
-            std::string guestId = TextOf(body, "guestUserId");
-            if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
-            if (guestId.empty()) guestId = caller.userId;
-            const auto guest = store_.Find(guestId);
-            if (!guest) return Reply(res, kBadRequest, "no such guest");
-            bool made = false;
-            const Account target = store_.FindOrCreate(userId, guest->deviceId, made);
-            if (made || (forced && body.value("keepGuestUserId", false))) store_.CopyData(guest->uid, target.uid);
-            if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
-            if (guest->uid != target.uid) store_.ReplaceTokens(guest->uid);
-            const std::string token = store_.IssueToken(target.uid);
-            Reply(res, 0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}});
-        };
-    };
-    route("/data/bind", true, bind(false));
-    route("/auth/unsafe/bind", true, bind(true));
-
-    route("/data/unreg", true, [this](const Account& account, const json& body, httplib::Response& res) {
-        // Mode 1 unregisters, any other mode takes it back.
-        const int state = body.value("mode", 0) == 1 ? 1 : 0;
+    Protocol("/data/unreg", &RequestSchema::LoginOut(), [this](const Account& account, const ojson& body, httplib::Response& res) {
+        // Mode 1 unregisters (the account's tokens stop working), any other mode takes it back.
+        const int state = body.at("mode").get<int>() == 1 ? 1 : 0;
         const std::int64_t at = state ? NowMs() : 0;
         store_.SetUnregistered(account.uid, state, at);
         Reply(res, 0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}});
     });
-    route("/data/user/ext", true, [this](const Account& account, const json& body, httplib::Response& res) {
+    Protocol("/data/user/ext", &RequestSchema::UploadUserExt(), [this](const Account& account, const ojson& body, httplib::Response& res) {
         store_.SetExt(account.uid, TextOf(body, "userExt"));
         Reply(res, 0, "ok");
     });
-    route("/data/user/uploaded", false, [this](const Account& account, const json&, httplib::Response& res) {
+    Protocol("/data/user/uploaded", nullptr, [this](const Account& account, const ojson&, httplib::Response& res) {
         store_.MarkDataUploaded(account.uid);
         Reply(res, 0, "ok");
     });
-    route("/data/attachment/get", false, [](const Account& account, const json&, httplib::Response& res) {
+    Protocol("/data/attachment/get", nullptr, [](const Account& account, const ojson&, httplib::Response& res) {
         json list = json::array();
         if (!account.attachment.empty()) list.push_back(json{{"attachment", account.attachment}, {"userId", account.userId}});
         Reply(res, 0, "ok", json{{"list", list}});
     });
+    Protocol("/data/private/exists", nullptr, [](const Account& account, const ojson&, httplib::Response& res) {
+        Reply(res, 0, "ok", json{{"uid", account.uid}, {"exists", true}});
+    });
+}
 
+void ProtocolServer::DataRoutes() {
+    Protocol("/data/private/update", &RequestSchema::SendGameData(), [this](const Account& account, const ojson& body, httplib::Response& res) {
+        const auto versions = store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>());
+        Reply(res, 0, "ok", json{{"version", versions}});
+    });
+    Protocol("/data/private/get", &RequestSchema::List(), [this](const Account& account, const ojson& body, httplib::Response& res) {
+        Reply(res, 0, "ok", DataReply(store_.Load(account.uid, KeysOf(body))));
+    });
+    Protocol("/data/private/getall", nullptr, [this](const Account& account, const ojson&, httplib::Response& res) {
+        Reply(res, 0, "ok", DataReply(store_.LoadAll(account.uid)));
+    });
+    Protocol("/data/private/delete", nullptr, [this](const Account& account, const ojson&, httplib::Response& res) {
+        store_.DeleteAll(account.uid);
+        Reply(res, 0, "ok");
+    });
+    Protocol("/data/private/version", &RequestSchema::List(), [this](const Account& account, const ojson& body, httplib::Response& res) {
+        json versions = json::object();
+        for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
+        Reply(res, 0, "ok", json{{"version", versions}});
+    });
+    Protocol("/data/visit/get", &RequestSchema::OtherList(), [this](const Account&, const ojson& body, httplib::Response& res) {
+        const std::int64_t uid = body.at("uid").get<std::int64_t>();
+        json data = json::object();
+        for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
+        Reply(res, 0, "ok", json{{"uid", uid}, {"data", data}});
+    });
+}
+
+void ProtocolServer::BindRoutes() {
+    // A bind moves the caller's own guest account onto a user account; the
+    // guest's tokens then stop working with "replaced". The guest's data goes
+    // only into an account the bind makes: an existing one keeps its own.
+    auto bind = [this](bool forced) {
+        return [this, forced](const Account& caller, const ojson& body, httplib::Response& res) {
+            const std::string userId = TextOf(body, "userId");
+            const std::string guestId = TextOf(body, "guestUserId");
+            const std::int64_t guestUid = body.at("guestUid").get<std::int64_t>();
+            const bool keep = forced && body.at("keepGuestUserId").get<bool>();
+            if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
+            if (!IsGuest(caller)) return Reply(res, kNotAllowed, "only a guest account is bound");
+            if ((!guestId.empty() && guestId != caller.userId) || (guestUid != 0 && guestUid != caller.uid))
+                return Reply(res, kNotAllowed, "the guest is not the caller's");
+            if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "a guest is not bound onto a guest");
+            const auto existing = store_.Find(userId);
+            if (keep && existing) return Reply(res, kNotAllowed, "the account has data of its own");
+            bool made = false;
+            const Account target = store_.FindOrCreate(userId, caller.deviceId, made);
+            if (made) store_.CopyData(caller.uid, target.uid);
+            if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
+            store_.ReplaceTokens(caller.uid);
+            const std::string token = store_.IssueToken(target.uid);
+            Reply(res, 0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}});
+        };
+    };
+    Protocol("/data/bind", &RequestSchema::CutoverLogin(), bind(false));
+    Protocol("/auth/unsafe/bind", &RequestSchema::CutoverLogin(), bind(true));
+}
+
+void ProtocolServer::LogRoute() {
     // The remote log: its reply code is a text.
     http_.Post("/api/logs/collect", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(res)) return;
-        const json body = json::parse(req.body, nullptr, false);
-        auto answer = [&res](const char* code, const char* msg) {
+        if (Misbehave(req, res)) return;
+        auto answer = [&res](const char* code, const std::string& msg) {
             res.set_content(json{{"code", code}, {"msg", msg}}.dump(), "application/json");
         };
-        if (!body.is_object() || !body.contains("data") || !body["data"].is_array()) return answer("1", "bad batch");
+        ojson body;
+        if (const auto fault = CheckBody(req, &RequestSchema::LogBatch(), body)) return answer("1", *fault);
         std::vector<LogRecord> records;
-        for (const json& r : body["data"]) {
-            if (!r.is_object()) return answer("1", "bad record");
+        for (const ojson& r : body.at("data"))
             records.push_back(LogRecord{TextOf(body, "uuid"), TextOf(r, "time"), TextOf(r, "appver"), TextOf(r, "pkg"),
                                         TextOf(r, "dev_id"), TextOf(r, "message"), TextOf(r, "zel_id"),
-                                        r.value("seq", 0)});
-        }
+                                        r.at("seq").get<int>()});
         store_.AddLogs(records);
         answer("0", "ok");
     });
+}
 
-    if (!filesFolder_.empty() && !http_.set_mount_point("/files", filesFolder_))
-        std::fprintf(stderr, "devserver: the files folder %s does not exist\n", filesFolder_.c_str());
+void ProtocolServer::FileRoute() {
+    if (options_.filesFolder.empty()) return;
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(options_.filesFolder, error);
+    if (error) {
+        std::fprintf(stderr, "devserver: the files folder %s does not exist\n", options_.filesFolder.c_str());
+        return;
+    }
+    // The path resolved, links included: only what lies inside the folder.
+    http_.Get(R"(/files/(.+))", [root](const httplib::Request& req, httplib::Response& res) {
+        std::error_code failed;
+        const std::filesystem::path file = std::filesystem::canonical(root / req.matches[1].str(), failed);
+        const auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+        if (failed || inRoot != root.end() || !std::filesystem::is_regular_file(file, failed)) {
+            res.status = 404;
+            return;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        res.set_content(content.str(), "application/octet-stream");
+    });
 }
 
 void ProtocolServer::ControlRoutes() {
-    http_.Post("/dev/fault", [this](const httplib::Request& req, httplib::Response& res) {
+    control_["POST /dev/fault"] = [this](const httplib::Request& req, httplib::Response& res) {
         int count = -1;
         const auto fault = Fault::Parse(req.get_param_value("mode"), &count);
         if (!fault) {
@@ -279,8 +342,8 @@ void ProtocolServer::ControlRoutes() {
         }
         faults_.Set(*fault, count);
         res.set_content("ok", "text/plain");
-    });
-    http_.Get("/dev/account", [this](const httplib::Request& req, httplib::Response& res) {
+    };
+    control_["GET /dev/account"] = [this](const httplib::Request& req, httplib::Response& res) {
         const auto account = store_.Find(req.get_param_value("userId"));
         if (!account) {
             res.status = 404;
@@ -292,18 +355,18 @@ void ProtocolServer::ControlRoutes() {
         res.set_content(json{{"uid", account->uid}, {"userId", account->userId}, {"data", data},
                              {"logs", store_.LogCount()}}.dump(),
                         "application/json");
-    });
-    http_.Get("/dev/logs", [this](const httplib::Request&, httplib::Response& res) {
+    };
+    control_["GET /dev/logs"] = [this](const httplib::Request&, httplib::Response& res) {
         json records = json::array();
         for (const LogRecord& r : store_.Logs())
             records.push_back(json{{"batch", r.batch}, {"dev_id", r.devId}, {"message", r.message}, {"seq", r.seq}});
         res.set_content(records.dump(), "application/json");
-    });
-    http_.Post("/dev/expire", [this](const httplib::Request& req, httplib::Response& res) {
+    };
+    control_["POST /dev/expire"] = [this](const httplib::Request& req, httplib::Response& res) {
         const auto account = store_.Find(req.get_param_value("userId"));
         if (account) store_.ExpireTokens(account->uid);
         res.status = account ? 200 : 404;
-    });
+    };
 }
 
 } // namespace DevServer

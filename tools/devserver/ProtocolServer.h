@@ -2,9 +2,17 @@
 // ProtocolServer — the development login, data and log server: every path of
 // the game's server protocol, answered from a DevStore, with a FaultMode for
 // tests, a static-file route and a few control routes. Listens on 127.0.0.1
-// only; it is a development server, not one to put on a network.
+// only and answers only requests whose Host is that address; it is a
+// development server, not one to put on a network.
 //
-//   GET  /files/<path>        a file under the files folder (Range works)
+// What it checks: each request body holds exactly the members of its record,
+// in order and of their types (anything else: code 1001); a token on every
+// data route (1004 missing, 1006 unknown, expired or of an unregistered
+// account, 1019 replaced by a bind); a bind acts only on the caller's own
+// guest account; bodies above the limit get HTTP 413.
+//
+//   GET  /files/<path>        a file inside the files folder (Range works)
+// and, only when started with the control routes on:
 //   POST /dev/fault?mode=M    sets the fault mode (see FaultMode.h)
 //   GET  /dev/account?userId=U  the account and its stored data as JSON
 //   POST /dev/expire?userId=U  every token of the account stops working
@@ -14,13 +22,25 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace DevServer {
 
+class RequestSchema;
+
 class ProtocolServer {
 public:
-    ProtocolServer(DevStore& store, std::string filesFolder);
+    struct Options {
+        std::string filesFolder;       // served under /files/; none when empty
+        bool controlRoutes = false;    // the /dev/* routes answer
+        std::size_t maxBodyBytes = 4u << 20;
+    };
+    ProtocolServer(DevStore& store, Options options);
     FaultMode& faults() { return faults_; }
     // Binds 127.0.0.1:port (0: any free port); the port, or -1.
     int Bind(int port);
@@ -28,15 +48,27 @@ public:
     void Stop() { http_.stop(); }
 
 private:
+    using Handler = std::function<void(const Account& caller, const nlohmann::ordered_json& body, httplib::Response&)>;
+    // A protocol route behind a token: the fault mode first, then the body
+    // against its record (none: a GET without a body), then the token.
+    void Protocol(const char* path, const RequestSchema* schema, Handler handler);
     void Routes();
+    void DataRoutes();
+    void BindRoutes();
+    void LogRoute();
+    void FileRoute();
     void ControlRoutes();
     // Applies the fault; true when the request was answered by it.
-    bool Misbehave(httplib::Response& res);
+    bool Misbehave(const httplib::Request& req, httplib::Response& res);
+    bool IsOwnHost(const httplib::Request& req) const;
 
     DevStore& store_;
-    std::string filesFolder_;
+    Options options_;
     FaultMode faults_;
     httplib::Server http_;
+    // "METHOD /path" → handler of a control route.
+    std::map<std::string, httplib::Server::Handler> control_;
+    int port_ = 0;
 };
 
 } // namespace DevServer

@@ -3,13 +3,18 @@
 // the data folder, so a restart loses nothing.
 //
 //   devserver --data DIR [--port N] [--port-file FILE] [--files DIR] [--fault MODE]
+//             [--control] [--token-days D] [--max-body-mb M]
 //
+// --control turns the /dev/* routes on (tests use them); a token lasts D days
+// (7 by default); a request body above M MB (4 by default) gets 413.
 // --port 0 (the default) takes a free port; the port is printed as
 // "devserver listening on 127.0.0.1:PORT" and written to --port-file.
 #include "tools/devserver/ProtocolServer.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -25,6 +30,7 @@ void StopOnSignal(int) {
 
 int Usage() {
     std::fputs("usage: devserver --data DIR [--port N] [--port-file FILE] [--files DIR] [--fault MODE]\n"
+               "                 [--control] [--token-days D] [--max-body-mb M]\n"
                "  MODE: none | refuse:CODE | delay:SECONDS | drop | garbage | empty, optionally *COUNT\n",
                stderr);
     return 2;
@@ -33,23 +39,32 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string dataFolder, portFile, filesFolder, faultText;
+    std::string dataFolder, portFile, faultText;
+    DevServer::ProtocolServer::Options options;
     int port = 0;
+    double tokenDays = 7, maxBodyMb = 4;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--control") {
+            options.controlRoutes = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
         if (option == "--data") dataFolder = value;
         else if (option == "--port") port = std::atoi(value.c_str());
         else if (option == "--port-file") portFile = value;
-        else if (option == "--files") filesFolder = value;
+        else if (option == "--files") options.filesFolder = value;
         else if (option == "--fault") faultText = value;
+        else if (option == "--token-days") tokenDays = std::atof(value.c_str());
+        else if (option == "--max-body-mb") maxBodyMb = std::atof(value.c_str());
         else return Usage();
     }
-    if (dataFolder.empty()) return Usage();
+    if (dataFolder.empty() || tokenDays <= 0 || maxBodyMb <= 0) return Usage();
+    options.maxBodyBytes = static_cast<std::size_t>(maxBodyMb * 1024 * 1024);
     try {
-        DevServer::DevStore store(dataFolder);
-        DevServer::ProtocolServer server(store, filesFolder);
+        DevServer::DevStore store(dataFolder, static_cast<std::int64_t>(tokenDays * 24 * 3600));
+        DevServer::ProtocolServer server(store, options);
         if (!faultText.empty()) {
             int count = -1;
             const auto fault = DevServer::Fault::Parse(faultText, &count);

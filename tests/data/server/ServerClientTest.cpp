@@ -160,6 +160,15 @@ protected:
         manager->text = text;
         manager->OnSave();
     }
+    // Another device of the account uploads a text.
+    void UploadFromElsewhere(const std::string& userId, const std::string& key, const std::string& text) {
+        const std::string token = server.LoginAs(userId)["token"];
+        httplib::Client other("127.0.0.1", server.Port());
+        const auto reply = other.Post("/data/private/update", {{"token", token}},
+                                      nlohmann::json{{"Datas", {{key, text}}}}.dump(), "application/json");
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(nlohmann::json::parse(reply->body)["code"], 0);
+    }
     bool Uploaded(const std::string& userId, const std::string& key, const std::string& text) {
         return RunUntil([&] {
             const auto stored = server.Stored(userId, key);
@@ -174,7 +183,7 @@ protected:
     NoteManager* scores = nullptr;
 };
 
-TEST_F(ServerClientTest, NewPlayerUploadsEverythingThenSavesGoUpWithTheirVersions) {
+TEST_F(ServerClientTest, NewPlayerUploadsEverythingThenTakesTheServersVersions) {
     Save(notes, R"({"n":1})");
     ASSERT_TRUE(LoginAndSync("ann"));
     EXPECT_EQ(heard.over, 1);
@@ -182,11 +191,17 @@ TEST_F(ServerClientTest, NewPlayerUploadsEverythingThenSavesGoUpWithTheirVersion
     ASSERT_TRUE(Uploaded("ann", "NoteManager", R"({"n":1})"));
     ASSERT_TRUE(server.Stored("ann", "ScoreManager"));
 
-    // Two changes: the server keeps the client's own version of the last.
+    // Two changes: the server counts its uploads and the client takes its version.
     Save(notes, R"({"n":2})");
+    RunFrames(10);
     Save(notes, R"({"n":3})");
     ASSERT_TRUE(Uploaded("ann", "NoteManager", R"({"n":3})"));
-    EXPECT_EQ(server.Stored("ann", "NoteManager")->second, GameDataVersionMgr::Instance().LocalVersion("NoteManager"));
+    EXPECT_EQ(server.Stored("ann", "NoteManager")->second, 2);
+    // Whatever order the two answers come in, the key ends clean at the server's version.
+    EXPECT_TRUE(RunUntil([&] {
+        const GameDataVersionMgr& versions = GameDataVersionMgr::Instance();
+        return versions.SyncedVersion("NoteManager") == 2 && versions.LocalVersion("NoteManager") == 2;
+    }));
 
     // A save of the same text is no new version.
     const int version = GameDataVersionMgr::Instance().LocalVersion("NoteManager");
@@ -243,23 +258,17 @@ TEST_F(ServerClientTest, DownloadsWhatIsNewerOnTheServerAndUploadsWhatIsNewerHer
     ASSERT_TRUE(Uploaded("dee", "NoteManager", R"({"n":"mine"})"));
 
     // Another device saves newer scores; this one saves newer notes offline.
-    {
-        httplib::Client other("127.0.0.1", server.Port());
-        const auto login = nlohmann::json::parse(other.Post("/auth/login", R"({"userId":"dee"})", "application/json")->body);
-        const std::string token = login["data"]["token"];
-        other.Post("/data/private/update", {{"token", token}},
-                   R"({"Datas":{"ScoreManager":"{\"s\":99}"},"Versions":{"ScoreManager":7}})", "application/json");
-    }
+    UploadFromElsewhere("dee", "ScoreManager", R"({"s":99})");
     GameDataVersionMgr::Instance().SetOnline(false);
     Save(notes, R"({"n":"offline"})");
 
     ASSERT_TRUE(LoginAndSync("dee"));
     EXPECT_EQ(scores->text, R"({"s":99})");
-    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("ScoreManager"), 7);
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("ScoreManager"), server.Stored("dee", "ScoreManager")->second);
     EXPECT_EQ(server.Stored("dee", "NoteManager")->first, R"({"n":"offline"})");
 }
 
-TEST_F(ServerClientTest, AStaleDeviceNeverOverwritesNewerProgress) {
+TEST_F(ServerClientTest, TwoDevicesOnOneAccountKeepTheNewerProgress) {
     // Two phones on one account, both synced at the start.
     ASSERT_TRUE(LoginAndSync("eve"));
     SwitchDevice("phone A", "phone B");
@@ -268,42 +277,48 @@ TEST_F(ServerClientTest, AStaleDeviceNeverOverwritesNewerProgress) {
     // Phone A plays three levels online...
     SwitchDevice("phone B", "phone A");
     ASSERT_TRUE(LoginAndSync("eve"));
-    for (const char* level : {R"({"level":2})", R"({"level":3})", R"({"level":4})"}) Save(notes, level);
+    for (const char* level : {R"({"level":2})", R"({"level":3})", R"({"level":4})"}) {
+        Save(notes, level);
+        RunFrames(8);
+    }
     ASSERT_TRUE(Uploaded("eve", "NoteManager", R"({"level":4})"));
 
-    // ...phone B, stale, plays one offline, then logs in: it takes A's.
+    // ...phone B, stale, saves its notes offline more often than A did, and
+    // its scores, which only it changed; then it logs in.
     SwitchDevice("phone A", "phone B");
-    Save(notes, R"({"level":2})");
+    GameDataVersionMgr::Instance().SetOnline(false);
+    for (int i = 0; i < 6; ++i) Save(notes, R"({"level":2,"try":)" + std::to_string(i) + "}");
+    Save(scores, R"({"s":"B"})");
+    ASSERT_GT(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), server.Stored("eve", "NoteManager")->second);
     ASSERT_TRUE(LoginAndSync("eve"));
     EXPECT_EQ(notes->text, R"({"level":4})");
     EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":4})");
+    EXPECT_EQ(server.Stored("eve", "ScoreManager")->first, R"({"s":"B"})");
 
-    // An upload of a stale copy is answered with the newer version: the
-    // client takes the server's copy instead of keeping its own.
-    Save(notes, R"({"level":5})");
-    ASSERT_TRUE(Uploaded("eve", "NoteManager", R"({"level":5})"));
+    // Phone A, which changed nothing since, takes B's scores and keeps its notes.
     SwitchDevice("phone B", "phone A");
-    Login("eve");
-    Save(notes, R"({"level":3,"stale":true})");
-    EXPECT_TRUE(RunUntil([&] { return notes->text == R"({"level":5})"; }));
-    EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":5})");
+    ASSERT_TRUE(LoginAndSync("eve"));
+    EXPECT_EQ(scores->text, R"({"s":"B"})");
+    EXPECT_EQ(notes->text, R"({"level":4})");
+    EXPECT_EQ(server.Stored("eve", "NoteManager")->first, R"({"level":4})");
 }
 
-TEST_F(ServerClientTest, AnOldCopyTurnedAwayDoesNotUndoANewerSave) {
+TEST_F(ServerClientTest, AnAnswerForAnOlderTextLeavesTheNewerSaveToGoUp) {
     ASSERT_TRUE(LoginAndSync("ned"));
     Save(notes, R"({"level":2})");
     ASSERT_TRUE(Uploaded("ned", "NoteManager", R"({"level":2})"));
-    const int stored = server.Stored("ned", "NoteManager")->second;
-    // A late answer to an older upload of this key, refused, while a newer
-    // save is on its way: the newer save stays and goes up.
-    GameDataVersionMgr::Instance().SetOnline(false);
+    // The answer to an upload of level 2 comes after level 3 was saved (with
+    // the server away): the key stays changed here and goes up at the login.
+    GameDataVersionMgr& versions = GameDataVersionMgr::Instance();
+    versions.SetOnline(false);
     Save(notes, R"({"level":3})");
-    GameDataVersionMgr::Instance().SetOnline(true);
-    GameDataVersionMgr::Instance().OnDataUploaded({{"NoteManager", stored}}, {"NoteManager"});
-    RunFrames(10);
+    versions.SetAnsweredUpload({{"NoteManager", R"({"level":2})"}});
+    versions.OnDataUploaded({{"NoteManager", server.Stored("ned", "NoteManager")->second}});
+    versions.SetAnsweredUpload({});
+    EXPECT_GT(versions.LocalVersion("NoteManager"), versions.SyncedVersion("NoteManager"));
+    ASSERT_TRUE(LoginAndSync("ned"));
+    EXPECT_EQ(server.Stored("ned", "NoteManager")->first, R"({"level":3})");
     EXPECT_EQ(notes->text, R"({"level":3})");
-    Save(notes, R"({"level":3})");
-    EXPECT_TRUE(Uploaded("ned", "NoteManager", R"({"level":3})"));
 }
 
 TEST_F(ServerClientTest, LostLoginCodesAreBroadcastAndEndTheSync) {
@@ -399,18 +414,13 @@ TEST_F(ServerClientTest, PlainHttpToAnotherHostIsRefused) {
 
 TEST_F(ServerClientTest, ForceDownloadTakesEveryServerKeyOnce) {
     ASSERT_TRUE(LoginAndSync("kai"));
-    {
-        httplib::Client other("127.0.0.1", server.Port());
-        const auto login = nlohmann::json::parse(other.Post("/auth/login", R"({"userId":"kai"})", "application/json")->body);
-        other.Post("/data/private/update", {{"token", login["data"]["token"].get<std::string>()}},
-                   R"({"Datas":{"NoteManager":"{\"from\":\"server\"}"},"Versions":{"NoteManager":3}})", "application/json");
-    }
+    for (int i = 0; i < 3; ++i) UploadFromElsewhere("kai", "NoteManager", R"({"from":"server"})");
     const int over = heard.over;
     GameDataVersionMgr::Instance().UserLogin(heard.uid, true, false);
     ASSERT_TRUE(RunUntil([&] { return heard.over > over; }));
     EXPECT_EQ(heard.over, over + 1);
     EXPECT_EQ(notes->text, R"({"from":"server"})");
-    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), 3);
+    EXPECT_EQ(GameDataVersionMgr::Instance().LocalVersion("NoteManager"), server.Stored("kai", "NoteManager")->second);
     EXPECT_EQ(FileCipher::ReadDataFile("NoteManager", true), R"({"from":"server"})");
 }
 

@@ -14,17 +14,10 @@ here=$(dirname "$(realpath "$0")")
 win="$here/../level1_to_restart/1_win_level1.replay"
 # shellcheck source=devserver.sh
 source "$here/devserver.sh"
-fault() { python3 -c "import urllib.request as u; u.urlopen(u.Request('http://127.0.0.1:$port/dev/fault?mode=$1', data=b''))"; }
 play() {
   local name=$1 account=$2
   shift 2
-  mkdir -p "$work/$account"
-  if ! "$vemt" --headless --data-dir "$work/$account" --server "http://127.0.0.1:$port" --account "$account" \
-      --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
-    grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"
-    echo "$name: the game failed"
-    exit 1
-  fi
+  play_game "$name" "$account" "$account" "$@"
   grep -aF "[Replay]" "$work/$name.log" || true
 }
 expect_level() {
@@ -48,13 +41,13 @@ grep -aq "playing offline" "$work/e2e-offline/Log/vemt.log" || { echo "offline: 
 
 echo "== garbage"
 start_server "$port"
-fault garbage
+set_fault garbage
 play garbage e2e-garbage --replay "$win"
 grep -aq "playing offline" "$work/e2e-garbage/Log/vemt.log" || { echo "garbage: the game did not notice"; exit 1; }
 expect_level e2e-garbage none
 
 echo "== back"
-fault none
+set_fault none
 stop_server
 start_server "$port"
 play back e2e-offline --replay "$here/scripts/home_level2.replay"
