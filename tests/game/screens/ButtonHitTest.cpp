@@ -305,13 +305,13 @@ protected:
     }
 };
 
-// Screens again in a state that swaps some of their controls for others.
-struct Variant {
-    const char* screen;
-    const char* state;
-    std::function<void()> setUp;
-};
-std::vector<Variant> Variants() {
+// Checks every screen, then the screens again in a state that swaps some
+// of their controls for others.
+void ForEveryScreen(const std::function<void(const std::string& screen)>& check) {
+    for (const std::string& name : ScreenTesting::ScreenTemplates()) {
+        SCOPED_TRACE(name);
+        check(name);
+    }
     const auto useUpTheDaysRuns = [] {
         auto& challenge = Proj_vemt::ChallengeModeControl::I();
         challenge.CheckDay();
@@ -322,7 +322,12 @@ std::vector<Variant> Variants() {
         }
         EXPECT_FALSE(challenge.HasRunsLeft());
     };
-    return {
+    struct Variant {
+        const char* screen;
+        const char* state;
+        std::function<void()> setUp;
+    };
+    const Variant variants[] = {
         {"ChallengeBeginUI", "no runs left today: the video start", useUpTheDaysRuns},
         {"ChallengeEndUI", "no runs left today: the video start", useUpTheDaysRuns},
         {"GameMainUI", "no props left: the video props",
@@ -331,18 +336,15 @@ std::vector<Variant> Variants() {
              Proj_vemt::PropControl::I().SetResortPropNum(0);
          }},
     };
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(std::string(variant.screen) + ", " + variant.state);
+        variant.setUp();
+        check(variant.screen);
+    }
 }
 
 TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
-    for (const std::string& name : ScreenTesting::ScreenTemplates()) {
-        SCOPED_TRACE(name);
-        CheckScreen(name);
-    }
-    for (const Variant& variant : Variants()) {
-        SCOPED_TRACE(std::string(variant.screen) + ", " + variant.state);
-        variant.setUp();
-        CheckScreen(variant.screen);
-    }
+    ForEveryScreen([this](const std::string& screen) { CheckScreen(screen); });
 }
 
 // A press held as a person holds it, on the phone's screen: a button hidden
@@ -350,15 +352,7 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
 class HeldPressTest : public ButtonHitTest {};
 
 TEST_P(HeldPressTest, EveryShownControlOfEveryScreenClicksOnceWhenHeld) {
-    for (const std::string& name : ScreenTesting::ScreenTemplates()) {
-        SCOPED_TRACE(name);
-        CheckHeldPresses(name);
-    }
-    for (const Variant& variant : Variants()) {
-        SCOPED_TRACE(std::string(variant.screen) + ", " + variant.state);
-        variant.setUp();
-        CheckHeldPresses(variant.screen);
-    }
+    ForEveryScreen([this](const std::string& screen) { CheckHeldPresses(screen); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, HeldPressTest, ::testing::Values(ScreenSize{"Phone", 720, 1280}),
