@@ -121,6 +121,8 @@ void InstallRegistryHooks() {
         return tools && tools->IsSupportLogStatic();
     };
     settings.showToast = ShowToast;
+    // "警告：正式包开启了日志" in Chinese.
+    settings.logOnWarningText = [] { return FrameWorkLang::Get(std::string("GF.LogOnWarning")); };
     settings.reportGMLogOpen = [] {
         if (auto* report = ZelSDK::ReportManager::Instance()) report->ReportGMLogOpen();
     };

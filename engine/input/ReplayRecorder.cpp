@@ -47,13 +47,14 @@ void ReplayRecorder::Observe(const SDL_Event& event) {
         pressed_ = false;
         const glm::vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
         travelled_ = std::max(travelled_, glm::distance(at, path_.front()));
+        const double held = Time::unscaledTime() - stepSeconds_;
         if (travelled_ < kTapSlop) {
-            Write({.verb = Verb::Tap, .points = {path_.front()}});
+            Write({.verb = Verb::Tap, .points = {path_.front()}, .seconds = std::round(held * 100) / 100});
             return;
         }
         if (path_.back() != at) path_.push_back(at);
         if (path_.size() < 2) path_.push_back(at);
-        Write({.verb = Verb::Drag, .points = path_, .seconds = Time::unscaledTime() - stepSeconds_});
+        Write({.verb = Verb::Drag, .points = path_, .seconds = held});
         return;
     }
     case SDL_KEYDOWN:

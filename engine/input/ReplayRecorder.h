@@ -1,7 +1,7 @@
 #pragma once
 // Kelvo::ReplayRecorder — writes a ReplayScript while a person plays: a
-// press and release that stay within a few pixels become a tap, one that
-// moves becomes a drag along the points it passed (its length the time held),
+// press and release that stay within a few pixels become a tap (held as long
+// as the person held it), one that moves becomes a drag along the points it passed (its length the time held),
 // a key press a key step, typed text a type step, and the game time between
 // them waits. Each step is written and flushed as it completes, so a run that
 // is killed keeps what it recorded up to then.

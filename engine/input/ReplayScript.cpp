@@ -94,8 +94,18 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
         }
         return true;
     };
-    if (verb == "tap" || verb == "press" || verb == "release") {
-        step.verb = verb == "tap" ? Verb::Tap : verb == "press" ? Verb::Press : Verb::Release;
+    if (verb == "tap") {
+        step.verb = Verb::Tap;
+        step.seconds = ReplayScript::kDefaultTapHoldSeconds;
+        const bool held = w.size() == 5 && w[3].text == "hold";
+        auto hold = held ? Number(w[4]) : std::nullopt;
+        if ((w.size() != 3 && !held) || !points(1, 3) || (held && (!hold || *hold < 0)))
+            return why = "tap needs X Y [hold SECONDS]", std::nullopt;
+        if (hold) step.seconds = *hold;
+        return step;
+    }
+    if (verb == "press" || verb == "release") {
+        step.verb = verb == "press" ? Verb::Press : Verb::Release;
         if (w.size() != 3 || !points(1, 3)) return why = verb + " needs X Y", std::nullopt;
         return step;
     }
@@ -244,7 +254,7 @@ std::string ReplayScript::StepText(const ReplayStep& step) {
         return out;
     };
     switch (step.verb) {
-    case Verb::Tap: return "tap" + at();
+    case Verb::Tap: return "tap" + at() + " hold " + Format(step.seconds);
     case Verb::Press: return "press" + at();
     case Verb::Release: return "release" + at();
     case Verb::Drag: return "drag" + at() + " over " + Format(step.seconds);

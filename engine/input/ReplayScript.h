@@ -3,7 +3,7 @@
 // line, in window pixels (origin top-left, the 720×1280 window):
 //
 //     # comment
-//     tap X Y
+//     tap X Y [hold SECONDS]   (held 0.3 s when no hold is named)
 //     press X Y            release X Y
 //     drag X1 Y1 X2 Y2 [... Xn Yn] over SECONDS
 //     key NAME             (an SDL key name: Escape, Return, A, ...)
@@ -35,7 +35,7 @@ struct ReplayStep {
     Verb verb = Verb::WaitFrames;
     int line = 0;                  // 1-based line of the script
     std::vector<glm::vec2> points; // one for tap/press/release, the path of a drag
-    double seconds = 0;            // drag length, wait, waitopen and waitquit time limit
+    double seconds = 0;            // tap hold, drag length, wait, waitopen and waitquit time limit
     int frames = 0;                // wait N frames
     std::string name;              // key, typed text, class, shot, text or file
     std::string key;               // expect saved
@@ -48,6 +48,9 @@ class ReplayScript {
 public:
     // Time limit of a waitopen or waitquit that names none.
     static constexpr double kDefaultWaitOpenSeconds = 10.0;
+    // How long a tap that names no hold is held: as long as a person holds a
+    // button, past its pressed-state animation.
+    static constexpr double kDefaultTapHoldSeconds = 0.3;
 
     // None for text that does not read; error then holds "line N: why".
     static std::optional<ReplayScript> Parse(std::string_view text, std::string* error = nullptr);

@@ -58,19 +58,14 @@ void ReplayPlayer::Ended() {
 ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
     using Verb = ReplayStep::Verb;
     switch (step.verb) {
-    case Verb::Tap:
     case Verb::Key: {
         const bool down = stepFrame_ == 0;
-        if (step.verb == Verb::Key) {
-            const SDL_Keycode code = SDL_GetKeyFromName(step.name.c_str());
-            if (code == SDLK_UNKNOWN) return Fail(step, "no SDL key has that name"), Outcome::Instant;
-            PushKey(down, code);
-        } else {
-            if (down) PushMotion(step.points[0]);
-            PushButton(down, step.points[0]);
-        }
+        const SDL_Keycode code = SDL_GetKeyFromName(step.name.c_str());
+        if (code == SDLK_UNKNOWN) return Fail(step, "no SDL key has that name"), Outcome::Instant;
+        PushKey(down, code);
         return down ? Outcome::Stay : Outcome::DoneThisFrame;
     }
+    case Verb::Tap: return PlayTap(step);
     case Verb::Type:
         PushText(step.name);
         return Outcome::DoneThisFrame;
@@ -134,6 +129,26 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
     }
     }
     return Outcome::Instant;
+}
+
+ReplayPlayer::Outcome ReplayPlayer::PlayTap(const ReplayStep& step) {
+    const glm::vec2 at = step.points[0];
+    if (stepFrame_ == 0) {
+        PushMotion(at);
+        PushButton(true, at);
+        return Outcome::Stay;
+    }
+    if (step.seconds <= 0) {
+        PushButton(false, at);
+        return Outcome::DoneThisFrame;
+    }
+    // A held finger drifts a little, within the button, until it lets go.
+    const double fraction = std::min(1.0, (stepSeconds_ + 1e-6) / step.seconds);
+    const glm::vec2 drifted = at + kTapDrift * static_cast<float>(fraction);
+    PushMotion(drifted);
+    if (fraction < 1.0) return Outcome::Stay;
+    PushButton(false, drifted);
+    return Outcome::DoneThisFrame;
 }
 
 glm::vec2 ReplayPlayer::AlongPath(const std::vector<glm::vec2>& path, double fraction) {

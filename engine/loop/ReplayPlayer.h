@@ -7,7 +7,11 @@
 // Step() runs at the start of each frame, before SDL events are polled; the
 // events it pushes are read in that frame, and its checks see the state the
 // previous frame left. Timing, in frames of the loop:
-//   tap / key          down on the first frame, up on the next
+//   tap                down on the first frame, then a move a frame drifting
+//                      to kTapDrift pixels away while it is held, and up there
+//                      once the hold has passed (hold 0: up on the next frame,
+//                      where it went down)
+//   key                down on the first frame, up on the next
 //   type               the text input on one frame
 //   press / release    one frame
 //   drag               down at the first point, then one move a frame along
@@ -62,7 +66,12 @@ private:
         DoneThisFrame, // over, having used this frame
         Instant,       // over; the next step may start on this frame
     };
+    // How far a held tap's pointer drifts by its release, in window pixels:
+    // far less than a drag's threshold.
+    static constexpr glm::vec2 kTapDrift{3.0f, -2.0f};
+
     Outcome Play(const ReplayStep& step);
+    Outcome PlayTap(const ReplayStep& step);
     void Next();
     void Fail(const ReplayStep& step, const std::string& why);
 

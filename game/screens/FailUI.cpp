@@ -56,10 +56,7 @@ void FailUI::Restart() {
     if (!choice.TryTake()) return;
     AudioCtrl::Instance().PLayClip(btnSound);
     LevelControl::I().Level_ReStart();
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    PanelPop::Out(Get("root"), [self] {
-        if (auto screen = self.lock()) screen->CloseSelf();
-    });
+    PanelPop::OutAndClose(*this, Get("root"));
 }
 
 void FailUI::Dispose() {

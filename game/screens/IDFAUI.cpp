@@ -44,7 +44,7 @@ void IDFAUI::OnClose() {
     if (closing_) return;
     closing_ = true;
     AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-    PanelPop::Out(root, [this] { CloseSelf(); });
+    PanelPop::OutAndClose(*this, root);
 }
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -163,7 +163,7 @@ void NewSkinUI::OnClose() {
     if (closing) return;
     closing = true;
     Click();
-    PanelPop::Out(root, [this] { CloseSelf(); });
+    PanelPop::OutAndClose(*this, root);
 }
 
 void NewSkinUI::Dispose() {

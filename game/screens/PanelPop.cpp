@@ -4,6 +4,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/tween/UITweens.h"
+#include "ui/framework/BaseUI.h"
 
 namespace Proj_vemt::UI::MainMenu {
 
@@ -26,6 +27,13 @@ Kelvo::TweenPtr PanelPop::Out(Kelvo::SceneObject* panel, std::function<void()> d
     tween->SetEase(Kelvo::Ease::InBack);
     if (done) tween->OnComplete(std::move(done));
     return tween;
+}
+
+Kelvo::TweenPtr PanelPop::OutAndClose(Framework::BaseUI& screen, Kelvo::SceneObject* panel) {
+    std::weak_ptr<Framework::BaseUI> self = screen.weak_from_this();
+    return Out(panel, [self] {
+        if (auto live = self.lock()) live->CloseSelf();
+    });
 }
 
 } // namespace Proj_vemt::UI::MainMenu

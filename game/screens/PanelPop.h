@@ -10,6 +10,9 @@
 namespace Kelvo {
 class SceneObject;
 }
+namespace Framework {
+class BaseUI;
+}
 
 namespace Proj_vemt::UI::MainMenu {
 
@@ -22,6 +25,9 @@ public:
     static Kelvo::TweenPtr In(Kelvo::SceneObject* panel, std::function<void()> done = {});
     // Without a panel done runs at once, so the screen still closes.
     static Kelvo::TweenPtr Out(Kelvo::SceneObject* panel, std::function<void()> done);
+    // Out, then the screen closes itself; a screen closed meanwhile by
+    // another road (all screens closed at once) is not touched again.
+    static Kelvo::TweenPtr OutAndClose(Framework::BaseUI& screen, Kelvo::SceneObject* panel);
 };
 
 } // namespace Proj_vemt::UI::MainMenu

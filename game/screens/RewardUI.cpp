@@ -105,10 +105,7 @@ void RewardUI::Close() {
 }
 
 void RewardUI::PopOut() {
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    PanelPop::Out(Get("root"), [self] {
-        if (auto screen = self.lock()) screen->CloseSelf();
-    });
+    PanelPop::OutAndClose(*this, Get("root"));
 }
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -226,7 +226,7 @@ void SettingUI::OnClose() {
     if (closing_) return;
     closing_ = true;
     Click();
-    PanelPop::Out(root, [this] { CloseSelf(); });
+    PanelPop::OutAndClose(*this, root);
 }
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -172,10 +172,7 @@ void SettleUI::Pay(bool withVideo) {
 }
 
 void SettleUI::PopOut() {
-    std::weak_ptr<BaseUI> self = weak_from_this();
-    PanelPop::Out(root, [self] {
-        if (auto screen = self.lock()) screen->CloseSelf();
-    });
+    PanelPop::OutAndClose(*this, root);
 }
 
 void SettleUI::CloseBefore() {

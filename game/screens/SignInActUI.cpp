@@ -66,7 +66,7 @@ void SignInActUI::OnClose() {
     if (closing_) return;
     closing_ = true;
     AudioCtrl::Instance().PLayClip(AudioDefine::btnSound);
-    PanelPop::Out(root, [this] { CloseSelf(); });
+    PanelPop::OutAndClose(*this, root);
 }
 
 void SignInActUI::CloseBefore() {

@@ -33,6 +33,10 @@ Kelvo::TweenPtr ScaleTween(Kelvo::Transform& target, glm::vec3 goal, float durat
 void ButtonScale::InitScale() {
     if (isStarted) return;
     if (!tweenTarget) tweenTarget = transform();
+    // A screen may hide a button by scale until it shows it late; a base
+    // taken then would shrink the shown button to nothing under the finger,
+    // and the release would miss it. The base waits until it is shown.
+    if (!ExtensionMethods::IsVisible(*tweenTarget->sceneObject())) return;
     baseScale = tweenTarget->localScale();
     isStarted = true;
 }
@@ -45,6 +49,7 @@ void ButtonScale::TweenTo(const glm::vec3& goal, float duration) {
 void ButtonScale::ApplyHover(bool isOver) {
     if (!isActiveAndEnabled() || !showHover || isPressed) return;
     InitScale();
+    if (!isStarted) return;
     TweenTo(isOver ? baseScale * hoverScale : baseScale, hoverDuration);
 }
 
@@ -52,6 +57,7 @@ void ButtonScale::ApplyPress(bool pressed) {
     isPressed = pressed;
     if (!isActiveAndEnabled() || !showPressed) return;
     InitScale();
+    if (!isStarted) return;
     glm::vec3 goal = baseScale * pressedScale;
     if (!pressed) {
         const auto* events = Kelvo::EventSystem::current();

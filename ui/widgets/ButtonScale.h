@@ -1,7 +1,8 @@
 #pragma once
 // ButtonScale — scales a button (or another target) while the pointer
 // hovers or presses it, or pulses it on OnHold in repeating mode. Goals are
-// the target's scale at start times the factors; the hold pulse uses
+// the target's scale at start (or, for a target hidden by scale then, when
+// it is first touched shown) times the factors; the hold pulse uses
 // pressedScale and hoverScale as absolute scales.
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"

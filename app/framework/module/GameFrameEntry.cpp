@@ -170,7 +170,7 @@ void GameFrameEntry::CommonSettings() {
     bool showLog = !release || (hooks.isSupportLog && hooks.isSupportLog());
     CLog::SetIsShowLog(showLog);
     if (release && showLog) {
-        if (hooks.showToast) hooks.showToast("警告：正式包开启了日志");
+        if (hooks.showToast && hooks.logOnWarningText) hooks.showToast(hooks.logOnWarningText());
         if (hooks.reportGMLogOpen) hooks.reportGMLogOpen();
     }
     if (hooks.checkResourceCollection) hooks.checkResourceCollection();

@@ -101,6 +101,9 @@ public:
         std::function<bool()> isReleaseVersion;
         std::function<bool()> isSupportLog;
         std::function<void(const std::string& text)> showToast;
+        // The warning toast of a release build with logging on, in the
+        // display language; without it no toast is shown.
+        std::function<std::string()> logOnWarningText;
         std::function<void()> reportGMLogOpen;
         std::function<void()> checkResourceCollection;
     };

@@ -39,10 +39,11 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect saved ItemManager.txt items.1001 25\n"
                                             "expect notext \"GM\"\n"
                                             "type \"50 \\\"2\\\"\"\n"
+                                            "tap 7 8 hold 0.5\n"
                                             "waitquit 4\n");
     ASSERT_TRUE(script);
     const std::vector<ReplayStep> expected{
-        {.verb = Verb::Tap, .line = 2, .points = {{360, 1105}}},
+        {.verb = Verb::Tap, .line = 2, .points = {{360, 1105}}, .seconds = ReplayScript::kDefaultTapHoldSeconds},
         {.verb = Verb::Press, .line = 4, .points = {{1, 2}}},
         {.verb = Verb::Release, .line = 5, .points = {{3.5f, 4}}},
         {.verb = Verb::Drag, .line = 6, .points = {{10, 20}, {30, 40}, {50, 60}}, .seconds = 0.25},
@@ -59,7 +60,8 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
         {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
         {.verb = Verb::Type, .line = 19, .name = "50 \"2\""},
-        {.verb = Verb::WaitQuit, .line = 20, .seconds = 4},
+        {.verb = Verb::Tap, .line = 20, .points = {{7, 8}}, .seconds = 0.5},
+        {.verb = Verb::WaitQuit, .line = 21, .seconds = 4},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -84,6 +86,9 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"tap 1 2 3\n", "line 1: tap needs X Y"},
         {"tap one 2\n", "line 1: tap needs X Y"},
         {"tap 1 nan\n", "line 1: tap needs X Y"},
+        {"tap 1 2 hold\n", "line 1: tap needs X Y [hold SECONDS]"},
+        {"tap 1 2 hold -0.1\n", "line 1: tap needs X Y [hold SECONDS]"},
+        {"tap 1 2 for 0.3\n", "line 1: tap needs X Y [hold SECONDS]"},
         {"# fine\ndrag 1 2 over 1\n", "line 2: drag needs"},
         {"drag 1 2 3 over 1\n", "line 1: drag needs"},
         {"drag 1 2 3 4 in 1\n", "line 1: drag needs"},
@@ -179,7 +184,7 @@ protected:
 };
 
 TEST_F(ReplayPlayerTest, PushesEachStepAsSdlEventsOnItsFrames) {
-    const auto pushed = Play("tap 10 20\n"
+    const auto pushed = Play("tap 10 20 hold 0\n"
                              "wait 2 frames\n"
                              "drag 0 0 60 0 60 30 over 0.05\n" // three frames of moves at 1/60 s
                              "key Escape\n"
@@ -199,6 +204,25 @@ TEST_F(ReplayPlayerTest, PushesEachStepAsSdlEventsOnItsFrames) {
     EXPECT_EQ(pushed, expected);
     EXPECT_TRUE(player->passed());
     EXPECT_TRUE(Engine::quitRequested());
+}
+
+// A person's press: held while the pointer drifts a few pixels, let go
+// where it drifted to. A tap that names no hold is held too.
+TEST_F(ReplayPlayerTest, ATapIsHeldWhileThePointerDrifts) {
+    const auto pushed = Play("tap 10 20 hold 0.05\n", 100); // three frames at 1/60 s
+    const std::vector<Pushed> expected{
+        {0, SDL_MOUSEMOTION, 10, 20}, {0, SDL_MOUSEBUTTONDOWN, 10, 20},
+        {1, SDL_MOUSEMOTION, 11, 19}, {2, SDL_MOUSEMOTION, 12, 19},
+        {3, SDL_MOUSEMOTION, 13, 18}, {3, SDL_MOUSEBUTTONUP, 13, 18},
+    };
+    EXPECT_EQ(pushed, expected);
+    EXPECT_TRUE(player->passed());
+
+    Restart();
+    const auto held = Play("tap 10 20\n", 100);
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(held.back().type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(held.back().frame, 18); // 0.3 s
 }
 
 TEST_F(ReplayPlayerTest, TypedTextGoesInOnOneFrameCutOnlyBetweenCharacters) {
@@ -338,7 +362,7 @@ TEST_F(ReplayPlayerTest, ARecordingPlaysBackAsThePlayerMovedWithItsWaitsInGameTi
     ASSERT_TRUE(script) << text.str();
     std::vector<std::string> steps;
     for (const ReplayStep& step : script->steps()) steps.push_back(ReplayScript::StepText(step));
-    const std::vector<std::string> expected{"wait 0.5 seconds", "tap 360 1105", "wait 1 seconds",
+    const std::vector<std::string> expected{"wait 0.5 seconds", "tap 360 1105 hold 0.1", "wait 1 seconds",
                                             "drag 129 1030 150 700 185 375 over 0.2", "key Escape",
                                             "type \"50\""};
     EXPECT_EQ(steps, expected);

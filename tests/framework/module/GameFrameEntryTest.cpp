@@ -237,10 +237,11 @@ TEST_F(GameFrameEntryTest, CommonSettingsLogSwitch) {
         hooks.isReleaseVersion = [&] { return c.release; };
         hooks.isSupportLog = [&] { return c.sdkAllowsLog; };
         hooks.showToast = [&](const std::string& t) { toasts.push_back(t); };
+        hooks.logOnWarningText = [] { return std::string("Warning: logging is on"); };
         GameFrameEntry::SetCommonSettingsHooks(hooks);
         GameFrameEntry::CommonSettings();
         EXPECT_EQ(CLog::IsShowLog(), c.expectLog);
-        EXPECT_EQ(toasts.size(), c.expectToast ? 1u : 0u);
+        EXPECT_EQ(toasts, c.expectToast ? std::vector<std::string>{"Warning: logging is on"} : std::vector<std::string>{});
         EXPECT_FLOAT_EQ(dpi, 96);
     }
     CLog::SetIsShowLog(true);

@@ -63,6 +63,9 @@ struct ScreenSize {
 
 class ButtonHitTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<ScreenSize> {
 protected:
+    // Past the latest of the screens' late buttons.
+    static constexpr double kLateButtonsSeconds = 1.7;
+
     void SetUp() override {
         // A phone that shows every optional control: the test build's tools, the
         // SDK's buttons with the EEA's privacy consent, the ad-tracking entry
@@ -145,10 +148,21 @@ protected:
         auto* object = screen ? screen->Get(control) : nullptr;
         ASSERT_TRUE(object && ScreenTesting::IsShown(*object)) << T::UIClassName << " shows no " << control;
         Events();
-        const glm::vec2 at = CentreOf(*object);
+        HoldPress(CentreOf(*object));
+    }
+    // A finger's press: down, held 0.3 s while it drifts a few pixels, and up
+    // where it drifted to; a button that shrinks under it must still take
+    // the release.
+    void HoldPress(glm::vec2 at) {
         Kelvo::Input::InjectPointerDown(at);
-        Frames(2);
-        Kelvo::Input::InjectPointerUp(at);
+        Frames(1);
+        constexpr int heldFrames = 15;
+        const glm::vec2 drift(3, 2);
+        for (int frame = 1; frame <= heldFrames; ++frame) {
+            Kelvo::Input::InjectPointerMove(at + drift * (float(frame) / heldFrames));
+            Frames(1);
+        }
+        Kelvo::Input::InjectPointerUp(at + drift);
         Frames(2);
     }
 
@@ -219,6 +233,45 @@ protected:
         return missed;
     }
 
+    // Presses each shown control of the screen, held, each on the screen
+    // opened afresh past its late buttons, and reports each that did not take
+    // exactly one click. A click that changes what the screen shows next time
+    // (sound off swaps in sound on) brings the swapped-in control into turn.
+    void CheckHeldPresses(const std::string& name) {
+        std::set<std::string> pressed;
+        for (;;) {
+            // A click may end the screen's offer for good (the ad-tracking reward).
+            auto screen = OpenScreen(name);
+            if (!screen) {
+                if (pressed.empty()) ADD_FAILURE() << name << " did not open";
+                break;
+            }
+            Seconds(kLateButtonsSeconds);
+            // A screen that closes by itself (the loading screen) offers nothing to press.
+            const Kelvo::SceneObject* control = nullptr;
+            if (ui->GetUI(name) == screen && screen->gameObject)
+                for (const Kelvo::SceneObject* shown : ControlsOf(*screen))
+                    if (!control && !pressed.count(ScreenTesting::PathOf(shown))) control = shown;
+            if (!control) break;
+            const std::string path = ScreenTesting::PathOf(control);
+            pressed.insert(path);
+            int clicks = 0;
+            std::vector<std::string> others;
+            const int hook = Kelvo::EventSystem::clickDelivered().Add([&](Kelvo::SceneObject& clicked) {
+                if (&clicked == control) ++clicks;
+                else others.push_back(ScreenTesting::PathOf(&clicked));
+            });
+            Events();
+            HoldPress(PressPoints(*control).front());
+            Kelvo::EventSystem::clickDelivered().Remove(hook);
+            EXPECT_EQ(clicks, 1) << path << ": a held press clicked " << ::testing::PrintToString(others);
+            ui->CloseAllNow();
+            Frames(2);
+        }
+        ui->CloseAllNow();
+        Frames(2);
+    }
+
     // Opens the screen and reports each control a press does not reach.
     void CheckScreen(const std::string& name) {
         auto screen = OpenScreen(name);
@@ -234,7 +287,7 @@ protected:
         // Once the panel is in, and again past the buttons that come a moment
         // later (give up, close) on the screens still open then.
         std::set<std::string> missed;
-        for (const double later : {0.0, 1.7}) {
+        for (const double later : {0.0, kLateButtonsSeconds}) {
             Seconds(later);
             if (ui->GetUI(name) != screen || !screen->gameObject) break;
             for (const std::string& miss : UnreachableControls(*screen)) missed.insert(miss);
@@ -252,17 +305,13 @@ protected:
     }
 };
 
-TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
+// Checks every screen, then the screens again in a state that swaps some
+// of their controls for others.
+void ForEveryScreen(const std::function<void(const std::string& screen)>& check) {
     for (const std::string& name : ScreenTesting::ScreenTemplates()) {
         SCOPED_TRACE(name);
-        CheckScreen(name);
+        check(name);
     }
-    // Screens again in a state that swaps some of their controls for others.
-    struct Variant {
-        const char* screen;
-        const char* state;
-        std::function<void()> setUp;
-    };
     const auto useUpTheDaysRuns = [] {
         auto& challenge = Proj_vemt::ChallengeModeControl::I();
         challenge.CheckDay();
@@ -272,6 +321,11 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
             challenge.ChallengeEnd();
         }
         EXPECT_FALSE(challenge.HasRunsLeft());
+    };
+    struct Variant {
+        const char* screen;
+        const char* state;
+        std::function<void()> setUp;
     };
     const Variant variants[] = {
         {"ChallengeBeginUI", "no runs left today: the video start", useUpTheDaysRuns},
@@ -285,9 +339,24 @@ TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
     for (const Variant& variant : variants) {
         SCOPED_TRACE(std::string(variant.screen) + ", " + variant.state);
         variant.setUp();
-        CheckScreen(variant.screen);
+        check(variant.screen);
     }
 }
+
+TEST_P(ButtonHitTest, EveryShownControlOfEveryScreenIsHitAtItsCentre) {
+    ForEveryScreen([this](const std::string& screen) { CheckScreen(screen); });
+}
+
+// A press held as a person holds it, on the phone's screen: a button hidden
+// by scale and shown late must still take its release.
+class HeldPressTest : public ButtonHitTest {};
+
+TEST_P(HeldPressTest, EveryShownControlOfEveryScreenClicksOnceWhenHeld) {
+    ForEveryScreen([this](const std::string& screen) { CheckHeldPresses(screen); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, HeldPressTest, ::testing::Values(ScreenSize{"Phone", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ButtonHitTest,
                          ::testing::Values(ScreenSize{"Phone", 720, 1280}, ScreenSize{"Wide", 1080, 1280},

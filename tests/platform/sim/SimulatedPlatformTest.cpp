@@ -42,12 +42,14 @@ TEST_F(SimulatedPlatformTest, SettingsFileReplacesOnlyTheKeysItHolds) {
         const char* settings;
         bool debug;
         std::string channel;
+        bool supportLog = false; // a player's phone keeps a release build's log off
     };
     const Case cases[] = {
         {"", true, "google"},                                   // no file: defaults
         {R"({"debug":false})", false, "google"},                // one key replaced
         {R"({"debug":"yes","channel":"vivo12"})", true, "vivo12"}, // a wrongly typed key keeps its default
         {"{broken", true, "google"},                            // unreadable: defaults
+        {R"({"debug":false,"supportLog":true})", false, "google", true}, // a phone whose settings turn logging on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -55,6 +57,7 @@ TEST_F(SimulatedPlatformTest, SettingsFileReplacesOnlyTheKeysItHolds) {
         Install(c.settings);
         EXPECT_EQ(JavaAs<bool>(Call("isDebugVersion")), c.debug);
         EXPECT_EQ(JavaAs<std::string>(Call("getAppChannel")), c.channel);
+        EXPECT_EQ(JavaAs<bool>(Call("isSupportLogStatic")), c.supportLog);
     }
 }
 

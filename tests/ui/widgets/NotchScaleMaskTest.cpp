@@ -150,6 +150,23 @@ TEST_F(ButtonScaleTest, ReleaseLeavesAButtonItsClickHidHidden) {
     ExpectScale(Now(), 1);
 }
 
+TEST_F(ButtonScaleTest, ButtonHiddenWhenStartedPressesFromItsShownScale) {
+    // A claim button a screen hides by scale and shows a moment later: its
+    // press must not shrink it to nothing, or the release misses it.
+    auto* late = Kelvo::SceneObject::Create("btn_get");
+    late->AddComponent<Kelvo::RectTransform>();
+    auto* lateScale = late->AddComponent<ButtonScale>();
+    ExtensionMethods::SetVisible(*late, false);
+    Frames(1);
+    ExtensionMethods::SetVisible(*late, true);
+    lateScale->OnPointerDown(data);
+    Frames(3);
+    ExpectScale(late->transform()->localScale(), 0.8f);
+    lateScale->OnPointerUp(data);
+    Frames(3);
+    ExpectScale(late->transform()->localScale(), 1);
+}
+
 TEST_F(ButtonScaleTest, ButtonThatCannotBePressedDoesNotScale) {
     button->AddComponent<Kelvo::Button>()->interactable = false;
     scale->OnPointerDown(data);
