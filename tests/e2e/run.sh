@@ -24,7 +24,7 @@ save_clicks() {
   cat "$work/clicks.txt" >"$E2E_CLICKS" 2>/dev/null || true
 }
 trap 'save_clicks; rm -rf "$work"' EXIT
-mkdir -p "$work/data" "$work/shots"
+mkdir -p "$work/data" "$work/shots" "$work/elsewhere"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # One drawing thread per game, and no dynamic-TLS record for LeakSanitizer
 # (see tools/test.sh).
@@ -49,7 +49,10 @@ for script in "$@"; do
   # A script may set the day it plays on: a line "# clock YYYY-MM-DD[THH:MM[:SS]]".
   clock=$(sed -n 's/^# clock //p' "$script" | head -n 1)
   status=0
-  "$vemt" --headless "${extra[@]}" --replay "$script" --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"} >"$work/log" 2>&1 || status=$?
+  # The game finds its files from beside its executable, not from the folder
+  # it is started in: it plays from an empty one.
+  (cd "$work/elsewhere" && exec "$(realpath "$vemt")" --headless "${extra[@]}" --replay "$(realpath "$script")" \
+    --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"}) >"$work/log" 2>&1 || status=$?
   # The game also writes its log into the data folder.
   cat "$work/data/Log/"*.log >>"$work/log" 2>/dev/null || true
   if [ "$status" -ne 0 ]; then
