@@ -86,6 +86,8 @@ void ProcedureStarGame::ShowMainUI() {
     if (loading) loading->FollowLoad(progress);
     std::weak_ptr<bool> entered = entered_;
     auto loadScene = [this, entered, progress] {
+        // Left meanwhile (a game switch): the scene is not this entry's to load.
+        if (entered.expired()) return;
         SelectedLoader::LoadScene(GameSceneName, [this, entered, progress](bool) {
             progress->End();
             if (!entered.expired()) OnGameSceneLoaded();
