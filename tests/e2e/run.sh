@@ -11,7 +11,7 @@
 # With E2E_COVERAGE=1, the objects the run clicked (the game's --clicks) go
 # into the file $E2E_CLICKS names, for tools/e2e-coverage.
 set -euo pipefail
-vemt=$1 references=$2 out=$3
+vemt=$(realpath "$1") references=$(realpath -m "$2") out=$(realpath -m "$3")
 shift 3
 SHOT_SIZE=${SHOT_SIZE:-144x256}
 SHOT_FUZZ=${SHOT_FUZZ:-12%}
@@ -51,7 +51,8 @@ for script in "$@"; do
   status=0
   # The game finds its files from beside its executable, not from the folder
   # it is started in: it plays from an empty one.
-  (cd "$work/elsewhere" && exec "$(realpath "$vemt")" --headless "${extra[@]}" --replay "$(realpath "$script")" \
+  script=$(realpath "$script")
+  (cd "$work/elsewhere" && exec "$vemt" --headless "${extra[@]}" --replay "$script" \
     --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"}) >"$work/log" 2>&1 || status=$?
   # The game also writes its log into the data folder.
   cat "$work/data/Log/"*.log >>"$work/log" 2>/dev/null || true
