@@ -1,7 +1,7 @@
 #pragma once
 // GamePurchases — wires the store into the app: the purchase manager joins
 // the SDK layer, the game's purchase procedure starts once the SDK exists,
-// and in debug builds F8 opens the developer store (until the debugger
+// and in a test build (--dev) F8 opens the developer store (until the debugger
 // offers it among its functions).
 namespace Framework {
 

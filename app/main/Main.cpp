@@ -1,40 +1,30 @@
 // vemt — the game executable: opens the window, starts the app from the boot
 // scene "FrameworkLoad" and runs the frame loop until the window closes (or
-// --frames N have run). `vemt --help` lists the options.
-//
-//   --board-demo          the board playing two placements of level 1
-//   --demo-ui [template]  every UI widget and all 25 languages, then (Tab) the game's
-//   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
-//   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
-//   --slow-scene SECONDS  reading a scene bundle takes that much longer (SlowScene)
-//   --replay SCRIPT, --record SCRIPT   see ReplaySession
-//   --server URL, --account ID   see ServerSession
+// --frames N have run). `vemt --help` lists the options (LaunchArguments
+// reads them).
 //
 // Every way out (a window close, the exit dialog, the window destroyed or the
 // X connection lost) ends the frame loop, so the quit-time save runs once and
 // everything below is torn down here, never by static destructors.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
-#include <filesystem>
 #include <vector>
 
 #include "app/boot/APPInfo.h"
 #include "app/boot/DevScreens.h"
 #include "app/boot/FrameworkLoad.h"
-#include "app/boot/NewResRun.h"
 #include "app/boot/FrameworkServices.h"
 #include "app/boot/GamePurchases.h"
+#include "app/boot/LaunchArguments.h"
 #include "app/boot/LaunchClock.h"
 #include "app/boot/PlayerSession.h"
 #include "app/boot/ReplaySession.h"
 #include "app/boot/ServerSession.h"
-#include "app/boot/SlowScene.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/loop/Engine.h"
@@ -62,23 +52,8 @@ void StartApp() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::vector<std::filesystem::path> demoPages;
-    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
-        if (*it != "--demo-ui") continue;
-        const bool named = it + 1 != arguments.end() && (it + 1)->rfind("--", 0) != 0;
-        demoPages = named ? std::vector<std::filesystem::path>{*(it + 1)} : Kelvo::UIDemo::DefaultPages();
-        arguments.erase(it, it + (named ? 2 : 1));
-        break;
-    }
-    const auto boardDemo = std::find(arguments.begin(), arguments.end(), "--board-demo");
-    const bool showBoard = boardDemo != arguments.end();
-    if (showBoard) arguments.erase(boardDemo);
-    const std::optional<std::int64_t> clockStart = Framework::LaunchClock::TakeOption(arguments);
-    const Framework::ServerSession::Options server = Framework::ServerSession::TakeOptions(arguments);
-    Framework::NewResRun::TakeOption(arguments);
-    Framework::SlowScene::TakeOption(arguments);
-    const Kelvo::LaunchOptions options = Kelvo::LaunchOptions::Parse(arguments);
+    const Framework::LaunchArguments launch = Framework::LaunchArguments::Take({argv + 1, argv + argc});
+    const Kelvo::LaunchOptions& options = launch.options;
     if (options.help) {
         std::fputs(Kelvo::LaunchOptions::Usage().c_str(), stdout);
         return 0;
@@ -93,11 +68,11 @@ int main(int argc, char** argv) {
     // The desktop stands in for the phone: its simulated platform answers the
     // SDK bridge from the first frame on.
     Platform::SimulatedPlatform& phone = Platform::SimulatedPlatform::InstallDesktop(
-        clockStart ? Framework::LaunchClock::Install(*clockStart) : std::function<std::int64_t()>{});
+        launch.clockStart ? Framework::LaunchClock::Install(*launch.clockStart) : std::function<std::int64_t()>{});
     // `--account ID`: the phone is signed in to that platform account, whatever
     // its account menu was left at.
-    if (!server.account.empty()) {
-        phone.state().accountUserId = server.account;
+    if (!launch.server.account.empty()) {
+        phone.state().accountUserId = launch.server.account;
         phone.install().SetAccount(std::nullopt);
     }
     phone.store()
@@ -106,15 +81,15 @@ int main(int argc, char** argv) {
             // The phone's payment sheet, drawn by the game.
             Proj_vemt::UI::MainMenu::PaymentPromptUI::Ask(request.title, request.currency + " " + request.price, std::move(answer));
         });
-    if (showBoard) {
+    if (launch.boardDemo) {
         ZelSDK::ZelSDKManager::InitSDK();
         Proj_vemt::BoardDemo::Build();
-    } else if (!demoPages.empty()) {
+    } else if (!launch.demoPages.empty()) {
         ZelSDK::ZelSDKManager::InitSDK();
-        if (!Kelvo::UIDemo::BuildPages(demoPages)) return 1;
+        if (!Kelvo::UIDemo::BuildPages(launch.demoPages)) return 1;
     } else {
         StartApp();
-        Framework::ServerSession::Start(server);
+        Framework::ServerSession::Start(launch.server);
     }
     const int exitCode = replay.ExitCode(Kelvo::Engine::Run());
     // The modules and the bundles they hold go before the process does:

@@ -1,5 +1,7 @@
 #pragma once
-// Kelvo::LaunchOptions — the game's command line (Usage() prints it):
+// Kelvo::LaunchOptions — the engine's part of the game's command line; the
+// start-up reads the rest (Framework::LaunchArguments), and Usage() lists
+// both:
 //   --headless           no visible window; fixed 1/60 s frames
 //   --frames N           quit after N frames
 //   --screenshot PATH    save the last frame as PNG before quitting
@@ -7,10 +9,11 @@
 //   --replay SCRIPT      play an input script (see ReplayScript), then quit
 //   --shots DIR          where the script's shots go (default: the current folder)
 //   --record SCRIPT      write the session's input as a script
-//   --language CODE      the phone's language, one of the 25 (en, ja, ar ...)
+//   --language CODE      the phone's language, one of the 25 (en, zh_TW, de, ar ...)
 //   --dev                the developer switch: a test build with the GM tools
 //   --quiet / --verbose  only errors / every line on the terminal
-//   --help               the options, then exit
+//   --clicks FILE        with a replay: each delivered click
+//   --help, -h           the options, then exit
 // Unknown or malformed arguments are logged and ignored.
 //
 // The developer switch is read in one place: Engine::options().developer.

@@ -3,6 +3,8 @@
 // the string itself. Units are the layout's (canvas) units; y points up.
 #include <string>
 
+#include "engine/io/KelvoJson.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -26,6 +28,27 @@ enum class VerticalWrapMode {
     Truncate, // lines that do not fit the height are dropped
     Overflow, // every line is laid out
 };
+
+// Templates write these by name. The names live beside the enums: a file
+// that reads one without them would read it as a number, and the two
+// readings would clash at link time.
+NLOHMANN_JSON_SERIALIZE_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
+                                          {TextAnchor::UpperCenter, "UpperCenter"},
+                                          {TextAnchor::UpperRight, "UpperRight"},
+                                          {TextAnchor::MiddleLeft, "MiddleLeft"},
+                                          {TextAnchor::MiddleCenter, "MiddleCenter"},
+                                          {TextAnchor::MiddleRight, "MiddleRight"},
+                                          {TextAnchor::LowerLeft, "LowerLeft"},
+                                          {TextAnchor::LowerCenter, "LowerCenter"},
+                                          {TextAnchor::LowerRight, "LowerRight"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(FontStyle, {{FontStyle::Normal, "Normal"},
+                                         {FontStyle::Bold, "Bold"},
+                                         {FontStyle::Italic, "Italic"},
+                                         {FontStyle::BoldAndItalic, "BoldAndItalic"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(HorizontalWrapMode, {{HorizontalWrapMode::Wrap, "Wrap"},
+                                                  {HorizontalWrapMode::Overflow, "Overflow"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(VerticalWrapMode, {{VerticalWrapMode::Truncate, "Truncate"},
+                                                {VerticalWrapMode::Overflow, "Overflow"}})
 
 // The paragraph direction; Auto takes it from the first strong character.
 enum class TextDirection { Auto, LeftToRight, RightToLeft };

@@ -1,20 +1,15 @@
 #pragma once
-// DebugKeys — whether the features' debug keys act: only in a debug build
-// of the game running on a test build of the phone (not a release version).
-// A player's build (NDEBUG) never reads them.
+// DebugKeys — whether the features' debug keys act: only on a test build of
+// the phone (not a release version). The simulated phone reports a test
+// build under the developer switch (--dev), whatever the compiler's build
+// type, so a player's run never reads them.
 #include "data/userdata/GlobalData.h"
 
 namespace Proj_vemt {
 
 class DebugKeys {
 public:
-    static bool Enabled() {
-#ifdef NDEBUG
-        return false;
-#else
-        return !Framework::GlobalData::IsReleaseVersion();
-#endif
-    }
+    static bool Enabled() { return !Framework::GlobalData::IsReleaseVersion(); }
 };
 
 } // namespace Proj_vemt

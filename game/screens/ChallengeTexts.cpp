@@ -1,6 +1,7 @@
 #include "game/screens/ChallengeTexts.h"
 
 #include "app/framework/time/TimeHelper.h"
+#include "game/features/UserInfoControl.h"
 #include "game/screens/ScreenText.h"
 #include "ui/lang/Lang.h"
 
@@ -22,10 +23,7 @@ std::string ChallengeTexts::TimeLeft(int seconds) {
     return ScreenText::Format("ChallengeUI_Time", {leftToRight + clock + leftToRight});
 }
 
-std::string ChallengeTexts::PlayerName() {
-    const std::string name = Framework::Lang("PlayerName").Value();
-    return name.empty() ? "You" : name;
-}
+std::string ChallengeTexts::PlayerName() { return UserInfoControl::I().GetUserName(); }
 
 std::string ChallengeTexts::Attempts(int played, int limit) { return std::to_string(played) + "/" + std::to_string(limit); }
 

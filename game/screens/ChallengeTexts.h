@@ -1,6 +1,6 @@
 #pragma once
 // ChallengeTexts — how the challenge screens write a rank, the time left in
-// the challenge day and the attempts of the day.
+// the challenge day, the attempts of the day and the player's name.
 #include <string>
 
 namespace Proj_vemt::UI::MainMenu {
@@ -13,7 +13,7 @@ public:
     // "ChallengeUI_Time" with h:mm:ss of the seconds (-1, no clock, shows 0:00:00).
     static std::string TimeLeft(int seconds);
     static std::string Attempts(int played, int limit);
-    // The player's display name ("You" when the table has none).
+    // The player's display name, the one the settings show (UserInfoControl).
     static std::string PlayerName();
     // The device's country code as the screens show it.
     static std::string Area(const std::string& code);

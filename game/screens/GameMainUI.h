@@ -2,7 +2,7 @@
 // GameMainUI — the combo level HUD: level number, stars won in the level, a
 // level countdown, a combo bar with its caption, the match and resort prop
 // buttons with their stocks (a rewarded video in place of an empty one),
-// settings and GM. No level flow opens it; a debug build opens it with F9
+// settings and GM. No level flow opens it; a test build opens it with F9
 // (DevScreens).
 //
 // Countdown: idle (timerId -1) or running. StartTiming runs it only once the

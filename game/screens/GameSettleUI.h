@@ -4,7 +4,7 @@
 // on the level's gold, a next button that starts the next level, and the
 // rank list in which the player's row climbs. The work is the settle
 // controller's (NewGameSettleUICtrl); the screen owns the outlets, the
-// buttons and the order of the calls. No level flow opens it; a debug build
+// buttons and the order of the calls. No level flow opens it; a test build
 // opens it with F10 (DevScreens).
 //
 // Set up (controller set, rows arriving) → opened (the panel pops in) →

@@ -1,7 +1,9 @@
 #include "game/screens/LoadUI.h"
 
 #include "app/framework/module/GameFrameEntry.h"
+#include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/tween/UITweens.h"
 #include "game/boardview/ParInistance.h"
@@ -14,6 +16,7 @@
 #include "ui/framework/UIModule.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Proj_vemt::UI::MainMenu {
 
@@ -27,8 +30,26 @@ LoadUI::LoadUI() {
 }
 
 void LoadUI::InitializeComponent() {
-    ScreenArt::Apply(gameObject.get());
+    // The first screen of a start: its atlas is not in yet, and a frame of
+    // blank images would show. It stays see-through until its art is on.
+    auto* veil = gameObject->GetOrAddComponent<Kelvo::CanvasGroup>();
+    veil->alpha = 0;
+    std::weak_ptr<BaseUI> self = weak_from_this();
+    ScreenArt::Apply(gameObject.get(), [self, veil = Kelvo::ObjectRef<Kelvo::CanvasGroup>(veil)] {
+        if (Kelvo::CanvasGroup* live = veil.get()) live->alpha = 1;
+        if (auto screen = std::static_pointer_cast<LoadUI>(self.lock())) screen->ArtIsOn();
+    });
     progress = Get<Kelvo::Image>("progress");
+}
+
+void LoadUI::WhenShown(std::function<void()> next) {
+    if (artOn_) next();
+    else whenShown_.push_back(std::move(next));
+}
+
+void LoadUI::ArtIsOn() {
+    artOn_ = true;
+    for (auto& next : std::exchange(whenShown_, {})) next();
 }
 
 void LoadUI::SetUp() {
@@ -90,6 +111,8 @@ void LoadUI::StartEntry() {
 }
 
 void LoadUI::Dispose() {
+    // Closed before its art came: what waited for it goes on all the same.
+    for (auto& next : std::exchange(whenShown_, {})) next();
     if (fillTween && fillTween->IsActive()) fillTween->Kill(false);
     fillTween.reset();
     BaseUI::Dispose();

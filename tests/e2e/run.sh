@@ -11,7 +11,7 @@
 # With E2E_COVERAGE=1, the objects the run clicked (the game's --clicks) go
 # into the file $E2E_CLICKS names, for tools/e2e-coverage.
 set -euo pipefail
-vemt=$1 references=$2 out=$3
+vemt=$(realpath "$1") references=$(realpath -m "$2") out=$(realpath -m "$3")
 shift 3
 SHOT_SIZE=${SHOT_SIZE:-144x256}
 SHOT_FUZZ=${SHOT_FUZZ:-12%}
@@ -24,7 +24,7 @@ save_clicks() {
   cat "$work/clicks.txt" >"$E2E_CLICKS" 2>/dev/null || true
 }
 trap 'save_clicks; rm -rf "$work"' EXIT
-mkdir -p "$work/data" "$work/shots"
+mkdir -p "$work/data" "$work/shots" "$work/elsewhere"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # One drawing thread per game, and no dynamic-TLS record for LeakSanitizer
 # (see tools/test.sh).
@@ -49,7 +49,11 @@ for script in "$@"; do
   # A script may set the day it plays on: a line "# clock YYYY-MM-DD[THH:MM[:SS]]".
   clock=$(sed -n 's/^# clock //p' "$script" | head -n 1)
   status=0
-  "$vemt" --headless "${extra[@]}" --replay "$script" --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"} >"$work/log" 2>&1 || status=$?
+  # The game finds its files from beside its executable, not from the folder
+  # it is started in: it plays from an empty one.
+  script=$(realpath "$script")
+  (cd "$work/elsewhere" && exec "$vemt" --headless "${extra[@]}" --replay "$script" \
+    --shots "$work/shots" --data-dir "$work/data" ${clock:+--clock "$clock"}) >"$work/log" 2>&1 || status=$?
   # The game also writes its log into the data folder.
   cat "$work/data/Log/"*.log >>"$work/log" 2>/dev/null || true
   if [ "$status" -ne 0 ]; then

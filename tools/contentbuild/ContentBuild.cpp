@@ -212,6 +212,21 @@ bool WritePackage(const fs::path& bundleFolder, const std::vector<BundlePlan>& p
     return true;
 }
 
+// Every file of content/<folder> with the extension, checked to be JSON,
+// written unchanged into `to`; no folder, nothing to ship.
+bool ShipTemplates(const fs::path& content, const std::string& folder, const std::string& extension, const fs::path& to) {
+    if (!fs::is_directory(content / folder)) return true;
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(content / folder)) {
+        if (entry.path().extension() != extension) continue;
+        const std::string name = entry.path().filename().string();
+        const auto text = ReadFile(entry.path());
+        if (!text || !Kelvo::JsonText::Parse(*text, name)) return Fail("content/" + folder + "/" + name + " is not JSON");
+        if (!Kelvo::WriteFileAtomic(to / name, *text)) return Fail("cannot write " + name);
+    }
+    return true;
+}
+
 } // namespace
 
 bool Run(const Options& options) {
@@ -303,17 +318,11 @@ bool Run(const Options& options) {
         fs::create_directories(options.out / "Config");
         if (!Kelvo::WriteFileAtomic(options.out / "Config" / "GFLanguageConfig.json", *language)) return Fail("cannot write GFLanguageConfig.json");
     }
-    // Templates the app ships outside the bundles ("UI/ConfirmUI", "UI/LoadingUI").
-    if (fs::is_directory(options.content / "ui")) {
-        fs::create_directories(options.out / "Resources" / "UI");
-        for (const auto& entry : fs::directory_iterator(options.content / "ui")) {
-            if (entry.path().extension() != ".prefab") continue;
-            const std::string name = entry.path().filename().string();
-            const auto text = ReadFile(entry.path());
-            if (!text || !Kelvo::JsonText::Parse(*text, name)) return Fail("content/ui/" + name + " is not JSON");
-            if (!Kelvo::WriteFileAtomic(options.out / "Resources" / "UI" / name, *text)) return Fail("cannot write " + name);
-        }
-    }
+    // Templates the app ships outside the bundles ("UI/ConfirmUI", "UI/LoadingUI"),
+    // and the widget demo's pages (vemt --demo-ui).
+    if (!ShipTemplates(options.content, "ui", ".prefab", options.out / "Resources" / "UI") ||
+        !ShipTemplates(options.content, "demo", ".template", options.out / "demo"))
+        return false;
     std::cout << "contentbuild: " << plans.size() + 1 << " bundles in " << folder.string() << "\n";
     return true;
 }

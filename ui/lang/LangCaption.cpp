@@ -13,6 +13,8 @@ Kelvo::Text* LangCaption::TextComp() {
     return textComp.get();
 }
 
+void LangCaption::Awake() { Refresh(); }
+
 void LangCaption::Start() {
     textComp = GetComponent<Kelvo::Text>();
     Refresh();

@@ -29,6 +29,10 @@ public:
     void Refresh() override;
 
 protected:
+    // The text is set as the caption wakes, so a screen made during a frame
+    // draws its language in that frame, and again at start, after the
+    // screen's own set-up.
+    void Awake() override;
     void Start() override;
     // The text of `key` in the current language, from this kind's table.
     virtual std::string Lookup(const std::string& key) const = 0;

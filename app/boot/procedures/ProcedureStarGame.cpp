@@ -85,10 +85,25 @@ void ProcedureStarGame::ShowMainUI() {
     auto progress = std::make_shared<LoadProgress>();
     if (loading) loading->FollowLoad(progress);
     std::weak_ptr<bool> entered = entered_;
-    SelectedLoader::LoadScene(GameSceneName, [this, entered, progress](bool) {
-        progress->End();
-        if (!entered.expired()) OnGameSceneLoaded();
-    }, [progress](float value) { progress->Report(value); });
+    auto loadScene = [this, entered, progress] {
+        // Left meanwhile (a game switch): the scene is not this entry's to load.
+        if (entered.expired()) return;
+        SelectedLoader::LoadScene(GameSceneName, [this, entered, progress](bool) {
+            progress->End();
+            if (!entered.expired()) OnGameSceneLoaded();
+        }, [progress](float value) { progress->Report(value); });
+    };
+    if (!loading) {
+        loadScene();
+        return;
+    }
+    // The scene comes in behind the loading screen once that shows its art;
+    // a loading screen that failed to open holds nothing back.
+    loading->Await([screen = std::weak_ptr<Proj_vemt::UI::MainMenu::LoadUI>(loading), loadScene] {
+        auto live = screen.lock();
+        if (live && live->gameObject) live->WhenShown(loadScene);
+        else loadScene();
+    });
 }
 
 void ProcedureStarGame::OnGameSceneLoaded() {

@@ -1,6 +1,7 @@
 #pragma once
-// JSON for the values UI templates hold: text enums by name, and sprites,
-// textures and materials by resource name (see SpriteLibrary, UIMaterials).
+// JSON for the resources UI templates name: sprites, textures and materials
+// by resource name (see SpriteLibrary, UIMaterials). The text enums go by
+// name too (TextGenerationSettings.h).
 // null, or a name that is not found (logged), is no resource.
 #include <memory>
 
@@ -12,24 +13,6 @@ namespace Kelvo {
 class Material;
 class Sprite;
 class Texture;
-
-NLOHMANN_JSON_SERIALIZE_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
-                                          {TextAnchor::UpperCenter, "UpperCenter"},
-                                          {TextAnchor::UpperRight, "UpperRight"},
-                                          {TextAnchor::MiddleLeft, "MiddleLeft"},
-                                          {TextAnchor::MiddleCenter, "MiddleCenter"},
-                                          {TextAnchor::MiddleRight, "MiddleRight"},
-                                          {TextAnchor::LowerLeft, "LowerLeft"},
-                                          {TextAnchor::LowerCenter, "LowerCenter"},
-                                          {TextAnchor::LowerRight, "LowerRight"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(FontStyle, {{FontStyle::Normal, "Normal"},
-                                         {FontStyle::Bold, "Bold"},
-                                         {FontStyle::Italic, "Italic"},
-                                         {FontStyle::BoldAndItalic, "BoldAndItalic"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(HorizontalWrapMode, {{HorizontalWrapMode::Wrap, "Wrap"},
-                                                  {HorizontalWrapMode::Overflow, "Overflow"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(VerticalWrapMode, {{VerticalWrapMode::Truncate, "Truncate"},
-                                                {VerticalWrapMode::Overflow, "Overflow"}})
 
 void to_json(Json& json, const std::shared_ptr<Sprite>& sprite);
 void from_json(const Json& json, std::shared_ptr<Sprite>& sprite);

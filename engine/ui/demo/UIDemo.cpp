@@ -17,17 +17,8 @@ namespace Kelvo {
 
 namespace {
 
-// A relative path is taken from the current folder, else from the source
-// tree the executable was built in (one folder above it).
-std::filesystem::path Locate(const std::filesystem::path& path) {
-    std::error_code error;
-    if (path.is_absolute() || std::filesystem::exists(path, error)) return path;
-    const auto beside = Paths::executableFolder().parent_path() / path;
-    return std::filesystem::exists(beside, error) ? beside : path;
-}
-
 std::shared_ptr<const Template> ReadTemplate(const std::filesystem::path& templatePath) {
-    std::ifstream file(Locate(templatePath));
+    std::ifstream file(templatePath);
     if (!file) {
         Log::Error("[UIDemo] cannot read " + templatePath.string());
         return nullptr;
@@ -49,11 +40,11 @@ void BuildStage() {
 
 } // namespace
 
-std::filesystem::path UIDemo::DefaultTemplatePath() { return "content/demo/DemoUI.template"; }
-
 std::vector<std::filesystem::path> UIDemo::DefaultPages() {
-    return {DefaultTemplatePath(), "content/demo/GameWidgetsUI.template"};
+    return {PagesFolder() / "DemoUI.template", PagesFolder() / "GameWidgetsUI.template"};
 }
+
+std::filesystem::path UIDemo::PagesFolder() { return std::filesystem::path(Paths::packagedDataPath()) / "demo"; }
 
 SceneObject* UIDemo::Build(const std::filesystem::path& templatePath) {
     UIComponents::Register();

@@ -11,8 +11,9 @@ class SceneObject;
 
 class UIDemo {
 public:
-    // The demo template shipped with the sources: the engine's widgets.
-    static std::filesystem::path DefaultTemplatePath();
+    // The demo templates ship in the packaged files ("demo/", made from
+    // content/demo), so the demo starts from any working folder.
+    static std::filesystem::path PagesFolder();
     // Its pages: the engine's widgets, then the game's.
     static std::vector<std::filesystem::path> DefaultPages();
     // Builds the scene with one page; null (logged) when the template cannot be read.

@@ -73,7 +73,7 @@ public:
 
     // ---- developer keys ----------------------------------------------------------
     // T opens the begin panel; off unless the developer switch turns it on.
-    // B fills a run's board (in a debug build of a test phone, see DebugKeys).
+    // B fills a run's board (on a test build of the phone, see DebugKeys).
     bool debugKeys = false;
 
     // ---- control -------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include "tests/support/SuiteWindow.h"
 
@@ -121,6 +123,20 @@ TEST_F(DemoScreenPixelsTest, SavesTheScreenAsPng) {
     const std::string path = out ? out : std::string(VEMT_BINARY_DIR) + "/demo_ui.png";
     const auto rgba = Kelvo::ScreenCapture::ReadPixels(0, 0, 360, 640);
     EXPECT_TRUE(Kelvo::ScreenCapture::WritePNG(path, 360, 640, rgba));
+}
+
+// The demo's pages come with the packaged files: started from any working
+// folder, the game finds them.
+TEST(UIDemoPagesTest, ThePagesAreFoundFromAnyWorkingFolder) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    Kelvo::Paths::SetPackagedDataPath(VEMT_PACKAGED_DIR);
+    fs::current_path(fs::temp_directory_path());
+    const auto pages = Kelvo::UIDemo::DefaultPages();
+    fs::current_path(before);
+    Kelvo::Paths::Reset();
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& page : pages) EXPECT_TRUE(page.is_absolute() && fs::is_regular_file(page)) << page;
 }
 
 } // namespace

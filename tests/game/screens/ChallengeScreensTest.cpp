@@ -11,6 +11,9 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/config/GameEventType.h"
+#include "game/config/LangConfigHelper.h"
+#include "game/features/UserInfoControl.h"
+#include "ui/lang/Lang.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeBeginUI.h"
 #include "game/screens/ChallengeEndUI.h"
@@ -35,6 +38,9 @@ protected:
             ui->Open("Proj_vemt.UI.MainMenu", name, args);
         });
         level.isGuideEnd = true;
+        // The game's texts from the language module, as start-up wires them.
+        Proj_vemt::LangConfigHelper::Instance().SetTextSource([](const std::string& key) { return Framework::Lang(key).Value(); });
+        Proj_vemt::UserInfoControl::I().SetUserNameID(playerNameId);
     }
     // The day as the control sees it at clock t (its regeneration when due).
     void StartDay(std::int64_t t) {
@@ -42,6 +48,7 @@ protected:
         challenge.CheckDay();
     }
     void TearDown() override {
+        Proj_vemt::LangConfigHelper::Instance().SetTextSource({});
         challenge.OnDispose();
         ScreenRig::TearDown();
     }
@@ -72,6 +79,9 @@ protected:
         return object && Framework::ExtensionMethods::IsVisible(*object);
     }
 
+    // The player's display name, as the settings show it: the text of a name id.
+    static constexpr const char* playerNameId = "10001";
+    static constexpr const char* playerName = "Sweet Baker";
     std::int64_t clock = TenOClock;
     ChallengeModeControl& challenge = ChallengeModeControl::I();
 };
@@ -92,7 +102,7 @@ TEST_F(ChallengeScreensTest, BeginPanelShowsTheDayAndItsButtonsWork) {
     ASSERT_TRUE(begin);
     EXPECT_EQ(TextOf(*begin, "txt_challengeNum"), "0/5");
     EXPECT_EQ(TextOf(*begin, "txt_time"), "Ends in \u200E14:00:00\u200E");
-    EXPECT_EQ(TextOf(*begin, "txt_name"), "You");
+    EXPECT_EQ(TextOf(*begin, "txt_name"), playerName);
     EXPECT_EQ(TextOf(*begin, "txt_rank"), ChallengeTexts::Rank(challenge.PlayerRank()));
     EXPECT_TRUE(Shown(*begin, "btn_begin"));
     EXPECT_FALSE(Shown(*begin, "bt_ad_begin"));
@@ -171,7 +181,8 @@ TEST_F(ChallengeScreensTest, RankListFollowsTheDay) {
     challenge.ChallengeBegin();
     challenge.AddPlayerChallengeScore(5000);
     Framework::MsgDispatcher::SendMessage(Proj_vemt::GlobalEventType::RefreshChallengeRank, {false});
-    EXPECT_EQ(TextOf(*rank->Rows()[0], "txt_name"), "You");
+    EXPECT_EQ(TextOf(*rank->Rows()[0], "txt_name"), playerName);
+    EXPECT_EQ(TextOf(*rank, "txt_name"), playerName);
     EXPECT_EQ(TextOf(*rank->Rows()[0], "txt_score"), "5000");
     EXPECT_EQ(TextOf(*rank, "txt_rank"), "1");
     Frames(10);

@@ -1,7 +1,9 @@
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/support/ErrorLines.h"
 
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SpriteLibrary.h"
 #include "game/screens/HomeUI.h"
 #include "game/screens/LoadUI.h"
 #include "game/screens/MainUI.h"
@@ -79,6 +81,27 @@ TEST_F(LoadUITest, ALoadDoneEarlyLeavesTheBarItsTwoSeconds) {
     Seconds(1.2);
     Frames(20);
     EXPECT_TRUE(IsOpen<HomeUI>());
+}
+
+// The first start: no atlas is in yet. Not one frame may draw an image
+// without its sprite (a white box); the screen shows once its art is on.
+TEST_F(LoadUITest, NoFrameShowsAnImageBeforeItsSprite) {
+    Kelvo::SpriteLibrary::Reset();
+    auto load = ui->Show<LoadUI>();
+    ASSERT_TRUE(load);
+    int blankImages = 0;
+    bool shown = false;
+    for (int frame = 0; frame < 30 && !shown; ++frame) {
+        Frame();
+        if (!load->gameObject) continue;
+        shown = true;
+        for (const Kelvo::Image* image : load->gameObject->GetComponentsInChildren<Kelvo::Image>()) {
+            if (Kelvo::CanvasGroup::EffectiveAlpha(*image->sceneObject()) == 0) shown = false;
+            else if (!image->sprite) ++blankImages;
+        }
+    }
+    EXPECT_TRUE(shown) << "the screen shows once its atlas is in";
+    EXPECT_EQ(blankImages, 0);
 }
 
 TEST_F(LoadUITest, AHomeScreenThatFailsEndsTheSequence) {

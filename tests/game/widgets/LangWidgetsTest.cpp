@@ -1,11 +1,14 @@
-// Localised captions and pictures: start-up, refresh after a language
-// change (inactive ones too), key changes and missing components.
+// Localised captions and pictures: start-up, a copy of a template, refresh
+// after a language change (inactive ones too), key changes and missing
+// components.
 #include "tests/game/widgets/WidgetTestAtlas.h"
 
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "app/framework/log/CLog.h"
@@ -152,6 +155,21 @@ TEST_F(LangWidgetsTest, CaptionKeyChangesAndMissingTextComponent) {
     EXPECT_EQ(bare->Value(), "");
     bare->SetValue("dropped");
     EXPECT_EQ(bare->Value(), "");
+}
+
+// A screen made in the middle of a frame is drawn before its first start:
+// its captions show the language from the moment the template is copied.
+TEST_F(LangWidgetsTest, ACaptionCopiedFromATemplateShowsTheLanguageBeforeAnyFrame) {
+    Kelvo::UIComponents::Register();
+    const auto source = Kelvo::Template::Parse(R"({"name": "txt_title", "components": [
+        {"type": "Text", "fields": {"text": "Template text"}},
+        {"type": "UILangText", "fields": {"key": "Title"}}]})",
+                                               "caption");
+    ASSERT_TRUE(source);
+    module->SetLangType(AR);
+    Kelvo::SceneObject* copy = Kelvo::Object::Instantiate(*source, canvas->transform());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<Kelvo::Text>()->text, "اكتملت المرحلة!");
 }
 
 TEST_F(LangWidgetsTest, PictureDataWithoutBothNamesLeavesTheSprite) {
