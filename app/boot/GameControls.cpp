@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Proj_vemt {
 
@@ -126,11 +127,18 @@ void GameControls::AddTouchHandlers() { OperationControl::I().HookInput(); }
 void GameControls::ChangeGold(int amount) { ItemModule::GlobalItemManager::Instance().ChangeGold(amount); }
 
 void GameControls::JumpToLevel(int n) {
+    const ConfigMgr& config = ConfigMgr::Instance();
+    const int row =
+        Procedure::ProcedureStarGame::JumpLevelRow(n, static_cast<int>(config.dicLevel.size()), config.settingConfig.LoopLevel);
+    // Saved as it is, a level outside the table would break every later start.
+    if (n < 1 || n > LevelControl::MaxLevel || !config.IsLevelPlayable(row)) {
+        Framework::CLog::Error("跳关: " + std::to_string(n) + " is no level of the table (1.." +
+                               std::to_string(LevelControl::MaxLevel) + " with a playable row), not jumped");
+        return;
+    }
     LevelControl& level = LevelControl::I();
     level.SetCurLevel(n);
-    const ConfigMgr& config = ConfigMgr::Instance();
-    level.SetConfigLevel(Procedure::ProcedureStarGame::JumpLevelRow(n, static_cast<int>(config.dicLevel.size()),
-                                                                    config.settingConfig.LoopLevel));
+    level.SetConfigLevel(row);
     level.Level_ReStart();
 }
 

@@ -42,6 +42,12 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Whether both paths name one file, however spelt ("a", "./a", a link to it).
+bool SameFile(const std::string& source, const std::string& target) {
+    std::error_code error;
+    return fs::equivalent(source, target, error);
+}
+
 std::string ExtensionOf(const fs::path& file) {
     return FilePathHelper::GetExName(file.generic_string());
 }
@@ -201,13 +207,14 @@ void FileManager::CheckDirection(const std::string& folder) const {
 }
 
 void FileManager::CopyFile(const std::string& source, const std::string& target) const {
-    if (!IsFileExists(source)) return;
+    if (!IsFileExists(source) || SameFile(source, target)) return;
     CheckFileSavePath(target, true);
     fs::copy_file(source, target, fs::copy_options::overwrite_existing);
 }
 
 void FileManager::MoveFile(const std::string& source, const std::string& target) const {
-    if (!IsFileExists(source)) return;
+    // Onto itself, the target's deletion would delete the source.
+    if (!IsFileExists(source) || SameFile(source, target)) return;
     DeleteFile(target);
     fs::rename(source, target);
 }

@@ -46,6 +46,8 @@ public:
     // Removes the folder when it and its subfolders hold no files.
     bool RemoveEmptyDirectory(const std::string& folder) const;
     void CheckDirection(const std::string& folder) const;
+    // A copy or move onto the source itself (by any spelling of its path)
+    // leaves it as it is.
     void CopyFile(const std::string& source, const std::string& target) const;
     void MoveFile(const std::string& source, const std::string& target) const;
 

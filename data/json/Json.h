@@ -4,12 +4,14 @@
 //
 // Whatever ToJson writes, ToObject reads back equal, for every field type.
 // Mapping failures (a number that does not fit its field, such as 2.5 for an
-// int, or a repeated dictionary key) throw std::invalid_argument to the
-// caller; unreadable text gives an empty result.
+// int, a repeated dictionary key, a key a record does not know where one of
+// its fields is missing) throw std::invalid_argument to the caller;
+// unreadable text gives an empty result.
 #include "data/json/JsonData.h"
 #include "data/json/JsonNumbers.h"
 #include "data/json/JsonText.h"
 #include "data/json/JsonTools.h"
+#include "engine/io/MisnamedKey.h"
 
 #include <memory>
 #include <optional>
@@ -172,6 +174,11 @@ std::optional<T> Json::GetT(const JsonData* node) {
             if (auto element = GetT<typename U::value_type>(node->Get(JsonKey(k)))) array[k] = std::move(*element);
         return array;
     } else if constexpr (kind == DataType::OBJECT) {
+        if (auto misnamed = Kelvo::MisnamedKey(
+                node->GetKeys(),
+                std::apply([](const auto&... field) { return std::vector<std::string_view>{field.name...}; },
+                           U::JsonFields())))
+            throw std::invalid_argument(*misnamed);
         U record{};
         std::apply(
             [&](const auto&... field) {

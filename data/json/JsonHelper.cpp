@@ -10,8 +10,9 @@ namespace Framework::Tools {
 
 namespace {
 
-// Line breaks outside strings go, each with one blank after it (indentation
-// is skipped by the scanner anyway). Texts inside quotes are left alone.
+// Line breaks outside strings become blanks: they separate tokens as a blank
+// does, so "1\n0" stays two words and fails to read rather than joining into
+// 10. Texts inside quotes are left alone.
 std::string Prepare(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -24,12 +25,8 @@ std::string Prepare(std::string_view text) {
             else if (c == '"') inString = false;
             continue;
         }
-        if (c == '\r' || c == '\n') {
-            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-            continue;
-        }
         if (c == '"') inString = true;
-        out += c;
+        out += c == '\r' || c == '\n' ? ' ' : c;
     }
     return out;
 }
@@ -68,11 +65,7 @@ int JsonHelper::NextChar() {
 
 int JsonHelper::NextCharKeepSpace() {
     if (pos_ >= text_.size()) return kEnd;
-    for (;;) {
-        const char c = text_[pos_++];
-        if (c != '\n' && c != '\r') return static_cast<unsigned char>(c);
-        if (pos_ >= text_.size()) Fail("text ends in line breaks");
-    }
+    return static_cast<unsigned char>(text_[pos_++]);
 }
 
 JsonHelper::Read JsonHelper::ParseObject(int depth) {

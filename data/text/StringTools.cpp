@@ -147,22 +147,10 @@ bool StringTools::isNeedUpdata(std::string_view a, std::string_view b) {
 std::u16string StringTools::ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-        char32_t code = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-        bool valid = extra >= 0 && i + extra < utf8.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next >> 6) != 2) valid = false;
-            else code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        i += extra + 1;
+    // The engine's decoder turns overlong forms, surrogates and values past
+    // U+10FFFF into U+FFFD, so no lone surrogate can come out here.
+    for (const Kelvo::DecodedChar& decoded : Kelvo::DecodeUtf8(utf8)) {
+        char32_t code = decoded.codepoint;
         if (code >= 0x10000) {
             code -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (code >> 10));

@@ -269,15 +269,16 @@ int LevelControl::ConfigIdOfLevel(int level, int rowCount, int loopLevel) {
     return loopLevel + (level - rowCount - 1) % period;
 }
 
+int LevelControl::ConfigIdOfLevel(int level) {
+    const ConfigMgr& config = ConfigMgr::Instance();
+    return ConfigIdOfLevel(level, static_cast<int>(config.dicLevel.size()), config.settingConfig.LoopLevel);
+}
+
 const LevelConfig* LevelControl::GetLevelConfigById(int id) const {
     return Framework::FindRow(ConfigMgr::Instance().dicLevel, id);
 }
 
-const ILv* LevelControl::GetCurLevelConfig() const {
-    const ConfigMgr& config = ConfigMgr::Instance();
-    return GetLevelConfigById(
-        ConfigIdOfLevel(CurLevel(), static_cast<int>(config.dicLevel.size()), config.settingConfig.LoopLevel));
-}
+const ILv* LevelControl::GetCurLevelConfig() const { return GetLevelConfigById(ConfigIdOfLevel(CurLevel())); }
 
 const LevelConfig* LevelControl::GetPlayedLevelConfig() const { return GetLevelConfigById(playedConfigLevel_); }
 

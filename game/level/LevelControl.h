@@ -100,6 +100,11 @@ public:
     // The row id a player level plays: c itself up to the last row N, then
     // LoopLevel ... N over and over.
     static int ConfigIdOfLevel(int level, int rowCount, int loopLevel);
+    // The same over the loaded tables.
+    static int ConfigIdOfLevel(int level);
+    // The highest level a record holds: far past any level a player reaches,
+    // it keeps the level's arithmetic (a pass, the home path) inside int.
+    static constexpr int MaxLevel = 1'000'000;
 
     std::vector<Target> targets;
     std::map<int, int> TargetProgress;

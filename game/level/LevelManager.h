@@ -19,6 +19,12 @@ public:
     static LevelSaveData NewRecord();
 
     LevelSaveData saveData = NewRecord();
+
+private:
+    // A saved level outside the table (0, -1, past MaxLevel, a row that
+    // cannot be played) is read as the nearest playable one and its text
+    // kept aside: it would leave every later start without a level.
+    void KeepLevelInTable(const std::string& text);
 };
 
 } // namespace Proj_vemt

@@ -20,6 +20,8 @@
 #include "ui/widgets/UIExtension.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Proj_vemt::UI::MainMenu {
@@ -33,8 +35,9 @@ HomeUI::HomeUI() {
 HomeUI::~HomeUI() = default;
 
 int HomeUI::FirstPathLevel(int curLevel) {
-    const int first = curLevel - levelsBeforeCurrent;
-    return first > 1 ? first : 1;
+    // The path's last button, first + maxLevelItems - 1, must still be an int.
+    constexpr int highest = std::numeric_limits<int>::max() - (maxLevelItems - 1);
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{curLevel} - levelsBeforeCurrent, 1, highest));
 }
 
 void HomeUI::InitializeComponent() {

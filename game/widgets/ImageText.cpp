@@ -1,6 +1,7 @@
 #include "game/widgets/ImageText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <regex>
 
 #include "engine/bundle/BundleAsset.h"
@@ -23,6 +24,16 @@ namespace {
 const std::regex& LinkRegex() {
     static const std::regex pattern(R"(<a href=([\s\S]*?)>([\s\S]*?)(</a>))");
     return pattern;
+}
+
+// A size that does not fit an int gives an empty picture, not a throw
+// that would lose the pictures after it.
+int PictureSize(const std::string& digits) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+    if (error == std::errc() && end == digits.data() + digits.size()) return size;
+    Kelvo::Log::Error("ImageText: picture size " + digits + " does not fit, shown as 0");
+    return 0;
 }
 
 // A picture tag: group 1 the sprite name, group 2 the size in whole units.
@@ -100,7 +111,7 @@ void ImageText::RebuildImages() {
          it != std::sregex_iterator(); ++it, ++index) {
         QuadImageInfo info;
         info.imgPath = (*it)[1].str();
-        info.size = std::stoi((*it)[2].str());
+        info.size = PictureSize((*it)[2].str());
         m_ImageInfos.push_back(info);
         Kelvo::Image* image = PoolImage(index);
         if (!image) continue;

@@ -2,13 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/MisnamedKey.h"
 #include "platform/sim/PlatformFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +36,9 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
         damaged = false;
         // Key by key: one unreadable value must not reset the device id.
         bool whole = true;
+        std::vector<std::string_view> known;
         const auto read = [&](const char* key, auto& field) {
+            known.push_back(key);
             if (!json->contains(key)) return;
             try {
                 field = json->at(key).get<std::remove_reference_t<decltype(field)>>();
@@ -51,10 +56,14 @@ PlatformInstall::PlatformInstall(std::string path, std::int64_t nowMs) : path_(s
         read("deviceId", deviceId_);
         read("onceKeys", onceKeys_);
         read("permissions", permissions_);
-        if (json->contains("account")) {
-            std::string account;
-            read("account", account);
-            if (json->at("account").is_string()) account_ = std::move(account);
+        std::string account;
+        read("account", account);
+        if (json->contains("account") && json->at("account").is_string()) account_ = std::move(account);
+        std::vector<std::string> keys;
+        for (const auto& item : json->items()) keys.push_back(item.key());
+        if (const auto misnamed = Kelvo::MisnamedKey(keys, known)) {
+            whole = false;
+            Kelvo::Log::Error("Platform: install record " + *misnamed);
         }
         firstLaunch_ = false;
         if (!whole) {

@@ -22,4 +22,11 @@ std::vector<std::string> BundleNames::SplitFields(std::string_view text, char se
     return fields;
 }
 
+std::vector<std::string> BundleNames::SplitLines(std::string_view text) {
+    std::vector<std::string> lines = SplitFields(text, '\n');
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    return lines;
+}
+
 } // namespace Framework

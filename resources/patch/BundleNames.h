@@ -13,6 +13,8 @@ struct BundleNames {
     static bool IsSafeRelative(std::string_view name);
     // Fields split at the separator, empty fields kept.
     static std::vector<std::string> SplitFields(std::string_view text, char separator);
+    // The lines of a list, each without the '\r' of a CRLF line end.
+    static std::vector<std::string> SplitLines(std::string_view text);
 };
 
 } // namespace Framework

@@ -14,11 +14,6 @@ template <class T> bool ReadNumber(const std::string& text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-std::string WithoutReturn(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 } // namespace
 
 std::string PatchElement::GetFileString() const {
@@ -30,8 +25,8 @@ PatchManifest::PatchManifest(std::string_view text) {
         CLog::Log(LogTAG::AssetBundles, "清单文件为空");
         return;
     }
-    const auto lines = BundleNames::SplitFields(text, '\n');
-    const auto header = BundleNames::SplitFields(WithoutReturn(lines.front()), '|');
+    const auto lines = BundleNames::SplitLines(text);
+    const auto header = BundleNames::SplitFields(lines.front(), '|');
     if (header.size() < 2 || !ReadNumber(header[0], ResourceVersion)) {
         CLog::Error("清单文件头不合法：" + lines.front());
         ResourceVersion = 0;
@@ -43,7 +38,7 @@ PatchManifest::PatchManifest(std::string_view text) {
         randomSeed_ = header[3];
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto fields = BundleNames::SplitFields(WithoutReturn(lines[i]), '|');
+        const auto fields = BundleNames::SplitFields(lines[i], '|');
         if (fields.size() < 4) continue;
         PatchElement element;
         element.EName = fields[0];

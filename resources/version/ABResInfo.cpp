@@ -18,7 +18,7 @@ std::string ABResFile::GetFileString() const {
 }
 
 ABResInfo::ABResInfo(const std::string& text, bool isStreaming) {
-    const auto lines = BundleNames::SplitFields(text, '\n');
+    const auto lines = BundleNames::SplitLines(text);
     const auto header = BundleNames::SplitFields(lines.front(), '|');
     if (!ReadNumber(header[0], Version)) Version = 0;
     if (header.size() > 1) VersionData = header[1];

@@ -1,5 +1,10 @@
 #include "sdk/bridge/CashData.h"
 
+#include "engine/core/Log.h"
+#include "engine/io/MisnamedKey.h"
+
+#include <string_view>
+
 namespace ZelSDK {
 namespace {
 
@@ -27,6 +32,21 @@ std::string Text(const nlohmann::json& json, const char* key) {
     return json[key].get<std::string>();
 }
 
+std::vector<std::string> KeysOf(const auto& json) {
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    return keys;
+}
+
+// False, with an error line, when a key the record does not write stands
+// where one it writes is missing: a damaged name, not an older record.
+bool KeysFit(const nlohmann::json& json, const nlohmann::ordered_json& fresh, const char* record) {
+    const std::vector<std::string> written = KeysOf(fresh);
+    const auto misnamed = Kelvo::MisnamedKey(KeysOf(json), std::vector<std::string_view>(written.begin(), written.end()));
+    if (misnamed) Kelvo::Log::Error(std::string(record) + ": " + *misnamed);
+    return !misnamed;
+}
+
 } // namespace
 
 GuideCashData* CashData::GetGuideCashData(int guideId, std::vector<GuideCashData>* list) {
@@ -51,7 +71,7 @@ std::optional<CashData> CashData::FromJson(const std::string& text) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (json.is_null()) return CashData{};
-        if (!json.is_object()) return std::nullopt;
+        if (!json.is_object() || !KeysFit(json, CashData{}.ToJson(), "CashData")) return std::nullopt;
         CashData data;
         data.StartguideCount = GuideList(json, "StartguideCount");
         data.CompleteguideCount = GuideList(json, "CompleteguideCount");
@@ -78,7 +98,7 @@ std::optional<GlobalCashData> GlobalCashData::FromJson(const std::string& text) 
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (json.is_null()) return GlobalCashData{};
-        if (!json.is_object()) return std::nullopt;
+        if (!json.is_object() || !KeysFit(json, GlobalCashData{}.ToJson(), "GlobalCashData")) return std::nullopt;
         GlobalCashData data;
         data.GameIsplayed = TextList(json, "GameIsplayed");
         data.lastGameName = Text(json, "lastGameName");

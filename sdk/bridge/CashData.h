@@ -29,7 +29,8 @@ struct CashData {
     static GuideCashData* GetGuideCashData(int guideId, std::vector<GuideCashData>* list);
 
     nlohmann::ordered_json ToJson() const;
-    // None when the text is no CashData object (a JSON null gives a fresh record).
+    // None when the text is no CashData object, or one with a misnamed key
+    // (a JSON null gives a fresh record).
     static std::optional<CashData> FromJson(const std::string& text);
 };
 

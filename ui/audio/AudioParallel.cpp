@@ -40,6 +40,20 @@ void AudioParallel::Stop(int voiceType) {
     for (auto& action : matching) action->Stop();
 }
 
+void AudioParallel::StopAndRelease() {
+    auto keep = shared_from_this();
+    releasing_ = true;
+    Stop(0);
+    ReleaseIfDone();
+}
+
+void AudioParallel::ReleaseIfDone() {
+    if (!releasing_ || !audioActions.empty() || IsDestroyed()) return;
+    auto keep = shared_from_this();
+    Destroy();
+    ReleaseId();
+}
+
 void AudioParallel::Pause(bool pause) {
     for (const auto& [guid, action] : audioActions) action->Pause(pause);
 }
@@ -55,6 +69,7 @@ void AudioParallel::Destroy() {
 void AudioParallel::OnAudioEnd(int guid) {
     audioActions.erase(guid);
     AudioCompositeBase::OnAudioEnd(guid);
+    ReleaseIfDone();
 }
 
 } // namespace Framework

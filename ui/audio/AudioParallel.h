@@ -18,6 +18,10 @@ public:
     std::vector<int> Play(const std::vector<int>& ids) override;
     std::vector<int> Play(Kelvo::SceneObject* root, const std::vector<int>& ids) override;
     void Stop(int voiceType) override;
+    // For an owner that forgets the node: stops every action and, once the
+    // last has ended (a Fade one after its fade-out), destroys the node and
+    // gives its id back.
+    void StopAndRelease();
     void Pause(bool pause) override;
     void Destroy() override;
     int ActionCount() const override { return static_cast<int>(audioActions.size()); }
@@ -26,7 +30,10 @@ protected:
     void OnAudioEnd(int guid) override;
 
 private:
+    void ReleaseIfDone();
+
     std::map<int, std::shared_ptr<AudioActionBase>> audioActions;
+    bool releasing_ = false;
 };
 
 } // namespace Framework

@@ -2,6 +2,7 @@
 
 #include "app/framework/log/CLog.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/audio/AudioParallel.h"
 
 namespace Framework {
 
@@ -81,8 +82,9 @@ void UIAudioManager::StopAll() {
     parallelNode.reset();
     sequenceNode.reset();
     singleNode.reset();
-    // The Parallel node outlives a stop, so its id is given back here.
-    if (parallel) AudioManager::Instance().DestroyNode(parallel->GetNodeId());
+    // A Fade action of the Parallel node still fades out over its second;
+    // the node gives its id back after that. The next play makes new nodes.
+    if (auto* node = dynamic_cast<AudioParallel*>(parallel.get()); node && !node->IsDestroyed()) node->StopAndRelease();
     for (const auto& node : {sequence, single})
         if (node && !node->IsDestroyed()) node->Stop(0);
 }

@@ -58,7 +58,11 @@ bool ChallengeDay::IsRefreshDue(std::int64_t now) const {
 
 bool ChallengeDay::CheckDailyRefresh(std::int64_t now) {
     if (!IsRefreshDue(now)) return false;
-    ResetDayData();
+    // Tables made yesterday and gone now: today's midnight reset has run, and
+    // what the player did since (a run across midnight) counts toward today.
+    const bool resetAtMidnight = !HasEntries(record.challengerDatas) && !(record.rankScores && !record.rankScores->empty()) &&
+                                 GetDayStartTime(now) - GetDayStartTime(record.lastRrefreshTime) == DayLength;
+    if (!resetAtMidnight) ResetDayData();
     EnsureDayData();
     record.playerRank = GetPlayerChallengeRank();
     record.lastRrefreshTime = now;
@@ -106,8 +110,12 @@ void ChallengeDay::DrawChallengers() {
     const std::size_t rows = std::min(settings.randomRanges.size(), ids.size());
     if (settings.randomRanges.size() > ids.size())
         CLog::Error("ChallengeDay: ChallengeRandomConfig has more than ten rows, the rest are not drawn");
-    for (std::size_t k = 0; k < rows; ++k)
-        pool.push_back({ids[k], DrawFrom(settings.aiRandomR) + DrawFrom(settings.randomRanges[k])});
+    for (std::size_t k = 0; k < rows; ++k) {
+        // Two statements: the shared generator's draws keep their order on every compiler.
+        const int base = DrawFrom(settings.aiRandomR);
+        const int row = DrawFrom(settings.randomRanges[k]);
+        pool.push_back({ids[k], base + row});
+    }
     pool.push_back({ChallengerData::PlayerID, PlayerEntryScore()});
     SortBestFirst(pool);
     if (pool.size() > TopCount) pool.resize(TopCount);

@@ -3,6 +3,7 @@
 #include "app/framework/random/RandomHelper.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace Proj_vemt {
@@ -49,12 +50,30 @@ std::pair<int, int> DymicRankInfo::FitGapRange(const Score& base, const Score& l
 
 std::string DymicRankInfo::TakeName() {
     if (nextName >= pool.size()) {
-        // Dry: ask for more rather than read past the end.
-        pool = names ? names(std::max(maxRiseEntries, 1), false) : std::vector<std::string>{};
+        // Dry: ask for more rather than read past the end. A name the list
+        // already shows is not handed out again unless the table has no
+        // other: a draw of as many as are shown plus the new ones holds new
+        // ones whenever the table does.
+        const int wanted = static_cast<int>(entries.size()) + std::max(maxRiseEntries, 1);
+        std::vector<std::string> more = names ? names(wanted, false) : std::vector<std::string>{};
+        std::vector<std::string> unseen;
+        for (const std::string& text : more)
+            if (!Shows(text)) unseen.push_back(text);
+        pool = unseen.empty() ? std::move(more) : std::move(unseen);
         nextName = 0;
         if (pool.empty()) return ";";
     }
     return pool[nextName++];
+}
+
+bool DymicRankInfo::Shows(const std::string& text) const {
+    // "sprite;name": the same name under another head is still a repeat.
+    const auto nameOf = [](std::string_view entry) {
+        const std::size_t at = entry.find(';');
+        return at == std::string_view::npos ? entry : entry.substr(at + 1);
+    };
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& entry) { return nameOf(entry.name) == nameOf(text); });
 }
 
 // ---- segments -----------------------------------------------------------------------

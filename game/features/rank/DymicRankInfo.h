@@ -58,6 +58,8 @@ private:
     void AddEntriesBelow(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
     void AddEntriesAbove(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
     std::string TakeName();
+    // Whether the list built so far holds the name of this "sprite;name".
+    bool Shows(const std::string& text) const;
     // Worst rank first, and no score below the one before it.
     void KeepSorted();
     std::deque<std::string> Texts() const;

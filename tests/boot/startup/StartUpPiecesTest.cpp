@@ -2,7 +2,11 @@
 // although both entries start the registry, and the level row a debug jump
 // plays.
 #include "app/boot/procedures/ProcedureStarGame.h"
+#include "app/boot/GameControls.h"
 #include "app/framework/module/GameFrameEntry.h"
+#include "tests/game/level/LevelTestSupport.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,23 @@ TEST(DebugJump, LevelRowByTheLoopRule) {
         SCOPED_TRACE(std::to_string(c.n) + " of " + std::to_string(c.levels));
         EXPECT_EQ(Proj_vemt::Procedure::ProcedureStarGame::JumpLevelRow(c.n, c.levels, c.loop), c.row);
     }
+}
+
+class DebugJumpTest : public LevelTesting::LevelFixture {};
+
+TEST_F(DebugJumpTest, TheJumpRefusesWhatIsNoLevelOfTheTable) {
+    level.SetCurLevel(5);
+    level.SetConfigLevel(5);
+    for (int n : {0, -1, std::numeric_limits<int>::max(), Proj_vemt::LevelControl::MaxLevel + 1}) {
+        SCOPED_TRACE(n);
+        Proj_vemt::GameControls::JumpToLevel(n);
+        EXPECT_EQ(level.CurLevel(), 5);
+        EXPECT_EQ(level.configLevel(), 5);
+    }
+    EXPECT_EQ(bundle->ErrorsWith("is no level of the table"), 4);
+    Proj_vemt::GameControls::JumpToLevel(3);
+    EXPECT_EQ(level.CurLevel(), 3);
+    EXPECT_EQ(level.configLevel(), 3);
 }
 
 } // namespace

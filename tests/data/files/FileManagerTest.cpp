@@ -73,6 +73,21 @@ TEST_F(FileManagerTest, ListingsAndFolders) {
     EXPECT_TRUE(files.RemoveEmptyDirectory(Path("x")));
 }
 
+TEST_F(FileManagerTest, AMoveOrCopyOntoTheFileItselfLeavesIt) {
+    const std::string path = Path("d/save.txt");
+    files.SaveFile(path, "kept");
+    fs::create_symlink(path, Path("link.txt"));
+    for (const std::string& same : {path, Path("d/./save.txt"), Path("d/../d/save.txt"), Path("link.txt")}) {
+        SCOPED_TRACE(same);
+        EXPECT_NO_THROW(files.MoveFile(path, same));
+        EXPECT_NO_THROW(files.CopyFile(path, same));
+        EXPECT_EQ(files.ReadFileText(path), "kept");
+    }
+    files.MoveFile(path, Path("d/moved.txt"));
+    EXPECT_EQ(files.ReadFileText(Path("d/moved.txt")), "kept");
+    EXPECT_FALSE(fs::exists(path));
+}
+
 TEST_F(FileManagerTest, FailedWritesShowOneToastEveryThreeSeconds) {
     int toasts = 0;
     files.SetSaveErrorToast([&] { ++toasts; });

@@ -104,6 +104,25 @@ TEST(StringTools, VersionsFormatsAndCuts) {
     EXPECT_EQ(StringTools::String2Unicodes("a中"), (std::vector<int>{97, 0x4E2D}));
 }
 
+TEST(StringTools, InvalidUtf8BecomesReplacementCharacters) {
+    const struct Case {
+        const char* name;
+        std::string utf8;
+        std::u16string utf16;
+    } cases[] = {
+        {"surrogate D800", "a\xED\xA0\x80", u"a\uFFFD\uFFFD\uFFFD"},
+        {"past U+10FFFF", "\xF7\xBF\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+        {"cut short", "\xE4\xB8", u"\uFFFD\uFFFD"},
+        {"a pair", "\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StringTools::ToUtf16(c.utf8), c.utf16);
+    }
+}
+
 TEST(StringTools, IsNumber) {
     for (const char* yes : {"-3", "3.", "3.25", "0"}) EXPECT_TRUE(StringTools::IsNumber(yes)) << yes;
     for (const char* no : {".5", "+3", "1e5", "", "3a"}) EXPECT_FALSE(StringTools::IsNumber(no)) << no;

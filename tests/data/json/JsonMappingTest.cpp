@@ -128,7 +128,8 @@ TEST(JsonMapping, ReadingRules) {
     // A quoted number maps onto a number field; missing members keep defaults.
     EXPECT_EQ(Json::ToObject<Simple>(R"({"a":"7"})")->a, 7);
     EXPECT_EQ(Json::ToObject<Simple>(R"({"s":null})")->s, "");
-    EXPECT_EQ(Json::ToObject<Simple>(R"({"other":1})"), Simple{});
+    // A field dropped since still reads when every known field is there.
+    EXPECT_EQ(Json::ToObject<Simple>(R"({"a":1,"s":"x","l":[],"b":true,"gone":2})")->a, 1);
     // Old files wrote number keys bare; they still read.
     struct ById {
         std::map<int, std::string> m{{9, "kept"}};
@@ -152,6 +153,26 @@ TEST(JsonMapping, MappingFailuresReachTheCaller) {
         static constexpr auto JsonFields() { return std::tuple{JsonField{"m", &Dict::m}}; }
     };
     EXPECT_THROW(Json::ToObject<Dict>(R"({"m":{"1":1,"01":2}})"), std::invalid_argument);
+}
+
+TEST(JsonMapping, AMisnamedKeyIsAFailureNotADefault) {
+    // An unknown key where a known one is missing is a damaged name, in the
+    // record or in one nested in it.
+    const char* texts[] = {
+        R"({"A":7,"s":"x","l":[],"b":true})",
+        R"({"other":1})",
+        R"({"a":7,"s":"x","l":[],"B":true})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::ToObject<Simple>(text), std::invalid_argument);
+    }
+    struct Outer {
+        std::vector<Inner> inners;
+        static constexpr auto JsonFields() { return std::tuple{JsonField{"inners", &Outer::inners}}; }
+    };
+    EXPECT_THROW(Json::ToObject<Outer>(R"({"inners":[{"Name":"x"}]})"), std::invalid_argument);
+    EXPECT_EQ(Json::ToObject<Outer>(R"({"inners":[{}]})")->inners.size(), 1u);
 }
 
 } // namespace

@@ -86,6 +86,8 @@ TEST(JsonReader, WordsThatAreNotValuesFailTheRead) {
     const char* texts[] = {
         "[tru]", R"(["x", truth])", "[falsey]", "[nope]", "[nil]", R"({"a" b})", R"({"a" "b":1})", R"({"a":})",
         R"({"a":1,"b":})", "{a}", R"(["x"]])", R"({"k":1}trailing)", R"({"k":1}{"k":2})",
+        // A line break splits a token as a blank does; it once joined the halves.
+        "{\"level\":1\n0}", "[1\n2]", "{\"a\":tr\nue}", "[1\r\n2]",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

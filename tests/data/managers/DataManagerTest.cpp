@@ -214,7 +214,8 @@ TEST_F(DataManagerTest, DamagedSaveIsKeptAsideAndTheManagerStartsAnew) {
 }
 
 TEST_F(DataManagerTest, ASaveThatDeciphersButDoesNotReadIsKeptAside) {
-    for (const char* text : {R"({"level":7,"gold)", R"({"level":"seven"})", R"({"level":7.5})", "[tru]"}) {
+    for (const char* text : {R"({"level":7,"gold)", R"({"level":"seven"})", R"({"level":7.5})", "[tru]",
+                             R"({"Level":7})", "{\"level\":1\n0}"}) {
         SCOPED_TRACE(text);
         fs::remove(file + ".bad");
         manager.SaveLocalData(text);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,25 @@ TEST_F(ChallengeDayTest, FirstStartOfTheDayMakesTenChallengersAndTheHiddenTable)
     EXPECT_FALSE(day.CheckDailyRefresh(At(3, 11, 0)));
     day.StartCountdown(At(3, 10, 0));
     EXPECT_EQ(day.CurDayRemainingTime, 50400);
+}
+
+TEST_F(ChallengeDayTest, EachScoreDrawsTheSettingsRangeFirstThenItsRow) {
+    // Distinct ranges, so drawing the two in the other order gives other scores.
+    ChallengeDaySettings settings = Settings();
+    settings.aiRandomR = {0, 1000};
+    ChallengeDay ordered{record, settings};
+    Framework::RandomHelper::Seed(11);
+    ASSERT_TRUE(ordered.CheckDailyRefresh(At(3, 10, 0)));
+    Framework::RandomHelper::Seed(11);
+    const auto ids = Framework::RandomHelper::Randoms(10, ChallengeDay::FirstChallengerId, ChallengeDay::FirstChallengerId + 10);
+    ASSERT_TRUE(ids);
+    std::map<int, int> expected;
+    for (std::size_t k = 0; k < ids->size(); ++k) {
+        const int base = Framework::RandomHelper::Random(settings.aiRandomR);
+        expected[(*ids)[k]] = base + Framework::RandomHelper::Random(settings.randomRanges[k]);
+    }
+    for (const ChallengerData& entry : *record.challengerDatas)
+        if (!entry.IsPlayer()) EXPECT_EQ(entry.score, expected.at(entry.playerID)) << entry.playerID;
 }
 
 // ---- ranks ----------------------------------------------------------------------------
@@ -230,6 +250,32 @@ TEST_F(ChallengeDayTest, ARunAcrossMidnightKeepsItsScoreAndRevivesAndScoresSafel
     EXPECT_EQ(record.lastRrefreshTime, At(4, 0, 5));
     day.ChallengeEnd();
     EXPECT_EQ(record.bestScore, record.playerScore);
+}
+
+TEST_F(ChallengeDayTest, ARunEndedAfterMidnightStillCountsAfterTheRegeneration) {
+    day.CheckDailyRefresh(At(3, 10, 0));
+    day.StartCountdown(At(3, 23, 59));
+    day.ChallengeBegin();
+    DayReplay replay{record, day, {}};
+    replay.Run(At(3, 23, 59), At(4, 0, 1));
+    day.AddPlayerChallengeScore(60 - record.playerScore);
+    day.ChallengeEnd();
+    ASSERT_EQ(record.bestScore, 60);
+    replay.Run(At(4, 0, 1), At(4, 0, 6));
+    EXPECT_EQ(record.lastRrefreshTime, At(4, 0, 5));
+    EXPECT_EQ(record.bestScore, 60);
+    EXPECT_EQ(record.playerScore, 60);
+    // The same after a restart between the two: the saved record alone tells.
+    ChallengeModeData saved = record;
+    saved.challengerDatas.reset();
+    saved.rankScores.reset();
+    saved.lastRrefreshTime = At(3, 10, 0);
+    ChallengeDay again{saved, Settings()};
+    EXPECT_TRUE(again.CheckDailyRefresh(At(4, 0, 7)));
+    EXPECT_EQ(saved.bestScore, 60);
+    // A day later the results are the new day's again.
+    EXPECT_TRUE(again.CheckDailyRefresh(At(5, 0, 7)));
+    EXPECT_EQ(saved.bestScore, -1);
 }
 
 TEST_F(ChallengeDayTest, WithoutTheDueRegenerationTheNextRedrawMakesTheDayFirst) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,26 @@ TEST(DymicRankInfoTest, RandomClimbsGiveSortedListsWhateverTheBuildBefore) {
             if (row.rank < curRank) EXPECT_GE(row.score, curScore);
         }
         if (HasFailure()) return;
+    }
+}
+
+TEST(DymicRankInfoTest, AListNeverShowsANameTwiceWhileTheTableHasOthers) {
+    // Like the game's source: each call draws distinct names of a table of
+    // twenty, each under a random head.
+    const DymicRankInfo::NameSource table = [](int count, bool) {
+        std::vector<std::string> names;
+        for (int id : Framework::RandomHelper::Randoms(std::min(count, 20), 1, 21).value_or(std::vector<int>{}))
+            names.push_back("head_" + std::to_string(Framework::RandomHelper::Random(1, 9)) + ";N" + std::to_string(id));
+        return names;
+    };
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Framework::RandomHelper::Seed(seed);
+        DymicRankInfo info = Info(5, table);
+        const auto rows = Parse(info.InitRandomRankInfo(6, 60, BigInteger(50'000), 50, BigInteger(52'000)));
+        std::set<std::string> names;
+        for (const Parsed& row : rows) names.insert(row.name.substr(row.name.find(';') + 1));
+        ASSERT_EQ(names.size(), rows.size());
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include "app/framework/module/GameFrameEntry.h"
 #include "app/framework/time/TimeModule.h"
+#include "data/files/FileCipher.h"
 #include "data/managers/DataManagerPool.h"
+
+#include <filesystem>
 
 using namespace Proj_vemt;
 using LevelTesting::LevelFixture;
@@ -46,9 +49,45 @@ TEST_F(LevelFixture, TheRecordIsSavedWithItsFieldNamesInOrderAndReadsBack) {
     again.UpdateDataCallBack(text);
     EXPECT_EQ(again.saveData.level, 12);
     EXPECT_EQ(again.saveData.lastPlayTime, 1'798'000'000);
-    // A negative level reads as 0.
-    again.UpdateDataCallBack(R"({"level":-3})");
-    EXPECT_EQ(again.saveData.level, 0);
+}
+
+TEST_F(LevelFixture, ASavedLevelOutsideTheTableReadsAsTheNearestPlayableOne) {
+    // Each once left every later start without a level, or overflowed the home path.
+    const struct Case {
+        const char* text;
+        int level, row;
+    } cases[] = {
+        {R"({"level":-3})", 1, 1},
+        {R"({"level":0,"configLevel":0})", 1, 1},
+        {R"({"level":-1,"configLevel":-1})", 1, 1},
+        {R"({"level":2147483647,"configLevel":47})", LevelControl::MaxLevel, LevelControl::ConfigIdOfLevel(LevelControl::MaxLevel)},
+        {R"({"level":4,"configLevel":0})", 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int errors = bundle->ErrorsWith("is outside the table");
+        LevelManager manager;
+        manager.UpdateDataCallBack(c.text);
+        EXPECT_EQ(manager.saveData.level, c.level);
+        EXPECT_EQ(manager.saveData.configLevel, c.row);
+        EXPECT_EQ(bundle->ErrorsWith("is outside the table"), errors + 1);
+    }
+    LevelManager manager;
+    manager.UpdateDataCallBack(R"({"level":120,"configLevel":20})");
+    EXPECT_EQ(manager.saveData.level, 120);
+    EXPECT_EQ(manager.saveData.configLevel, 20);
+    EXPECT_EQ(bundle->ErrorsWith("is outside the table"), static_cast<int>(std::size(cases)));
+}
+
+TEST_F(LevelFixture, ASavedLevelOutsideTheTableIsKeptAside) {
+    const std::string file = Framework::FileCipher::DataFilePath("LevelManager", true);
+    const std::string text = R"({"level":0,"configLevel":0,"goldNum":12345})";
+    ASSERT_TRUE(Framework::FileCipher::WriteDataFile("LevelManager", text, true));
+    LevelManager manager;
+    manager.UpdataData(false);
+    EXPECT_EQ(manager.saveData.goldNum, 12345);
+    EXPECT_TRUE(std::filesystem::exists(file + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // ---- the day ----------------------------------------------------------------------------

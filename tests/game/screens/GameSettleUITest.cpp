@@ -67,6 +67,29 @@ TEST_F(GameSettleUITest, AFirstPassClimbsTheRankListOnceAndNeverAdvancesTheLevel
     EXPECT_EQ(ctrl.PlayerRow()->RankIndex(), RankControl::I().CurPlayerRank());
 }
 
+TEST_F(GameSettleUITest, AClimbNearTheTopStartsWhereThePlayerStoodAndStopsAtOne) {
+    for (const int held : {1, 2, 3}) {
+        SCOPED_TRACE(held);
+        NewGameSettleUICtrl::ResetForTests();
+        level.SetMaxUnlockLevelIndex(1);
+        RankControl::I().SetCurPlayerRank(held);
+        Pass(4);
+        auto screen = Open<GameSettleUI>({}, 30);
+        ASSERT_TRUE(screen);
+        NewGameSettleUICtrl& ctrl = NewGameSettleUICtrl::Instance();
+        const int now = RankControl::I().CurPlayerRank();
+        EXPECT_EQ(ctrl.lastRank(), held);
+        EXPECT_GE(now, 1);
+        ASSERT_TRUE(ctrl.PlayerRow());
+        EXPECT_EQ(ctrl.PlayerRow()->RankIndex(), held);
+        for (const auto* item : *ctrl.RankRows()) EXPECT_GE(static_cast<const RankItemMono*>(item)->RankIndex(), 0);
+        Seconds(4);
+        EXPECT_EQ(ctrl.PlayerRow()->RankIndex(), now);
+        screen->CloseSelf();
+        Frames(2);
+    }
+}
+
 TEST_F(GameSettleUITest, ASecondSettlementOfTheSameLevelIsNoLevelUp) {
     level.SetMaxUnlockLevelIndex(7);
     const int rank = RankControl::I().CurPlayerRank();

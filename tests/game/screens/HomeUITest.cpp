@@ -15,6 +15,7 @@
 #include "game/screens/TipUI.h"
 #include "game/screens/UILevelScreens.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ bool Shown(const Kelvo::SceneObject* object) { return object && object->transfor
 TEST(HomeUIPath, StartsSixLevelsBelowTheCurrentOneOnceThereAreSix) {
     struct Case {
         int cur, first;
-    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {7, 1}, {8, 2}, {30, 24}};
+    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {7, 1}, {8, 2}, {30, 24},
+                 // The path's last button stays an int.
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - (HomeUI::maxLevelItems - 1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cur);
         EXPECT_EQ(HomeUI::FirstPathLevel(c.cur), c.first);

@@ -119,6 +119,16 @@ TEST_F(ImageTextTest, PooledImagesFollowThePicturesAndAreHiddenNotDestroyed) {
     EXPECT_EQ(ActiveImages(), 0);
 }
 
+TEST_F(ImageTextTest, ASizeThatDoesNotFitAnIntKeepsThePicturesAfterIt) {
+    Testing::ErrorLines errors;
+    const std::string coin = "<quad img=coin size=30 width=1 height=1/>";
+    EXPECT_NO_THROW(Show("<quad img=coin size=99999999999 width=1 height=1/>" + coin));
+    ASSERT_EQ(label->Images().size(), 2u);
+    EXPECT_EQ(label->Images()[0].size, 0);
+    EXPECT_EQ(label->Images()[1].size, 30);
+    EXPECT_TRUE(errors.Contains("99999999999"));
+}
+
 TEST_F(ImageTextTest, AClickOnALinkLabelRaisesItsParameter) {
     std::vector<std::string> clicked;
     label->HelfClick = [&](const std::string& param) { clicked.push_back(param); };

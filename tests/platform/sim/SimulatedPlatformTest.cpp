@@ -85,22 +85,39 @@ TEST_F(SimulatedPlatformTest, DamagedPlatformFilesAreKeptAsideAndReplaced) {
 }
 
 TEST_F(SimulatedPlatformTest, AnInstallRecordWithOneBadKeyKeepsWhatReads) {
-    Install();
-    Call("setRemoveAdsStatic");
-    const std::string deviceId = SimulatedPlatform::Current()->install().deviceId();
-    SimulatedPlatform::Uninstall();
-    const std::string path = folder + "/install.json";
-    nlohmann::json record = nlohmann::json::parse(Framework::Testing::ReadAll(path));
-    record["highestDays"] = "many";
-    Framework::Testing::WriteAll(path, record.dump());
-    Framework::Testing::ErrorLines errors;
-    SimulatedPlatform& again = Install();
-    EXPECT_EQ(again.install().deviceId(), deviceId);
-    EXPECT_FALSE(again.install().isFirstLaunch());
-    EXPECT_EQ(again.install().startCount(), 2);
-    EXPECT_EQ(JavaAs<int>(Call("getRemoveAdsState")), 1);
-    EXPECT_TRUE(errors.Contains("highestDays"));
-    EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), record.dump());
+    // A value of the wrong kind, and a key name with one letter changed.
+    const struct Case {
+        const char* name;
+        void (*damage)(nlohmann::json&);
+        bool keepsDeviceId;
+    } cases[] = {
+        {"highestDays", [](nlohmann::json& record) { record["highestDays"] = "many"; }, true},
+        {"deviceid", [](nlohmann::json& record) {
+             record["deviceid"] = record["deviceId"];
+             record.erase("deviceId");
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedPlatform::Uninstall();
+        std::filesystem::remove_all(folder);
+        Install();
+        Call("setRemoveAdsStatic");
+        const std::string deviceId = SimulatedPlatform::Current()->install().deviceId();
+        SimulatedPlatform::Uninstall();
+        const std::string path = folder + "/install.json";
+        nlohmann::json record = nlohmann::json::parse(Framework::Testing::ReadAll(path));
+        c.damage(record);
+        Framework::Testing::WriteAll(path, record.dump());
+        Framework::Testing::ErrorLines errors;
+        SimulatedPlatform& again = Install();
+        EXPECT_EQ(again.install().deviceId() == deviceId, c.keepsDeviceId);
+        EXPECT_FALSE(again.install().isFirstLaunch());
+        EXPECT_EQ(again.install().startCount(), 2);
+        EXPECT_EQ(JavaAs<int>(Call("getRemoveAdsState")), 1);
+        EXPECT_TRUE(errors.Contains(c.name));
+        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), record.dump());
+    }
 }
 
 TEST_F(SimulatedPlatformTest, UnknownMethodsRaiseAndNeutralOnesAnswerNothing) {

@@ -133,6 +133,13 @@ TEST(ABResInfoTest, FourAndFiveFieldLines) {
     EXPECT_FALSE(info.dicFileInfo.at("a").isStreaming);
     EXPECT_EQ(ABResInfo("9|v9\na|fa|m1|10\n", true).dicFileInfo.at("a").Version, 9);
 
+    // A list saved with CRLF line ends reads as the same list.
+    const ABResInfo crlf("9|v9\r\na|fa|m1|10\r\nb|m2|20|True|4\r\n", false);
+    EXPECT_EQ(crlf.VersionData, "v9");
+    ASSERT_EQ(crlf.dicFileInfo.size(), 2u);
+    EXPECT_EQ(crlf.dicFileInfo.at("a").Size, 10);
+    EXPECT_EQ(crlf.dicFileInfo.at("b").Version, 4);
+
     ABResFile file{"b", "", "m2", 20, true, 4};
     const ABResInfo back("1|v\n" + file.GetFileString(), false);
     ASSERT_TRUE(back.dicFileInfo.count("b"));

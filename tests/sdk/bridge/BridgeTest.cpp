@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace ZelSDK;
 using SdkTesting::SdkTestHost;
 
@@ -482,7 +484,8 @@ TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
     CashDataUtility::SaveGlobalCashData();
     const std::string path = CashDataUtility::GlobalCashDataPath();
     const std::string whole = Framework::Testing::ReadAll(path);
-    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string(R"({"GameIsplayed":"Reze"})")}) {
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string(R"({"GameIsplayed":"Reze"})"),
+                                       std::string(R"({"GameIsplayed":["Reze"],"lastGameName":"","dev_Id":"d1"})")}) {
         SCOPED_TRACE(damaged);
         Framework::Testing::WriteAll(path, damaged);
         CashDataUtility::Reset();
@@ -492,6 +495,13 @@ TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
         EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), damaged);
         EXPECT_TRUE(errors.Contains("GlobalCashData"));
     }
+    // An older file without the device id still reads.
+    std::filesystem::remove(path + ".bad");
+    Framework::Testing::WriteAll(path, R"({"GameIsplayed":["Reze"]})");
+    CashDataUtility::Reset();
+    CashDataUtility::LoadCashData();
+    EXPECT_EQ(CashDataUtility::SDKGlobalCashData().GameIsplayed, std::vector<std::string>{"Reze"});
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
 }
 
 TEST(CashDataFiles, OnceOnlyGuardForwardsAndSavesOnce) {

@@ -103,6 +103,22 @@ TEST_F(AudioNodeTest, SequenceStopEndsEverythingAndDestroysTheNodeEvenMidLoad) {
     EXPECT_TRUE(Sources().empty());
 }
 
+TEST_F(AudioNodeTest, StopAllLetsAParallelFadeActionFadeOutOverItsSecond) {
+    const int nodes = AudioManager::Instance().NodeCount();
+    const int fading = ui.Play(AudioCompositeType::Parallel, {5}).at(0);
+    Seconds(1.5);
+    ui.StopAll();
+    EXPECT_EQ(ui.ParallelNode(), nullptr);
+    Seconds(0.5);
+    EXPECT_EQ(Ends(fading), 0);
+    ASSERT_NE(SourceOf(fading), nullptr);
+    EXPECT_TRUE(SourceOf(fading)->isPlaying());
+    Seconds(0.6);
+    EXPECT_EQ(Ends(fading), 1);
+    // The forgotten node gave its id back once the fade had ended.
+    EXPECT_EQ(AudioManager::Instance().NodeCount(), nodes);
+}
+
 TEST_F(AudioNodeTest, SingleStartsTheNewNumberAfterTheFadeOut) {
     ui.Play(AudioCompositeType::Single, {5});
     Seconds(1.5);

@@ -49,7 +49,11 @@ void ParticleSimulation::Spawn(const Frame& frame) {
     const ParticleSettings& s = settings_;
     const float angle = glm::radians(s.direction + Jitter(s.spread * 0.5f));
     const glm::vec2 heading{std::cos(angle), std::sin(angle)};
-    const glm::vec2 local = s.offset + heading * s.radius + glm::vec2(Jitter(s.spawnBox.x), Jitter(s.spawnBox.y));
+    // One draw a statement, as the order of arguments' evaluation is open;
+    // y first, the order the reference pictures were drawn with.
+    const float boxY = Jitter(s.spawnBox.y);
+    const float boxX = Jitter(s.spawnBox.x);
+    const glm::vec2 local = s.offset + heading * s.radius + glm::vec2(boxX, boxY);
     const float speed = s.speed + Jitter(s.speedRandom);
     Particle& p = *slot;
     p.position = frame.origin + frame.xAxis * local.x + frame.yAxis * local.y;
