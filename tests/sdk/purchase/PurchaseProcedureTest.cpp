@@ -241,6 +241,29 @@ TEST(PurchaseProcedureTest, RestoreBringsBackOwnershipButNoConsumables) {
     EXPECT_TRUE(rig.procedure->HaveCommodity("no_ads"));
 }
 
+TEST(PurchaseProcedureTest, PaymentAndRestoreSwitchesReadTheStoreAndTheRestoreButtonRestores) {
+    using ZelSDK::SDKOpenFunction;
+    PurchaseRig rig;
+    ZelSDK::ZelSDKManager* sdk = ZelSDK::ZelSDKManager::Instance();
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        rig.store().supportPay = offered;
+        rig.store().needRestore = offered;
+        EXPECT_EQ(sdk->GetSDKOpenFunctionState(SDKOpenFunction::isSupportIap, true), offered);
+        EXPECT_EQ(sdk->GetSDKOpenFunctionState(SDKOpenFunction::isNeedResotre, true), offered);
+    }
+    rig.store().needRestore = true;
+    sdk->GetSDKOpenFunctionState(SDKOpenFunction::isNeedResotre, true);
+    rig.store().AddOwnedOrder("vemt_no_ads");
+    auto* button = Kelvo::SceneObject::Create("Restore")->AddComponent<ZelSDK::FunctionButton>();
+    sdk->BindFunctionBtn(SDKOpenFunction::isNeedResotre, {button});
+    EXPECT_TRUE(button->sceneObject()->activeSelf());
+    ASSERT_FALSE(rig.procedure->HaveCommodity("no_ads"));
+    button->OnPointerClick();
+    rig.Run(1);
+    EXPECT_TRUE(rig.procedure->HaveCommodity("no_ads"));
+}
+
 TEST(PurchaseProcedureTest, RefundsTakeBackOnceAndTellTheGame) {
     PurchaseRig rig;
     ASSERT_TRUE(rig.Buy("gold"));
