@@ -3,6 +3,7 @@
 // orders only, and one end-of-purchase notification per purchase.
 #include "tests/sdk/purchase/PurchaseRig.h"
 
+#include "sdk/purchase/IapHooks.h"
 #include "sdk/purchase/IapJson.h"
 #include "sdk/purchase/PriceText.h"
 #include "sdk/purchase/ProductConfigs.h"
@@ -212,6 +213,30 @@ TEST(PurchaseProcedureTest, PaymentSupportIsAskedBeforeEachPurchase) {
     EXPECT_TRUE(rig.store().orders().empty());
     rig.store().supportPay = true;
     EXPECT_TRUE(rig.Buy("gold"));
+}
+
+TEST(PurchaseProcedureTest, UnfinishedOrderDialogAnswersZeroToContinueAndOneToDrop) {
+    struct Probe : RecordingProcedure {
+        using RecordingProcedure::ShowUnFinishOrderTips;
+    };
+    ZelSDK::IapHooks& hooks = ZelSDK::IapHooks::Current();
+    const ZelSDK::IapHooks saved = hooks;
+    std::string shown;
+    std::function<void()> yes, no;
+    hooks.text = [](const std::string& key) { return "text of " + key; };
+    hooks.showConfirm = [&](const std::string& content, std::function<void()> onYes, std::function<void()> onNo) {
+        shown = content;
+        yes = std::move(onYes);
+        no = std::move(onNo);
+    };
+    Probe probe;
+    std::vector<int> answers;
+    probe.ShowUnFinishOrderTips([&](int answer) { answers.push_back(answer); });
+    EXPECT_EQ(shown, "text of UnFinishOrderTips");
+    yes();
+    no();
+    EXPECT_EQ(answers, (std::vector<int>{0, 1}));
+    hooks = saved;
 }
 
 // ---- owned products, restores, refunds, subscriptions ----------------------------------------
