@@ -1,5 +1,6 @@
 #include "tests/sdk/SdkTestHost.h"
 
+#include "data/files/FileManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "sdk/ads/AdsManager.h"
@@ -142,6 +143,25 @@ TEST(ZelSDKManagerStart, AlternativeSetIsLeftAloneOutsideTheNativeMode) {
     EXPECT_EQ(alternative->asked, 0);
     EXPECT_EQ(alternative->cleaned, 1);
     EXPECT_EQ(ISDK().WebGlGetStringSync("k", "fallback"), "fallback");
+}
+
+TEST(ZelSDKManagerStart, MiniGameFilesReachTheAlternativeSetsStore) {
+    SdkTestHost host;
+    struct Store : ISDK {
+        std::map<std::string, std::string> values;
+        void WebGlSetStringSync(const std::string& key, const std::string& value) override { values[key] = value; }
+        std::string WebGlGetStringSync(const std::string& key, const std::string& fallback) override {
+            return values.count(key) ? values[key] : fallback;
+        }
+    };
+    auto& files = Framework::FileManager::Instance();
+    files.SaveWebGLFile("save", "before"); // no alternative set: goes nowhere
+    auto store = std::make_shared<Store>();
+    ZelSDKManager::Instance()->SetOtherPlatformSdk(store);
+    EXPECT_EQ(files.ReadWebGLFile("save"), "");
+    files.SaveWebGLFile("save", "{\"level\":3}");
+    EXPECT_EQ(store->values["save"], "{\"level\":3}");
+    EXPECT_EQ(files.ReadWebGLFile("save"), "{\"level\":3}");
 }
 
 TEST(AndroidClassRoles, CommonHelperServesEveryRoleFromOneObject) {
