@@ -3,6 +3,9 @@
 #include "tests/resources/ResourcesTestSupport.h"
 
 #include "engine/bundle/BundleAsset.h"
+#include "engine/io/Paths.h"
+
+#include <fstream>
 
 using namespace Framework;
 using ResourcesTest::BundleTest;
@@ -322,6 +325,34 @@ TEST_F(AssetBundleManagerTest, AssetOperationsReturnOnlyTheAskedKind) {
     EXPECT_FALSE(asTemplate->GetAsset<Kelvo::TextAsset>()) << "another kind gives null, not an error";
     EXPECT_TRUE(asText->IsDone());
     EXPECT_FALSE(asText->GetAsset<Kelvo::TextAsset>());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AssetBundleManagerBaseAddresses, SourcesAndTheDevelopmentServerText) {
+    Testing::TempFolder packaged{"vemt-packaged"};
+    const std::string before = Kelvo::Paths::packagedDataPath();
+    Kelvo::Paths::SetPackagedDataPath(packaged.path());
+    AssetBundleManager::SetSourceAssetBundleURL("http://127.0.0.1:8000/");
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "http://127.0.0.1:8000/Android/");
+    AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles/");
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), packaged.path() + "/AssetBundles/");
+
+    for (const char* text : {"", "  \n"}) { // missing, then blank
+        SCOPED_TRACE(text);
+        if (*text) std::ofstream(packaged.path() + "/AssetBundleServerURL.txt") << text;
+        ErrorLines errors;
+        AssetBundleManager::SetDevelopmentAssetBundleServer();
+        EXPECT_TRUE(errors.Contains("Development Server URL could not be found."));
+        EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), packaged.path() + "/AssetBundles/");
+    }
+    std::ofstream(packaged.path() + "/AssetBundleServerURL.txt") << " http://dev.local/ab/\n";
+    AssetBundleManager::SetDevelopmentAssetBundleServer();
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "http://dev.local/ab/Android/");
+    AssetBundleManager::SetBaseDownloadingURL("");
+    Kelvo::Paths::SetPackagedDataPath(before);
 }
 
 } // namespace
