@@ -75,6 +75,40 @@ protected:
     std::shared_ptr<Kelvo::BundleAsset> m_Asset;
 };
 
+// An asset handed over as it is, done from the start (a load simulated by a tool).
+class AssetBundleLoadAssetOperationSimulation : public AssetBundleLoadOperation {
+public:
+    explicit AssetBundleLoadAssetOperationSimulation(std::shared_ptr<Kelvo::BundleAsset> simulatedObject)
+        : m_SimulatedObject(std::move(simulatedObject)) {}
+    bool Update() override { return false; }
+    bool IsDone() const override { return true; }
+    float Progress() const override { return 1.0f; }
+    template <class T> std::shared_ptr<T> GetAsset() const { return std::dynamic_pointer_cast<T>(m_SimulatedObject); }
+
+protected:
+    bool hasResult() const override { return true; }
+
+private:
+    std::shared_ptr<Kelvo::BundleAsset> m_SimulatedObject;
+};
+
+// A bundle load that is done from the start and yields no bundle.
+class AssetBundleLoadOperationSimulation : public AssetBundleLoadOperation {
+public:
+    explicit AssetBundleLoadOperationSimulation(std::shared_ptr<Kelvo::BundleAsset> simulatedObject)
+        : m_SimulatedObject(std::move(simulatedObject)) {}
+    bool Update() override { return false; }
+    bool IsDone() const override { return true; }
+    float Progress() const override { return 1.0f; }
+    std::shared_ptr<LoadedAssetBundle> GetAssetBundle() const { return nullptr; }
+
+protected:
+    bool hasResult() const override { return true; }
+
+private:
+    std::shared_ptr<Kelvo::BundleAsset> m_SimulatedObject;
+};
+
 // Loads "AssetBundleManifest" and hands it to the manager.
 class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperationFull {
 public:

@@ -1,9 +1,11 @@
 // The bundle manager: reference counts with shared dependencies, the unload
-// countdown, failures and retries, unload-all, variants and the debug report.
+// countdown, failures and retries, unload-all, variants, the debug report,
+// the base addresses and the simulated operations.
 #include "tests/resources/ResourcesTestSupport.h"
 
 #include "engine/bundle/BundleAsset.h"
 #include "engine/io/Paths.h"
+#include "resources/bundles/AssetBundleLoadOperation.h"
 
 #include <fstream>
 
@@ -353,6 +355,26 @@ TEST(AssetBundleManagerBaseAddresses, SourcesAndTheDevelopmentServerText) {
     EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "http://dev.local/ab/Android/");
     AssetBundleManager::SetBaseDownloadingURL("");
     Kelvo::Paths::SetPackagedDataPath(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SimulatedBundleOperations, AreDoneAtOnceWithTheirFixedResults) {
+    auto text = std::make_shared<Kelvo::TextAsset>("Rules.json", "{}");
+    AssetBundleLoadAssetOperationSimulation asset(text);
+    AssetBundleLoadOperationSimulation bundle(text);
+    EXPECT_FALSE(asset.Update());
+    EXPECT_FALSE(bundle.Update());
+    EXPECT_TRUE(asset.IsDone() && bundle.IsDone());
+    EXPECT_EQ(asset.Progress(), 1.0f);
+    EXPECT_EQ(bundle.Progress(), 1.0f);
+    EXPECT_EQ(asset.GetAsset<Kelvo::TextAsset>(), text);
+    EXPECT_EQ(asset.GetAsset<Kelvo::TemplateAsset>(), nullptr); // not that kind
+    EXPECT_EQ(bundle.GetAssetBundle(), nullptr);
+    asset.Abort("dropped"); // a finished operation keeps its result
+    EXPECT_FALSE(asset.failed());
 }
 
 } // namespace
