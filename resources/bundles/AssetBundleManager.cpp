@@ -12,6 +12,7 @@
 #include "resources/loader/ResourcesModule.h"
 #include "resources/patch/BundleNames.h"
 #include "resources/patch/PatchManifestBundleServices.h"
+#include "resources/patch/ProviderBase.h"
 
 #include <algorithm>
 #include <fstream>
@@ -442,7 +443,7 @@ DebugReport AssetBundleManager::GetDebugReport() {
                 DependBundle entry;
                 entry.BundleName = dependency;
                 if (auto loaded = GetLoadedAssetBundle(dependency)) entry.RefCount = loaded->m_ReferencedCount;
-                else entry.Status = 5;
+                else entry.Status = static_cast<int>(ProviderBase::EStatus::Fail);
                 info.DependBundleInfos.push_back(std::move(entry));
             }
         }
