@@ -5,7 +5,7 @@
 //   --board-demo          the board playing two placements of level 1
 //   --demo-ui [template]  every UI widget and all 25 languages, then (Tab) the game's
 //   --clock DATE[THH:MM[:SS]]  the device clock starts at that local time
-//   --new-res [CDN]       the new loader, updated from the CDN first (NewResRun)
+//   --new-res [CDN]       the new loader, updated first from the phone's CDN or the given one (NewResRun)
 //   --slow-scene SECONDS  reading a scene bundle takes that much longer (SlowScene)
 //   --replay SCRIPT, --record SCRIPT   see ReplaySession
 //   --server URL, --account ID   see ServerSession
