@@ -1,7 +1,10 @@
 // The debugger's small pieces: byte sizes as text, the frame counter, the
 // rich-text tags, the two-key dictionary and the memory windows' ordering
 // and duplicate marks, the reference pools grouped by module.
+#include "data/settings/AppSetting.h"
+#include "debugger/AppBuildVersion.h"
 #include "debugger/FpsCounter.h"
+#include "engine/core/Log.h"
 #include "debugger/MultiKeyDictionary.h"
 #include "debugger/gui/RichText.h"
 #include "debugger/windows/InfoFormat.h"
@@ -147,6 +150,21 @@ TEST(ReferencePoolWindow, OneBlockPerModuleInFirstAppearanceWithTypesInNameOrder
         for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(modules[0].second[i].Type.Name, c.zelSdkOrder[i]);
     }
     EXPECT_EQ(Framework::ReferenceType::Of(typeid(Framework::ReferencePoolInfo)).Assembly, "Framework");
+}
+
+TEST(AppBuildVersion, ShowingTheStampHandsItToTheSettingsAndTheLog) {
+    std::vector<std::string> lines;
+    Kelvo::Log::SetEcho(false);
+    const int listener = Kelvo::Log::AddListener([&](Kelvo::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Framework::AppSetting::appBuildTestApkVer.clear();
+    AppBuildVersion::ShowAppBuildVersion();
+    EXPECT_EQ(Framework::AppSetting::appBuildTestApkVer, "2403192010");
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("App打包版本：2403192010") != std::string::npos; }),
+              lines.end());
+    Kelvo::Log::RemoveListener(listener);
+    Kelvo::Log::SetEcho(true);
+    Framework::AppSetting::appBuildTestApkVer.clear();
 }
 
 } // namespace
