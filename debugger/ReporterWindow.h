@@ -57,6 +57,13 @@ public:
         static constexpr float MemSize() { return 13; }
     };
 
+    // The extremes of the samples the graph shows.
+    struct GraphExtremes {
+        float maxFps = 0, minFps = 100000, maxMemory = 0, minMemory = 100000;
+    };
+    // Over at most `count` samples from `startFrame` on.
+    static GraphExtremes Extremes(const std::vector<Sample>& samples, int startFrame, int count);
+
     static constexpr const char* SavedFileName = "logs.txt";
     // Lines kept for the next update at most; older ones are dropped.
     static constexpr std::size_t MaxQueuedLogs = 5000;
@@ -106,6 +113,7 @@ public:
     int numOfLogs = 0, numOfLogsWarning = 0, numOfLogsError = 0;
     int numOfCollapsedLogs = 0, numOfCollapsedLogsWarning = 0, numOfCollapsedLogsError = 0;
     float maxSize = 20;
+    float graphSize = 4; // pixels per sample in the graph
     bool Initialized = false;
 
 protected:
@@ -120,6 +128,10 @@ private:
     void RenderToolbar();
     void RenderLogList();
     void RenderDetail();
+    // In place of the detail pane while showGraph is set.
+    void RenderGraph();
+    // "AssetBundleScene" for a sample taken without a scene.
+    std::string SceneNameOf(const Sample& sample) const;
 
     std::vector<LogPtr> logs, collapsedLogs, currentLog;
     std::vector<Sample> samples;
@@ -138,6 +150,9 @@ private:
     std::string currentScene;
     std::string logDate;
     bool followEnd = true;
+    int startFrame = 0;
+    int currentFrame = -1; // the sample picked in the graph
+    bool graphFollowsEnd = true;
 };
 
 } // namespace Debugger
