@@ -5,8 +5,10 @@
 #include "engine/input/Input.h"
 #include "sdk/ads/AdsManager.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/sim/UIAutomationAgent.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/JavaCallLog.h"
+#include "sdk/bridge/LumoInit.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/WXSdkManager.h"
@@ -162,6 +164,21 @@ TEST(ZelSDKManagerStart, MiniGameFilesReachTheAlternativeSetsStore) {
     files.SaveWebGLFile("save", "{\"level\":3}");
     EXPECT_EQ(store->values["save"], "{\"level\":3}");
     EXPECT_EQ(files.ReadWebGLFile("save"), "{\"level\":3}");
+}
+
+TEST(LumoInit, StartsOneAutomationAgentOnlyInThePlatformsTestMode) {
+    for (bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode);
+        SdkTestHost host(nlohmann::json{{"lumoTest", testMode}});
+        ZelSDK::LumoInit::InitializeLumoInit();
+        ZelSDK::LumoInit::InitializeLumoInit();
+        Kelvo::SceneObject* agent = Kelvo::SceneObject::Find(Platform::UIAutomationAgent::ObjectName);
+        ASSERT_EQ(agent != nullptr, testMode);
+        if (!agent) continue;
+        EXPECT_TRUE(agent->GetComponent<Platform::UIAutomationAgent>());
+        agent->setName("first"); // the second call made no other
+        EXPECT_EQ(Kelvo::SceneObject::Find(Platform::UIAutomationAgent::ObjectName), nullptr);
+    }
 }
 
 TEST(AndroidClassRoles, CommonHelperServesEveryRoleFromOneObject) {
