@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -42,6 +43,16 @@ const char* TypeName(ReporterWindow::_LogType type) {
     case ReporterWindow::_LogType::Exception: return "Exception";
     default: return "Log";
     }
+}
+
+// A finger or the mouse dragged over the current child scrolls it, as a
+// touch screen's lists do. True while it drags.
+bool DragToScroll(bool horizontal) {
+    if (!ImGui::IsWindowHovered() || !ImGui::IsMouseDragging(ImGuiMouseButton_Left)) return false;
+    const ImVec2 delta = ImGui::GetIO().MouseDelta;
+    if (horizontal) ImGui::SetScrollX(ImGui::GetScrollX() - delta.x);
+    else ImGui::SetScrollY(ImGui::GetScrollY() - delta.y);
+    return true;
 }
 
 std::string Fixed(float value, const char* format = "%.3f") {
@@ -331,7 +342,8 @@ void ReporterWindow::DrawContent() {
     if (!show || currentView != ReportView::Logs) return;
     RenderToolbar();
     RenderLogList();
-    RenderDetail();
+    if (showGraph) RenderGraph();
+    else RenderDetail();
 }
 
 void ReporterWindow::RenderToolbar() {
@@ -398,10 +410,8 @@ void ReporterWindow::RenderLogList() {
             std::string line;
             if (showTime && log->sampleId < static_cast<int>(samples.size()))
                 line += "[" + Fixed(samples[log->sampleId].time) + "] ";
-            if (showScene && log->sampleId < static_cast<int>(samples.size())) {
-                const std::uint8_t scene = samples[log->sampleId].loadedScene;
-                line += "[" + (scene == 255 || scene >= scenes.size() ? std::string("AssetBundleScene") : scenes[scene]) + "] ";
-            }
+            if (showScene && log->sampleId < static_cast<int>(samples.size()))
+                line += "[" + SceneNameOf(samples[log->sampleId]) + "] ";
             if (showMemory && log->sampleId < static_cast<int>(samples.size()))
                 line += "[" + Fixed(samples[log->sampleId].memory) + " mb] ";
             if (showFps && log->sampleId < static_cast<int>(samples.size()))
@@ -412,18 +422,25 @@ void ReporterWindow::RenderLogList() {
             const char* color = log->logType == _LogType::Warning ? "#ffeb04ff" : IsError(log->logType) ? "#ff4d4dff" : "";
             if (*color) line = std::string("<color=") + color + ">" + line + "</color>";
             ImGui::PushID(row);
-            if (Gui::SelectableRow("##row", line, log == selectedLog)) selectedLog = log == selectedLog ? nullptr : log;
+            // The release of a drag that scrolled the list picks nothing.
+            const ImGuiIO& io = ImGui::GetIO();
+            const bool dragged = io.MouseDragMaxDistanceSqr[0] > io.MouseDragThreshold * io.MouseDragThreshold;
+            if (Gui::SelectableRow("##row", line, log == selectedLog) && !dragged)
+                selectedLog = log == selectedLog ? nullptr : log;
             ImGui::PopID();
         }
     }
-    // The list follows new entries while it is scrolled to its end.
-    if (followEnd) ImGui::SetScrollHereY(1.0f);
-    followEnd = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1;
+    // The list follows new entries while it is scrolled to its end; a drag
+    // lets go of the end, and letting go at the end follows again.
+    if (DragToScroll(false)) followEnd = false;
+    else if (followEnd) ImGui::SetScrollHereY(1.0f);
+    if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) followEnd = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1;
     ImGui::EndChild();
 }
 
 void ReporterWindow::RenderDetail() {
     ImGui::BeginChild("detail", ImVec2(0, 0), true);
+    DragToScroll(false);
     if (selectedLog) {
         Gui::WrappedLabel(selectedLog->condition);
         Gui::Space(4);
@@ -434,6 +451,74 @@ void ReporterWindow::RenderDetail() {
         }
     }
     ImGui::EndChild();
+}
+
+std::string ReporterWindow::SceneNameOf(const Sample& sample) const {
+    const std::uint8_t scene = sample.loadedScene;
+    return scene == 255 || scene >= scenes.size() ? std::string("AssetBundleScene") : scenes[scene];
+}
+
+ReporterWindow::GraphExtremes ReporterWindow::Extremes(const std::vector<Sample>& samples, int startFrame, int count) {
+    GraphExtremes extremes;
+    const int end = std::min(static_cast<int>(samples.size()), std::max(0, startFrame) + std::max(0, count));
+    for (int i = std::max(0, startFrame); i < end; ++i) {
+        const Sample& sample = samples[static_cast<std::size_t>(i)];
+        extremes.maxFps = std::max(extremes.maxFps, sample.fps);
+        extremes.minFps = std::min(extremes.minFps, sample.fps);
+        extremes.maxMemory = std::max(extremes.maxMemory, sample.memory);
+        extremes.minMemory = std::min(extremes.minMemory, sample.memory);
+    }
+    return extremes;
+}
+
+void ReporterWindow::RenderGraph() {
+    const float height = std::max(ImGui::GetContentRegionAvail().y, 60.0f);
+    const float lineHeight = ImGui::GetTextLineHeightWithSpacing();
+    const float width = ImGui::GetContentRegionAvail().x;
+    const int fitting = std::max(1, static_cast<int>(width / graphSize));
+    const GraphExtremes extremes = Extremes(samples, startFrame, fitting);
+    Gui::Label("memory " + Fixed(extremes.maxMemory) + "   fps " + Fixed(extremes.maxFps));
+    ImGui::BeginChild("graph", ImVec2(0, height - 3 * lineHeight), true, ImGuiWindowFlags_HorizontalScrollbar);
+    if (DragToScroll(true)) graphFollowsEnd = false;
+    const float stripWidth = graphSize * static_cast<float>(samples.size());
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float stripHeight = ImGui::GetContentRegionAvail().y;
+    ImGui::InvisibleButton("strip", ImVec2(std::max(stripWidth, 1.0f), std::max(stripHeight, 1.0f)));
+    if (ImGui::IsItemClicked() && !samples.empty()) {
+        currentFrame = static_cast<int>((ImGui::GetIO().MousePos.x - origin.x) / graphSize);
+        graphFollowsEnd = false;
+    }
+    // Frame rate and memory as two lines over the visible samples, scaled to their extremes.
+    startFrame = static_cast<int>(ImGui::GetScrollX() / graphSize);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const auto yOf = [&](float value, float low, float high) {
+        const float span = high > low ? high - low : 1.0f;
+        return origin.y + stripHeight - (value - low) / span * stripHeight;
+    };
+    const int end = std::min(static_cast<int>(samples.size()), startFrame + fitting + 1);
+    for (int i = std::max(1, startFrame); i < end; ++i) {
+        const Sample& a = samples[static_cast<std::size_t>(i - 1)];
+        const Sample& b = samples[static_cast<std::size_t>(i)];
+        const float x0 = origin.x + graphSize * static_cast<float>(i - 1), x1 = x0 + graphSize;
+        draw->AddLine(ImVec2(x0, yOf(a.fps, extremes.minFps, extremes.maxFps)),
+                      ImVec2(x1, yOf(b.fps, extremes.minFps, extremes.maxFps)), IM_COL32(90, 220, 90, 255));
+        draw->AddLine(ImVec2(x0, yOf(a.memory, extremes.minMemory, extremes.maxMemory)),
+                      ImVec2(x1, yOf(b.memory, extremes.minMemory, extremes.maxMemory)), IM_COL32(240, 200, 60, 255));
+    }
+    if (currentFrame >= 0 && currentFrame < static_cast<int>(samples.size())) {
+        const float x = origin.x + graphSize * (static_cast<float>(currentFrame) + 0.5f);
+        draw->AddLine(ImVec2(x, origin.y), ImVec2(x, origin.y + stripHeight), IM_COL32(255, 255, 255, 160));
+    }
+    // The strip follows new samples while it is scrolled to its end.
+    if (graphFollowsEnd) ImGui::SetScrollX(ImGui::GetScrollMaxX());
+    else graphFollowsEnd = ImGui::GetScrollX() >= ImGui::GetScrollMaxX() - graphSize && !ImGui::IsMouseDown(ImGuiMouseButton_Left);
+    ImGui::EndChild();
+    Gui::Label("memory " + Fixed(extremes.minMemory) + "   fps " + Fixed(extremes.minFps));
+    if (currentFrame >= 0 && currentFrame < static_cast<int>(samples.size())) {
+        const Sample& sample = samples[static_cast<std::size_t>(currentFrame)];
+        Gui::Label("time " + Fixed(sample.time, "%.1f") + "   " + SceneNameOf(sample) + "   memory " + Fixed(sample.memory) + "   fps " +
+                   sample.fpsText);
+    }
 }
 
 } // namespace Debugger

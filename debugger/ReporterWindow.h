@@ -57,6 +57,13 @@ public:
         static constexpr float MemSize() { return 13; }
     };
 
+    // The extremes of the samples the graph shows.
+    struct GraphExtremes {
+        float maxFps = 0, minFps = 100000, maxMemory = 0, minMemory = 100000;
+    };
+    // Over at most `count` samples from `startFrame` on.
+    static GraphExtremes Extremes(const std::vector<Sample>& samples, int startFrame, int count);
+
     static constexpr const char* SavedFileName = "logs.txt";
     // Lines kept for the next update at most; older ones are dropped.
     static constexpr std::size_t MaxQueuedLogs = 5000;
@@ -107,6 +114,7 @@ public:
     int numOfLogs = 0, numOfLogsWarning = 0, numOfLogsError = 0;
     int numOfCollapsedLogs = 0, numOfCollapsedLogsWarning = 0, numOfCollapsedLogsError = 0;
     float maxSize = 20;
+    float graphSize = 4; // pixels per sample in the graph
     bool Initialized = false;
 
 protected:
@@ -121,6 +129,10 @@ private:
     void RenderToolbar();
     void RenderLogList();
     void RenderDetail();
+    // In place of the detail pane while showGraph is set.
+    void RenderGraph();
+    // "AssetBundleScene" for a sample taken without a scene.
+    std::string SceneNameOf(const Sample& sample) const;
 
     // The player's data wiped: the lines kept and the saved file go too.
     void ForgetLogs();
@@ -143,6 +155,9 @@ private:
     std::string currentScene;
     std::string logDate;
     bool followEnd = true;
+    int startFrame = 0;
+    int currentFrame = -1; // the sample picked in the graph
+    bool graphFollowsEnd = true;
 };
 
 } // namespace Debugger

@@ -8,6 +8,7 @@
 #include "app/boot/SdkSoundPlayer.h"
 #include "app/boot/GamePurchases.h"
 #include "app/framework/log/CLog.h"
+#include "sdk/bridge/LumoInit.h"
 #include "sdk/bridge/ZelSDKManager.h"
 #include "ui/audio/AudioManager.h"
 
@@ -26,6 +27,7 @@ void APPInfo::InitializeApp() {
     GamePurchases::Install();
     GameAccounts::Install();
     ZelSDK::ZelSDKManager::InitSDK();
+    ZelSDK::LumoInit::RunAfterFirstScene();
     GamePurchases::Start();
     GameDebugger::Install();
     DevScreens::Start();

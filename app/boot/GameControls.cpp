@@ -144,6 +144,8 @@ void GameControls::JumpToLevel(int n) {
 
 void GameControls::PassLevel() { LevelControl::I().LevelPass(); }
 
+void GameControls::SetSignInDays(int days) { SignInActivityControl::I().SetSignInDayNum(days); }
+
 void GameControls::ToggleChallengeDebugKeys() {
     bool& keys = ChallengeModeControl::I().debugKeys;
     keys = !keys;

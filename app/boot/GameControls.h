@@ -38,6 +38,8 @@ public:
     // Plays level n, on the configured row the loop rule gives for it.
     static void JumpToLevel(int n);
     static void PassLevel();
+    // The sign-in's count of days the game was opened.
+    static void SetSignInDays(int days);
     // The challenge mode's T key (opens the begin panel) on or off.
     static void ToggleChallengeDebugKeys();
 };

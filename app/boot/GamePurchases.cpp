@@ -41,6 +41,7 @@ std::string PurchaseText(const std::string& key) {
         {"IapBuySuc", FrameWorkLang::IapBuySuc},
         {"IapRestoreSuc", FrameWorkLang::IapRestoreSuc},
         {"TimeOutTipes", FrameWorkLang::TimeOutTipes},
+        {"UnFinishOrderTips", FrameWorkLang::UnFinishOrderTips},
         {"BuyFailed", FrameWorkLang::BuyFailed}};
     auto it = builtIn.find(key);
     return it != builtIn.end() ? FrameWorkLang::Get(it->second) : FrameWorkLang::Get(key);

@@ -7,6 +7,7 @@
 #include "resources/newloader/NewResLoadHelper.h"
 #include "resources/newloader/PatchManager.h"
 #include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/SDKToolManager.h"
 #include "ui/effects/EffectTemplateLoader.h"
 #include "ui/framework/ConfirmTips.h"
 
@@ -32,7 +33,13 @@ void NewResRun::Install(const std::string& cdn) {
             return info ? (info->*read)() : std::string();
         };
     };
-    YOResourcesModule::SetSdkHooks({[cdn](YOResourcesModule::TeamType) { return cdn; },
+    // The phone's new-CDN base of the game, unless the command line names a CDN.
+    const auto cdnDomain = [cdn](YOResourcesModule::TeamType team) {
+        if (!cdn.empty()) return cdn;
+        auto* tools = ZelSDK::SDKToolManager::Instance();
+        return tools ? tools->GetGameNewCDNDomainByTeam(static_cast<ZelSDK::TeamType>(team)) : std::string();
+    };
+    YOResourcesModule::SetSdkHooks({cdnDomain,
                                     fromApp(&ZelSDK::AppInfoManager::GetPackageName),
                                     fromApp(&ZelSDK::AppInfoManager::GetInstallVersion)});
     ConfigRead::newResTextLoader = [](const std::string& table) -> std::optional<std::string> {
@@ -47,11 +54,18 @@ void NewResRun::Install(const std::string& cdn) {
             done(asset && asset->alive() ? asset->source() : nullptr);
         });
     };
-    Kelvo::Log::Info("New loader, CDN: " + (cdn.empty() ? std::string("none (offline)") : cdn));
+    Kelvo::Log::Info("New loader, CDN: " + (cdn.empty() ? std::string("the phone's") : cdn));
+}
+
+bool NewResRun::HasCdn() {
+    if (!cdn_.empty()) return true;
+    auto* tools = ZelSDK::SDKToolManager::Instance();
+    return tools && !tools->GetGameCDNDomainStatic_Override(ZelSDK::CdnType::New).empty();
 }
 
 EventArgs NewResRun::ModuleArgs() {
-    const auto mode = cdn_.empty() ? Package::EPlayMode::OfflinePlayMode : Package::EPlayMode::HostPlayMode;
+    // Without a CDN host there is nothing to update from.
+    const auto mode = HasCdn() ? Package::EPlayMode::HostPlayMode : Package::EPlayMode::OfflinePlayMode;
     return {static_cast<int>(mode), static_cast<int>(YOResourcesModule::TeamType::Team3)};
 }
 

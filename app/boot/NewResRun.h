@@ -1,7 +1,9 @@
 #pragma once
 // NewResRun — a run on the new loader, chosen with "--new-res [CDN]": it
-// sets AppSetting::UseNewRes, points the new loader's package at the CDN
-// (host mode; offline without one) and connects the loads that go by name
+// sets AppSetting::UseNewRes, points the new loader's package at the game's
+// new-CDN base from the phone's CDN domains, or at the CDN named on the
+// command line (a development run), in host mode (offline when neither has
+// a host), and connects the loads that go by name
 // (configuration tables, effect templates) to it. Start-up then brings the
 // package up to the CDN's newest version before it reads the tables, with
 // the loading tip up while the files come.
@@ -24,6 +26,7 @@ public:
 
 private:
     static void Install(const std::string& cdn);
+    static bool HasCdn();
     static inline std::string cdn_;
 };
 

@@ -46,10 +46,15 @@ std::optional<Bytes> FileCipher::ReadAssetFile(const std::string& path) {
     return XXTEAHelper::Decrypt(*bytes, CipherKeys::Current().assetFileKey);
 }
 
-bool FileCipher::EncipherFileInPlace(const std::string& path) {
+std::optional<Bytes> FileCipher::EncipherFileBytes(const std::string& path) {
     const auto bytes = FileManager::Instance().ReadFileBytes(path);
-    if (!bytes) return false;
-    return FileManager::Instance().WriteBytes(path, XXTEAHelper::Encrypt(*bytes, CipherKeys::Current().assetFileKey));
+    if (!bytes) return std::nullopt;
+    return XXTEAHelper::Encrypt(*bytes, CipherKeys::Current().assetFileKey);
+}
+
+bool FileCipher::EncipherFileInPlace(const std::string& path) {
+    const auto enciphered = EncipherFileBytes(path);
+    return enciphered && FileManager::Instance().WriteBytes(path, *enciphered);
 }
 
 bool FileCipher::EncipherConfigFile(const std::string& path, const std::string& key) {

@@ -21,6 +21,8 @@ public:
     static bool WriteTextEnciphered(const std::string& path, const std::string& text);
     static std::optional<Bytes> ReadAssetFile(const std::string& path);
     static bool EncipherFileInPlace(const std::string& path);
+    // The file's bytes enciphered; the file is left as it is. None when missing.
+    static std::optional<Bytes> EncipherFileBytes(const std::string& path);
 
     // ---- configuration-bundle key -----------------------------------------
     // An empty key text means the configuration-bundle key.

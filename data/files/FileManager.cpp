@@ -58,9 +58,21 @@ void CollectFiles(const fs::path& folder, const Keep& keep, std::vector<std::str
     std::vector<fs::path> subfolders;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.is_directory()) subfolders.push_back(entry.path());
-        else if (keep(StringTools::ToLower(ExtensionOf(entry.path())))) out.push_back(entry.path().string());
+        else if (keep(ExtensionOf(entry.path()))) out.push_back(entry.path().string());
     }
     for (const auto& sub : subfolders) CollectFiles(sub, keep, out);
+}
+
+// The files directly in the folder whose extension the filter keeps, "\" turned into "/".
+template <class Keep>
+std::vector<std::string> DirectFiles(const std::string& folder, const Keep& keep) {
+    std::vector<std::string> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && keep(ExtensionOf(entry.path())))
+            files.push_back(StringTools::ChangePathFormat(entry.path().string()));
+    return files;
 }
 
 std::vector<std::string> Lowered(const std::vector<std::string>& texts) {
@@ -133,17 +145,40 @@ bool FileManager::SaveFile(const std::string& path, const std::string& text) {
 }
 
 bool FileManager::SaveLine(const std::string& path, const std::string& text) {
-    try {
-        CheckFileSavePath(path, true);
-    } catch (const fs::filesystem_error& error) {
-        ShowSaveError(path, error.what());
-        return false;
-    }
+    if (!ClearSavePath(path)) return false;
     std::ofstream out(path, std::ios::binary | std::ios::app);
     out << text << '\n';
     out.flush();
     if (!out) ShowSaveError(path, "append failed");
     return static_cast<bool>(out);
+}
+
+bool FileManager::SaveFileByCode(const std::string& path, const std::string& text, TextEncoding encoding) {
+    if (!ClearSavePath(path)) return false;
+    if (encoding == TextEncoding::UTF8) return SaveFile(path, text);
+    Bytes bytes;
+    for (char16_t unit : StringTools::ToUtf16(text)) {
+        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    return WriteBytes(path, bytes);
+}
+
+bool FileManager::SaveAllLines(const std::string& path, const std::vector<std::string>& lines) {
+    if (!ClearSavePath(path)) return false;
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    return SaveFile(path, text);
+}
+
+bool FileManager::ClearSavePath(const std::string& path) {
+    try {
+        CheckFileSavePath(path, true);
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        ShowSaveError(path, error.what());
+        return false;
+    }
 }
 
 std::string FileManager::ReadFileText(const std::string& path) const {
@@ -219,6 +254,13 @@ void FileManager::MoveFile(const std::string& source, const std::string& target)
     fs::rename(source, target);
 }
 
+void FileManager::MoveFolder(const std::string& source, const std::string& target) const {
+    if (!IsDirectoryExists(source)) return;
+    CheckDirection(target);
+    fs::remove(target);
+    fs::rename(source, target);
+}
+
 std::optional<std::vector<std::string>> FileManager::GetSubFolders(const std::string& folder) const {
     if (!IsDirectoryExists(folder)) return std::nullopt;
     std::vector<std::string> folders;
@@ -228,12 +270,11 @@ std::optional<std::vector<std::string>> FileManager::GetSubFolders(const std::st
 }
 
 std::vector<std::string> FileManager::GetSubFiles(const std::string& folder, const std::string& extension) const {
-    std::vector<std::string> files;
-    if (!IsDirectoryExists(folder)) return files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && ExtensionOf(entry.path()) == extension)
-            files.push_back(StringTools::ChangePathFormat(entry.path().string()));
-    return files;
+    return DirectFiles(folder, [&](const std::string& ext) { return ext == extension; });
+}
+
+std::vector<std::string> FileManager::GetSubFilesExcept(const std::string& folder, const std::string& extension) const {
+    return DirectFiles(folder, [&](const std::string& ext) { return ext != extension; });
 }
 
 std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::string& folder,
@@ -241,7 +282,15 @@ std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::stri
     if (!IsDirectoryExists(folder)) return std::nullopt;
     std::vector<std::string> files;
     const std::string wanted = StringTools::ToLower(extension);
-    CollectFiles(folder, [&](const std::string& ext) { return wanted.empty() || ext == wanted; }, files);
+    CollectFiles(folder, [&](const std::string& ext) { return wanted.empty() || StringTools::ToLower(ext) == wanted; }, files);
+    return files;
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFilesExcept(const std::string& folder,
+                                                                       const std::string& extension) const {
+    if (!IsDirectoryExists(folder)) return std::nullopt;
+    std::vector<std::string> files;
+    CollectFiles(folder, [&](const std::string& ext) { return ext != extension; }, files);
     return files;
 }
 
@@ -250,7 +299,9 @@ std::vector<std::string> FileManager::GetAllFilesIncludeList(const std::string& 
     std::vector<std::string> files;
     if (!IsDirectoryExists(folder)) return files;
     const auto wanted = Lowered(extensions);
-    const auto keep = [&](const std::string& ext) { return std::find(wanted.begin(), wanted.end(), ext) != wanted.end(); };
+    const auto keep = [&](const std::string& ext) {
+        return std::find(wanted.begin(), wanted.end(), StringTools::ToLower(ext)) != wanted.end();
+    };
     CollectFiles(folder, keep, files);
     return files;
 }
@@ -261,7 +312,7 @@ std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& f
     if (!IsDirectoryExists(folder)) return files;
     const auto unwanted = Lowered(extensions);
     const auto keep = [&](const std::string& ext) {
-        return std::find(unwanted.begin(), unwanted.end(), ext) == unwanted.end();
+        return std::find(unwanted.begin(), unwanted.end(), StringTools::ToLower(ext)) == unwanted.end();
     };
     CollectFiles(folder, keep, files);
     return files;
@@ -285,6 +336,19 @@ bool FileManager::EncryptFile(const std::string& path) { return FileCipher::Enci
 
 bool FileManager::EncryptAssetBundle(const std::string& bundleName, const std::string& path, const std::string& key) {
     return FileCipher::EncryptAssetBundle(bundleName, path, key);
+}
+
+void FileManager::SetWebGLStore(WebGLStore store) { webGLStore_ = std::move(store); }
+
+void FileManager::SaveWebGLFile(const std::string& key, const std::string& value) {
+    if (CLog::IsShowLog()) CLog::Log("调用小游戏存储数据：key[" + key + "] value[" + value + "]");
+    if (webGLStore_.set) webGLStore_.set(key, value);
+}
+
+std::string FileManager::ReadWebGLFile(const std::string& key) const {
+    const std::string value = webGLStore_.get ? webGLStore_.get(key, "") : std::string();
+    if (CLog::IsShowLog()) CLog::Log("调用小游戏读取数据：key[" + key + "] value[" + value + "]");
+    return value;
 }
 
 void FileManager::SetSaveErrorToast(std::function<void()> toast) { saveErrorToast_ = std::move(toast); }

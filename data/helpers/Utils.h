@@ -31,6 +31,10 @@ public:
     static Kelvo::SceneObject* Peer(const Kelvo::SceneObject* object, std::string_view name);
     // Destroys every child, last first (they go at the end of the frame).
     static void ClearChild(Kelvo::Transform* transform);
+    // The loaders hand every loaded template and finished scene here. Our
+    // materials find their shaders by name when drawn, so nothing needs
+    // re-linking; the hook is where a build that did would do it.
+    static void ResetShader(const void* object) {}
 
     // ---- values ------------------------------------------------------------------
     // From minimum (included) to maximum (excluded).

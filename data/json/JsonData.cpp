@@ -79,6 +79,21 @@ std::vector<std::pair<JsonKey, const JsonData*>> JsonData::Members() const {
     return out;
 }
 
+std::optional<std::vector<const JsonData*>> JsonData::GetList() const {
+    if (type_ != "array") return std::nullopt;
+    std::vector<const JsonData*> list;
+    for (int i = 0; i < count_; ++i)
+        if (const JsonData* element = Get(JsonKey(i))) list.push_back(element);
+    return list;
+}
+
+JsonValue JsonData::ToValue() const {
+    if (type_ == "array") return *GetList();
+    if (type_ == "bool") return ToBool();
+    if (type_ == "number") return ToFloat();
+    return ToString();
+}
+
 bool JsonData::ToBool() const { return hasValue_ && StringTools::ToLower(text_) == "true"; }
 
 int JsonData::ToInt() const { return hasValue_ ? JsonNumbers::Parse<int>(text_) : 0; }

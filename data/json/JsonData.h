@@ -8,6 +8,7 @@
 // may be absent (a JSON null), and it still takes its index.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,11 @@ namespace Framework::Tools {
 
 // Object members are keyed by text, array elements by index.
 using JsonKey = std::variant<int, std::string>;
+
+class JsonData;
+// A node read as the plain value of its kind: the elements of an array, a
+// boolean, a number as a 32-bit float, or the text of anything else.
+using JsonValue = std::variant<std::vector<const JsonData*>, bool, float, std::string>;
 
 class JsonData {
 public:
@@ -51,6 +57,8 @@ public:
     std::vector<std::string> GetKeys() const;
     // Members in insertion order, absent ones as nullptr.
     std::vector<std::pair<JsonKey, const JsonData*>> Members() const;
+    // An array's elements in index order, nulls skipped; none for other kinds.
+    std::optional<std::vector<const JsonData*>> GetList() const;
 
     // ---- typed reads (0 / false / "" without a value) -----------------------
     const std::string& ToString() const { return text_; }
@@ -60,6 +68,8 @@ public:
     std::int64_t ToInt64() const;
     float ToFloat() const;
     double ToDouble() const;
+    // By kind: "array" its GetList, "bool" ToBool, "number" ToFloat, else ToString.
+    JsonValue ToValue() const;
 
 private:
     std::string type_;

@@ -30,6 +30,12 @@ void Get(const json& from, const char* name, std::map<std::string, std::string>&
     for (const auto& [key, value] : it->items())
         if (value.is_string()) out[key] = value.get<std::string>();
 }
+void Get(const json& from, const char* name, std::vector<std::string>& out) {
+    const auto it = from.find(name);
+    if (it == from.end() || !it->is_array()) return;
+    for (const json& entry : *it)
+        if (entry.is_string()) out.push_back(entry.get<std::string>());
+}
 void Get(const json& from, const char* name, std::map<std::string, std::int32_t>& out) {
     const auto it = from.find(name);
     if (it == from.end() || !it->is_object()) return;
@@ -145,6 +151,17 @@ void Read(const json& data, GetAttachementData& out) {
         out.list.push_back(std::move(info));
     }
 }
+
+void Read(const json& data, DataVersionListData& out) { Get(data, "version", out.version); }
+
+void Read(const json& data, UserExistsData& out) {
+    Get(data, "uid", out.uid);
+    Get(data, "exists", out.exists);
+}
+
+void Read(const json& data, DataKeysData& out) { Get(data, "Keys", out.Keys); }
+
+void Read(const json& data, DeviceIdData& out) { Get(data, "deviceId", out.deviceId); }
 
 } // namespace ServerReply
 

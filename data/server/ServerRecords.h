@@ -108,6 +108,11 @@ struct GameDataVersionData {
 struct LoginOutReplyData { std::int64_t timeUnReg = 0, uid = 0; std::int32_t state = 0; std::string userId; };
 struct UserAttachmentInfo { std::string attachment, userId; };
 struct GetAttachementData { std::vector<UserAttachmentInfo> list; };
+// Replies of the protocol that no action reads yet.
+struct DataVersionListData { std::map<std::string, std::int32_t> version; };
+struct UserExistsData { std::int64_t uid = 0; bool exists = false; };
+struct DataKeysData { std::vector<std::string> Keys; };
+struct DeviceIdData { std::string deviceId; };
 
 template <class Data>
 struct ResponseOf : IResponseData {
@@ -121,6 +126,10 @@ using ResponseOtherPlayerData = ResponseOf<OtherPlayerData>;
 using ResponseGameDataVersion = ResponseOf<GameDataVersionData>;
 using ResponseLoginOut = ResponseOf<LoginOutReplyData>;
 using ResponseGetAttachement = ResponseOf<GetAttachementData>;
+using ResponseDataVersionList = ResponseOf<DataVersionListData>;
+using ResponseUserExists = ResponseOf<UserExistsData>;
+using ResponseDataKeys = ResponseOf<DataKeysData>;
+using ResponseDeviceId = ResponseOf<DeviceIdData>;
 
 // ---- reading --------------------------------------------------------------
 
@@ -139,6 +148,10 @@ void Read(const nlohmann::json& data, OtherPlayerData& out);
 void Read(const nlohmann::json& data, GameDataVersionData& out);
 void Read(const nlohmann::json& data, LoginOutReplyData& out);
 void Read(const nlohmann::json& data, GetAttachementData& out);
+void Read(const nlohmann::json& data, DataVersionListData& out);
+void Read(const nlohmann::json& data, UserExistsData& out);
+void Read(const nlohmann::json& data, DataKeysData& out);
+void Read(const nlohmann::json& data, DeviceIdData& out);
 
 // The whole reply; an unreadable text gives the defaults with code -1.
 template <class Data>

@@ -35,6 +35,10 @@ std::string AppSetting::PersistentDataPath() { return PersistentDataFolder() + "
 
 std::string AppSetting::PersistentDataURL() { return "file:///" + PersistentDataPath(); }
 
+std::string AppSetting::ExportResBaseDir() {
+    return StringTools::ChangePathFormat(std::filesystem::absolute("ProtoConfig/Product/AssetBundles/").string());
+}
+
 std::string AppSetting::StreamingAssetsPath() {
     return PackagedFolder() + "/" + PlatformName() + "/" + KeywordEncryption::GetValue(DodeZazuName()) + "/";
 }

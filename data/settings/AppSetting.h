@@ -74,6 +74,9 @@ public:
     static std::string StreamingAssetsPath();
     static std::string ABStreamingAssetsPath();
     static std::string StreamingAssetsURL();
+    // Where the build tools export bundles: "ProtoConfig/Product/AssetBundles/"
+    // under the working folder, as a full path with "/" separators.
+    static std::string ExportResBaseDir();
     static bool IsVOVNativeMode();
     static bool IsDYResMode_Web();
 

@@ -1,13 +1,12 @@
 #include "debugger/windows/RuntimeMemorySampler.h"
 
-#include <cxxabi.h>
 #include <malloc.h>
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <typeinfo>
 
+#include "app/framework/pool/ReferenceType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -23,16 +22,6 @@
 namespace Debugger {
 namespace {
 
-// "Kelvo::MeshRenderer" -> "MeshRenderer".
-std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      &std::free);
-    std::string name = status == 0 && full ? full.get() : type.name();
-    if (const std::size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
-    return name;
-}
-
 class Collector {
 public:
     explicit Collector(MemoryKind kind) : kind_(kind) {}
@@ -43,7 +32,7 @@ public:
         if (kind_ == MemoryKind::All) Add(object.name(), "SceneObject", malloc_usable_size(&object));
         for (Kelvo::Component* component : object.GetComponents<Kelvo::Component>()) {
             if (kind_ == MemoryKind::All)
-                Add(object.name(), ShortTypeName(typeid(*component)), malloc_usable_size(component));
+                Add(object.name(), Framework::ReferenceType::Of(typeid(*component)).Name, malloc_usable_size(component));
             Assets(*component);
         }
     }

@@ -85,7 +85,7 @@ std::string LaunchOptions::Usage() {
            "  --board-demo         the board playing two placements of level 1\n"
            "  --demo-ui [TEMPLATE] every UI widget and all 25 languages;\n"
            "                       Tab turns to the game's text effects and widgets\n"
-           "  --new-res [CDN]      load through the new loader; with a CDN address, update from it first\n"
+           "  --new-res [CDN]      load through the new loader, updated first from the phone's CDN or the given one\n"
            "  --slow-scene SECONDS reading a scene's bundle takes that many seconds longer (0 to 60)\n"
            "  --replay SCRIPT      play an input script, then quit (see tests/e2e/README.md)\n"
            "  --shots DIR          where the script's shots go\n"

@@ -41,6 +41,7 @@ PlatformState PlatformState::FromJson(const nlohmann::json& json) {
     Take(json, "osCountryCode", state.osCountryCode);
     Take(json, "onlineCountryCode", state.onlineCountryCode);
     Take(json, "showPolicy", state.showPolicy);
+    Take(json, "lumoTest", state.lumoTest);
     Take(json, "gameBanHaoType", state.gameBanHaoType);
     Take(json, "wifi", state.wifi);
     Take(json, "networkType", state.networkType);
@@ -84,7 +85,7 @@ nlohmann::json PlatformState::ToJson() const {
         {"videoButtonStatus", videoButtonStatus}, {"interstitialReady", interstitialReady},
         {"designMode", designMode}, {"drawVideoStatus", drawVideoStatus}, {"systemLanguage", systemLanguage},
         {"localeLanguageCode", localeLanguageCode}, {"localeCountryCode", localeCountryCode},
-        {"osCountryCode", osCountryCode}, {"onlineCountryCode", onlineCountryCode}, {"showPolicy", showPolicy},
+        {"osCountryCode", osCountryCode}, {"onlineCountryCode", onlineCountryCode}, {"showPolicy", showPolicy}, {"lumoTest", lumoTest},
         {"gameBanHaoType", gameBanHaoType}, {"wifi", wifi}, {"networkType", networkType},
         {"serverTimeMs", serverTimeMs},
         {"trackingState", trackingState}, {"notificationState", notificationState}, {"permissionAnswer", permissionAnswer},

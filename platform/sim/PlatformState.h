@@ -40,6 +40,7 @@ struct PlatformState {
     std::string onlineCountryCode = "US"; // answer of getOnlineOsCountryCode; empty falls back locally
     // ---- policy pages and tools ---------------------------------------------------------
     bool showPolicy = true;
+    bool lumoTest = false; // IsLumoTestStatic: the phone runs the UI automation test
     int gameBanHaoType = 1;
     bool wifi = true;
     std::string networkType = "WIFI";

@@ -314,6 +314,7 @@ void SimulatedPlatform::ServeTools() {
     Serve("getNetworkTypeStatic", [this](const JavaArgs&) { return JavaValue{state_.networkType}; });
     Serve("getNetworkingStateStatic", [this](const JavaArgs&) { return JavaValue{state_.wifi ? 1 : 0}; });
     Serve("isShowPolicy", [this](const JavaArgs&) { return JavaValue{state_.showPolicy}; });
+    Serve("IsLumoTestStatic", [this](const JavaArgs&) { return JavaValue{state_.lumoTest}; });
     Serve("getGameBanHaoType", [this](const JavaArgs&) { return JavaValue{state_.gameBanHaoType}; });
     Serve("getDurationTimeStatic",
           [](const JavaArgs&) { return JavaValue{static_cast<int>(Kelvo::Time::realtimeSinceStartup())}; });
@@ -338,7 +339,7 @@ void SimulatedPlatform::ServeTools() {
              "createQRcodeSyncStatic", "createQRcodeAsyncStatic", "showUnionGameStatic",
              "goUnionGameHomeStatic", "getGameHomePageEngineStatic", "getPreviousVersion", "getShiLingTiShiStatic",
              "setAppDebugStatic", "getAppDebugStatic", "canShowOppoGameCenterStatic", "openOppoGameCenterStatic",
-             "getKeyboardHeightStatic", "IsLumoTestStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
+             "getKeyboardHeightStatic", "setUserProperty", "checkSensitiveWordByUrlStatic",
              "checkCanOpenAppStatic",
              "openJumpAppActionStatic", "setForbiddenBackPressStatic", "fileSelectorStatic",
              "isCurrentVersionOnlineParam", "startSettingStatic", "isShowMoreSettingStatic",

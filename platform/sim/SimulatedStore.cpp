@@ -42,6 +42,7 @@ void SimulatedStore::Configure(const json& settings) {
     const json& store = settings["store"];
     try {
         supportPay = store.value("supportPay", supportPay);
+        needRestore = store.value("needRestore", needRestore);
         refuseOrders = store.value("refuseOrders", refuseOrders);
         delaySeconds = store.value("delaySeconds", delaySeconds);
         duplicateListEntries = store.value("duplicateListEntries", duplicateListEntries);
@@ -305,7 +306,7 @@ void SimulatedStore::RegisterAll() {
         Send("getFixOrdersByPlatCallback", ListText(listed));
         return JavaValue{};
     });
-    serve("isNeedResotreStatic", [](const JavaArgs&) { return JavaValue{true}; });
+    serve("isNeedResotreStatic", [this](const JavaArgs&) { return JavaValue{needRestore}; });
     serve("startRestoreStatic", [this](const JavaArgs&) {
         std::vector<const Order*> listed;
         for (const auto& [id, order] : orders_) {

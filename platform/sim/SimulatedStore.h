@@ -9,7 +9,7 @@
 // random faults on every answer (lost, delayed, duplicated), repeated list
 // entries, refunds and subscription states. The "store" object of the
 // platform settings file sets the same from a file:
-//   "store": {"supportPay": true, "refuseOrders": false,
+//   "store": {"supportPay": true, "needRestore": true, "refuseOrders": false,
 //             "payments": ["approve", "decline", "delay", "lose", "duplicate"],
 //             "defaultPayment": "ask", "delaySeconds": 6,
 //             "faults": {"lose": 0.1, "delay": 0.1, "duplicate": 0.1, "seed": 7},
@@ -92,6 +92,7 @@ public:
     void Pump();
 
     bool supportPay = true;
+    bool needRestore = true; // the store offers a restore of earlier purchases
     bool refuseOrders = false;
     Payment defaultPayment = Payment::Ask;
     double delaySeconds = 6;

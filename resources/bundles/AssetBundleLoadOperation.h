@@ -75,6 +75,37 @@ protected:
     std::shared_ptr<Kelvo::BundleAsset> m_Asset;
 };
 
+// A load simulated by a tool: done from the start, holding what it was given.
+class SimulatedLoadOperation : public AssetBundleLoadOperation {
+public:
+    bool Update() override { return false; }
+    bool IsDone() const override { return true; }
+    float Progress() const override { return 1.0f; }
+
+protected:
+    explicit SimulatedLoadOperation(std::shared_ptr<Kelvo::BundleAsset> simulatedObject)
+        : m_SimulatedObject(std::move(simulatedObject)) {}
+    bool hasResult() const override { return true; }
+
+    std::shared_ptr<Kelvo::BundleAsset> m_SimulatedObject;
+};
+
+// The given asset, as the asset it is asked for.
+class AssetBundleLoadAssetOperationSimulation : public SimulatedLoadOperation {
+public:
+    explicit AssetBundleLoadAssetOperationSimulation(std::shared_ptr<Kelvo::BundleAsset> simulatedObject)
+        : SimulatedLoadOperation(std::move(simulatedObject)) {}
+    template <class T> std::shared_ptr<T> GetAsset() const { return std::dynamic_pointer_cast<T>(m_SimulatedObject); }
+};
+
+// A bundle load that yields no bundle.
+class AssetBundleLoadOperationSimulation : public SimulatedLoadOperation {
+public:
+    explicit AssetBundleLoadOperationSimulation(std::shared_ptr<Kelvo::BundleAsset> simulatedObject)
+        : SimulatedLoadOperation(std::move(simulatedObject)) {}
+    std::shared_ptr<LoadedAssetBundle> GetAssetBundle() const { return nullptr; }
+};
+
 // Loads "AssetBundleManifest" and hands it to the manager.
 class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperationFull {
 public:

@@ -2,16 +2,20 @@
 
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
+#include "data/text/StringTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/loader/ResourcesModule.h"
 #include "resources/patch/BundleNames.h"
 #include "resources/patch/PatchManifestBundleServices.h"
+#include "resources/patch/ProviderBase.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -439,7 +443,7 @@ DebugReport AssetBundleManager::GetDebugReport() {
                 DependBundle entry;
                 entry.BundleName = dependency;
                 if (auto loaded = GetLoadedAssetBundle(dependency)) entry.RefCount = loaded->m_ReferencedCount;
-                else entry.Status = 5;
+                else entry.Status = static_cast<int>(ProviderBase::EStatus::Fail);
                 info.DependBundleInfos.push_back(std::move(entry));
             }
         }
@@ -500,5 +504,28 @@ void AssetBundleManager::TickPendingUnloads(float deltaTime) {
         s.zeroRef.erase(std::remove(s.zeroRef.begin(), s.zeroRef.end(), bundle), s.zeroRef.end());
     }
 }
+
+// ---- base addresses ----------------------------------------------------------------
+
+void AssetBundleManager::SetSourceAssetBundleURL(const std::string& url) {
+    SetBaseDownloadingURL(url + AppSetting::PlatformName() + "/");
+}
+
+void AssetBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
+    SetBaseDownloadingURL(GetStreamingAssetsBaseURL() + relativePath);
+}
+
+void AssetBundleManager::SetDevelopmentAssetBundleServer() {
+    std::ifstream in(Kelvo::Paths::packagedDataPath() + "/AssetBundleServerURL.txt", std::ios::binary);
+    std::string url((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    url = StringTools::Trim(url);
+    if (url.empty()) {
+        CLog::Error("Development Server URL could not be found.");
+        return;
+    }
+    SetSourceAssetBundleURL(url);
+}
+
+std::string AssetBundleManager::GetStreamingAssetsBaseURL() { return Kelvo::Paths::packagedDataPath(); }
 
 } // namespace Framework

@@ -94,6 +94,19 @@ public:
     static const std::shared_ptr<Kelvo::AssetBundleManifest>& AssetBundleManifestObject();
     static void SetAssetBundleManifestObject(std::shared_ptr<Kelvo::AssetBundleManifest> manifest);
 
+    // ---- base addresses (no load reads them; tools and debug builds do) --------
+    static const std::string& BaseDownloadingURL() { return baseDownloadingURL_; }
+    static void SetBaseDownloadingURL(std::string url) { baseDownloadingURL_ = std::move(url); }
+    // url + platform name + "/".
+    static void SetSourceAssetBundleURL(const std::string& url);
+    // The packaged files' base address + the relative path.
+    static void SetSourceAssetBundleDirectory(const std::string& relativePath);
+    // The address written in the packaged text "AssetBundleServerURL.txt";
+    // an error is logged when there is none.
+    static void SetDevelopmentAssetBundleServer();
+    // The phone reads its packaged files by their path, not by a file:// address.
+    static std::string GetStreamingAssetsBaseURL();
+
     // Where bundle bytes come from. The default picks the file, enciphered
     // configuration or web request by the bundle's info; another source (a
     // test's slow or failing loads) may replace it. Null: cannot start.
@@ -110,6 +123,7 @@ protected:
     void Update() override;
 
 private:
+    static inline std::string baseDownloadingURL_;
     static std::optional<BundleAssetInfo> LookUpBundleAssetInfo(const std::string& bundleName);
     static std::unique_ptr<BundleRequest> MakeRequest(const std::string& bundleName, const BundleAssetInfo& info);
     // The request for where the bundle lies: file, enciphered configuration or web.

@@ -12,7 +12,7 @@ namespace Framework {
 struct DependBundle {
     std::string BundleName;
     int RefCount = 0;
-    int Status = 0; // 5 when the dependency is not loaded
+    int Status = 0; // ProviderBase::EStatus::Fail (5) when the dependency is not loaded
 };
 
 struct DebugProviderInfo {

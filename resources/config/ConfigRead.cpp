@@ -64,4 +64,8 @@ std::optional<std::map<std::string, std::string>> ConfigRead::readConfigB(const 
     return records;
 }
 
+Kelvo::detail::WaitAwaiter ConfigRead::waitLoadComplete() {
+    return Kelvo::WaitUntil([] { return LoadComplete(); });
+}
+
 } // namespace Framework

@@ -5,6 +5,7 @@
 // wins. Main thread only.
 #include "app/framework/log/CLog.h"
 #include "app/framework/serialization/UnSerialization.h"
+#include "engine/routine/Routine.h"
 #include "resources/config/BaseConfig.h"
 #include "resources/loader/ResourcesInfo.h"
 
@@ -46,6 +47,8 @@ public:
 
     // True once every counted read has ended.
     static bool LoadComplete() { return readsStarted_ == readsFinished_; }
+    // Awaited in a routine: resumes at the first frame check with LoadComplete.
+    static Kelvo::detail::WaitAwaiter waitLoadComplete();
     static int readsStarted() { return readsStarted_; }
     static int readsFinished() { return readsFinished_; }
 

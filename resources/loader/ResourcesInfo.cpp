@@ -1,6 +1,7 @@
 #include "resources/loader/ResourcesInfo.h"
 
 #include "app/framework/log/CLog.h"
+#include "data/helpers/Utils.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
@@ -33,6 +34,7 @@ Kelvo::SceneObject* ResourcesInfo::Instantiate(bool active) { return Instantiate
 Kelvo::SceneObject* ResourcesInfo::InstantiateTemplate(const std::shared_ptr<Kelvo::BundleAsset>& main, bool active) {
     const auto asset = std::dynamic_pointer_cast<Kelvo::TemplateAsset>(main);
     if (!asset || !asset->alive()) return nullptr;
+    Utils::ResetShader(asset.get());
     Kelvo::SceneObject* copy = Kelvo::Object::Instantiate(*asset->source());
     if (!copy) return nullptr;
     copy->SetActive(active);
@@ -43,6 +45,7 @@ Kelvo::SceneObject* ResourcesInfo::InstantiateTemplate(const std::shared_ptr<Kel
 Kelvo::SceneObject* ResourcesInfo::Instantiate(const glm::vec3& position, const glm::quat& rotation, bool active) {
     const auto asset = std::dynamic_pointer_cast<Kelvo::TemplateAsset>(mainObject());
     if (!asset || !asset->alive()) return nullptr;
+    Utils::ResetShader(asset.get());
     Kelvo::SceneObject* copy = Kelvo::Object::Instantiate(*asset->source(), position, rotation);
     if (!copy) return nullptr;
     copy->SetActive(active);

@@ -1,6 +1,7 @@
 #include "resources/loader/SceneLoader.h"
 
 #include "app/framework/log/CLog.h"
+#include "data/helpers/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,7 @@ Kelvo::Routine SceneLoader::LoadFromPackage(std::shared_ptr<SceneLoader> self) {
     }
     while (!operation->IsDone()) co_await Kelvo::WaitFrame();
     self->ReportProgress(1);
+    Utils::ResetShader(nullptr);
     std::ostringstream elapsed;
     elapsed << Kelvo::Time::realtimeSinceStartup() - started;
     Kelvo::Log::Info("Finished loading scene " + self->levelName + " in " + elapsed.str() + " seconds");

@@ -1,6 +1,7 @@
 #include "resources/newloader/YOResourcesModule.h"
 
 #include "app/framework/log/CLog.h"
+#include "data/helpers/Utils.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/StringTools.h"
 #include "engine/io/Paths.h"
@@ -92,6 +93,12 @@ std::shared_ptr<Package::AssetHandle> YOResourcesModule::Start(const std::string
         return failed;
     }
     return package_->LoadAssetAsync(location, std::move(kind));
+}
+
+void YOResourcesModule::ResetShaderWhenLoaded(const std::shared_ptr<Package::AssetHandle>& handle) {
+    handle->OnCompleted([weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
+        if (auto loaded = weak.lock(); loaded && loaded->mainObject) Utils::ResetShader(loaded->mainObject.get());
+    });
 }
 
 std::shared_ptr<Package::AssetHandle> YOResourcesModule::StartAssetLoad(const std::string& location, AssetCallback callback,

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Framework {
 
@@ -73,7 +74,9 @@ public:
         return _LoadAssetAsync<T>(location);
     }
     template <class T> std::shared_ptr<Package::AssetHandle> _LoadAssetAsync(const std::string& location) {
-        return Start(location, Kelvo::AssetBundle::KindOf<T>());
+        auto handle = Start(location, Kelvo::AssetBundle::KindOf<T>());
+        if constexpr (std::is_same_v<T, Kelvo::TemplateAsset>) ResetShaderWhenLoaded(handle);
+        return handle;
     }
     std::shared_ptr<Package::AssetHandle> LoadPrefabAsync(const std::string& path, const std::string& assetName);
     std::shared_ptr<Package::AssetHandle> LoadSpriteAtlasAsync(const std::string& atlasName);
@@ -90,6 +93,7 @@ public:
     static std::string SceneExtension() { return ".scene"; }
 
 private:
+    static void ResetShaderWhenLoaded(const std::shared_ptr<Package::AssetHandle>& handle);
     std::shared_ptr<Package::AssetHandle> Start(const std::string& location, Kelvo::AssetBundle::KindFilter kind);
     std::shared_ptr<Package::AssetHandle> StartAssetLoad(const std::string& location, AssetCallback callback,
                                                          Package::LoadArgs args);

@@ -1,8 +1,8 @@
 #pragma once
 // ZelSDK::AIMgr — hands out chats with a chat-completion web service. The
-// piece is a shell: no service address or credential is configured, asking
-// sends nothing and never answers; the answer's JSON shape is kept so a game
-// that configures a service reads it the same way.
+// piece is a shell: no service address or credential is configured, and
+// asking sends nothing and never answers. A game that sends its own request
+// hands it to the chat, whose poll answers it once from the reply's JSON.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
@@ -14,6 +14,10 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace Kelvo {
+class WebRequest;
+}
 
 namespace ZelSDK {
 
@@ -48,31 +52,46 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CompletionChoice, index, finish_
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Usage, completion_tokens, prompt_tokens, total_tokens)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AIRespondData, id, object, created, model, choices, usage)
 
-// One question in flight; the answer is the first choice's message.
+// One question in flight on its web request; the answer is the first
+// choice's message.
 class AIRequest {
 public:
-    AIRequest(int id, std::function<void(const std::string&)> callBack) : m_id(id), m_callBack(std::move(callBack)) {}
+    // What Check found: still waiting, the body is in, or the request failed
+    // (the callback has had the error text).
+    enum class Status { Waiting = 0, Done = 1, Failed = 2 };
+
+    AIRequest(int id, std::unique_ptr<Kelvo::WebRequest> webRequest, std::function<void(const std::string&)> callBack);
+    ~AIRequest();
     int id() const { return m_id; }
-    // Hands the answer text of a downloaded body to the callback; an
-    // unreadable body is logged and answers nothing.
-    void CallBack(const std::string& responseText);
-    void Dispose() { m_callBack = nullptr; }
+    Status Check();
+    // Hands the answer text of the downloaded body to the callback; an
+    // unreadable body (or none) is logged and answers nothing.
+    void CallBack();
+    void Dispose();
 
 private:
     int m_id;
+    std::unique_ptr<Kelvo::WebRequest> m_webRequest;
     std::function<void(const std::string&)> m_callBack;
+    std::string m_responseText;
 };
 
 class AIChat {
 public:
     // Sends nothing: no service is configured.
     void Ask(const std::string&, std::function<void(const std::string&)>) {}
+    // A request the game sent itself, answered by the polls from now on.
+    void AddRequest(std::unique_ptr<AIRequest> request);
+    // Answers every finished request once and forgets it.
+    void Poll();
     void Dispose();
     bool disposed() const { return m_disposed; }
+    std::size_t requestCount() const { return m_requests.size(); }
 
 private:
     bool m_disposed = false;
     std::map<int, std::unique_ptr<AIRequest>> m_requests;
+    std::vector<int> m_finishedIds;
 };
 
 class AIMgr : public Kelvo::Component {

@@ -4,6 +4,7 @@
 #include "data/settings/GamePath.h"
 #include "engine/core/Log.h"
 #include "sdk/bridge/SdkFiles.h"
+#include "sdk/purchase/IapFiles.h"
 
 #include <array>
 #include <map>
@@ -106,5 +107,10 @@ std::optional<LoginUserData> LoginUserFile::ReadLoginUserInfo() {
 void LoginUserFile::SaveLoginUserInfo(const LoginUserData& user) { SdkFiles::WriteEnciphered(Path(), user.ToStoredJson()); }
 
 void LoginUserFile::DeleteLoginInfo() { SdkFiles::Delete(Path()); }
+
+void LoginUserFile::DeleteSDKCashInfo() {
+    IapFiles::DeleteCommodityInfo();
+    DeleteLoginInfo();
+}
 
 } // namespace ZelSDK

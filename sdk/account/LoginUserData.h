@@ -31,6 +31,9 @@ public:
     static std::optional<LoginUserData> ReadLoginUserInfo();
     static void SaveLoginUserInfo(const LoginUserData& user);
     static void DeleteLoginInfo();
+    // Forgets what the SDK layer keeps locally: this mini-game's owned
+    // purchases, then the login file.
+    static void DeleteSDKCashInfo();
 };
 
 } // namespace ZelSDK

@@ -2,6 +2,7 @@
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
+#include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -64,6 +65,15 @@ void ZelSDKManager::Awake() {
     RegisterMessage("applicationWillResignActive", [this](const std::string&) { applicationWillResignActive(); });
     RegisterMessage("isRequestLocationInEeaOrUnknownCallback",
                     [this](const std::string& data) { isRequestLocationInEeaOrUnknownCallback(data); });
+    // A mini-game platform keeps its small files in its own key-value store.
+    Framework::FileManager::Instance().SetWebGLStore(
+        {[](const std::string& key, const std::string& value) {
+             if (ISDK* other = OtherPlatformSdk()) other->WebGlSetStringSync(key, value);
+         },
+         [](const std::string& key, const std::string& fallback) {
+             ISDK* other = OtherPlatformSdk();
+             return other ? other->WebGlGetStringSync(key, fallback) : fallback;
+         }});
 }
 
 void ZelSDKManager::OnDestroy() {

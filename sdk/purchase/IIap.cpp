@@ -206,6 +206,12 @@ void IIap::ShowTimeoutChoice(std::function<void()> waitOn, std::function<void()>
     if (const auto& confirm = IapHooks::Current().showConfirm) confirm(IapHooks::Text("TimeOutTipes"), std::move(waitOn), std::move(giveUp));
 }
 
+void IIap::ShowUnFinishOrderTips(std::function<void(int)> answer) {
+    const auto& confirm = IapHooks::Current().showConfirm;
+    if (!confirm || !answer) return;
+    confirm(IapHooks::Text("UnFinishOrderTips"), [answer] { answer(0); }, [answer] { answer(1); });
+}
+
 void IIap::OnTimeoutCancel() {
     CloseWaiting();
     // The order stays known: a payment that still arrives is delivered from

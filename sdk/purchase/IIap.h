@@ -111,6 +111,10 @@ protected:
     // The wait ran out: ask the player whether to wait on (the framework's
     // two-button dialog).
     virtual void ShowTimeoutChoice(std::function<void()> waitOn, std::function<void()> giveUp);
+    // The store still holds an unfinished order for the product: the
+    // framework's two-button dialog answers 0 to continue it, 1 to drop it.
+    // No flow of the base asks; a variant may before it places an order.
+    virtual void ShowUnFinishOrderTips(std::function<void(int)> answer);
     void OnTimeoutCancel();
     // A refund of a delivered order: take back what it gave.
     virtual void ReceiveRefundProduct(const std::string& GameKey, int count) {}

@@ -2,7 +2,7 @@
 // ZelSDK::IapHooks — what the purchase procedure needs of the UI layer,
 // which sits beside the SDK layer: the framework's busy overlay and yes/no
 // dialog, and its texts by key name ("IapBuySuc", "IapRestoreSuc",
-// "TimeOutTipes", "BuyFailed", "Iap.AlreadyBuy"). Start-up plugs them in;
+// "TimeOutTipes", "UnFinishOrderTips", "BuyFailed", "Iap.AlreadyBuy"). Start-up plugs them in;
 // unset, the overlay and dialog do nothing and a text is its key.
 #include <functional>
 #include <string>

@@ -53,6 +53,23 @@ void IapManager::Awake() {
     RegisterMessage("startRestoreStaticCallback", [this](const std::string& data) { startRestoreStaticCallback(data); });
     RegisterMessage("getRefundProductCallback", [this](const std::string& data) { getRefundProductCallback(data); });
     RegisterMessage("getSubscriptionResultCallBack", [this](const std::string& data) { getSubscriptionResultCallBack(data); });
+    RegisterFunctions();
+}
+
+void IapManager::RegisterFunctions() {
+    ZelSDKManager* host = ZelSDKManager::Existing();
+    if (!host) return;
+    auto self = [](bool (IapManager::*operation)()) {
+        return [operation] {
+            IapManager* iap = Instance();
+            return iap && (iap->*operation)();
+        };
+    };
+    host->SetFunctionSource(SDKOpenFunction::isSupportIap, self(&IapManager::IsSupportPayStatic));
+    host->SetFunctionSource(SDKOpenFunction::isNeedResotre, self(&IapManager::IsNeedResotreStatic));
+    host->SetFunctionAction(SDKOpenFunction::isNeedResotre, [] {
+        if (IapManager* iap = Instance()) iap->StartRestoreStatic();
+    });
 }
 
 void IapManager::Start() {

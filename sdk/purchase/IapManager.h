@@ -82,6 +82,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The payment and restore switches read this manager; the restore button restores.
+    void RegisterFunctions();
+
     static inline Kelvo::ObjectRef<IapManager> instance_;
     bool m_activeIapProduct = true;
 };

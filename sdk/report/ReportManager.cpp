@@ -267,6 +267,17 @@ void ReportManager::SendNewEventOnlyOnce(NewReportJsonPropertiesBase& record) {
     OnNewEventOnlyOnce(eventId, json);
 }
 
+void ReportManager::SendAttEvent(AFReportBaseData& record) {
+    const std::string eventId = record.GetEventKey();
+    if (!record.att) {
+        record.att = true;
+        CLog::Warning("AF归因上报[" + eventId + "],att属性设置错误");
+    }
+    const std::string json = record.ToJson();
+    CLog::ReportLog("AF归因上报：key[" + eventId + "]--JsonProperties[" + json + "]");
+    OnNewEvent(eventId, json);
+}
+
 // ---- game and mode ------------------------------------------------------------------------------------
 
 void ReportManager::StartDodeZazu() {

@@ -12,6 +12,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "app/framework/core/AnyValue.h"
 #include "data/settings/AppSetting.h"
+#include "sdk/report/AFReportBaseData.h"
 #include "sdk/report/LevelReport.h"
 #include "sdk/report/NewReportRecords.h"
 #include "sdk/report/Timer.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ZelSDK {
@@ -95,6 +97,11 @@ public:
     void SendNewEvent(NewReport::NewReportJsonPropertiesBase& record);
     void SendNewEventOnlyOnce(NewReport::NewReportJsonPropertiesBase& record);
     template <class T> void NewReportCustomize(T& JsonData) { SendNewEvent(JsonData); }
+    // An attribution record, sent whatever useReportType says.
+    template <class T> void ReportAttEvent(T& JsonData) {
+        static_assert(std::is_base_of_v<AFReportBaseData, T>, "attribution records derive from AFReportBaseData");
+        SendAttEvent(JsonData);
+    }
 
     // ---- game and mode ------------------------------------------------------------------------------
     void StartDodeZazu();
@@ -162,6 +169,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SendAttEvent(AFReportBaseData& record);
+
     struct PoolEntry {
         std::shared_ptr<NewReport::NewReportJsonPropertiesBase> record;
         bool beingFilled = false;

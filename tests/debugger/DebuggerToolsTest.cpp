@@ -1,10 +1,14 @@
 // The debugger's small pieces: byte sizes as text, the frame counter, the
 // rich-text tags, the two-key dictionary and the memory windows' ordering
-// and duplicate marks.
+// and duplicate marks, the reference pools grouped by module.
+#include "data/settings/AppSetting.h"
+#include "debugger/AppBuildVersion.h"
 #include "debugger/FpsCounter.h"
+#include "engine/core/Log.h"
 #include "debugger/MultiKeyDictionary.h"
 #include "debugger/gui/RichText.h"
 #include "debugger/windows/InfoFormat.h"
+#include "debugger/windows/ReferencePoolInformationWindow.h"
 #include "debugger/windows/RuntimeMemoryInformationWindow.h"
 #include "debugger/windows/RuntimeMemorySummaryWindow.h"
 #include "debugger/windows/ScrollableDebuggerWindowBase.h"
@@ -121,6 +125,46 @@ TEST(RuntimeMemory, EqualRecordsAfterTheFirstAreMarkedAsDuplicates) {
         EXPECT_EQ(records[i].Name, order[i]);
         EXPECT_EQ(records[i].Highlight, marked[i]);
     }
+}
+
+TEST(ReferencePoolWindow, OneBlockPerModuleInFirstAppearanceWithTypesInNameOrder) {
+    auto info = [](const char* full, const char* name, const char* module) {
+        Framework::ReferencePoolInfo made;
+        made.Type = {full, name, module};
+        return made;
+    };
+    const std::vector<Framework::ReferencePoolInfo> infos = {
+        info("ZelSDK::Zeta", "Zeta", "ZelSDK"), info("Framework::b::Alpha", "Alpha", "Framework"),
+        info("ZelSDK::a::Beta", "Beta", "ZelSDK")};
+    struct Case {
+        bool fullNames;
+        std::vector<std::string> zelSdkOrder;
+    };
+    for (const Case& c : {Case{false, {"Beta", "Zeta"}}, Case{true, {"Zeta", "Beta"}}}) {
+        SCOPED_TRACE(c.fullNames);
+        const auto modules = ReferencePoolInformationWindow::GroupByAssembly(infos, c.fullNames);
+        ASSERT_EQ(modules.size(), 2u);
+        EXPECT_EQ(modules[0].first, "ZelSDK");
+        EXPECT_EQ(modules[1].first, "Framework");
+        ASSERT_EQ(modules[0].second.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(modules[0].second[i].Type.Name, c.zelSdkOrder[i]);
+    }
+    EXPECT_EQ(Framework::ReferenceType::Of(typeid(Framework::ReferencePoolInfo)).Assembly, "Framework");
+}
+
+TEST(AppBuildVersion, ShowingTheStampHandsItToTheSettingsAndTheLog) {
+    std::vector<std::string> lines;
+    Kelvo::Log::SetEcho(false);
+    const int listener = Kelvo::Log::AddListener([&](Kelvo::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Framework::AppSetting::appBuildTestApkVer.clear();
+    AppBuildVersion::ShowAppBuildVersion();
+    EXPECT_EQ(Framework::AppSetting::appBuildTestApkVer, "2403192010");
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("App打包版本：2403192010") != std::string::npos; }),
+              lines.end());
+    Kelvo::Log::RemoveListener(listener);
+    Kelvo::Log::SetEcho(true);
+    Framework::AppSetting::appBuildTestApkVer.clear();
 }
 
 } // namespace

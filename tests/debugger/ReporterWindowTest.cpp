@@ -178,4 +178,28 @@ TEST_F(Reporter, FiltersSurviveARestart) {
     EXPECT_FALSE(next.collapse);
 }
 
+TEST(ReporterGraph, ExtremesOverTheVisibleSamplesOnly) {
+    std::vector<ReporterWindow::Sample> samples(6);
+    const float fps[] = {60, 30, 45, 59, 10, 90};
+    const float memory[] = {100, 120, 80, 90, 300, 5};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i].fps = fps[i];
+        samples[i].memory = memory[i];
+    }
+    struct Case {
+        int start, count;
+        float maxFps, minFps, maxMemory, minMemory;
+    };
+    const Case cases[] = {{1, 3, 59, 30, 120, 80}, {0, 100, 90, 10, 300, 5}, {5, 3, 90, 90, 5, 5},
+                          {6, 3, 0, 100000, 0, 100000}}; // past the end: the starting values
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const auto extremes = ReporterWindow::Extremes(samples, c.start, c.count);
+        EXPECT_EQ(extremes.maxFps, c.maxFps);
+        EXPECT_EQ(extremes.minFps, c.minFps);
+        EXPECT_EQ(extremes.maxMemory, c.maxMemory);
+        EXPECT_EQ(extremes.minMemory, c.minMemory);
+    }
+}
+
 } // namespace

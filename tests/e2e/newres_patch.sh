@@ -3,6 +3,8 @@
 #   newres_patch.sh VEMT CONTENTBUILD FILESERVE SOURCE_DIR GENERATED_DIR
 # 1. a second version of the content with one text changed is built as a
 #    server folder; the game starts with --new-res, updates and shows it;
+#    a phone whose CDN domain points at the server does the same without
+#    an address on the command line;
 # 2. with the server gone the next start still shows the update;
 # 3. a fresh phone whose server hands out a corrupt file starts on the
 #    shipped text and keeps no partial file.
@@ -58,7 +60,10 @@ shot home
 $steps
 REPLAY
   mkdir -p "$work/shots"
-  if ! "$vemt" --headless --language en --new-res "http://127.0.0.1:$(cat "$work/port" 2>/dev/null || echo 9)/files" \
+  # PHONE_CDN=1: no address after --new-res; the phone's CDN domain leads.
+  local address=()
+  [ -n "${PHONE_CDN:-}" ] || address=("http://127.0.0.1:$(cat "$work/port" 2>/dev/null || echo 9)/files")
+  if ! "$vemt" --headless --language en --new-res "${address[@]}" \
       --replay "$work/home.replay" --shots "$work/shots" --data-dir "$data" >"$work/log" 2>&1; then
     grep -F "[Replay]" "$work/log" || tail -n 30 "$work/log"
     echo "the game did not show \"$text\""
@@ -87,6 +92,18 @@ grep -q "热更进度" "$work/phone/Log/vemt.log" || { echo "no download progres
 fetched=$(grep -o "下载 [^ ]*" "$work/phone/Log/vemt.log" | sort -u)
 [ "$fetched" = "下载 data/config.ab" ] || { echo "fetched more than the changed bundle:"; echo "$fetched"; exit 1; }
 no_partial_files "$work/phone"
+
+echo "== patched from the phone's CDN domain"
+# <CDN host>/<team folder>/<Release or Test>/<game>/<platform>/<app package>/<install version>/
+phonecdn="$work/files/dev-3/Release/Vemt/Android/com.vemt.sortparty/1.0.0"
+mkdir -p "$(dirname "$phonecdn")" "$work/byphone/platform"
+cp -r "$cdn" "$phonecdn"
+printf '{"cdnDomains": {"cdn-xjp": "http://127.0.0.1:%s/files"}}' "$(cat "$work/port")" \
+  >"$work/byphone/platform/PlatformSettings.json"
+PHONE_CDN=1 play "$work/byphone" "Play patched"
+grep -qF "GetHostServerURL==http://127.0.0.1:$(cat "$work/port")/files/dev-3/Release/Vemt/Android/com.vemt.sortparty/1.0.0" \
+  "$work/byphone/Log/vemt.log" || { echo "the loader did not build its address on the phone's CDN"; exit 1; }
+no_partial_files "$work/byphone"
 
 echo "== the server is gone: the last update stays"
 stop_server

@@ -34,12 +34,14 @@ export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # begins at the same local time on every machine.
 export TZ=UTC
 # A folder of scripts may set the simulated phone (PlatformSettings.json, the
-# language for one) and the game's options (vemt.args, e.g. --clock).
+# language for one), the stored settings the game starts with (prefs.json)
+# and the game's options (vemt.args, e.g. --clock).
 folder=$(dirname "$1")
 if [ -f "$folder/PlatformSettings.json" ]; then
   mkdir -p "$work/data/platform"
   cp "$folder/PlatformSettings.json" "$work/data/platform/"
 fi
+[ -f "$folder/prefs.json" ] && cp "$folder/prefs.json" "$work/data/"
 extra=()
 [ -f "$folder/vemt.args" ] && read -ra extra < "$folder/vemt.args"
 if [ "${E2E_COVERAGE:-}" = 1 ]; then extra+=(--clicks "$work/clicks.txt"); fi

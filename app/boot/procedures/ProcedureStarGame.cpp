@@ -137,6 +137,9 @@ void ProcedureStarGame::AddDebugCommands() {
         if (auto n = ReadNumber(text)) GameControls::JumpToLevel(*n);
     });
     sink("过关", [](const std::string&) { GameControls::PassLevel(); });
+    sink("设置签到活动登录天数", [](const std::string& text) {
+        if (auto n = ReadNumber(text)) GameControls::SetSignInDays(*n);
+    });
     sink("挑战调试键", [](const std::string&) { GameControls::ToggleChallengeDebugKeys(); });
     sink("商店", [](const std::string&) { Framework::GamePurchases::OpenDebugStore(); });
 }

@@ -27,6 +27,23 @@ TEST(JsonReader, ReadsKindsAndKeepsKeyOrder) {
     EXPECT_EQ(Json::ToObject(R"({"n":"5"})")->Get(JsonKey("n"))->ToInt(), 5);
 }
 
+TEST(JsonReader, ToValueGivesThePlainValueOfEachKind) {
+    const auto node = Json::ToObject(R"({"n":2.5,"b":"x","t":TRUE,"a":[1,null,"z"],"o":{"k":1}})");
+    ASSERT_TRUE(node);
+    auto value = [&](const char* key) { return node->Get(JsonKey(key))->ToValue(); };
+    EXPECT_EQ(std::get<float>(value("n")), 2.5f);
+    EXPECT_EQ(std::get<std::string>(value("b")), "x");
+    EXPECT_EQ(std::get<std::string>(value("o")), ""); // an object has no scalar value
+    const auto list = std::get<std::vector<const JsonData*>>(value("a"));
+    ASSERT_EQ(list.size(), 2u); // the null is skipped
+    EXPECT_EQ(list[1]->ToString(), "z");
+    EXPECT_FALSE(node->GetList());
+    JsonData unfilledNumber;
+    unfilledNumber.SetType("number");
+    EXPECT_EQ(std::get<float>(unfilledNumber.ToValue()), 0.0f);
+    EXPECT_TRUE(std::get<bool>(value("t")));
+}
+
 TEST(JsonReader, TextsThatRoundTripExactly) {
     const char* texts[] = {
         "{}", "[]", R"({"a":null})", R"({"a":[1,null,2]})", R"({"s":"a\"b\\c"})", R"({"s":"l1\nl2\r\tx"})",

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 #include <string>
 
@@ -69,6 +71,8 @@ TEST_F(KeywordTest, TableLinesAndPaths) {
     EXPECT_EQ(KeywordEncryption::Keywords(), (std::map<std::string, std::string>{{"Reze", "x9"}, {"k", "v"}}));
     EXPECT_EQ(AppSetting::StreamingAssetsPath(), AppSetting::PackagedFolder() + "/Android/x9/");
     EXPECT_EQ(KeywordEncryption::GetValue("unknown"), "unknown");
+    EXPECT_EQ(AppSetting::ExportResBaseDir(),
+              std::filesystem::current_path().generic_string() + "/ProtoConfig/Product/AssetBundles/");
 }
 
 TEST_F(KeywordTest, UndecipherableTableIsLoggedAndAddsNothing) {

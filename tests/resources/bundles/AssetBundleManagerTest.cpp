@@ -1,8 +1,13 @@
 // The bundle manager: reference counts with shared dependencies, the unload
-// countdown, failures and retries, unload-all, variants and the debug report.
+// countdown, failures and retries, unload-all, variants, the debug report,
+// the base addresses and the simulated operations.
 #include "tests/resources/ResourcesTestSupport.h"
 
 #include "engine/bundle/BundleAsset.h"
+#include "engine/io/Paths.h"
+#include "resources/bundles/AssetBundleLoadOperation.h"
+
+#include <fstream>
 
 using namespace Framework;
 using ResourcesTest::BundleTest;
@@ -322,6 +327,54 @@ TEST_F(AssetBundleManagerTest, AssetOperationsReturnOnlyTheAskedKind) {
     EXPECT_FALSE(asTemplate->GetAsset<Kelvo::TextAsset>()) << "another kind gives null, not an error";
     EXPECT_TRUE(asText->IsDone());
     EXPECT_FALSE(asText->GetAsset<Kelvo::TextAsset>());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AssetBundleManagerBaseAddresses, SourcesAndTheDevelopmentServerText) {
+    Testing::TempFolder packaged{"vemt-packaged"};
+    const std::string before = Kelvo::Paths::packagedDataPath();
+    Kelvo::Paths::SetPackagedDataPath(packaged.path());
+    AssetBundleManager::SetSourceAssetBundleURL("http://127.0.0.1:8000/");
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "http://127.0.0.1:8000/Android/");
+    AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles/");
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), packaged.path() + "/AssetBundles/");
+
+    for (const char* text : {"", "  \n"}) { // missing, then blank
+        SCOPED_TRACE(text);
+        if (*text) std::ofstream(packaged.path() + "/AssetBundleServerURL.txt") << text;
+        ErrorLines errors;
+        AssetBundleManager::SetDevelopmentAssetBundleServer();
+        EXPECT_TRUE(errors.Contains("Development Server URL could not be found."));
+        EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), packaged.path() + "/AssetBundles/");
+    }
+    std::ofstream(packaged.path() + "/AssetBundleServerURL.txt") << " http://dev.local/ab/\n";
+    AssetBundleManager::SetDevelopmentAssetBundleServer();
+    EXPECT_EQ(AssetBundleManager::BaseDownloadingURL(), "http://dev.local/ab/Android/");
+    AssetBundleManager::SetBaseDownloadingURL("");
+    Kelvo::Paths::SetPackagedDataPath(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SimulatedBundleOperations, AreDoneAtOnceWithTheirFixedResults) {
+    auto text = std::make_shared<Kelvo::TextAsset>("Rules.json", "{}");
+    AssetBundleLoadAssetOperationSimulation asset(text);
+    AssetBundleLoadOperationSimulation bundle(text);
+    EXPECT_FALSE(asset.Update());
+    EXPECT_FALSE(bundle.Update());
+    EXPECT_TRUE(asset.IsDone() && bundle.IsDone());
+    EXPECT_EQ(asset.Progress(), 1.0f);
+    EXPECT_EQ(bundle.Progress(), 1.0f);
+    EXPECT_EQ(asset.GetAsset<Kelvo::TextAsset>(), text);
+    EXPECT_EQ(asset.GetAsset<Kelvo::TemplateAsset>(), nullptr); // not that kind
+    EXPECT_EQ(bundle.GetAssetBundle(), nullptr);
+    asset.Abort("dropped"); // a finished operation keeps its result
+    EXPECT_FALSE(asset.failed());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,20 @@ TEST_F(ConfigReadTest, MissingBrokenAndEmptyTables) {
     EXPECT_EQ(ErrorsWith("配置文件不存在MissingConfig"), 1);
     EXPECT_EQ(ConfigRead::readsStarted(), started + 1);
     EXPECT_TRUE(ConfigRead::LoadComplete());
+    {
+        // A routine waiting for the tables goes on after the failed read.
+        Kelvo::Engine::Reset();
+        struct Host : Kelvo::Component {};
+        auto* host = Kelvo::SceneObject::Create("Waiter")->AddComponent<Host>();
+        bool resumed = false;
+        host->StartRoutine([](bool* done) -> Kelvo::Routine {
+            co_await ConfigRead::waitLoadComplete();
+            *done = true;
+        }(&resumed));
+        for (int i = 0; i < 3; ++i) Kelvo::Engine::RunFrame();
+        EXPECT_TRUE(resumed);
+        Kelvo::Engine::Reset();
+    }
     ConfigRead::ReloadConfig(missing);
     EXPECT_TRUE(missing.empty());
 

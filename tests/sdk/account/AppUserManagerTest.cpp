@@ -12,6 +12,7 @@
 #include "sdk/account/AppUserManager.h"
 #include "sdk/account/LoginUserData.h"
 #include "sdk/bridge/SdkFiles.h"
+#include "sdk/purchase/IapFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,22 @@ TEST(LoginUserFile, NeverStoresAPasswordAndStillReadsOldFilesThatHaveOne) {
 
     LoginUserFile::DeleteLoginInfo();
     EXPECT_FALSE(LoginUserFile::ReadLoginUserInfo());
+}
+
+TEST(LoginUserFile, DeleteSDKCashInfoRemovesPurchasesAndLoginButNotTheHandledOrders) {
+    SdkTestHost host;
+    LoginUserData user;
+    user.userId = "u-1";
+    LoginUserFile::SaveLoginUserInfo(user);
+    ASSERT_TRUE(IapFiles::SaveCommodityInfo({Commodity{}}));
+    ASSERT_TRUE(IapFiles::SaveHandledOrders({{"o-1", "delivered"}}));
+    const size_t linesBefore = host.lines.size();
+    LoginUserFile::DeleteSDKCashInfo();
+    EXPECT_FALSE(std::filesystem::exists(LoginUserFile::Path()));
+    EXPECT_FALSE(std::filesystem::exists(IapFiles::CommodityPath()));
+    EXPECT_EQ(IapFiles::ReadHandledOrders().size(), 1u); // deliveries stay once-only
+    LoginUserFile::DeleteSDKCashInfo(); // nothing left: quietly nothing
+    EXPECT_EQ(host.lines.size(), linesBefore);
 }
 
 TEST(LoginUserFile, ResolvesTheJavaSidesMapText) {

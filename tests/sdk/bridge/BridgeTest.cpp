@@ -1,11 +1,14 @@
 #include "tests/sdk/SdkTestHost.h"
 
+#include "data/files/FileManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "sdk/ads/AdsManager.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/sim/UIAutomationAgent.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/JavaCallLog.h"
+#include "sdk/bridge/LumoInit.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/WXSdkManager.h"
@@ -144,6 +147,40 @@ TEST(ZelSDKManagerStart, AlternativeSetIsLeftAloneOutsideTheNativeMode) {
     EXPECT_EQ(alternative->asked, 0);
     EXPECT_EQ(alternative->cleaned, 1);
     EXPECT_EQ(ISDK().WebGlGetStringSync("k", "fallback"), "fallback");
+}
+
+TEST(ZelSDKManagerStart, MiniGameFilesReachTheAlternativeSetsStore) {
+    SdkTestHost host;
+    struct Store : ISDK {
+        std::map<std::string, std::string> values;
+        void WebGlSetStringSync(const std::string& key, const std::string& value) override { values[key] = value; }
+        std::string WebGlGetStringSync(const std::string& key, const std::string& fallback) override {
+            return values.count(key) ? values[key] : fallback;
+        }
+    };
+    auto& files = Framework::FileManager::Instance();
+    files.SaveWebGLFile("save", "before"); // no alternative set: goes nowhere
+    auto store = std::make_shared<Store>();
+    ZelSDKManager::Instance()->SetOtherPlatformSdk(store);
+    EXPECT_EQ(files.ReadWebGLFile("save"), "");
+    files.SaveWebGLFile("save", "{\"level\":3}");
+    EXPECT_EQ(store->values["save"], "{\"level\":3}");
+    EXPECT_EQ(files.ReadWebGLFile("save"), "{\"level\":3}");
+}
+
+TEST(LumoInit, StartsOneAutomationAgentOnlyInThePlatformsTestMode) {
+    for (bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode);
+        SdkTestHost host(nlohmann::json{{"lumoTest", testMode}});
+        ZelSDK::LumoInit::InitializeLumoInit();
+        ZelSDK::LumoInit::InitializeLumoInit();
+        Kelvo::SceneObject* agent = Kelvo::SceneObject::Find(Platform::UIAutomationAgent::ObjectName);
+        ASSERT_EQ(agent != nullptr, testMode);
+        if (!agent) continue;
+        EXPECT_TRUE(agent->GetComponent<Platform::UIAutomationAgent>());
+        agent->setName("first"); // the second call made no other
+        EXPECT_EQ(Kelvo::SceneObject::Find(Platform::UIAutomationAgent::ObjectName), nullptr);
+    }
 }
 
 TEST(AndroidClassRoles, CommonHelperServesEveryRoleFromOneObject) {

@@ -3,6 +3,7 @@
 // orders only, and one end-of-purchase notification per purchase.
 #include "tests/sdk/purchase/PurchaseRig.h"
 
+#include "sdk/purchase/IapHooks.h"
 #include "sdk/purchase/IapJson.h"
 #include "sdk/purchase/PriceText.h"
 #include "sdk/purchase/ProductConfigs.h"
@@ -214,6 +215,30 @@ TEST(PurchaseProcedureTest, PaymentSupportIsAskedBeforeEachPurchase) {
     EXPECT_TRUE(rig.Buy("gold"));
 }
 
+TEST(PurchaseProcedureTest, UnfinishedOrderDialogAnswersZeroToContinueAndOneToDrop) {
+    struct Probe : RecordingProcedure {
+        using RecordingProcedure::ShowUnFinishOrderTips;
+    };
+    ZelSDK::IapHooks& hooks = ZelSDK::IapHooks::Current();
+    const ZelSDK::IapHooks saved = hooks;
+    std::string shown;
+    std::function<void()> yes, no;
+    hooks.text = [](const std::string& key) { return "text of " + key; };
+    hooks.showConfirm = [&](const std::string& content, std::function<void()> onYes, std::function<void()> onNo) {
+        shown = content;
+        yes = std::move(onYes);
+        no = std::move(onNo);
+    };
+    Probe probe;
+    std::vector<int> answers;
+    probe.ShowUnFinishOrderTips([&](int answer) { answers.push_back(answer); });
+    EXPECT_EQ(shown, "text of UnFinishOrderTips");
+    yes();
+    no();
+    EXPECT_EQ(answers, (std::vector<int>{0, 1}));
+    hooks = saved;
+}
+
 // ---- owned products, restores, refunds, subscriptions ----------------------------------------
 
 TEST(PurchaseProcedureTest, OwnedNonConsumableIsNotSoldAgainAndSurvivesARestart) {
@@ -238,6 +263,29 @@ TEST(PurchaseProcedureTest, RestoreBringsBackOwnershipButNoConsumables) {
     rig.procedure->RequestRestoreBuy();
     rig.Run(1);
     EXPECT_EQ(rig.procedure->GrantsOf("gold"), 1);
+    EXPECT_TRUE(rig.procedure->HaveCommodity("no_ads"));
+}
+
+TEST(PurchaseProcedureTest, PaymentAndRestoreSwitchesReadTheStoreAndTheRestoreButtonRestores) {
+    using ZelSDK::SDKOpenFunction;
+    PurchaseRig rig;
+    ZelSDK::ZelSDKManager* sdk = ZelSDK::ZelSDKManager::Instance();
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        rig.store().supportPay = offered;
+        rig.store().needRestore = offered;
+        EXPECT_EQ(sdk->GetSDKOpenFunctionState(SDKOpenFunction::isSupportIap, true), offered);
+        EXPECT_EQ(sdk->GetSDKOpenFunctionState(SDKOpenFunction::isNeedResotre, true), offered);
+    }
+    rig.store().needRestore = true;
+    sdk->GetSDKOpenFunctionState(SDKOpenFunction::isNeedResotre, true);
+    rig.store().AddOwnedOrder("vemt_no_ads");
+    auto* button = Kelvo::SceneObject::Create("Restore")->AddComponent<ZelSDK::FunctionButton>();
+    sdk->BindFunctionBtn(SDKOpenFunction::isNeedResotre, {button});
+    EXPECT_TRUE(button->sceneObject()->activeSelf());
+    ASSERT_FALSE(rig.procedure->HaveCommodity("no_ads"));
+    button->OnPointerClick();
+    rig.Run(1);
     EXPECT_TRUE(rig.procedure->HaveCommodity("no_ads"));
 }
 

@@ -6,6 +6,17 @@ using namespace ZelSDK;
 using namespace ZelSDK::NewReport;
 using SdkTesting::SdkTestHost;
 
+namespace Attribution {
+
+struct af_purchase : AFReportBaseData {
+    std::string sku;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override { json["sku"] = sku; }
+};
+
+} // namespace Attribution
+
 namespace {
 
 class ReportManagerTest : public ::testing::Test {
@@ -52,6 +63,20 @@ TEST_F(ReportManagerTest, ReportTypeGatesBothKinds) {
         EXPECT_EQ(OldEvents("onEvent").size(), c.oldEvents);
         EXPECT_EQ(host.NewEvents("game_start").size(), c.newEvents);
     }
+}
+
+TEST_F(ReportManagerTest, AttributionRecordsGoOutWithAttTrueWhateverTheReportType) {
+    ReportManager::useReportType = UseReportType::OldReport;
+    Attribution::af_purchase record;
+    record.sku = "vemt_gold_5000";
+    record.att = false;
+    reports().ReportAttEvent(record);
+    EXPECT_TRUE(record.att);
+    EXPECT_EQ(host.Count("AF归因上报[af_purchase],att属性设置错误"), 1);
+    reports().ReportAttEvent(record);
+    EXPECT_EQ(host.Count("att属性设置错误"), 1);
+    EXPECT_EQ(host.NewEvents("af_purchase"),
+              (std::vector<std::string>(2, R"({"att":true,"sku":"vemt_gold_5000"})")));
 }
 
 TEST_F(ReportManagerTest, LevelModeSendsTheLevelEvents) {
