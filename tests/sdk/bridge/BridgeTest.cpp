@@ -482,14 +482,23 @@ TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
     CashDataUtility::SaveGlobalCashData();
     const std::string path = CashDataUtility::GlobalCashDataPath();
     const std::string whole = Framework::Testing::ReadAll(path);
-    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string(R"({"GameIsplayed":"Reze"})")}) {
-        SCOPED_TRACE(damaged);
-        Framework::Testing::WriteAll(path, damaged);
+    // Cut short, or a member of another type (whose record keeps the rest).
+    const struct {
+        std::string damaged;
+        const char* lastGameName;
+    } cases[] = {{whole.substr(0, whole.size() - 3), ""},
+                 {R"({"GameIsplayed":"Reze","lastGameName":"Reze"})", "Reze"},
+                 {R"({"GameIsplayed":["Reze",3],"lastGameName":"Reze"})", "Reze"},
+                 {R"({"GameIsplayed":null,"lastGameName":7})", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        Framework::Testing::WriteAll(path, c.damaged);
         CashDataUtility::Reset();
         Framework::Testing::ErrorLines errors;
         CashDataUtility::LoadCashData();
+        EXPECT_EQ(CashDataUtility::SDKGlobalCashData().lastGameName, c.lastGameName);
         CashDataUtility::SaveGlobalCashData();
-        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), damaged);
+        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), c.damaged);
         EXPECT_TRUE(errors.Contains("GlobalCashData"));
     }
 }

@@ -142,7 +142,12 @@ TEST(SensitiveContent, TheVerdictOfEachAnswer) {
         {"result not JSON", result("nope"), false, true},
         {"no result", R"({"other":"1"})", false, true},
         {"not JSON", "garbage", false, true},
-        {"flag of the wrong type", result(R"({"code":"200","data":{"levelFlag":"yes"}})"), false, true},
+        // Members of another type read as their defaults.
+        {"flag as a text", result(R"({"code":"200","data":{"levelFlag":"yes"}})"), false, false},
+        {"code as a number", result(R"({"code":200,"data":{"levelFlag":true}})"), false, false},
+        {"message null", result(R"({"code":"200","msg":null,"data":{"levelFlag":true}})"), true, false},
+        {"request id a number", result(R"({"code":"200","data":{"levelFlag":true,"requestId":5}})"), true, false},
+        {"result a number", R"({"result":5})", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
