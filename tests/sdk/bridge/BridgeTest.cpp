@@ -9,6 +9,7 @@
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/WXSdkManager.h"
+#include "ui/lang/LangModule.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,26 @@ TEST(ZelSDKManagerFrame, FiveEdgeTapsWithinASecondSwitchTheTestMode) {
         }
         EXPECT_EQ(events, c.events);
     }
+}
+
+// ---- the settings page ------------------------------------------------------------------------
+
+TEST(SettingsPage, AChinaPhoneWithoutATitleOpensItAsMoreSettings) {
+    SdkTestHost host;
+    const struct {
+        bool chinaPhone;
+        const char* title;
+        const char* sent;
+    } cases[] = {{true, "", "更多设置"}, {true, "Privacy", "Privacy"}, {false, "", ""}, {false, "Privacy", "Privacy"}};
+    const bool was = Framework::LangModule::IsChinaPhone;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chinaPhone ? "china " : "other ") + c.title);
+        Framework::LangModule::IsChinaPhone = c.chinaPhone;
+        SDKToolManager::Instance()->StartSettingStatic_M(c.title);
+        ASSERT_EQ(host.platform->calls().back().method, "startSettingStatic");
+        EXPECT_EQ(Platform::JavaAs<std::string>(host.platform->calls().back().args.at(0)), c.sent);
+    }
+    Framework::LangModule::IsChinaPhone = was;
 }
 
 // ---- feature switches ------------------------------------------------------------------------

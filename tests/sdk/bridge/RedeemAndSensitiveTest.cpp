@@ -102,6 +102,7 @@ TEST(RedeemCodes, AnswersOfEveryShape) {
     } cases[] = {
         {"list, failed", "redeemGetAllInfoCallback", R"({"code":0,"msg":"[]"})", 1, 0, false},
         {"list, msg not a list", "redeemGetAllInfoCallback", R"({"code":1,"msg":"{}"})", 0, -1, false},
+        {"list, no activity running", "redeemGetAllInfoCallback", R"({"code":1,"msg":"[]"})", 1, 1, true},
         {"list, not JSON", "redeemGetAllInfoCallback", "oops", 0, -1, false},
         {"verify, code as text", "redeemVerifyCodeCallback", R"({"code":"1","msg":"{\"id\":3}"})", 1, 1, true},
         {"verify, msg not an object", "redeemVerifyCodeCallback", R"({"code":1,"msg":"nope"})", 0, -1, false},
