@@ -1,6 +1,7 @@
 #include "debugger/DebugCostomControl.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/framework/event/MsgDispatcher.h"
 #include "debugger/DebuggerSystem.h"
@@ -22,12 +23,11 @@ void DebugCostomControl::AddFunction(const std::string& functionName, std::funct
                                      const std::string& key) {
     if (!DebuggerSystem::I) return;
     EnsureInitialized();
-    const std::string id = key.empty() ? functionName : key;
-    if (std::any_of(s_Functions.begin(), s_Functions.end(), [&](const auto& f) { return f.key == id; })) {
-        Kelvo::Log::Error("当前已经注册过 " + id);
+    if (!key.empty() && std::any_of(s_Functions.begin(), s_Functions.end(), [&](const auto& f) { return f.key == key; })) {
+        Kelvo::Log::Error("当前已经注册过 " + key);
         return;
     }
-    s_Functions.push_back({functionName, std::move(callback), id});
+    s_Functions.push_back({functionName, std::move(callback), key});
 }
 
 void DebugCostomControl::ReplaceFunction(const std::string& functionName,
@@ -43,6 +43,7 @@ void DebugCostomControl::ReplaceFunction(const std::string& functionName,
 }
 
 void DebugCostomControl::SetFunName(const std::string& key, const std::string& newName) {
+    if (key.empty()) return;
     for (DebugCostomControlData& function : s_Functions)
         if (function.key == key) function.functionName = newName;
 }
@@ -66,15 +67,12 @@ void DebugCostomControl::OnExitGame(const Framework::EventArgs*) {
     s_Instance.reset();
 }
 
-bool DebugCostomControl::Run(const std::string& functionName) {
-    for (const DebugCostomControlData& function : s_Functions) {
-        if (function.functionName != functionName) continue;
-        // A copy: the function may register or remove functions.
-        const auto callback = function.functionCallBack;
-        if (callback) callback(s_InputText);
-        return true;
-    }
-    return false;
+bool DebugCostomControl::Run(std::size_t index) {
+    if (index >= s_Functions.size()) return false;
+    // A copy: the function may register or remove functions.
+    const auto callback = s_Functions[index].functionCallBack;
+    if (callback) callback(s_InputText);
+    return true;
 }
 
 void DebugCostomControl::DrawContent() {
@@ -82,13 +80,16 @@ void DebugCostomControl::DrawContent() {
     Gui::Label("输入对应的数值 多数据用空格分开");
     Gui::TextField("##gm_input", s_InputText);
     Gui::Label("选择测试功能");
-    // Pressing may change the list: collect first, run after.
-    std::string pressed;
-    for (const DebugCostomControlData& function : s_Functions) {
-        if (Gui::Button(function.functionName, -1, 60)) pressed = function.functionName;
+    // Pressing may change the list: collect first, run after. Captions may
+    // repeat, so the button is known by its place.
+    std::optional<std::size_t> pressed;
+    for (std::size_t i = 0; i < s_Functions.size(); ++i) {
+        Gui::PushId(static_cast<int>(i));
+        if (Gui::Button(s_Functions[i].functionName, -1, 60)) pressed = i;
+        Gui::PopId();
         Gui::Space(5);
     }
-    if (!pressed.empty()) Run(pressed);
+    if (pressed) Run(*pressed);
 }
 
 } // namespace Debugger

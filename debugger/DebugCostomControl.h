@@ -6,10 +6,12 @@
 //
 // The window exists from the first AddFunction (while the debugger system
 // exists) until "ExitGame"; a later AddFunction starts a new one. A
-// function's identity is its key: registering one key twice keeps the first
-// and logs "当前已经注册过 <key>".
+// function's identity is its callback, named by its key: registering one key
+// twice keeps the first and logs "当前已经注册过 <key>". A callback without a
+// key is its own: two of them with one caption give two buttons.
 #include "debugger/windows/ScrollableDebuggerWindowBase.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +29,7 @@ class DebugCostomControl : public ScrollableDebuggerWindowBase {
 public:
     static constexpr const char* Path = "GM";
 
-    // `key` names the callback (its function); empty: the name.
+    // `key` names the callback (its function); empty: a callback no other equals.
     static void AddFunction(const std::string& functionName, std::function<void(const std::string&)> callback,
                             const std::string& key = {});
     // The function of that key, added or put in place of the one registered:
@@ -41,8 +43,8 @@ public:
     static inline bool s_Initialized = false;
     static inline std::string s_InputText = "1";
     static const std::vector<DebugCostomControlData>& Functions() { return s_Functions; }
-    // Presses the named button, as the window does.
-    static bool Run(const std::string& functionName);
+    // Presses the button at that place in the list, as the window does.
+    static bool Run(std::size_t index);
 
     static void OnExitGame(const Framework::EventArgs* args);
 

@@ -197,13 +197,16 @@ void DebuggerSystem::OnGUI() {
     ImGui::GetIO().FontGlobalScale = m_WindowScale;
     const Kelvo::Rect& rect = m_ShowFullWindow ? m_WindowRect : m_IconRect;
     const ImGuiCond placing = m_LayoutChanged ? ImGuiCond_Always : ImGuiCond_Appearing;
-    ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), placing);
-    ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height), placing);
     const bool full = m_ShowFullWindow;
+    ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), placing);
+    // The icon fits what it shows at every scale: a fixed size would lose
+    // its FPS button, the only way into the full window, under a larger
+    // caption and label.
+    if (full) ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height), placing);
     const std::string title = std::string(full ? "游戏日志系统" : "帧率") + (full ? "###debugger" : "###icon");
     ImGuiLayer::NoteText(full ? "游戏日志系统" : "帧率");
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
-    if (!full) flags |= ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar;
+    if (!full) flags |= ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_AlwaysAutoResize;
     const bool open = ImGui::Begin(title.c_str(), nullptr, flags);
     // The window as the user left it (dragged by its caption) becomes the
     // rectangle; what the content then sets (settings, a switch between the
@@ -222,7 +225,7 @@ void DebuggerSystem::DrawIconWindow() {
     char text[96];
     std::snprintf(text, sizeof text, "<color=#%02x%02x%02x%02x><b>FPS: %.2f</b></color>", 255, error ? 0 : 255,
                   error ? 0 : 255, 255, m_FpsCounter.CurrentFps());
-    if (Gui::Button(text, -1, 0)) m_ShowFullWindow = true;
+    if (Gui::Button(text)) m_ShowFullWindow = true;
 }
 
 void DebuggerSystem::DrawFullWindow() { DrawWindowGroup(&m_DebuggerManager->DebuggerWindowRoot(), true); }

@@ -1,5 +1,7 @@
 #include "debugger/ReporterWindow.h"
 
+#include "data/text/StringTools.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -308,11 +310,8 @@ bool ReporterWindow::PassesFilter(const Log& log) const {
                                                             : showError;
     if (!kindShown) return false;
     if (filterText.empty()) return true;
-    auto lower = [](std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
-    return lower(log.condition).find(lower(filterText)) != std::string::npos;
+    using Framework::StringTools;
+    return StringTools::FoldCase(log.condition).find(StringTools::FoldCase(filterText)) != std::string::npos;
 }
 
 void ReporterWindow::SetCollapse(bool on) {

@@ -8,6 +8,9 @@
 #include <regex>
 #include <stdexcept>
 
+#include <locale.h>
+#include <wctype.h>
+
 namespace Framework {
 
 std::string StringTools::GetFirstMatch(const std::string& text, const std::string& pattern) {
@@ -181,6 +184,22 @@ std::string StringTools::Trim(std::string_view text) {
     while (begin < end && blank(text[begin])) ++begin;
     while (end > begin && blank(text[end - 1])) --end;
     return std::string(text.substr(begin, end - begin));
+}
+
+std::string StringTools::FoldCase(std::string_view text) {
+    // The C library's Unicode tables; C.UTF-8 is built into the library, so
+    // the user's own locale settings play no part.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string out;
+    out.reserve(text.size());
+    for (const Kelvo::DecodedChar& decoded : Kelvo::DecodeUtf8(text)) {
+        char32_t c = decoded.codepoint;
+        if (unicode) c = static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicode));
+        else if (c < 0x80) c = static_cast<char32_t>(std::tolower(static_cast<int>(c)));
+        if (c == U'ς') c = U'σ'; // the final sigma folds with the others
+        Kelvo::AppendUtf8(out, c);
+    }
+    return out;
 }
 
 std::string StringTools::ToLower(std::string_view text) {

@@ -43,6 +43,10 @@ public:
     static std::string ToUtf8(std::u16string_view utf16);
     static std::string Trim(std::string_view text);
     static std::string ToLower(std::string_view text);
+    // UTF-8 text in one case for comparing without regard to it, in every
+    // script that has cases (Latin, Cyrillic, Greek, Armenian, Georgian ...):
+    // "ÉTAPE" and "étape" fold alike. Broken bytes fold to U+FFFD.
+    static std::string FoldCase(std::string_view text);
 };
 
 } // namespace Framework

@@ -62,6 +62,9 @@ bool Button(std::string_view richText, float width, float height) {
     return pressed;
 }
 
+void PushId(int id) { ImGui::PushID(id); }
+void PopId() { ImGui::PopID(); }
+
 bool SelectableRow(const char* id, std::string_view richText, bool selected) {
     ImGuiLayer::NoteText(RichText::Strip(richText));
     const ImVec2 at = ImGui::GetCursorPos();

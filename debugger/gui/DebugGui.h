@@ -14,6 +14,10 @@ void Label(std::string_view richText);
 // A label that wraps at the window's edge (long messages, stack traces).
 void WrappedLabel(std::string_view text);
 bool Button(std::string_view richText, float width = 0, float height = 0);
+// Items drawn between the two are told apart by `id` from items of the same
+// caption drawn under another one.
+void PushId(int id);
+void PopId();
 // A full-width row that can be selected, showing rich text; true when clicked.
 bool SelectableRow(const char* id, std::string_view richText, bool selected);
 // Fires every frame while held.

@@ -2,12 +2,15 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <typeinfo>
 
 #include "app/framework/pool/ReferenceType.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +20,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/graphics/FontAtlasTexture.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace Debugger {
@@ -34,6 +40,24 @@ public:
             if (kind_ == MemoryKind::All)
                 Add(object.name(), Framework::ReferenceType::Of(typeid(*component)).Name, malloc_usable_size(component));
             Assets(*component);
+        }
+    }
+
+    // What no scene object holds: the fonts opened with the glyph atlas they
+    // share, and the text assets of the loaded bundles.
+    void Loaded() {
+        if (Wants(MemoryKind::Font)) {
+            for (const Kelvo::FontFace* face : Kelvo::FontLibrary::Default().OpenFaces()) {
+                std::error_code error;
+                const auto bytes = std::filesystem::file_size(face->Path(), error);
+                Add(face->FamilyName(), "Font", error ? 0 : bytes);
+            }
+            const Kelvo::GlyphAtlas& atlas = Kelvo::FontAtlasTexture::Instance().atlas();
+            Add("FontAtlas", "GlyphAtlas", std::size_t(atlas.Width()) * atlas.Height());
+        }
+        if (Wants(MemoryKind::TextAsset)) {
+            for (const auto& bundle : Kelvo::AssetBundle::GetAllLoadedAssetBundles())
+                for (const auto& [name, bytes] : bundle->TextAssetSizes()) Add(name, "TextAsset", bytes);
         }
     }
 
@@ -91,6 +115,7 @@ private:
 std::vector<SampledObject> RuntimeMemorySampler::Sample(MemoryKind kind) {
     Collector collector(kind);
     Kelvo::SceneObject::ForEachObject([&](Kelvo::SceneObject& object) { collector.Object(object); }, true);
+    collector.Loaded();
     return collector.Take();
 }
 

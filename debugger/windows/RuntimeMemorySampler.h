@@ -4,7 +4,9 @@
 // they hold — textures (4 bytes a pixel), meshes (vertices and indices),
 // materials, shaders and audio clips (16-bit stereo frames). Every asset is
 // counted once however many objects share it; hidden and inactive objects
-// count too. Kinds the engine has no objects of sample empty.
+// count too. Fonts (their files) and the glyph atlas they share, and the
+// text assets of loaded bundles, count whether or not an object holds them.
+// Kinds the engine has no objects of sample empty.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <zip.h>
 
 namespace Kelvo {
@@ -55,6 +56,13 @@ std::shared_ptr<Texture> DecodeImage(const std::string& bytes, const std::string
     }
     SDL_FreeSurface(rgba);
     return std::make_shared<Texture>(name, width, height, std::move(pixels));
+}
+
+// Every entry that is none of the other kinds is a text asset.
+bool IsTextEntry(const std::string& entry) {
+    static const std::set<std::string> others = {".prefab", ".png",         ".ogg",  ".wav",
+                                                 ".manifest", ".spriteatlas", ".asset"};
+    return !others.count(Extension(entry));
 }
 
 } // namespace
@@ -212,8 +220,16 @@ std::shared_ptr<BundleAsset> AssetBundle::LoadAsset(const std::string& assetName
     return nullptr;
 }
 
+std::vector<std::pair<std::string, std::size_t>> AssetBundle::TextAssetSizes() const {
+    std::vector<std::pair<std::string, std::size_t>> sizes;
+    for (const auto& [entry, bytes] : entries_)
+        if (IsTextEntry(entry)) sizes.emplace_back(Stem(entry), bytes.size());
+    return sizes;
+}
+
 std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, const std::string& bytes) {
     const std::string assetName = Stem(entry);
+    if (IsTextEntry(entry)) return std::make_shared<TextAsset>(assetName, bytes);
     const std::string extension = Extension(entry);
     const std::string where = name_ + "/" + entry;
     if (extension == ".prefab") {
@@ -250,7 +266,7 @@ std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, co
         }
         return std::make_shared<SpriteAtlas>(assetName, std::move(texture), std::move(sprites));
     }
-    return std::make_shared<TextAsset>(assetName, bytes);
+    return nullptr;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

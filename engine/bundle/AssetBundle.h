@@ -42,6 +42,9 @@ public:
     std::vector<std::string> GetAllAssetNames() const;
     std::vector<std::string> GetAllScenePaths() const;
     bool Contains(const std::string& assetName) const;
+    // Name and bytes of every text asset the bundle holds, loaded or not
+    // (the whole archive is in memory from the open).
+    std::vector<std::pair<std::string, std::size_t>> TextAssetSizes() const;
     // The first asset of that name that the filter accepts (any kind when
     // there is no filter), made once and cached; null when the bundle has
     // none, it cannot be read, or the bundle was unloaded.

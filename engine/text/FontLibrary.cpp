@@ -251,4 +251,11 @@ FontSelection FontLibrary::FaceFor(char32_t codepoint, uint32_t script, std::str
     return {};
 }
 
+std::vector<const FontFace*> FontLibrary::OpenFaces() const {
+    std::vector<const FontFace*> faces;
+    for (const auto& [key, face] : faces_)
+        if (face) faces.push_back(face.get());
+    return faces;
+}
+
 } // namespace Kelvo

@@ -65,6 +65,8 @@ public:
     std::vector<std::string> Chain(uint32_t script, std::string_view family, CjkVariant cjk) const;
 
     bool HasFonts();
+    // The faces opened so far, in no particular order.
+    std::vector<const FontFace*> OpenFaces() const;
 
 private:
     struct ChainKey {

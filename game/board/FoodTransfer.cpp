@@ -11,29 +11,38 @@ void FoodTransfer::BeginPlacement() {
     moveCount = 0;
     lastMovePath.reset();
     NearElementDic.Clear();
-    seenBoardCount = 0;
+    seenStateCount = 0;
 }
 
-static_assert(FoodTransfer::BoardFoods::kSlots == PlaneBoard::row * PlaneBoard::column * Element::itemNum);
+static_assert(FoodTransfer::ChainState::kCells == PlaneBoard::row * PlaneBoard::column);
+static_assert(Element::itemNum == 6);
 
-bool FoodTransfer::RememberBoard() {
-    if (seenBoardCount == seenBoards.size()) return true; // past the limit, never reached
-    BoardFoods& seen = seenBoards[seenBoardCount];
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a over the slots
-    std::size_t slot = 0;
+bool FoodTransfer::RememberState() {
+    if (seenStateCount == seenStates.size()) return true; // past the limit, never reached
+    ChainState& state = seenStates[seenStateCount];
+    std::size_t next = 0;
+    const auto put = [&](int value) { state.values[next++] = value; };
     for (int x = 0; x < PlaneBoard::row; ++x)
         for (int y = 0; y < PlaneBoard::column; ++y) {
             const Element* plate = board.GetElement({x, y});
-            for (int k = 0; k < Element::itemNum; ++k) {
-                const int food = plate ? plate->itemArray[k] : -1;
-                seen.foods[slot++] = food;
-                hash = (hash ^ static_cast<std::uint32_t>(food)) * 1099511628211ull;
-            }
+            for (int k = 0; k < Element::itemNum; ++k) put(plate ? plate->itemArray[k] : -1);
+            put(plate && plate->isNew);
         }
-    seen.hash = hash;
-    for (std::size_t i = 0; i < seenBoardCount; ++i)
-        if (seenBoards[i] == seen) return false;
-    ++seenBoardCount;
+    put(board.lastPos.x);
+    put(board.lastPos.y);
+    put(isCircle);
+    const MovePath last = lastMovePath.value_or(MovePath{});
+    put(last.type);
+    put(last.from ? last.from->pos.x : -1);
+    put(last.from ? last.from->pos.y : -1);
+    put(last.to ? last.to->pos.x : -1);
+    put(last.to ? last.to->pos.y : -1);
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (int value : state.values) hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
+    state.hash = hash;
+    for (std::size_t i = 0; i < seenStateCount; ++i)
+        if (seenStates[i] == state) return false;
+    ++seenStateCount;
     return true;
 }
 
@@ -50,10 +59,13 @@ FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
 // ---- settling and top-up -----------------------------------------------------
 
 void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
+    // Taken before the top-up: a half it clears unlinks its partner, which
+    // must still be evaluated.
+    Element* const other = plate.isDouble ? plate.OtherHalf() : nullptr;
     const Neighbours neighbours = NeighbourPlates(plate.pos);
     for (Element* neighbour : neighbours) TopUp(plate, *neighbour);
     if (neighbours.empty() || !evaluate) return;
-    EvaluateGroups({&plate, plate.isDouble ? plate.OtherHalf() : nullptr});
+    EvaluateGroups({&plate, other});
 }
 
 void FoodTransfer::TopUp(Element& a, Element& b) {
@@ -85,8 +97,8 @@ void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
 
 void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
     for (Element* plate : plates) {
-        if (plate == nullptr) continue;
-        if (plate->GetItemNum() == 0) continue; // emptied and cleared by the top-up
+        // Cleared by the top-up or by the other half's evaluation.
+        if (plate == nullptr || !board.GetElementIsAlive(*plate)) continue;
         for (int type : plate->Types()) {
             NearElementDic.Clear();
             EvaluateType(*plate, type);
@@ -306,9 +318,14 @@ void FoodTransfer::Reevaluate() {
     // of its other types, one level deeper each time, and some boards never
     // settle. Chains that end by themselves within the limit are unchanged.
     if (++moveCount > kReevaluateLimit) return;
-    // A board seen before in this placement ends the chain: from there it
-    // would only repeat itself until the limit.
-    if (!RememberBoard()) return;
+    // A state the chain had before is a ring: from it the chain could only
+    // come round to it again until the limit, so it ends as the limit would
+    // end it. A board alone is not enough: after a refused step the same
+    // board leads elsewhere, as the next choice passes the refused plate over.
+    if (!RememberState()) {
+        moveCount = kReevaluateLimit;
+        return;
+    }
     Element* p = board.GetElement(board.lastPos);
     if (p == nullptr) return;
     p->isNew = false;

@@ -59,20 +59,23 @@ public:
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;
     int moveCount = 0;
-    // The foods of every slot of the board, row by row, with a hash that
-    // tells most different boards apart without comparing them whole.
-    struct BoardFoods {
-        static constexpr std::size_t kSlots = 5 * 4 * 6;
-        std::array<int, kSlots> foods;
+    // What the rest of a chain depends on when it re-evaluates: every slot,
+    // which plates are new, the cell re-evaluated, the last step and whether
+    // a step was refused; with a hash that tells most states apart without
+    // comparing them whole. No plate changes cells during a placement, so a
+    // cell names its plate.
+    struct ChainState {
+        static constexpr std::size_t kCells = 5 * 4;
+        static constexpr std::size_t kSize = kCells * 6 + kCells + 8;
+        std::array<int, kSize> values;
         std::uint64_t hash;
-        bool operator==(const BoardFoods& other) const { return hash == other.hash && foods == other.foods; }
+        bool operator==(const ChainState& other) const { return hash == other.hash && values == other.values; }
     };
-    // The boards the placement's chain has re-evaluated on: a chain that
-    // comes back to one of them would only run foods round in a ring. Each
+    // The states the placement's chain has re-evaluated in. Each
     // re-evaluation adds at most one, so the limit bounds them, and they are
     // held in place: a placement takes them many times.
-    std::array<BoardFoods, kReevaluateLimit> seenBoards;
-    std::size_t seenBoardCount = 0;
+    std::array<ChainState, kReevaluateLimit> seenStates;
+    std::size_t seenStateCount = 0;
 
 private:
     // ---- top-up -------------------------------------------------------------
@@ -116,8 +119,8 @@ private:
         bool empty() const { return count == 0; }
     };
     Neighbours NeighbourPlates(Cell cell) const;
-    // Adds the board as it stands to seenBoards; false when it was there.
-    bool RememberBoard();
+    // Adds the chain's state to seenStates; false when it was there.
+    bool RememberState();
 
     PlaneBoard& board;
 };

@@ -396,13 +396,8 @@ void AppUserManager::serverLoginResultCallBack(const std::string& data) {
         if (LoginProcedure) LoginProcedure->loginCallback3p0(result, std::nullopt);
         return;
     }
-    SDKLoginInfo info;
-    const auto parsed = nlohmann::json::parse(ServerLoginGetUserInfoStatic(), nullptr, false);
-    try {
-        if (parsed.is_object()) info = parsed.get<SDKLoginInfo>();
-    } catch (const nlohmann::json::exception& error) {
-        CLog::Error(std::string("Login:SDK用户信息无法读取 ") + error.what());
-    }
+    const SDKLoginInfo info =
+        SDKLoginInfo::FromJson(nlohmann::json::parse(ServerLoginGetUserInfoStatic(), nullptr, false));
     CLog::Log("Login:解析SDK用户信息");
     LoginUserData user;
     if (!info.accountInfo.empty()) {

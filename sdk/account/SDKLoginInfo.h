@@ -1,7 +1,8 @@
 #pragma once
 // ZelSDK::SDKLoginInfo — the user the SDK returns after a server login
-// (serverLoginGetUserInfoStatic), keys as the field names. Missing keys keep
-// their defaults.
+// (serverLoginGetUserInfoStatic), keys as the field names. Missing or null
+// members keep their defaults, and so does a member of another type (with a
+// log line): one odd member never costs the rest of the record.
 #include <string>
 #include <vector>
 
@@ -25,11 +26,9 @@ struct SDKLoginInfo {
     std::vector<SDKAccountInfo> accountInfo;
     std::string status, token, userId;
     SDKUserInfo userInfo;
-};
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SDKAccountInfo, name, openId, subType, type, unionId)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SDKUserInfo, deviceId, fsLogin, icon, loginDays, openId, userName,
-                                                userType, visitorFlag)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SDKLoginInfo, accountInfo, status, token, userId, userInfo)
+    // Anything but an object reads as a record of defaults.
+    static SDKLoginInfo FromJson(const nlohmann::json& json);
+};
 
 } // namespace ZelSDK

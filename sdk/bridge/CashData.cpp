@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/MisnamedKey.h"
+#include "sdk/bridge/JsonFields.h"
 
 #include <string_view>
 
@@ -14,22 +15,11 @@ nlohmann::ordered_json GuideJson(const std::vector<GuideCashData>& list) {
     return array;
 }
 
-std::vector<GuideCashData> GuideList(const nlohmann::json& json, const char* key) {
+std::vector<GuideCashData> GuideList(const JsonFields& record, const char* key) {
     std::vector<GuideCashData> list;
-    if (!json.contains(key) || !json[key].is_array()) return list;
-    for (const auto& entry : json[key])
-        list.push_back(GuideCashData{entry.value("guideId", 0), entry.value("count", 0)});
+    for (const JsonFields& entry : record.Objects(key))
+        list.push_back(GuideCashData{entry.Get("guideId", 0), entry.Get("count", 0)});
     return list;
-}
-
-std::vector<std::string> TextList(const nlohmann::json& json, const char* key) {
-    if (!json.contains(key) || json[key].is_null()) return {};
-    return json[key].get<std::vector<std::string>>();
-}
-
-std::string Text(const nlohmann::json& json, const char* key) {
-    if (!json.contains(key) || json[key].is_null()) return {};
-    return json[key].get<std::string>();
 }
 
 std::vector<std::string> KeysOf(const auto& json) {
@@ -67,19 +57,21 @@ nlohmann::ordered_json CashData::ToJson() const {
     };
 }
 
-std::optional<CashData> CashData::FromJson(const std::string& text) {
+std::optional<CashData> CashData::FromJson(const std::string& text, bool* odd) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (json.is_null()) return CashData{};
         if (!json.is_object() || !KeysFit(json, CashData{}.ToJson(), "CashData")) return std::nullopt;
+        const JsonFields record(json, "CashData");
         CashData data;
-        data.StartguideCount = GuideList(json, "StartguideCount");
-        data.CompleteguideCount = GuideList(json, "CompleteguideCount");
-        data.OnceReportKeys = TextList(json, "OnceReportKeys");
-        data.RemoveAdsState = json.value("RemoveAdsState", 0);
-        data.OnceReportEvent = TextList(json, "OnceReportEvent");
-        data.EventReportQueue = TextList(json, "EventReportQueue");
-        data.EventReportFailQueue = TextList(json, "EventReportFailQueue");
+        data.StartguideCount = GuideList(record, "StartguideCount");
+        data.CompleteguideCount = GuideList(record, "CompleteguideCount");
+        data.OnceReportKeys = record.List<std::string>("OnceReportKeys");
+        data.RemoveAdsState = record.Get("RemoveAdsState", 0);
+        data.OnceReportEvent = record.List<std::string>("OnceReportEvent");
+        data.EventReportQueue = record.List<std::string>("EventReportQueue");
+        data.EventReportFailQueue = record.List<std::string>("EventReportFailQueue");
+        if (odd) *odd = record.WrongTypes() > 0;
         return data;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
@@ -94,15 +86,17 @@ nlohmann::ordered_json GlobalCashData::ToJson() const {
     };
 }
 
-std::optional<GlobalCashData> GlobalCashData::FromJson(const std::string& text) {
+std::optional<GlobalCashData> GlobalCashData::FromJson(const std::string& text, bool* odd) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (json.is_null()) return GlobalCashData{};
         if (!json.is_object() || !KeysFit(json, GlobalCashData{}.ToJson(), "GlobalCashData")) return std::nullopt;
+        const JsonFields record(json, "GlobalCashData");
         GlobalCashData data;
-        data.GameIsplayed = TextList(json, "GameIsplayed");
-        data.lastGameName = Text(json, "lastGameName");
-        data.dev_id = Text(json, "dev_id");
+        data.GameIsplayed = record.List<std::string>("GameIsplayed");
+        data.lastGameName = record.Get<std::string>("lastGameName");
+        data.dev_id = record.Get<std::string>("dev_id");
+        if (odd) *odd = record.WrongTypes() > 0;
         return data;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;

@@ -30,8 +30,9 @@ struct CashData {
 
     nlohmann::ordered_json ToJson() const;
     // None when the text is no CashData object, or one with a misnamed key
-    // (a JSON null gives a fresh record).
-    static std::optional<CashData> FromJson(const std::string& text);
+    // (a JSON null gives a fresh record). A member of another type reads as
+    // its default and sets `odd`.
+    static std::optional<CashData> FromJson(const std::string& text, bool* odd = nullptr);
 };
 
 struct GlobalCashData {
@@ -40,7 +41,8 @@ struct GlobalCashData {
     std::string dev_id; // empty until LoadCashData makes one
 
     nlohmann::ordered_json ToJson() const;
-    static std::optional<GlobalCashData> FromJson(const std::string& text);
+    // As CashData::FromJson.
+    static std::optional<GlobalCashData> FromJson(const std::string& text, bool* odd = nullptr);
 };
 
 } // namespace ZelSDK

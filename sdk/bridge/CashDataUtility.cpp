@@ -47,10 +47,12 @@ void LoadOne(const std::string& path, Record& target, const char* damaged, const
     Framework::FileManager& files = Framework::FileManager::Instance();
     if (!files.IsFileExists(path)) return;
     const std::string text = files.ReadFileText(path);
-    if (auto parsed = Record::FromJson(text)) {
-        target = std::move(*parsed);
-    } else {
-        // Kept aside before the next save can write over what it held.
+    bool odd = false;
+    auto parsed = Record::FromJson(text, &odd);
+    if (parsed) target = std::move(*parsed);
+    if (!parsed || odd) {
+        // Kept aside before the next save can write over what it held; of a
+        // record with an odd member the rest is read all the same.
         CLog::SDKLog(damaged + Framework::LogRedaction::Redact(text));
         Framework::FileCipher::KeepDamagedFile(path, damaged);
     }

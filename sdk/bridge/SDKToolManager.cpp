@@ -12,6 +12,7 @@
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/ZelSDKManager.h"
 #include "sdk/report/ReportManager.h"
+#include "ui/lang/LangModule.h"
 
 #include <charconv>
 
@@ -26,9 +27,6 @@ int ParseInt(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
-
-// The language module decides this; until it plugs in, no phone is one.
-bool IsChinaPhone() { return false; }
 
 } // namespace
 
@@ -372,7 +370,7 @@ std::int64_t SDKToolManager::GetServerTimeByServerTimeZone() {
 }
 
 void SDKToolManager::StartSettingStatic_M(const std::string& pageTitle) {
-    StartSettingStatic(IsChinaPhone() && pageTitle.empty() ? std::string("更多设置") : pageTitle);
+    StartSettingStatic(Framework::LangModule::IsChinaPhone && pageTitle.empty() ? std::string("更多设置") : pageTitle);
 }
 
 void SDKToolManager::AppQuit() { Kelvo::Engine::Quit(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
+#include "sdk/bridge/JsonFields.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/ZelSDKManager.h"
@@ -27,20 +28,23 @@ template <class T> T NumberOr(const std::string& text, T fallback) {
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
 }
 
-// The rows of the table; a row that is no object, or a text that is no
-// array, reads as none.
+// The rows of the table; a row that is no object or holds a member of
+// another type (a pack type as text), or a text that is no array, reads as
+// none.
 std::optional<std::vector<GameInfo>> ReadRows(const std::string& text) {
     const nlohmann::json rows = nlohmann::json::parse(text, nullptr, false);
     if (!rows.is_array()) return std::nullopt;
     std::vector<GameInfo> read;
-    for (const nlohmann::json& row : rows) {
-        if (!row.is_object()) return std::nullopt;
+    for (const nlohmann::json& json : rows) {
+        if (!json.is_object()) return std::nullopt;
+        const JsonFields row(json, "GADConfig");
         GameInfo info;
-        info.GameIndex = row.value("GameIndex", 0);
-        info.GameName = row.value("GameName", std::string());
-        const int type = row.value("GPAssetPackType", 0);
+        info.GameIndex = row.Get("GameIndex", 0);
+        info.GameName = row.Get("GameName", std::string());
+        const int type = row.Get("GPAssetPackType", 0);
         info.GPAssetPackType = type >= 0 && type <= 3 ? static_cast<GPAssetPackType>(type) : GPAssetPackType::Disable;
-        info.GPAssetPackName = row.value("GPAssetPackName", std::string());
+        info.GPAssetPackName = row.Get("GPAssetPackName", std::string());
+        if (row.WrongTypes() > 0) return std::nullopt;
         read.push_back(std::move(info));
     }
     return read;

@@ -3,6 +3,7 @@
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
+#include "sdk/bridge/JsonFields.h"
 #include "sdk/bridge/SdkFiles.h"
 
 
@@ -26,11 +27,9 @@ std::vector<Commodity> IapFiles::ReadCommodityInfo() {
     if (!document || !document->is_array()) return commodities;
     for (const auto& entry : *document) {
         if (!entry.is_object()) continue;
-        try {
-            commodities.push_back(entry.get<Commodity>());
-        } catch (const json::exception& error) {
-            CLog::Warning(std::string("IAP: 非消耗性道具记录无效: ") + error.what());
-        }
+        const JsonFields record(entry, "Commodity");
+        commodities.push_back(Commodity{record.Get<std::string>("GameKey"), record.Get<std::string>("productType"),
+                                        record.Get("state", 0), record.Get<std::string>("dataTime")});
     }
     return commodities;
 }

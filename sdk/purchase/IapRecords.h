@@ -25,7 +25,9 @@ struct Commodity {
     int state = 0;
     std::string dataTime; // subscription expiry as the store gave it
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Commodity, GameKey, productType, state, dataTime)
+inline void to_json(nlohmann::json& json, const Commodity& c) {
+    json = {{"GameKey", c.GameKey}, {"productType", c.productType}, {"state", c.state}, {"dataTime", c.dataTime}};
+}
 
 // The third ownership notification's argument.
 struct NonConsumableState {

@@ -212,6 +212,7 @@ void LevelReport::SendPooledContinue() {
 }
 
 void LevelReport::PauseFromFramework() {
+    if (CancelDeferred(Deferred::Continue)) return;
     if (!manager_.IsRecordBeingFilled("game_pause")) {
         SendPooledPause();
         return;
@@ -226,6 +227,7 @@ void LevelReport::PauseFromFramework() {
 }
 
 void LevelReport::ContinueFromFramework() {
+    if (CancelDeferred(Deferred::Pause)) return;
     if (!manager_.IsRecordBeingFilled("game_continue")) {
         SendPooledContinue();
         return;
@@ -234,6 +236,20 @@ void LevelReport::ContinueFromFramework() {
     m_LvTimer.Continue();
     m_LvReportState = LvReportState::LvRunning;
     deferred_ = Deferred::Continue;
+}
+
+bool LevelReport::CancelDeferred(Deferred held) {
+    if (deferred_ != held) return false;
+    // Not sent yet: the two cancel out, and the level is as it was before.
+    deferred_ = Deferred::None;
+    if (held == Deferred::Pause) {
+        m_LvTimer.Continue();
+        m_LvReportState = LvReportState::LvRunning;
+    } else {
+        m_LvTimer.Pause();
+        m_LvReportState = LvReportState::LvPause;
+    }
+    return true;
 }
 
 void LevelReport::GamePause(bool IsPause) {

@@ -58,6 +58,9 @@ private:
     void Continue(NewReport::NewReportJsonPropertiesBase& record);
     void PauseFromFramework();
     void ContinueFromFramework();
+    // A framework pause or continue still held back for the next frame is
+    // cancelled by the opposite one: true when `held` was waiting.
+    bool CancelDeferred(Deferred held);
     void SendPooledPause();
     void SendPooledContinue();
     void LVGameForeground();

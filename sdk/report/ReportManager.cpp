@@ -243,6 +243,7 @@ void ReportManager::OnEvenToOnlyOnce(const std::string& event_id, const std::str
 }
 
 void ReportManager::ReportGameTimes(const std::string& key, int ms, const std::string& label) {
+    if (!isUseOldReport()) return;
     if (label.empty()) OnEventDuration(key, ms);
     else OnEventDuration(key, label, ms);
 }

@@ -110,22 +110,25 @@ TEST(DebugCostomControl, FunctionsRunWithTheTypedTextAndGoWithExitGame) {
     DebugCostomControl::AddFunction("跳关", [&](const std::string& text) { calls.push_back("again " + text); });
     DebugCostomControl::AddFunction("过关", [&](const std::string& text) { calls.push_back("pass " + text); }, "pass");
     DebugCostomControl::AddFunction("also pass", [](const std::string&) {}, "pass");
-    EXPECT_EQ(debugger.host.Count("当前已经注册过 跳关"), 1);
+    // Two callbacks under one caption are two buttons; one callback (its key) twice is one.
+    EXPECT_EQ(debugger.host.Count("当前已经注册过"), 1);
     EXPECT_EQ(debugger.host.Count("当前已经注册过 pass"), 1);
-    ASSERT_EQ(DebugCostomControl::Functions().size(), 2u);
+    ASSERT_EQ(DebugCostomControl::Functions().size(), 3u);
     EXPECT_EQ(debugger.RootTabs().back(), "GM"); // registered while on
 
     DebugCostomControl::s_InputText = "3 7";
-    EXPECT_TRUE(DebugCostomControl::Run("跳关"));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(DebugCostomControl::Run(i));
+    EXPECT_FALSE(DebugCostomControl::Run(3));
     DebugCostomControl::SetFunName("pass", "pass now");
-    EXPECT_TRUE(DebugCostomControl::Run("pass now"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"jump 3 7", "pass 3 7"}));
+    EXPECT_EQ(DebugCostomControl::Functions()[2].functionName, "pass now");
+    EXPECT_EQ(calls, (std::vector<std::string>{"jump 3 7", "again 3 7", "pass 3 7"}));
 
     // A caller registering again on each start keeps one button, with its newest function.
-    DebugCostomControl::ReplaceFunction("跳关", [&](const std::string& text) { calls.push_back("replaced " + text); });
-    ASSERT_EQ(DebugCostomControl::Functions().size(), 2u);
-    DebugCostomControl::Run("跳关");
-    EXPECT_EQ(calls.back(), "replaced 3 7");
+    DebugCostomControl::ReplaceFunction("过关", [&](const std::string& text) { calls.push_back("replaced " + text); });
+    DebugCostomControl::ReplaceFunction("过关", [&](const std::string& text) { calls.push_back("newest " + text); });
+    ASSERT_EQ(DebugCostomControl::Functions().size(), 4u);
+    DebugCostomControl::Run(3);
+    EXPECT_EQ(calls.back(), "newest 3 7");
 
     Framework::MsgDispatcher::SendMessage("ExitGame");
     EXPECT_EQ(debugger.system().GetDebuggerWindow("GM"), nullptr);

@@ -10,10 +10,16 @@
 #include "debugger/windows/InfoFormat.h"
 #include "debugger/windows/ReferencePoolInformationWindow.h"
 #include "debugger/windows/RuntimeMemoryInformationWindow.h"
+#include "debugger/windows/RuntimeMemorySampler.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleBuilder.h"
+#include "engine/text/FontLibrary.h"
 #include "debugger/windows/RuntimeMemorySummaryWindow.h"
 #include "debugger/windows/ScrollableDebuggerWindowBase.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -165,6 +171,31 @@ TEST(AppBuildVersion, ShowingTheStampHandsItToTheSettingsAndTheLog) {
     Kelvo::Log::RemoveListener(listener);
     Kelvo::Log::SetEcho(true);
     Framework::AppSetting::appBuildTestApkVer.clear();
+}
+
+// Fonts and text assets are held by no scene object: the windows of their
+// kinds sample what is loaded.
+TEST(RuntimeMemory, FontsAndTextAssetsAreSampledAsLoaded) {
+    const auto bytes = Kelvo::AssetBundleBuilder("tables").Add("LevelConfig.json", std::string(300, ' ')).Add("Cake.png", "x").Build();
+    ASSERT_TRUE(bytes);
+    const auto bundle = Kelvo::AssetBundle::LoadFromMemory(*bytes);
+    ASSERT_TRUE(bundle);
+    const auto texts = RuntimeMemorySampler::Sample(MemoryKind::TextAsset);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].name, "LevelConfig");
+    EXPECT_EQ(texts[0].size, 300);
+    bundle->Unload(true);
+    EXPECT_TRUE(RuntimeMemorySampler::Sample(MemoryKind::TextAsset).empty());
+
+    const Kelvo::FontSelection face = Kelvo::FontLibrary::Default().Family("Noto Sans", false, false);
+    ASSERT_TRUE(face) << "the Noto fonts are installed";
+    const auto fonts = RuntimeMemorySampler::Sample(MemoryKind::Font);
+    const auto named = [&](const std::string& type, const std::string& name) {
+        return std::any_of(fonts.begin(), fonts.end(),
+                           [&](const SampledObject& o) { return o.type == type && o.name == name && o.size > 0; });
+    };
+    EXPECT_TRUE(named("Font", face.face->FamilyName()));
+    EXPECT_TRUE(named("GlyphAtlas", "FontAtlas"));
 }
 
 } // namespace

@@ -72,6 +72,27 @@ TEST_F(Reporter, KindAndTextFiltersKeepArrivalOrder) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Info Level", "LEVEL 2 loaded"}));
 }
 
+// The search ignores case in every script of the game's languages that has
+// cases; scripts without cases match as typed.
+TEST_F(Reporter, TheSearchIgnoresCaseBeyondAscii) {
+    const struct {
+        const char* entry;
+        const char* search;
+    } cases[] = {
+        {"УРОВЕНЬ 3", "уровень"}, {"ÉTAPE 2", "étape"},   {"ŁÓDŹ", "łódź"},         {"ΕΠΙΠΕΔΟΣ", "επιπεδος"},
+        {"CẤP ĐỘ", "cấp độ"},     {"İSTANBUL", "istanbul"}, {"Ἀρχή", "ἀΡΧΉ"},         {"関卡 3", "関卡"},
+        {"레벨 3", "레벨"},        {"مستوى", "مستوى"},       {"ระดับ", "ระดับ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ReporterWindow fresh;
+        fresh.RecordLogEntry(c.entry, "", Type::Log);
+        fresh.RecordLogEntry("other", "", Type::Log);
+        fresh.SetFilterText(c.search);
+        EXPECT_EQ(fresh.CurrentLog().size(), 1u);
+    }
+}
+
 TEST_F(Reporter, TheEntryPastTheBudgetClearsEverythingAndIsDropped) {
     window.maxSize = 0.001f; // about 1 KB
     const std::string line(100, 'x');

@@ -84,7 +84,7 @@ TEST(BoardSim, OneResultLinePerInputLine) {
     EXPECT_NE(std::find(runawayRecords.begin(), runawayRecords.end(), json::parse(R"(["destroy", [2, 2], 1004])")),
               runawayRecords.end())
         << "the lower half filled and cleared";
-    EXPECT_LT(runawayRecords.size(), 60u) << "the chain ends at a board it already had";
+    EXPECT_LT(runawayRecords.size(), 60u) << "the ring ends";
     EXPECT_EQ(runaway.at("grid").size(), 2u);
     EXPECT_FALSE(runaway.at("revive").get<bool>());
 

@@ -1,6 +1,7 @@
 #include "sdk/bridge/domain/GameDonmainInfo.h"
 
 #include "engine/core/Log.h"
+#include "sdk/bridge/JsonFields.h"
 
 #include <iterator>
 
@@ -10,17 +11,6 @@ namespace ZelSDK {
 namespace {
 
 using nlohmann::json;
-
-// A member of the wanted type, else the target keeps its value.
-template <class T> void Take(const json& object, const char* key, T& target) {
-    const auto found = object.find(key);
-    if (found == object.end()) return;
-    if constexpr (std::is_same_v<T, int>) {
-        if (found->is_number_integer()) target = found->get<int>();
-    } else {
-        if (found->is_string()) target = found->get<std::string>();
-    }
-}
 
 const json& ObjectOr(const json& parent, const char* key) {
     static const json empty = json::object();
@@ -40,43 +30,40 @@ const char* XYXSDKBizName(XYXSDKBiz biz) {
 std::optional<GameDonmainInfo> GameDonmainInfo::Parse(const std::string& text) {
     const json document = json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
+    const JsonFields root(document, "Domain");
     GameDonmainInfo info;
-    Take(document, "group", info.group);
-    const json& publish = ObjectOr(document, "publish");
-    Take(publish, "keyword", info.publish.keyword);
-    Take(publish, "name", info.publish.name);
-    Take(publish, "domain", info.publish.domain);
-    if (const auto games = document.find("game"); games != document.end() && games->is_array()) {
-        for (const json& entry : *games) {
-            if (!entry.is_object()) continue;
-            Game game;
-            Take(entry, "game_key", game.game_key);
-            if (const auto domains = entry.find("domains"); domains != entry.end() && domains->is_array()) {
-                for (const json& d : *domains) {
-                    if (!d.is_object()) continue;
-                    Game::Domains domain;
-                    Take(d, "biz", domain.biz);
-                    Take(d, "domain", domain.domain);
-                    Take(d, "port", domain.port);
-                    Take(d, "protocol", domain.protocol);
-                    game.domains.push_back(std::move(domain));
-                }
-            }
-            info.game.push_back(std::move(game));
+    info.group = root.Get<std::string>("group");
+    const JsonFields publish = root.Object("publish");
+    info.publish.keyword = publish.Get<std::string>("keyword");
+    info.publish.name = publish.Get<std::string>("name");
+    info.publish.domain = publish.Get<std::string>("domain");
+    for (const JsonFields& entry : root.Objects("game")) {
+        Game game;
+        game.game_key = entry.Get<std::string>("game_key");
+        for (const JsonFields& d : entry.Objects("domains")) {
+            Game::Domains domain;
+            domain.biz = d.Get<std::string>("biz");
+            domain.domain = d.Get<std::string>("domain");
+            domain.port = d.Get("port", 0);
+            domain.protocol = d.Get<std::string>("protocol");
+            game.domains.push_back(std::move(domain));
         }
+        info.game.push_back(std::move(game));
     }
-    for (const auto& [key, entry] : ObjectOr(document, "sdk").items()) {
+    for (const auto& [key, value] : ObjectOr(document, "sdk").items()) {
+        const JsonFields entry(value, "Domain.sdk");
         SdkDomain domain;
-        Take(entry, "biz", domain.biz);
-        Take(entry, "domain", domain.domain);
-        Take(entry, "accelerate", domain.accelerate);
-        Take(entry, "ip", domain.ip);
+        domain.biz = entry.Get<std::string>("biz");
+        domain.domain = entry.Get<std::string>("domain");
+        domain.accelerate = entry.Get<std::string>("accelerate");
+        domain.ip = entry.Get<std::string>("ip");
         info.sdk.emplace(key, std::move(domain));
     }
-    for (const auto& [key, entry] : ObjectOr(document, "cdn").items()) {
+    for (const auto& [key, value] : ObjectOr(document, "cdn").items()) {
+        const JsonFields entry(value, "Domain.cdn");
         CDNDomain domain;
-        Take(entry, "cdn_key", domain.cdn_key);
-        Take(entry, "domain", domain.domain);
+        domain.cdn_key = entry.Get<std::string>("cdn_key");
+        domain.domain = entry.Get<std::string>("domain");
         info.cdn.emplace(key, std::move(domain));
     }
     return info;

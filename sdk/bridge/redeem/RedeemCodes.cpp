@@ -64,8 +64,9 @@ void RedeemCodes::redeemGetAllInfoCallback(const std::string& data) {
         CDKActivityInfo(code, std::nullopt);
         return;
     }
+    // An empty list is an answer: no activity is running.
     const auto list = Util::DataParses(table->Get("msg"));
-    if (!list || list->empty()) {
+    if (!list) {
         Kelvo::Log::Info("解析CDK活动信息错误=====" + data);
         return;
     }

@@ -3,10 +3,10 @@
 #include "app/framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "sdk/bridge/JsonFields.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/ZelSDKManager.h"
 
-#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -15,21 +15,22 @@ namespace ZelSDK {
 namespace {
 
 // The verdict in an answer: the service's "result" text, read as a response;
-// OK only for code "200" with the level flag set. Throws on any other shape.
+// OK only for code "200" with the level flag set. Throws when there is no
+// "result" text holding a JSON object; a member of another type reads as its
+// default.
 bool Verdict(const std::string& data) {
-    const auto outer = nlohmann::json::parse(data).get<std::map<std::string, std::string>>();
-    const auto found = outer.find("result");
-    if (found == outer.end()) throw std::runtime_error("no \"result\"");
-    const nlohmann::json inner = nlohmann::json::parse(found->second);
+    const nlohmann::json outer = nlohmann::json::parse(data, nullptr, false);
+    const std::string result = JsonFields(outer, "checkThirdSensitiveInfoCallback").Get<std::string>("result");
+    const nlohmann::json inner = nlohmann::json::parse(result, nullptr, false);
+    if (!inner.is_object()) throw std::runtime_error("no \"result\" object");
+    const JsonFields fields(inner, "SensitiveCheckResponse");
     SensitiveCheckResponse response;
-    response.code = inner.value("code", std::string());
-    response.msg = inner.value("msg", std::string());
-    if (inner.contains("data") && !inner["data"].is_null()) {
-        const nlohmann::json& body = inner.at("data");
-        response.data.riskDescription = body.value("riskDescription", std::string());
-        response.data.requestId = body.value("requestId", std::string());
-        response.data.levelFlag = body.value("levelFlag", false);
-    }
+    response.code = fields.Get<std::string>("code");
+    response.msg = fields.Get<std::string>("msg");
+    const JsonFields body = fields.Object("data");
+    response.data.riskDescription = body.Get<std::string>("riskDescription");
+    response.data.requestId = body.Get<std::string>("requestId");
+    response.data.levelFlag = body.Get("levelFlag", false);
     return response.code == "200" && response.data.levelFlag;
 }
 

@@ -100,25 +100,49 @@ TEST(FoodTransfer, TieOnCountGoesToTheFewestFoods) {
     EXPECT_EQ(board.GetElement({1, 2})->GetNumByType(A), 3) << "right plate holds fewer foods and receives";
 }
 
-// ---- the chain limit (mended: the chain always ends) ---------------------------
+// ---- the chain: the limit ends it, a board it had before does not ------------
 
-// A full plate of D above a column double whose halves both hold D and E.
-// Its refused steps re-evaluate again and again; when the count of
-// re-evaluations went back to 0 at 21, the outer evaluation started a new
-// chain for its other type, one level deeper each time, without end.
-TEST(FoodTransferChain, RunawayChainEndsAtTheLimit) {
+// Foods that run round for good end after the limit's re-evaluations, every
+// food still on the board. The double: a full plate of D above a column
+// double whose halves both hold D and E; when the count of re-evaluations
+// went back to 0 at 21, the outer evaluation started a new chain for its
+// other type, one level deeper each time, without end. The square: one B
+// runs round four plates.
+TEST(FoodTransferChain, RingsEndAtTheLimit) {
+    struct Ring {
+        const char* name;
+        std::vector<PlateAt> board;
+        Cell cell;
+        ElementPtr placed;
+    };
+    const Ring rings[] = {
+        {"a full plate above a double", {{{0, 2}, {D, D, D, D, D, D}}}, {2, 2},
+         Element::MakeDouble({D, E}, {D, D, E, E, E}, false).first},
+        {"a square of four plates",
+         {{{0, 0}, {A, B, C, 0, 0, 0}}, {{0, 1}, {A, A, A, B, B, B}}, {{1, 1}, {A, A, A, B, B, 0}}},
+         {1, 0},
+         Element::MakeSingle({A, A, A, B, B, B})},
+    };
+    for (const Ring& ring : rings) {
+        SCOPED_TRACE(ring.name);
+        PlaneBoard board;
+        StandPlates(board, ring.board);
+        PlaceAndCheck(board, ring.cell, ring.placed);
+        EXPECT_GE(board.transfer.moveCount, FoodTransfer::kReevaluateLimit) << "ended as the limit ends it";
+        EXPECT_LT(board.moveQueue.Count(), 100u);
+    }
+}
+
+// The right plate's B goes through the new plate into the left one. The new
+// plate, no longer new and now the richest, would take those two back: the
+// step is refused and the chain re-evaluates on the same board, where the
+// choice passes the new plate over and the left one receives its three.
+TEST(FoodTransferChain, ARefusedStepLeadsTheChainElsewhere) {
     PlaneBoard board;
-    StandPlates(board, {{{0, 2}, {D, D, D, D, D, D}}});
-    auto [first, second] = Element::MakeDouble({D, E}, {D, D, E, E, E}, false);
-    PlaceAndCheck(board, {2, 2}, first);
-
-    // The chain passes D back and forth: it ends at the first board it had
-    // already re-evaluated on, long before the limit.
-    EXPECT_LE(board.transfer.moveCount, FoodTransfer::kReevaluateLimit);
-    EXPECT_LT(board.moveQueue.Count(), 60u);
-    EXPECT_EQ(ItemsAt(board, {0, 2}), (ElementItems{D, D, D, 0, 0, 0}));
-    EXPECT_EQ(ItemsAt(board, {1, 2}), (ElementItems{0, E, E, E, E, 0}));
-    EXPECT_FALSE(board.IsFull({2, 2})) << "the lower half filled with D and cleared";
+    StandPlates(board, {{{1, 0}, {B}}, {{1, 2}, {B}}});
+    PlaceAndCheck(board, {1, 1}, Element::MakeSingle({B, B, B}));
+    EXPECT_EQ(Snap(board), (Snapshot{{{1, 0}, {B, B, B, B, B, 0}}}));
+    EXPECT_EQ(Records(board.moveQueue).back(), Gone({1, 1}, -1));
 }
 
 TEST(FoodTransferChain, ChainsThatSettleEarlyAreUntouched) {
@@ -143,7 +167,7 @@ TEST(FoodTransferFaults, NoHopIntoAPlateThatJustPassedOnItsLastFoodOfTheType) {
     EXPECT_EQ(ItemsAt(board, {0, 2}), (ElementItems{A, A, C, 0, 0, 0})) << "the giver keeps both foods";
 }
 
-// ---- mended: a cleared half of a double plate is not placed ----------------------
+// ---- mended: a cleared half of a double plate ------------------------------------
 
 TEST(FoodTransferFaults, AHalfEmptiedByTheTopUpIsNotPlaced) {
     PlaneBoard board;
@@ -156,6 +180,18 @@ TEST(FoodTransferFaults, AHalfEmptiedByTheTopUpIsNotPlaced) {
     EXPECT_FALSE(board.IsFull({0, 0})) << "no empty plate blocks the cell";
     EXPECT_FALSE(board.IsFull({1, 0}));
     EXPECT_TRUE(board.boardElements.empty());
+}
+
+// The second half, placed last, is completed by its top-up from the first
+// and clears, which unlinks the first; the first is still evaluated and
+// takes the right plate's B.
+TEST(FoodTransferFaults, AHalfClearedByItsTopUpLeavesItsPartnerEvaluated) {
+    PlaneBoard board;
+    StandPlates(board, {{{1, 2}, {B}}});
+    auto [first, second] = Element::MakeDouble({A, A, A, B}, {A, A, A}, true);
+    PlaceAndCheck(board, {1, 1}, first);
+    EXPECT_EQ(Snap(board), (Snapshot{{{1, 1}, {0, B, B, 0, 0, 0}}}));
+    EXPECT_FALSE(first->isDouble);
 }
 
 } // namespace

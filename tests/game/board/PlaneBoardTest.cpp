@@ -65,7 +65,7 @@ TEST(PlaneBoardPutIn, DoublePlacesBothHalvesWithTheLaterOneNew) {
 
 // Found by a random search: four plates around the placed one passed foods
 // round a ring until the re-evaluation limit, 489 records for one placement.
-TEST(PlaneBoardPutIn, AChainThatComesBackToAnEarlierBoardEnds) {
+TEST(PlaneBoardPutIn, AChainThatComesBackToAnEarlierStateEnds) {
     PlaneBoard board;
     StandPlates(board, {
         {{0, 0}, {C, C}}, {{0, 1}, {A, A, C}}, {{0, 2}, {A, B, B}}, {{1, 0}, {B, B, C, B, A}},

@@ -167,6 +167,42 @@ TEST_F(AppUserManagerTest, TheDeviceIdOfALoginNeverReachesTheLog) {
     EXPECT_GE(host.Count("Login:登录用户信息"), 2);
 }
 
+// A member of another type (or null) takes its own default; the signed-in
+// account is kept, never read as the device's guest.
+TEST_F(AppUserManagerTest, AnOddMemberOfTheUserRecordCostsOnlyItself) {
+    users().LoginProcedure = &login;
+    const struct {
+        const char* name;
+        const char* pointer;
+        nlohmann::json value;
+    } cases[] = {
+        {"icon null", "/userInfo/icon", nullptr},
+        {"account name null", "/accountInfo/0/name", nullptr},
+        {"login days a number", "/userInfo/loginDays", 3},
+        {"visitor flag a text", "/userInfo/visitorFlag", "false"},
+        {"status a number", "/status", 5},
+        {"open id an object", "/accountInfo/0/openId", nlohmann::json::object()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json record = {{"accountInfo", {{{"type", 2}, {"subType", 1}, {"name", "Ann"}}}},
+                                 {"userId", "u-9"},
+                                 {"userInfo", {{"deviceId", "dev-3"}, {"icon", "a.png"}, {"loginDays", "3"}}}};
+        record[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        host.platform->state().serverLoginUserInfo = record.dump();
+        users().serverLoginResultCallBack(R"({"type":1})");
+        ASSERT_TRUE(login.user);
+        EXPECT_EQ(login.user->type, "2");
+        EXPECT_EQ(login.user->userId, "u-9");
+        EXPECT_EQ(login.user->deviceId, "dev-3");
+    }
+    // A record that is no object at all reads as defaults.
+    host.platform->state().serverLoginUserInfo = "[1]";
+    users().serverLoginResultCallBack(R"({"type":1})");
+    ASSERT_TRUE(login.user);
+    EXPECT_EQ(login.user->userId, "");
+}
+
 TEST_F(AppUserManagerTest, ThePasswordOfALoginWithoutDialogIsMaskedInTheLog) {
     users().ServerNoUiLoginAppStatic("2", "open-1", "hunter2");
     EXPECT_EQ(host.Count("hunter2"), 0);

@@ -12,6 +12,7 @@
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/WXSdkManager.h"
+#include "ui/lang/LangModule.h"
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,26 @@ TEST(ZelSDKManagerFrame, FiveEdgeTapsWithinASecondSwitchTheTestMode) {
     }
 }
 
+// ---- the settings page ------------------------------------------------------------------------
+
+TEST(SettingsPage, AChinaPhoneWithoutATitleOpensItAsMoreSettings) {
+    SdkTestHost host;
+    const struct {
+        bool chinaPhone;
+        const char* title;
+        const char* sent;
+    } cases[] = {{true, "", "更多设置"}, {true, "Privacy", "Privacy"}, {false, "", ""}, {false, "Privacy", "Privacy"}};
+    const bool was = Framework::LangModule::IsChinaPhone;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chinaPhone ? "china " : "other ") + c.title);
+        Framework::LangModule::IsChinaPhone = c.chinaPhone;
+        SDKToolManager::Instance()->StartSettingStatic_M(c.title);
+        ASSERT_EQ(host.platform->calls().back().method, "startSettingStatic");
+        EXPECT_EQ(Platform::JavaAs<std::string>(host.platform->calls().back().args.at(0)), c.sent);
+    }
+    Framework::LangModule::IsChinaPhone = was;
+}
+
 // ---- feature switches ------------------------------------------------------------------------
 
 TEST(FeatureSwitches, CacheTheFirstAnswerUntilRefreshed) {
@@ -521,15 +542,25 @@ TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
     CashDataUtility::SaveGlobalCashData();
     const std::string path = CashDataUtility::GlobalCashDataPath();
     const std::string whole = Framework::Testing::ReadAll(path);
-    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string(R"({"GameIsplayed":"Reze"})"),
-                                       std::string(R"({"GameIsplayed":["Reze"],"lastGameName":"","dev_Id":"d1"})")}) {
-        SCOPED_TRACE(damaged);
-        Framework::Testing::WriteAll(path, damaged);
+    // Cut short, a member of another type (whose record keeps the rest), or a
+    // damaged key name (whose record is read as fresh).
+    const struct {
+        std::string damaged;
+        const char* lastGameName;
+    } cases[] = {{whole.substr(0, whole.size() - 3), ""},
+                 {R"({"GameIsplayed":"Reze","lastGameName":"Reze"})", "Reze"},
+                 {R"({"GameIsplayed":["Reze",3],"lastGameName":"Reze"})", "Reze"},
+                 {R"({"GameIsplayed":null,"lastGameName":7})", ""},
+                 {R"({"GameIsplayed":["Reze"],"lastGameName":"Reze","dev_Id":"d1"})", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        Framework::Testing::WriteAll(path, c.damaged);
         CashDataUtility::Reset();
         Framework::Testing::ErrorLines errors;
         CashDataUtility::LoadCashData();
+        EXPECT_EQ(CashDataUtility::SDKGlobalCashData().lastGameName, c.lastGameName);
         CashDataUtility::SaveGlobalCashData();
-        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), damaged);
+        EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), c.damaged);
         EXPECT_TRUE(errors.Contains("GlobalCashData"));
     }
     // An older file without the device id still reads.

@@ -196,7 +196,16 @@ TEST(GameAssetPacks, TheTableDecidesWhichGamesComeAsPacks) {
     EXPECT_EQ(phone.tools().GetGameAssetType("other"), GPAssetPackType::Disable);
     EXPECT_EQ(phone.tools().GetGameAssetState("plain"), 1);
 
-    for (const std::optional<std::string>& table : {std::optional<std::string>{}, std::optional<std::string>{"[{"}}) {
+    // Missing, no JSON, or a member of another type: not settled, and the
+    // version module waiting for the table goes on.
+    const std::optional<std::string> unread[] = {
+        std::nullopt,
+        "[{",
+        R"([{"GameIndex": 0, "GameName": "demo", "GPAssetPackType": "3"}])",
+        R"([{"GameIndex": 0, "GameName": 7, "GPAssetPackType": 3}])",
+        R"([{"GameIndex": "0", "GameName": "demo", "GPAssetPackType": 3}])",
+    };
+    for (const std::optional<std::string>& table : unread) {
         SCOPED_TRACE(table.value_or("(missing)"));
         ToolHost without(nlohmann::json::object(), table);
         EXPECT_TRUE(SDKToolManager::m_gameInfoReadOver);
@@ -204,6 +213,11 @@ TEST(GameAssetPacks, TheTableDecidesWhichGamesComeAsPacks) {
         EXPECT_EQ(without.tools().GetGameAssetType("demo"), GPAssetPackType::Disable);
         EXPECT_EQ(without.tools().GetGameAssetState("demo"), 0);
     }
+    // A null member reads as a missing one.
+    ToolHost nullName(nlohmann::json::object(), R"([{"GameName": null, "GPAssetPackType": 3}, {"GameName": "demo"}])");
+    EXPECT_TRUE(SDKToolManager::m_gameInfoReadOver);
+    ASSERT_TRUE(nullName.tools().dicGameInfo());
+    EXPECT_EQ(nullName.tools().GetGameAssetType(""), GPAssetPackType::Ondemand);
 }
 
 TEST(GameAssetPacks, APackIsMissingThenDownloadingThenThere) {

@@ -102,6 +102,7 @@ TEST(RedeemCodes, AnswersOfEveryShape) {
     } cases[] = {
         {"list, failed", "redeemGetAllInfoCallback", R"({"code":0,"msg":"[]"})", 1, 0, false},
         {"list, msg not a list", "redeemGetAllInfoCallback", R"({"code":1,"msg":"{}"})", 0, -1, false},
+        {"list, no activity running", "redeemGetAllInfoCallback", R"({"code":1,"msg":"[]"})", 1, 1, true},
         {"list, not JSON", "redeemGetAllInfoCallback", "oops", 0, -1, false},
         {"verify, code as text", "redeemVerifyCodeCallback", R"({"code":"1","msg":"{\"id\":3}"})", 1, 1, true},
         {"verify, msg not an object", "redeemVerifyCodeCallback", R"({"code":1,"msg":"nope"})", 0, -1, false},
@@ -142,7 +143,12 @@ TEST(SensitiveContent, TheVerdictOfEachAnswer) {
         {"result not JSON", result("nope"), false, true},
         {"no result", R"({"other":"1"})", false, true},
         {"not JSON", "garbage", false, true},
-        {"flag of the wrong type", result(R"({"code":"200","data":{"levelFlag":"yes"}})"), false, true},
+        // Members of another type read as their defaults.
+        {"flag as a text", result(R"({"code":"200","data":{"levelFlag":"yes"}})"), false, false},
+        {"code as a number", result(R"({"code":200,"data":{"levelFlag":true}})"), false, false},
+        {"message null", result(R"({"code":"200","msg":null,"data":{"levelFlag":true}})"), true, false},
+        {"request id a number", result(R"({"code":"200","data":{"levelFlag":true,"requestId":5}})"), true, false},
+        {"result a number", R"({"result":5})", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

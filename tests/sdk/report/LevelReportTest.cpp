@@ -141,6 +141,37 @@ TEST_F(LevelReportTest, FrameworkPauseSendsThePooledRecordTheGameFilled) {
     EXPECT_EQ(reports().lvTimes(), 2); // the clock stood still while paused
 }
 
+// A pause and a resume of the framework in one frame, each while the game
+// fills its pooled record: the one held back for the next frame is never
+// sent after its opposite.
+TEST_F(LevelReportTest, AFrameworkPauseAndResumeInOneFrameCancelOut) {
+    StartLevel(4);
+    host.Seconds(2.05);
+    auto pause = Record<game_pause>();
+    FrameworkPause(true);
+    FrameworkPause(false);
+    host.Frames(2);
+    EXPECT_TRUE(host.NewEvents("game_pause").empty());
+    EXPECT_TRUE(host.NewEvents("game_continue").empty());
+    EXPECT_EQ(level().state(), LvReportState::LvRunning);
+    host.Seconds(1.05);
+    EXPECT_EQ(reports().lvTimes(), 3) << "the clock went on";
+
+    // Paused, then a resume held back and a pause in the same frame.
+    FrameworkPause(true);
+    host.Frames(1);
+    auto resume = Record<game_continue>();
+    FrameworkPause(false);
+    FrameworkPause(true);
+    host.Frames(2);
+    EXPECT_EQ(host.NewEvents("game_pause").size(), 1u);
+    EXPECT_TRUE(host.NewEvents("game_continue").empty());
+    EXPECT_EQ(level().state(), LvReportState::LvPause);
+    host.Seconds(2);
+    EXPECT_EQ(reports().lvTimes(), 3) << "the clock stood";
+    EXPECT_TRUE(host.NewEvents("login_nethttperror").empty());
+}
+
 TEST_F(LevelReportTest, InterleavedPausesKeepOneConsistentState) {
     StartLevel(4);
     host.Seconds(3.05);

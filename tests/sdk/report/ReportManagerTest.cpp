@@ -79,6 +79,30 @@ TEST_F(ReportManagerTest, AttributionRecordsGoOutWithAttTrueWhateverTheReportTyp
               (std::vector<std::string>(2, R"({"att":true,"sku":"vemt_gold_5000"})")));
 }
 
+// The play-time steps of the game and of its mode, in each report style.
+TEST(ReportPlayTime, TheStepsFollowTheReportType) {
+    struct Case {
+        UseReportType type;
+        size_t oldEvents;
+        size_t newEvents;
+    };
+    for (const Case c : {Case{UseReportType::ALL, 2, 1}, Case{UseReportType::OldReport, 2, 0},
+                         Case{UseReportType::NewReport, 0, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        SdkTestHost host;
+        ReportManager::useReportType = c.type;
+        ReportManager::Instance()->StartDodeZazu();
+        ReportManager::Instance()->StartGameModel("LevelModel");
+        host.platform->ClearRecords();
+        host.Seconds(30.05);
+        size_t durations = 0;
+        for (const auto& event : host.platform->events()) durations += event.method == "onEventDuration";
+        EXPECT_EQ(durations, c.oldEvents);
+        EXPECT_EQ(host.NewEvents("gaming").size(), c.newEvents);
+        EXPECT_EQ(host.NewEvents("mode_gaming").size(), c.newEvents);
+    }
+}
+
 TEST_F(ReportManagerTest, LevelModeSendsTheLevelEvents) {
     reports().StartGameModel("LevelModel");
     host.platform->ClearRecords();
