@@ -21,6 +21,9 @@ DymicRankInfo::DymicRankInfo(int gapMin, int gapMax, int maxRise, NameSource nam
     : maxRiseEntries(maxRise), gapMin(std::min(gapMin, gapMax)), gapMax(std::max(gapMin, gapMax)),
       names(std::move(names)), scoreText(std::move(scoreText)) {}
 
+DymicRankInfo::DymicRankInfo(int gapMin, int gapMax, int maxRise, ScoreText scoreText)
+    : DymicRankInfo(gapMin, gapMax, maxRise, NameSource{}, std::move(scoreText)) {}
+
 // ---- steps --------------------------------------------------------------------------
 
 DymicRankInfo::Score DymicRankInfo::NextScore(const Score& base, bool above, int lo, int hi, bool clamp,
@@ -47,10 +50,14 @@ std::pair<int, int> DymicRankInfo::FitGapRange(const Score& base, const Score& l
 
 // ---- names --------------------------------------------------------------------------
 
+std::vector<std::string> DymicRankInfo::Names(int count, bool inOrder) {
+    return names ? names(count, inOrder) : nameData.RandAIInfo(count, inOrder);
+}
+
 std::string DymicRankInfo::TakeName() {
     if (nextName >= pool.size()) {
         // Dry: ask for more rather than read past the end.
-        pool = names ? names(std::max(maxRiseEntries, 1), false) : std::vector<std::string>{};
+        pool = Names(std::max(maxRiseEntries, 1), false);
         nextName = 0;
         if (pool.empty()) return ";";
     }
@@ -108,7 +115,7 @@ const std::deque<std::string>& DymicRankInfo::InitRandomRankInfo(int showNum, in
     rankQueue.clear();
     entries.clear();
     if (showNum <= 0 || lastRank <= 0 || curRank <= 0) return rankQueue;
-    pool = names ? names(2 * showNum, true) : std::vector<std::string>{};
+    pool = Names(2 * showNum, true);
     nextName = 0;
     runningScore = lastScore; // this build's own start
     const int half = showNum / 2;
@@ -138,7 +145,7 @@ std::deque<std::string> DymicRankInfo::InitRandomRankInfo(int count, int rank, c
                                                           const std::string& player, int above) {
     entries.clear();
     if (count <= 0 || rank <= 0) return {};
-    pool = names ? names(count, false) : std::vector<std::string>{};
+    pool = Names(count, false);
     nextName = 0;
     const int aboveCount = std::max(0, std::min(above - 1, rank - 1));
     const int belowCount = std::max(0, count - 1 - aboveCount);
