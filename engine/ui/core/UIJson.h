@@ -1,6 +1,7 @@
 #pragma once
 // JSON for the values UI templates hold: text enums by name, and sprites,
-// textures and materials by resource name (see SpriteLibrary, UIMaterials).
+// atlases, textures and materials by resource name (see SpriteLibrary,
+// UIMaterials).
 // null, or a name that is not found (logged), is no resource.
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace Kelvo {
 
 class Material;
 class Sprite;
+class SpriteAtlas;
 class Texture;
 
 NLOHMANN_JSON_SERIALIZE_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
@@ -33,6 +35,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(VerticalWrapMode, {{VerticalWrapMode::Truncate, "Tr
 
 void to_json(Json& json, const std::shared_ptr<Sprite>& sprite);
 void from_json(const Json& json, std::shared_ptr<Sprite>& sprite);
+void to_json(Json& json, const std::shared_ptr<SpriteAtlas>& atlas);
+void from_json(const Json& json, std::shared_ptr<SpriteAtlas>& atlas);
 void to_json(Json& json, const std::shared_ptr<Texture>& texture);
 void from_json(const Json& json, std::shared_ptr<Texture>& texture);
 void to_json(Json& json, const std::shared_ptr<Material>& material);
