@@ -1,6 +1,8 @@
 // Product prices, limits and reset moments as plain models: the price rules
 // for a purchase and for the stored unit price, buys left per way, and the
 // next reset of each rule.
+#include "app/framework/random/RandomHelper.h"
+#include "game/items/GameProductWeight.h"
 #include "game/items/ProductPrice.h"
 #include "game/items/ProductReset.h"
 #include "game/items/ProductUserData.h"
@@ -145,6 +147,18 @@ TEST(ProductPriceTest, HaveBuyCountsByTypeIsANewMap) {
     EXPECT_EQ(byType.at(ProductBuyType::ItemExchange).GetItemBuyCount(1001), 3);
     byType.at(ProductBuyType::Ad).value = 9;
     EXPECT_EQ(record.GetHaveBuyCounts(ProductBuyType::Ad).value, 2);
+}
+
+TEST(ProductPriceTest, ProductsDrawnByWeightNeverGiveAWeightlessOne) {
+    GameProductConfig none, some;
+    none.id = 1;
+    some.id = 2;
+    const std::vector<GameProductWeight> products{{none, 0}, {some, 5}};
+    for (int draw = 0; draw < 20; ++draw) {
+        const GameProductWeight* picked = Framework::RandomHelper::GetRandomWeight(products);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->config.id, 2);
+    }
 }
 
 std::int64_t At(int y, unsigned m, unsigned d, int h, int min = 0) {
