@@ -1,6 +1,8 @@
 #include "app/boot/FrameworkServices.h"
 
 #include "app/boot/DodeZazuMain.h"
+#include "app/boot/GameStartEntry.h"
+#include "ui/widgets/SpriteAtlasList.h"
 #include "app/boot/FrameWorkMono.h"
 #include "app/boot/GameAudio.h"
 #include "app/boot/GameControls.h"
@@ -163,6 +165,8 @@ void FrameworkServices::Install() {
     // a registrar of the entry into the executable.
     Kelvo::UIComponents::Register();
     Kelvo::ComponentRegistry::Register<Proj_vemt::DodeZazuMain>("DodeZazuMain");
+    Kelvo::ComponentRegistry::Register<Framework::Base::GameStartEntry>("GameStartEntry");
+    Kelvo::ComponentRegistry::Register<Framework::SpriteAtlasList>("SpriteAtlasList");
     // The screens are opened by class name; this links them in.
     Proj_vemt::UI::MainMenu::MainMenuScreens::Register();
     InstallResourceHooks();

@@ -12,6 +12,7 @@
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/ParInistance.h"
 #include "game/boardview/PlaneControl.h"
+#include "game/boardview/PlaneManager.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/SettingConfig.h"
 #include "game/features/NewSkinManager.h"
@@ -71,6 +72,7 @@ void GameControls::DeclareDataManagers() {
     auto& pool = Framework::DataManagerPool::Instance();
     pool.DeclareManager<LevelManager>(vemt);
     pool.DeclareManager<PropManager>(vemt);
+    pool.DeclareManager<PlaneManager>(vemt);
     pool.DeclareManager<Item::ItemManager>(vemt);
     pool.DeclareManager<SignInActivityManager>(vemt);
     pool.DeclareManager<UserInfoManager>(vemt);

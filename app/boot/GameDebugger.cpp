@@ -1,14 +1,14 @@
 #include "app/boot/GameDebugger.h"
 
 #include "app/boot/procedures/ProcedureStarGame.h"
+#include "app/framework/core/Helper.h"
 #include "debugger/DebugCostomControl.h"
 #include "debugger/DebuggerSystem.h"
-#include "engine/scene/SceneObject.h"
 
 namespace Framework {
 
 void GameDebugger::Install() {
-    if (!Debugger::DebuggerSystem::I) Kelvo::SceneObject::Create("DebuggerSystem")->AddComponent<Debugger::DebuggerSystem>();
+    if (!Debugger::DebuggerSystem::I) Framework::Helper::CreateHelper<Debugger::DebuggerSystem>();
     Proj_vemt::Procedure::ProcedureStarGame::SetDebugCommandSink(
         [](const std::string& name, std::function<void(const std::string&)> handler) {
             Debugger::DebugCostomControl::ReplaceFunction(name, std::move(handler));

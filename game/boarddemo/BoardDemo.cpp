@@ -1,5 +1,6 @@
 #include "game/boarddemo/BoardDemo.h"
 
+#include "app/framework/core/Helper.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
@@ -32,7 +33,7 @@ constexpr int dragSteps = 12;
 
 } // namespace
 
-void BoardDemo::Build() { Kelvo::SceneObject::Create("BoardDemo")->AddComponent<BoardDemo>(); }
+void BoardDemo::Build() { Framework::Helper::CreateHelper<BoardDemo>(); }
 
 void BoardDemo::Start() {
     Framework::AppSetting::SetDodeZazuName("Vemt");

@@ -71,18 +71,14 @@ void ConfigMgr::SplitSkinConfigs() {
 }
 
 void ConfigMgr::BuildAINames() {
-    for (const auto& [key, row] : dicAIName) {
-        const std::pair<AINameLangeType, const std::string*> columns[] = {
-            {AINameLangeType::ZH_CN, &row.zh_ch}, {AINameLangeType::ZH_TW, &row.zh_tw}, {AINameLangeType::EN, &row.en},
-            {AINameLangeType::JA, &row.ja},       {AINameLangeType::KO, &row.ko},       {AINameLangeType::RU, &row.ru},
-            {AINameLangeType::SP, &row.sp},       {AINameLangeType::FR, &row.fr},       {AINameLangeType::PO, &row.po},
-            {AINameLangeType::GE, &row.ge},       {AINameLangeType::IN, &row.In},       {AINameLangeType::IT, &row.It},
-            {AINameLangeType::MA, &row.Ma}};
-        for (const auto& [language, name] : columns) {
+    for (const auto& [key, row] : dicAIName)
+        for (int value = static_cast<int>(AINameLangeType::ZH_CN); value <= static_cast<int>(AINameLangeType::MA); ++value) {
+            const auto language = static_cast<AINameLangeType>(value);
+            const std::string* name = row.NameIn(language);
+            if (!name) continue;
             auto& names = aiNames[language];
             if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
         }
-    }
 }
 
 void ConfigMgr::GetLargeNumSymbols() const {

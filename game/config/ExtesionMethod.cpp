@@ -1,6 +1,8 @@
 #include "game/config/ExtesionMethod.h"
 
 #include "app/framework/log/CLog.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/config/LangConfigHelper.h"
 
 #include <cmath>
@@ -142,6 +144,21 @@ void ExtesionMethod::AdjuestStrReze(std::vector<std::string>& array, int offset,
     if (n <= 0) return;
     const std::vector<std::string> copy = array;
     for (int k = 0; k < n; ++k) array[k] = copy[((offset % n + n) % n + k) % n];
+}
+
+// ---- placement -------------------------------------------------------------------
+
+void ExtesionMethod::Clone(Kelvo::RectTransform* target, const Kelvo::RectTransform* source, bool setParent) {
+    if (!target || !source) return;
+    Kelvo::Transform* to = target->transform();
+    const Kelvo::Transform* from = source->transform();
+    if (setParent) to->SetParent(from->parent());
+    target->setAnchorMin(source->anchorMin());
+    target->setAnchorMax(source->anchorMax());
+    target->setPivot(source->pivot());
+    to->setPosition(from->position());
+    to->setRotation(from->rotation());
+    to->setLocalScale(from->localScale());
 }
 
 } // namespace Proj_vemt

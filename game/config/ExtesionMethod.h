@@ -2,13 +2,18 @@
 // ExtesionMethod — the small text and stack helpers the game builds its shown
 // texts and sprite names with: signed and two-digit numbers, countdown texts
 // in the current language, the sign table, stack operations at the bottom,
-// rotation of a text array. Main thread only.
+// rotation of a text array, and the copy of one rectangle's placement onto
+// another. Main thread only.
 #include "game/config/SignT.h"
 
 #include <array>
 #include <stack>
 #include <string>
 #include <vector>
+
+namespace Kelvo {
+class RectTransform;
+}
 
 namespace Proj_vemt {
 
@@ -51,6 +56,12 @@ public:
     // Rotates the first length - keep entries left by offset; the last keep
     // entries stay.
     static void AdjuestStrReze(std::vector<std::string>& array, int offset, int keep);
+
+    // ---- placement -------------------------------------------------------------
+    // Copies the source's anchors, pivot, world position and rotation and
+    // local scale onto the target; with setParent the target first moves
+    // under the source's parent. Nothing happens without both.
+    static void Clone(Kelvo::RectTransform* target, const Kelvo::RectTransform* source, bool setParent);
 
 private:
     static const std::array<std::string, 4>& TimeUnits();

@@ -8,6 +8,7 @@
 // default skin, else the first row (SkinRow).
 #include "app/framework/core/Delegate.h"
 #include "app/framework/log/CLog.h"
+#include "app/framework/random/RandomHelper.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/NewSkinConfig.h"
 #include "game/config/NewSkinConst.h"
@@ -16,8 +17,13 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Kelvo {
+class Sprite;
+}
 
 namespace Proj_vemt {
 
@@ -30,6 +36,8 @@ template <class T>
 class NewSkinControl {
 public:
     using RefreshAction = Framework::Delegate<>;
+    // Given the icon of a skin once it is loaded.
+    using SpriteCallback = std::function<void(std::shared_ptr<Kelvo::Sprite>)>;
 
     virtual ~NewSkinControl() = default;
 
@@ -75,6 +83,25 @@ public:
         for (const int id : lockedSkinIds) AddUnlockSkinId(id);
         lockedSkinIds.clear();
     }
+    // Takes one locked id at random off the locked list and hands it to
+    // UnlockSkin; nothing when every skin is owned.
+    void RandomUnlockOneSkin(SpriteCallback callback) {
+        if (lockedSkinIds.empty()) return;
+        const auto at = lockedSkinIds.begin() + Framework::RandomHelper::Random(0, static_cast<int>(lockedSkinIds.size()) - 1);
+        const int id = *at;
+        lockedSkinIds.erase(at);
+        UnlockSkin(id, std::move(callback));
+    }
+    NewSkinConst::UnlockResult CheckRandomIsCanUnlock(const SpriteCallback&) const {
+        return NewSkinConst::UnlockResult::Success;
+    }
+
+    // ---- icons -------------------------------------------------------------------------
+    // A kind that draws icons from its own files loads them here (and keeps
+    // them in alreadyLoadIconSp); heads and frames use their atlas and do
+    // nothing.
+    virtual void LoadIconSprite(int, SpriteCallback) {}
+    std::map<int, std::shared_ptr<Kelvo::Sprite>> alreadyLoadIconSp;
 
     NewSkinConst::SkinType skinType = NewSkinConst::SkinType::headSkin;
     ConfigMgr::SkinTable skinConfigs;
@@ -99,6 +126,10 @@ protected:
         RefreshLockedSkinIds();
         unlockParam_ = 0;
     }
+
+    // How a kind grants a skin drawn by RandomUnlockOneSkin; heads and frames
+    // grant nothing here.
+    virtual void UnlockSkin(int, SpriteCallback) {}
 
     void RefreshLockedSkinIds() {
         lockedSkinIds.clear();

@@ -33,26 +33,6 @@ std::string ItemIcon(int itemId) {
     return item ? item->icon : std::string();
 }
 
-const std::string& NameByLang(AINameLangeType language, const AINameConfig& row) {
-    static const std::string none;
-    switch (language) {
-    case AINameLangeType::ZH_CN: return row.zh_ch;
-    case AINameLangeType::ZH_TW: return row.zh_tw;
-    case AINameLangeType::EN: return row.en;
-    case AINameLangeType::JA: return row.ja;
-    case AINameLangeType::KO: return row.ko;
-    case AINameLangeType::RU: return row.ru;
-    case AINameLangeType::SP: return row.sp;
-    case AINameLangeType::FR: return row.fr;
-    case AINameLangeType::PO: return row.po;
-    case AINameLangeType::GE: return row.ge;
-    case AINameLangeType::IN: return row.In;
-    case AINameLangeType::IT: return row.It;
-    case AINameLangeType::MA: return row.Ma;
-    default: return none;
-    }
-}
-
 } // namespace
 
 // ---- rewards ---------------------------------------------------------------------
@@ -238,7 +218,8 @@ std::vector<std::string> ConfigHelper::RandAIInfo(int count, bool useCountryFlag
         for (int i = 0; i < static_cast<int>(nameIds.size()); ++i) {
             if (!useCountryFlag) sprite = config.GetAIRandomHeadName();
             const AINameConfig* row = FindRow(config.dicAIName, nameIds[i]);
-            const std::string name = row ? NameByLang(language, *row) : std::string();
+            const std::string* column = row ? row->NameIn(language) : nullptr;
+            const std::string name = column ? *column : std::string();
             InsertAIInfo(entries, sprite + separator + name, i, total);
         }
     }

@@ -89,6 +89,12 @@ void ProductUserData::AddHaveBuyCounts(ProductBuyType type, int count, int costI
     else it->value += count;
 }
 
+std::map<ProductBuyType, ProductBuyCount> ProductUserData::dicHaveBuyCounts() const {
+    std::map<ProductBuyType, ProductBuyCount> byType;
+    for (const auto& record : HaveBuyCounts) byType.emplace(static_cast<ProductBuyType>(record.key), record);
+    return byType;
+}
+
 int ProductUserData::TotleBuyTimes() const {
     int total = 0;
     for (const auto& record : HaveBuyCounts) {
@@ -160,7 +166,13 @@ std::optional<size_t> ProductUserData::FindCostIndex(const GameProductConfig& co
         const auto& datas = config.costItemPriceParams[k].datas;
         if (!datas.empty() && datas[0] == costItemId) return k;
     }
+    CLog::Error("商品表id:" + std::to_string(config.id) + "的costItemPriceParams参数中不包含道具id" + std::to_string(costItemId) +
+                ",请检查");
     return std::nullopt;
+}
+
+int ProductUserData::GetConsumeItemIndex(const GameProductConfig& config, int costItemId) {
+    return static_cast<int>(FindCostIndex(config, costItemId).value_or(0));
 }
 
 std::int64_t ProductUserData::GetConsumeItemPrice(const GameProductConfig& config, int costItemId, int count) {

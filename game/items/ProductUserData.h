@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct ProductUserData {
     // The type's record, or an empty one that is not stored.
     ProductBuyCount GetHaveBuyCounts(ProductBuyType type) const;
     void AddHaveBuyCounts(ProductBuyType type, int count, int costItemId);
+    // A new map of the records by buy type.
+    std::map<ProductBuyType, ProductBuyCount> dicHaveBuyCounts() const;
     int TotleBuyTimes() const;
     // Units bought with one cost item in this period.
     int BoughtWith(int costItemId) const;
@@ -73,8 +76,11 @@ struct ProductUserData {
     ProductBuyType CurrentBuyType(const GameProductConfig& config, int& costIndex) const;
 
     // ---- prices ----------------------------------------------------------------------
-    // Index of the cost item in costItemPriceParams; none when not listed.
+    // Index of the cost item in costItemPriceParams; none when not listed,
+    // which logs an error: a caller asked about an item the row lacks.
     static std::optional<size_t> FindCostIndex(const GameProductConfig& config, int costItemId);
+    // The same index, 0 when not listed.
+    static int GetConsumeItemIndex(const GameProductConfig& config, int costItemId);
     // Price of count units paid with the item; 0 for an item not listed.
     std::int64_t GetConsumeItemPrice(const GameProductConfig& config, int costItemId, int count);
     // Recomputes the stored per-unit prices; random rules draw here only, so

@@ -17,6 +17,7 @@
 #include "game/level/LevelEnums.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScreens.h"
+#include "game/utility/SingleClass.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,9 @@ public:
     static constexpr int rotateSound = 1007;
     // One target: food type id (or AnyFoodTarget) and the count to clear.
     using Target = std::pair<int, int>;
+
+    // The reset hooks of the game's SingleClass instances; nothing runs them.
+    static std::vector<std::function<void()>>& exitGameAction() { return UtilityMono::ExitGameActions(); }
 
     // ---- wiring --------------------------------------------------------------
     // Not owned; null detaches (screens are then logged, not opened).

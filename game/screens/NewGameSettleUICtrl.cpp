@@ -39,7 +39,6 @@ DymicRankInfo MakeRankInfo() {
     const NewRankSettingConfig& rank = ConfigMgr::Instance().newRankSettingConfig;
     return DymicRankInfo(
         Setting(rank.GM_RankGapRe, 0, 1), Setting(rank.GM_RankGapRe, 1, 3), rank.rankAnimUpMaxNum,
-        [](int count, bool) { return ConfigHelper::RandAIInfo(count, false); },
         [](const Framework::BigInteger& score) { return Framework::BigNumExtension::BigToString(score); });
 }
 

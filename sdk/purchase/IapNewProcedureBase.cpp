@@ -8,6 +8,7 @@
 #include "sdk/purchase/IapHooks.h"
 #include "sdk/purchase/IapManager.h"
 #include "sdk/report/ReportManager.h"
+#include "ui/lang/GFLangKey.h"
 
 namespace ZelSDK {
 namespace {
@@ -46,7 +47,7 @@ bool IapNewProcedureBase::RequestBuyProduct(const std::string& GameKey, const st
     if (auto* reports = ReportManager::Instance()) reports->NewReoirtPayClick_WebGL(row->productID);
     // An owned non-consumable is never charged twice.
     if (row->productType == IapDefine::NoConsumable && HaveCommodity(GameKey)) {
-        Toast(IapHooks::Text("Iap.AlreadyBuy"));
+        Toast(IapHooks::Text(Framework::GFLangKey::Iap_AlreadyBuy));
         return false;
     }
     return StartBuyProduct(row->productID, row->productType, ext, buyFlag, false);

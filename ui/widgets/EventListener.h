@@ -1,5 +1,5 @@
 #pragma once
-// EventListener — forwards the pointer and selection events the event
+// EventListener — forwards the pointer, selection and move events the event
 // system delivers to its scene object into replaceable handler slots. One
 // per object, shared by every UIExtension helper (Get makes it on first use).
 #include "engine/scene/Component.h"
@@ -20,10 +20,12 @@ class EventListener : public Kelvo::Component,
                       public Kelvo::IPointerUpHandler,
                       public Kelvo::IPointerClickHandler,
                       public Kelvo::IUpdateSelectedHandler,
-                      public Kelvo::ISelectHandler {
+                      public Kelvo::ISelectHandler,
+                      public Kelvo::IMoveHandler {
 public:
     using PointerDataDelegate = std::function<void(Kelvo::PointerEventData&)>;
     using BaseDataDelegate = std::function<void(Kelvo::BaseEventData&)>;
+    using AxisDataDelegate = std::function<void(Kelvo::AxisEventData&)>;
 
     static EventListener* Get(Kelvo::SceneObject* object);
     static EventListener* Get(Kelvo::Component* component);
@@ -35,6 +37,7 @@ public:
     PointerDataDelegate onUp;
     BaseDataDelegate onSelect;
     BaseDataDelegate onUpdateSelect;
+    AxisDataDelegate onMove;
 
     void OnPointerEnter(Kelvo::PointerEventData& eventData) override { Fire(onEnter, eventData); }
     void OnPointerExit(Kelvo::PointerEventData& eventData) override { Fire(onExit, eventData); }
@@ -43,6 +46,7 @@ public:
     void OnPointerClick(Kelvo::PointerEventData& eventData) override { Fire(onClick, eventData); }
     void OnUpdateSelected(Kelvo::BaseEventData& eventData) override { Fire(onUpdateSelect, eventData); }
     void OnSelect(Kelvo::BaseEventData& eventData) override { Fire(onSelect, eventData); }
+    void OnMove(Kelvo::AxisEventData& eventData) override { Fire(onMove, eventData); }
 
 private:
     // A copy runs, so a handler may rebind its own slot.

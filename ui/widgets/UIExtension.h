@@ -12,12 +12,14 @@
 // the main thread; a target destroyed meanwhile is left alone, and of two
 // loads for one target the last to complete wins.
 #include "app/framework/core/AnyValue.h"
+#include "resources/assetbundle/LoadTask.h"
 #include "ui/widgets/DragEventListener.h"
 #include "ui/widgets/EventListener.h"
 
 #include <array>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ class RawImage;
 class RectTransform;
 class SpriteRenderer;
 class Text;
+class Texture;
 class Transform;
 class Dropdown;
 class Toggle;
@@ -114,8 +117,15 @@ public:
     // ---- stand-alone textures ("Textures/<name>.png") ---------------------------
     // A sprite over the whole texture; error "图片加载失败[<path>]" when none.
     static void SetTexturesSprite(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize);
+    // The same from a full asset path ("Textures/Icon.png") through the old
+    // loader, whichever loader is in use.
+    static void SetTexturesSpriteForAll(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize);
     // The raw image is cleared when the loader yields no texture.
     static void SetTextures(Kelvo::RawImage* img, const std::string& imgName);
+    // The same; the task ends, with the texture set (or none), once it is in
+    // place. No image: a task already ended with none.
+    static Framework::LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> SetTexturesAwait(Kelvo::RawImage* img,
+                                                                                    const std::string& imgName);
 
     // ---- shared materials (false / off restores the default material) ----------
     static void SetGray(Kelvo::Image* image, bool gray);

@@ -148,11 +148,13 @@ std::shared_ptr<Package::AssetHandle> UIExtension::SetSpriteImageForNewRes(Kelvo
 
 // ---- stand-alone textures --------------------------------------------------------
 
-void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize) {
-    if (!img) return;
-    auto put = [ref = Kelvo::ObjectRef<Kelvo::Image>(img), assetBundleName, autoSetSize](std::shared_ptr<Kelvo::Sprite> sprite) {
+namespace {
+
+// Puts a loaded sprite on the image, when it still exists; no sprite is an error.
+std::function<void(std::shared_ptr<Kelvo::Sprite>)> PutSprite(Kelvo::Image* img, const std::string& path, bool autoSetSize) {
+    return [ref = Kelvo::ObjectRef<Kelvo::Image>(img), path, autoSetSize](std::shared_ptr<Kelvo::Sprite> sprite) {
         if (!sprite) {
-            CLog::Error("图片加载失败[" + assetBundleName + "]");
+            CLog::Error("图片加载失败[" + path + "]");
             return;
         }
         Kelvo::Image* image = ref.get();
@@ -160,6 +162,13 @@ void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetB
         image->sprite = std::move(sprite);
         if (autoSetSize) image->SetNativeSize();
     };
+}
+
+} // namespace
+
+void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize) {
+    if (!img) return;
+    auto put = PutSprite(img, assetBundleName, autoSetSize);
     if (!AppSetting::UseNewRes) {
         LoadHelper::LoadSprite(assetBundleName, put);
         return;
@@ -174,20 +183,34 @@ void UIExtension::SetTexturesSprite(Kelvo::Image* img, const std::string& assetB
     });
 }
 
-void UIExtension::SetTextures(Kelvo::RawImage* img, const std::string& imgName) {
+void UIExtension::SetTexturesSpriteForAll(Kelvo::Image* img, const std::string& assetBundleName, bool autoSetSize) {
     if (!img) return;
+    LoadHelper::LoadSpriteForAll(assetBundleName, PutSprite(img, assetBundleName, autoSetSize));
+}
+
+void UIExtension::SetTextures(Kelvo::RawImage* img, const std::string& imgName) { SetTexturesAwait(img, imgName); }
+
+LoadTaskPtr<std::shared_ptr<Kelvo::Texture>> UIExtension::SetTexturesAwait(Kelvo::RawImage* img, const std::string& imgName) {
+    auto task = std::make_shared<LoadTask<std::shared_ptr<Kelvo::Texture>>>();
+    if (!img) {
+        task->Complete(nullptr);
+        return task;
+    }
+    auto put = [ref = Kelvo::ObjectRef<Kelvo::RawImage>(img), task](std::shared_ptr<Kelvo::Texture> texture) {
+        if (Kelvo::RawImage* image = ref.get()) image->texture = texture;
+        task->Complete(std::move(texture));
+    };
     if (AppSetting::UseNewRes) {
         auto handle = NewResLoadHelper::LoadTextureAsync(imgName);
-        handle->OnCompleted([ref = Kelvo::ObjectRef<Kelvo::RawImage>(img), weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
+        handle->OnCompleted([put, weak = std::weak_ptr<Package::AssetHandle>(handle)](Kelvo::AsyncOperation&) {
             const auto live = weak.lock();
             const auto asset = live ? live->AssetObject<Kelvo::TextureAsset>() : nullptr;
-            if (Kelvo::RawImage* image = ref.get()) image->texture = asset ? asset->texture() : nullptr;
+            put(asset ? asset->texture() : nullptr);
         });
-        return;
+        return task;
     }
-    LoadHelper::LoadTexture(imgName, [ref = Kelvo::ObjectRef<Kelvo::RawImage>(img)](int, std::shared_ptr<Kelvo::Texture> texture) {
-        if (Kelvo::RawImage* image = ref.get()) image->texture = std::move(texture);
-    });
+    LoadHelper::LoadTexture(imgName, [put](int, std::shared_ptr<Kelvo::Texture> texture) { put(std::move(texture)); });
+    return task;
 }
 
 // ---- shared materials ----------------------------------------------------------

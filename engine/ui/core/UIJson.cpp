@@ -1,5 +1,7 @@
 #include "engine/ui/core/UIJson.h"
 
+#include "engine/bundle/BundleAsset.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/SpriteLibrary.h"
@@ -12,6 +14,14 @@ void to_json(Json& json, const std::shared_ptr<Sprite>& sprite) {
 }
 void from_json(const Json& json, std::shared_ptr<Sprite>& sprite) {
     sprite = json.is_string() ? SpriteLibrary::FindSprite(json.get<std::string>()) : nullptr;
+}
+
+void to_json(Json& json, const std::shared_ptr<SpriteAtlas>& atlas) {
+    json = atlas ? Json(atlas->name()) : Json(nullptr);
+}
+void from_json(const Json& json, std::shared_ptr<SpriteAtlas>& atlas) {
+    atlas = json.is_string() ? SpriteLibrary::FindAtlas(json.get<std::string>()) : nullptr;
+    if (json.is_string() && !atlas) Log::Error("[UI] atlas not found: " + json.get<std::string>());
 }
 
 void to_json(Json& json, const std::shared_ptr<Texture>& texture) {

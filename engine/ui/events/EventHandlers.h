@@ -5,6 +5,7 @@
 // every such component in order.
 namespace Kelvo {
 
+class AxisEventData;
 class BaseEventData;
 class PointerEventData;
 
@@ -81,6 +82,12 @@ class IUpdateSelectedHandler {
 public:
     virtual ~IUpdateSelectedHandler() = default;
     virtual void OnUpdateSelected(BaseEventData& eventData) = 0;
+};
+// An arrow key while selected.
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& eventData) = 0;
 };
 // Return or Space while selected.
 class ISubmitHandler {

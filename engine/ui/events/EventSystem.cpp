@@ -254,6 +254,26 @@ void EventSystem::DeselectIfSelectionChanged(SceneObject* pressed) {
     if (selectable != selected_.get()) SetSelectedSceneObject(nullptr);
 }
 
+void EventSystem::SendMoveEvent() {
+    struct Arrow {
+        KeyCode key;
+        MoveDirection dir;
+        glm::vec2 vector;
+    };
+    static constexpr Arrow arrows[] = {{KeyCode::LeftArrow, MoveDirection::Left, {-1, 0}},
+                                       {KeyCode::UpArrow, MoveDirection::Up, {0, 1}},
+                                       {KeyCode::RightArrow, MoveDirection::Right, {1, 0}},
+                                       {KeyCode::DownArrow, MoveDirection::Down, {0, -1}}};
+    for (const Arrow& arrow : arrows) {
+        if (!Input::GetKeyDown(arrow.key)) continue;
+        AxisEventData data;
+        data.moveDir = arrow.dir;
+        data.moveVector = arrow.vector;
+        ExecuteEvents::Execute<IMoveHandler>(selected_.get(), [&](IMoveHandler& h) { h.OnMove(data); });
+        return; // one move a frame
+    }
+}
+
 void EventSystem::SendSelectionEvents() {
     SceneObject* selected = selected_.get();
     if (!selected) return;
@@ -261,6 +281,8 @@ void EventSystem::SendSelectionEvents() {
     ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, [&](auto& h) { h.OnUpdateSelected(data); });
     // A handler that used the keys this frame (a focused input field) keeps them.
     if (data.used) return;
+    SendMoveEvent();
+    if (!selected_) return;
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
         ExecuteEvents::Execute<ISubmitHandler>(selected_.get(), [&](auto& h) { h.OnSubmit(data); });
     }

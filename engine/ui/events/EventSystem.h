@@ -3,9 +3,9 @@
 // keeps the selected object. One is current (the last enabled). Each Update
 // it raycasts every pointer against the graphic raycasters (front-most graphic
 // first, in drawing order) and sends enter/exit, down/up/click, drag and drop,
-// scroll, then update-selected to the selected object, and submit (Return,
-// Space) and cancel (Escape) unless the update-selected handler used the
-// frame's keys (a focused input field does).
+// scroll, then update-selected to the selected object, and move (an arrow
+// key, one a frame), submit (Return, Space) and cancel (Escape) unless the
+// update-selected handler used the frame's keys (a focused input field does).
 //
 // Pointers: every touch is one (its finger id); the mouse is pointer
 // kMousePointerId, hovering while no button is down, and a touch while the
@@ -64,6 +64,7 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnter);
     void DeselectIfSelectionChanged(SceneObject* pressed);
     void SendSelectionEvents();
+    void SendMoveEvent();
 
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
     ObjectRef<SceneObject> selected_;

@@ -40,6 +40,15 @@ public:
     bool used = false;
 };
 
+// A move (navigation) event: an arrow key while an object is selected.
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+class AxisEventData : public BaseEventData {
+public:
+    glm::vec2 moveVector{0}; // one unit toward moveDir
+    MoveDirection moveDir = MoveDirection::None;
+};
+
 enum class InputButton { Left, Right, Middle };
 
 class PointerEventData : public BaseEventData {

@@ -22,6 +22,9 @@ DymicRankInfo::DymicRankInfo(int gapMin, int gapMax, int maxRise, NameSource nam
     : maxRiseEntries(maxRise), gapMin(std::min(gapMin, gapMax)), gapMax(std::max(gapMin, gapMax)),
       names(std::move(names)), scoreText(std::move(scoreText)) {}
 
+DymicRankInfo::DymicRankInfo(int gapMin, int gapMax, int maxRise, ScoreText scoreText)
+    : DymicRankInfo(gapMin, gapMax, maxRise, NameSource{}, std::move(scoreText)) {}
+
 // ---- steps --------------------------------------------------------------------------
 
 DymicRankInfo::Score DymicRankInfo::NextScore(const Score& base, bool above, int lo, int hi, bool clamp,
@@ -48,6 +51,10 @@ std::pair<int, int> DymicRankInfo::FitGapRange(const Score& base, const Score& l
 
 // ---- names --------------------------------------------------------------------------
 
+std::vector<std::string> DymicRankInfo::Names(int count, bool inOrder) {
+    return names ? names(count, inOrder) : nameData.RandAIInfo(count, inOrder);
+}
+
 std::string DymicRankInfo::TakeName() {
     if (nextName >= pool.size()) {
         // Dry: ask for more rather than read past the end. A name the list
@@ -55,7 +62,7 @@ std::string DymicRankInfo::TakeName() {
         // other: a draw of as many as are shown plus the new ones holds new
         // ones whenever the table does.
         const int wanted = static_cast<int>(entries.size()) + std::max(maxRiseEntries, 1);
-        std::vector<std::string> more = names ? names(wanted, false) : std::vector<std::string>{};
+        std::vector<std::string> more = Names(wanted, false);
         std::vector<std::string> unseen;
         for (const std::string& text : more)
             if (!Shows(text)) unseen.push_back(text);
@@ -127,7 +134,7 @@ const std::deque<std::string>& DymicRankInfo::InitRandomRankInfo(int showNum, in
     rankQueue.clear();
     entries.clear();
     if (showNum <= 0 || lastRank <= 0 || curRank <= 0) return rankQueue;
-    pool = names ? names(2 * showNum, true) : std::vector<std::string>{};
+    pool = Names(2 * showNum, true);
     nextName = 0;
     runningScore = lastScore; // this build's own start
     const int half = showNum / 2;
@@ -157,7 +164,7 @@ std::deque<std::string> DymicRankInfo::InitRandomRankInfo(int count, int rank, c
                                                           const std::string& player, int above) {
     entries.clear();
     if (count <= 0 || rank <= 0) return {};
-    pool = names ? names(count, false) : std::vector<std::string>{};
+    pool = Names(count, false);
     nextName = 0;
     const int aboveCount = std::max(0, std::min(above - 1, rank - 1));
     const int belowCount = std::max(0, count - 1 - aboveCount);

@@ -13,8 +13,10 @@
 //     the names it was given.
 //
 // Scores are big integers in hundredths of a star; steps are drawn from
-// RandomHelper's shared generator. No engine calls.
+// RandomHelper's shared generator. Names come from nameData (the game's
+// tables) unless a name source is given. No engine calls.
 #include "data/numbers/BigInteger.h"
+#include "game/features/rank/RankInfoData_Name.h"
 
 #include <deque>
 #include <functional>
@@ -31,6 +33,7 @@ public:
     using Score = Framework::BigInteger;
 
     DymicRankInfo(int gapMin, int gapMax, int maxRise, NameSource names, ScoreText scoreText);
+    DymicRankInfo(int gapMin, int gapMax, int maxRise, ScoreText scoreText);
 
     // The settlement's list of a climb from lastRank to curRank.
     const std::deque<std::string>& InitRandomRankInfo(int showNum, int lastRank, const Score& lastScore, int curRank,
@@ -48,6 +51,7 @@ public:
     std::pair<int, int> FitGapRange(const Score& base, const Score& limit, int count) const;
 
     int maxRiseEntries;
+    RankInfoData_Name nameData;
 
 private:
     struct Entry {
@@ -57,6 +61,7 @@ private:
     };
     void AddEntriesBelow(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
     void AddEntriesAbove(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
+    std::vector<std::string> Names(int count, bool inOrder);
     std::string TakeName();
     // Whether the list built so far holds the name of this "sprite;name".
     bool Shows(const std::string& text) const;

@@ -5,6 +5,10 @@
 #include "app/framework/random/RandomHelper.h"
 #include "game/config/BigNumExtension_M.h"
 #include "game/config/ExtesionMethod.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/config/LangConfigHelper.h"
 #include "game/items/ConfigHelper.h"
 
@@ -30,6 +34,41 @@ public:
         LangConfigHelper::Instance().SetTextSource({});
     }
 };
+
+TEST(ExtesionMethod, ClonePutsTheTargetWhereTheSourceIs) {
+    Kelvo::Engine::Reset();
+    const auto rect = [](const char* name, Kelvo::RectTransform* parent) {
+        return Kelvo::SceneObject::Create(name, parent ? parent->transform() : nullptr)->AddComponent<Kelvo::RectTransform>();
+    };
+    Kelvo::RectTransform* rows = rect("Rows", nullptr);
+    rows->transform()->setLocalPosition({100, 50, 0});
+    Kelvo::RectTransform* elsewhere = rect("Elsewhere", nullptr);
+    elsewhere->transform()->setLocalPosition({-300, 0, 0});
+    elsewhere->transform()->setLocalScale({2, 2, 1});
+    Kelvo::RectTransform* source = rect("Row3", rows);
+    source->setAnchorMin({0, 1});
+    source->setAnchorMax({1, 1});
+    source->setPivot({0.5f, 1});
+    source->transform()->setLocalPosition({0, -240, 0});
+    source->transform()->setLocalEulerAngles({0, 0, 15});
+    source->transform()->setLocalScale({1.5f, 1.5f, 1});
+    for (const bool setParent : {true, false}) {
+        SCOPED_TRACE(setParent ? "with parent" : "keeping its parent");
+        Kelvo::RectTransform* target = rect("Player", elsewhere);
+        ExtesionMethod::Clone(target, source, setParent);
+        Kelvo::Transform* placed = target->transform();
+        const Kelvo::Transform* from = source->transform();
+        EXPECT_EQ(placed->parent(), (setParent ? rows : elsewhere)->transform());
+        EXPECT_EQ(target->anchorMin(), source->anchorMin());
+        EXPECT_EQ(target->anchorMax(), source->anchorMax());
+        EXPECT_EQ(target->pivot(), source->pivot());
+        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(placed->position()[axis], from->position()[axis], 1e-3f);
+        EXPECT_NEAR(std::abs(glm::dot(placed->rotation(), from->rotation())), 1.0f, 1e-5f);
+        EXPECT_EQ(placed->localScale(), from->localScale()) << "the local scale, not the world one";
+    }
+    ExtesionMethod::Clone(nullptr, source, true); // nothing to place: no crash
+    Kelvo::Engine::Reset();
+}
 
 TEST(ExtesionMethod, IntToString) {
     struct Case {

@@ -7,6 +7,7 @@
 #include "game/features/SkinCountdown.h"
 #include "game/features/SkinPick.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 using namespace Proj_vemt;
@@ -173,6 +174,36 @@ TEST_F(NewSkinUIControlTest, UnlockAllSkinOwnsEveryRow) {
     frames.UnlockAllSkin();
     EXPECT_TRUE(frames.isUnlockAll());
     EXPECT_TRUE(frames.lockedSkinIds.empty());
+}
+
+// A head kind that records what it is asked to grant.
+class GrantingHeads : public HeadSkinControl {
+public:
+    using HeadSkinControl::HeadSkinControl;
+    std::vector<int> granted;
+    int callbacks = 0;
+
+protected:
+    void UnlockSkin(int id, SpriteCallback callback) override {
+        granted.push_back(id);
+        if (callback) ++callbacks;
+    }
+};
+
+TEST_F(NewSkinUIControlTest, RandomUnlockOneSkinTakesEachLockedSkinOnceAndThenNothing) {
+    GrantingHeads heads(*Framework::DataManagerPool::Instance().GetModel<HeadSkinManager>());
+    const std::vector<int> locked = heads.lockedSkinIds;
+    const std::vector<int> owned = heads.unlockedSkinIds();
+    ASSERT_FALSE(locked.empty());
+    for (std::size_t k = 0; k < locked.size() + 2; ++k) heads.RandomUnlockOneSkin([](std::shared_ptr<Kelvo::Sprite>) {});
+    EXPECT_TRUE(heads.lockedSkinIds.empty());
+    std::vector<int> granted = heads.granted, expected = locked;
+    std::sort(granted.begin(), granted.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(granted, expected) << "every locked id once, none twice, none owned";
+    EXPECT_EQ(heads.callbacks, static_cast<int>(locked.size())) << "the callback goes along with the id";
+    EXPECT_EQ(heads.unlockedSkinIds(), owned) << "a head is granted by its kind, not here";
+    EXPECT_EQ(heads.CheckRandomIsCanUnlock({}), NewSkinConst::UnlockResult::Success);
 }
 
 // A skin table without the default skins: the row in use falls back to the

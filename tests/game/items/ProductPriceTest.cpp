@@ -1,11 +1,15 @@
 // Product prices, limits and reset moments as plain models: the price rules
 // for a purchase and for the stored unit price, buys left per way, and the
 // next reset of each rule.
+#include "app/framework/random/RandomHelper.h"
+#include "game/items/GameProductWeight.h"
 #include "game/items/ProductPrice.h"
 #include "game/items/ProductReset.h"
 #include "game/items/ProductUserData.h"
+#include "tests/support/ErrorLines.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 
 using namespace ItemModule;
@@ -103,6 +107,58 @@ TEST(ProductPriceTest, BuysLeftPerWay) {
     EXPECT_EQ(costIndex, 1) << "the first cost item is used up";
     EXPECT_FALSE(record.lastBuyTimesEnough(row, ProductBuyType::ItemExchange, 4242)) << "unlisted cost item";
     EXPECT_EQ(record.TotleBuyTimes(), 7);
+}
+
+TEST(ProductPriceTest, AnUnlistedCostItemIsReportedOnceByEachLookup) {
+    const GameProductConfig row = Exchange(PriceType::Fixed, {1001, 5}, 3);
+    ProductUserData record = Bought(1001, 1);
+    const std::string line = "商品表id:7的costItemPriceParams参数中不包含道具id4242,请检查";
+    struct Case {
+        const char* name;
+        std::function<std::int64_t()> ask;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"index", [&] { return ProductUserData::GetConsumeItemIndex(row, 4242); }, 0},
+        {"buys left", [&] { return record.GetCanBuyCounts(row, ProductBuyType::ItemExchange, 4242); }, 0},
+        {"still possible", [&] { return record.lastBuyTimesEnough(row, ProductBuyType::ItemExchange, 4242); }, 0},
+        {"price", [&] { return record.GetConsumeItemPrice(row, 4242, 2); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::ErrorLines errors;
+        EXPECT_EQ(c.ask(), c.expected);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(errors.Contains(line)) << errors.lines[0];
+    }
+    Testing::ErrorLines errors;
+    EXPECT_EQ(ProductUserData::GetConsumeItemIndex(row, 1001), 0);
+    EXPECT_EQ(record.GetCanBuyCounts(row, ProductBuyType::ItemExchange, 1001), 2);
+    EXPECT_TRUE(errors.lines.empty()) << "a listed item is no error";
+}
+
+TEST(ProductPriceTest, HaveBuyCountsByTypeIsANewMap) {
+    ProductUserData record;
+    record.AddHaveBuyCounts(ProductBuyType::Ad, 2, 0);
+    record.AddHaveBuyCounts(ProductBuyType::ItemExchange, 3, 1001);
+    auto byType = record.dicHaveBuyCounts();
+    ASSERT_EQ(byType.size(), 2u);
+    EXPECT_EQ(byType.at(ProductBuyType::Ad).value, 2);
+    EXPECT_EQ(byType.at(ProductBuyType::ItemExchange).GetItemBuyCount(1001), 3);
+    byType.at(ProductBuyType::Ad).value = 9;
+    EXPECT_EQ(record.GetHaveBuyCounts(ProductBuyType::Ad).value, 2);
+}
+
+TEST(ProductPriceTest, ProductsDrawnByWeightNeverGiveAWeightlessOne) {
+    GameProductConfig none, some;
+    none.id = 1;
+    some.id = 2;
+    const std::vector<GameProductWeight> products{{none, 0}, {some, 5}};
+    for (int draw = 0; draw < 20; ++draw) {
+        const GameProductWeight* picked = Framework::RandomHelper::GetRandomWeight(products);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->config.id, 2);
+    }
 }
 
 std::int64_t At(int y, unsigned m, unsigned d, int h, int min = 0) {

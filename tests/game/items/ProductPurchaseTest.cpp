@@ -81,8 +81,11 @@ TEST_F(ProductPurchaseTest, ExchangePaysOnceAndCountsOnce) {
 
     EXPECT_FALSE(product.CheckOrder(1, ProductBuyType::ItemExchange, 1001)) << "10 diamonds do not pay 20";
     EXPECT_FALSE(product.Buy(0, nullptr, 1, ProductBuyType::ItemExchange, 1001));
+    const int reported = bundle.ErrorsWith("商品表id:1的costItemPriceParams参数中不包含道具id1000,请检查");
     EXPECT_FALSE(product.CheckOrder(1, ProductBuyType::ItemExchange, 1000)) << "gold is not a listed cost";
     EXPECT_FALSE(items().BuyProduct(product, ProductBuyType::ItemExchange, 0, nullptr, 1, 1000, nullptr));
+    EXPECT_EQ(bundle.ErrorsWith("商品表id:1的costItemPriceParams参数中不包含道具id1000,请检查"), reported + 2)
+        << "each refused attempt says which item the row lacks";
     EXPECT_EQ(items().GetItemCount(1000), 10);
     EXPECT_EQ(items().GetItemCount(1001), 10);
     EXPECT_EQ(rewards, 1);

@@ -1,10 +1,14 @@
-// Named model nodes and the model click relay.
+// Named model nodes, the model click relay and the atlases a template holds.
 #include "engine/loop/Engine.h"
+#include "engine/bundle/BundleAsset.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/graphics/SpriteLibrary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "ui/widgets/ModelClick.h"
 #include "ui/widgets/ModelOutlet.h"
+#include "ui/widgets/SpriteAtlasList.h"
+#include "tests/support/ErrorLines.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,25 @@ TEST(ModelClickTest, RelaysAPressAwayFromTheInterface) {
     click->needCheck = false;
     click->OnPointerDown(data);
     EXPECT_EQ(relayed, 2);
+    Kelvo::Engine::Reset();
+}
+
+TEST(SpriteAtlasListTest, TemplateNamesTheAtlasesItHolds) {
+    Kelvo::Engine::Reset();
+    Kelvo::SpriteLibrary::Reset();
+    Kelvo::SpriteLibrary::RegisterAtlas(std::make_shared<Kelvo::SpriteAtlas>(
+        "HeadAndFrame", nullptr, std::map<std::string, std::shared_ptr<Kelvo::Sprite>>{}));
+    auto* list = Kelvo::SceneObject::Create("Atlases")->AddComponent<SpriteAtlasList>();
+    Testing::ErrorLines errors;
+    Kelvo::Json::parse(R"({"AtlasList":["HeadAndFrame","Missing",null]})").get_to(*list);
+    ASSERT_EQ(list->AtlasList.size(), 3u);
+    EXPECT_EQ(list->AtlasList[0], Kelvo::SpriteLibrary::FindAtlas("HeadAndFrame"));
+    EXPECT_EQ(list->AtlasList[1], nullptr);
+    EXPECT_EQ(list->AtlasList[2], nullptr);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_TRUE(errors.Contains("atlas not found: Missing"));
+    EXPECT_EQ(Kelvo::Json(*list).dump(), R"({"AtlasList":["HeadAndFrame",null,null]})");
+    Kelvo::SpriteLibrary::Reset();
     Kelvo::Engine::Reset();
 }
 

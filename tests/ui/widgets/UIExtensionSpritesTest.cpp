@@ -30,7 +30,8 @@ protected:
         BundleTest::SetUp();
         CLog::SetIsShowLog(true);
         Build({WidgetTest::AtlasBundle("Cake", ".spriteatlas", "Red", "Blue", folder_),
-               WidgetTest::AtlasBundle("Home", ".spriteatlas", "Red", "Level", folder_)});
+               WidgetTest::AtlasBundle("Home", ".spriteatlas", "Red", "Level", folder_),
+               {"textures/icon.png.ab", {{"Icon.png", ::Testing::TwoColourPng(folder_ + "/icon.png")}}, {}}});
         StartManager();
         StartResources();
     }
@@ -199,6 +200,38 @@ TEST_F(UIExtensionSpritesTest, TexturesIntoRawImagesAndSprites) {
     Frames(3);
     EXPECT_EQ(SpriteName(image), "old");
     EXPECT_TRUE(errors.Contains("图片加载失败[NoSuchPicture]"));
+
+    // A full asset path: the texture's sprite, sized to it when asked; a
+    // path without an extension names nothing.
+    UIExtension::SetTexturesSpriteForAll(image, "Textures/Icon", true);
+    Frames(3);
+    EXPECT_EQ(SpriteName(image), "old");
+    EXPECT_TRUE(errors.Contains("图片加载失败[Textures/Icon]"));
+    UIExtension::SetTexturesSpriteForAll(image, "Textures/Icon.png", true);
+    Frames(3);
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->sprite->rect().width, 4);
+    EXPECT_EQ(image->rectTransform()->sizeDelta().x, 4) << "native size";
+}
+
+TEST_F(UIExtensionSpritesTest, TheAwaitedTextureEndsOnceItIsInPlace) {
+    auto* raw = Kelvo::SceneObject::Create("img_raw")->AddComponent<Kelvo::RawImage>();
+    struct Case {
+        const char* name;
+        bool found;
+    } cases[] = {{"Icon", true}, {"NoSuchPicture", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw->texture = Kelvo::Texture::White();
+        auto task = UIExtension::SetTexturesAwait(raw, c.name);
+        ASSERT_TRUE(task);
+        for (int frame = 0; frame < 5 && !task->isDone(); ++frame) Frames(1);
+        ASSERT_TRUE(task->isDone());
+        EXPECT_EQ(task->Result, raw->texture) << "the task ends with what the raw image shows";
+        EXPECT_EQ(raw->texture != nullptr, c.found);
+    }
+    auto none = UIExtension::SetTexturesAwait(nullptr, "Icon");
+    EXPECT_TRUE(none->isDone());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Listener helpers: object slots replace, button and value-change forms add,
-// the button form sends "GF_UIButtonClick"; drags swallow their own click.
+// the button form sends "GF_UIButtonClick"; drags swallow their own click;
+// arrow keys reach the selected object's move slot.
 #include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/ExecuteEvents.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/widgets/Button.h"
@@ -49,6 +52,43 @@ TEST_F(UIExtensionTest, ObjectFormReplacesAndSlotsShareOneListener) {
     Send<Kelvo::IPointerEnterHandler>([](auto& h, auto& d) { h.OnPointerEnter(d); });
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "enter"}));
     EXPECT_EQ(object->GetComponents<EventListener>().size(), 1u);
+}
+
+TEST_F(UIExtensionTest, ArrowKeysMoveTheSelectedObjectOnly) {
+    auto* system = Kelvo::SceneObject::Create("EventSystem")->AddComponent<Kelvo::EventSystem>();
+    std::vector<std::pair<Kelvo::MoveDirection, glm::vec2>> moves;
+    EventListener::Get(object)->onMove = [&](Kelvo::AxisEventData& move) { moves.emplace_back(move.moveDir, move.moveVector); };
+    // A press held for a few frames, as a player's.
+    const auto press = [](Kelvo::KeyCode key) {
+        Kelvo::Input::InjectKeyDown(key);
+        for (int frame = 0; frame < 3; ++frame) Kelvo::Engine::RunFrame(); // held: one move only
+        Kelvo::Input::InjectKeyUp(key);
+        Kelvo::Engine::RunFrame();
+    };
+    press(Kelvo::KeyCode::LeftArrow);
+    EXPECT_TRUE(moves.empty()) << "nothing selected";
+    system->SetSelectedSceneObject(object);
+    struct Case {
+        Kelvo::KeyCode key;
+        Kelvo::MoveDirection dir;
+        glm::vec2 vector;
+    };
+    const Case cases[] = {{Kelvo::KeyCode::LeftArrow, Kelvo::MoveDirection::Left, {-1, 0}},
+                          {Kelvo::KeyCode::UpArrow, Kelvo::MoveDirection::Up, {0, 1}},
+                          {Kelvo::KeyCode::RightArrow, Kelvo::MoveDirection::Right, {1, 0}},
+                          {Kelvo::KeyCode::DownArrow, Kelvo::MoveDirection::Down, {0, -1}}};
+    for (const Case& c : cases) {
+        moves.clear();
+        press(c.key);
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0].first, c.dir);
+        EXPECT_EQ(moves[0].second, c.vector);
+    }
+    // A handler that uses the frame's keys (a focused input field) keeps them.
+    EventListener::Get(object)->onUpdateSelect = [](Kelvo::BaseEventData& data) { data.Use(); };
+    moves.clear();
+    press(Kelvo::KeyCode::UpArrow);
+    EXPECT_TRUE(moves.empty());
 }
 
 TEST_F(UIExtensionTest, ButtonFormAddsAndSendsAfterEachAction) {
