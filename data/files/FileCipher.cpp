@@ -10,6 +10,7 @@
 #include "data/settings/GamePath.h"
 #include "data/text/LogRedaction.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
@@ -164,13 +165,13 @@ void FileCipher::ClearLocalData() {
 }
 
 std::string FileCipher::KeepDamagedFile(const std::string& path, const std::string& reason) {
-    const std::string kept = path + ".bad";
-    if (std::rename(path.c_str(), kept.c_str()) != 0) {
+    const auto kept = Kelvo::KeepFileAside(path);
+    if (!kept) {
         CLog::Error(reason + "，文件无法移走[" + path + "]");
         return path;
     }
-    CLog::Error(reason + "，损坏的文件已保留为[" + kept + "]，数据重新开始");
-    return kept;
+    CLog::Error(reason + "，损坏的文件已保留为[" + kept->string() + "]，数据重新开始");
+    return kept->string();
 }
 
 } // namespace Framework

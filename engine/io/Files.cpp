@@ -20,6 +20,20 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& path, std::string* why) {
+    std::filesystem::path kept = path;
+    kept += ".bad";
+    std::error_code error;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++n) {
+        kept = path;
+        kept += ".bad." + std::to_string(n);
+    }
+    std::filesystem::rename(path, kept, error);
+    if (!error) return kept;
+    if (why) *why = error.message();
+    return std::nullopt;
+}
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);

@@ -34,11 +34,9 @@ Json& Values() {
         s.values = std::move(json);
     } else {
         // Keep the damaged file for a later look instead of overwriting it.
-        std::error_code error;
-        auto aside = path;
-        aside += ".bad";
-        std::filesystem::rename(path, aside, error);
-        Log::Error("Prefs file " + path.string() + " is damaged; kept as " + aside.string() + ", prefs start empty");
+        const auto aside = KeepFileAside(path);
+        Log::Error("Prefs file " + path.string() + " is damaged; kept as " + (aside ? aside->string() : "nothing") +
+                   ", prefs start empty");
     }
     return *s.values;
 }

@@ -1,6 +1,7 @@
 #include "platform/sim/PlatformFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,11 +28,10 @@ std::optional<nlohmann::json> ReadPlatformFile(const std::string& path) {
 }
 
 void KeepPlatformFileAside(const std::string& path, const std::string& reason) {
-    const std::string kept = path + ".bad";
-    std::error_code error;
-    std::filesystem::rename(path, kept, error);
-    if (error) Kelvo::Log::Error(reason + ", and it cannot be moved aside: " + error.message());
-    else Kelvo::Log::Error(reason + ", kept as " + kept + ", starting anew");
+    std::string error;
+    const auto kept = Kelvo::KeepFileAside(path, &error);
+    if (!kept) Kelvo::Log::Error(reason + ", and it cannot be moved aside: " + error);
+    else Kelvo::Log::Error(reason + ", kept as " + kept->string() + ", starting anew");
 }
 
 } // namespace Platform

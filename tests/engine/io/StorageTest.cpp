@@ -69,6 +69,15 @@ TEST_F(StorageTest, DamagedPrefsFileIsKeptAside) {
     Kelvo::Prefs::SetInt("Level", 4);
     ASSERT_TRUE(Kelvo::Prefs::Save());
     EXPECT_EQ(Kelvo::ReadTextFile(folder / "prefs.json.bad"), "{\"Level\": 3,") << "the old data is not lost";
+
+    // A second damage keeps its copy beside the first, never over it.
+    ASSERT_TRUE(Kelvo::WriteFileAtomic(folder / "prefs.json", "[\"Level\""));
+    Kelvo::Prefs::Reload();
+    Kelvo::Log::SetEcho(false);
+    EXPECT_FALSE(Kelvo::Prefs::HasKey("Level"));
+    Kelvo::Log::SetEcho(true);
+    EXPECT_EQ(Kelvo::ReadTextFile(folder / "prefs.json.bad"), "{\"Level\": 3,");
+    EXPECT_EQ(Kelvo::ReadTextFile(folder / "prefs.json.bad.1"), "[\"Level\"");
 }
 
 TEST_F(StorageTest, DataFolderChoice) {
