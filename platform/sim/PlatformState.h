@@ -14,7 +14,7 @@ namespace Platform {
 struct PlatformState {
     // ---- build -----------------------------------------------------------------
     bool debug = true;          // isDebugVersion: a test build
-    bool supportLog = false;    // isSupportLogStatic: a player's phone keeps a release build's log off
+    bool supportLog = true;     // isSupportLogStatic
     int testModeCode = 0;       // "code" of checkTestModeCallback; 1 opens the GM tools
     bool testModeAnswers = true; // false: the test-mode check is never answered
     std::string packageName = "com.vemt.sortparty";

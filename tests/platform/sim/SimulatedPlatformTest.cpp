@@ -42,14 +42,14 @@ TEST_F(SimulatedPlatformTest, SettingsFileReplacesOnlyTheKeysItHolds) {
         const char* settings;
         bool debug;
         std::string channel;
-        bool supportLog = false; // a player's phone keeps a release build's log off
+        bool supportLog = true;
     };
     const Case cases[] = {
         {"", true, "google"},                                   // no file: defaults
         {R"({"debug":false})", false, "google"},                // one key replaced
         {R"({"debug":"yes","channel":"vivo12"})", true, "vivo12"}, // a wrongly typed key keeps its default
         {"{broken", true, "google"},                            // unreadable: defaults
-        {R"({"debug":false,"supportLog":true})", false, "google", true}, // a phone whose settings turn logging on
+        {R"({"debug":false,"supportLog":false})", false, "google", false}, // a phone whose settings turn logging off
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
