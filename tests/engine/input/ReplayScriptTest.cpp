@@ -39,6 +39,7 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect saved ItemManager.txt items.1001 25\n"
                                             "expect notext \"GM\"\n"
                                             "type \"50 \\\"2\\\"\"\n"
+                                            "resize 600 1400\n"
                                             "waitquit 4\n");
     ASSERT_TRUE(script);
     const std::vector<ReplayStep> expected{
@@ -59,7 +60,8 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
         {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
         {.verb = Verb::Type, .line = 19, .name = "50 \"2\""},
-        {.verb = Verb::WaitQuit, .line = 20, .seconds = 4},
+        {.verb = Verb::Resize, .line = 20, .points = {{600, 1400}}},
+        {.verb = Verb::WaitQuit, .line = 21, .seconds = 4},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -105,6 +107,9 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"expect notext unquoted\n", "line 1: expect needs"},
         {"expect saved File key\n", "line 1: expect needs"},
         {"expect text \"open\n", "line 1: has an unclosed quote"},
+        {"resize 600\n", "line 1: resize needs"},
+        {"resize 0 1400\n", "line 1: resize needs"},
+        {"resize 600.5 1400\n", "line 1: resize needs"},
         {"click 1 2\n", "line 1: unknown step 'click'"},
     };
     for (const Case& c : cases) {
