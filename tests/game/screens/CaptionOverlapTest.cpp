@@ -296,10 +296,10 @@ TEST_P(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItAndRowsShar
     }
 }
 
-// The tutorial level shows the guide over the HUD: the guide's banner keeps
-// clear of the HUD's captions and pictures, the side buttons' labels among
-// them, all through the pulse of the sign-in button (a new player has a
-// reward waiting).
+// The tutorial level shows the guide over the HUD: in both steps the guide's
+// banner keeps clear of the HUD's captions and pictures, the side buttons'
+// labels among them, all through the pulse of the sign-in button (a new
+// player has a reward waiting), and breaks its lines where its language may.
 TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
     using Proj_vemt::UI::MainMenu::MainUI;
     MainUI::SetSignInWaiting([] { return true; });
@@ -308,15 +308,19 @@ TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
     auto guide = OpenScreen("GuideUI");
     ASSERT_TRUE(hud && guide);
     std::set<std::string> found;
-    for (int frame = 0; frame < 30; ++frame) { // half a pulse: its largest size among them
-        Frame();
-        Kelvo::RenderPipeline::Render();
-        for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
-            found.insert(collision);
-        for (const std::string& crossing : BannerCrossings(*hud->gameObject, *guide->gameObject)) found.insert(crossing);
+    for (int step = 1; step <= 2; ++step) { // the drag onto the board, then plates side by side
+        if (step == 2) Framework::MsgDispatcher::SendMessage(Proj_vemt::GlobalEventType::NextGuide);
+        for (int frame = 0; frame < 30; ++frame) { // half a pulse: its largest size among them
+            Frame();
+            Kelvo::RenderPipeline::Render();
+            for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
+                found.insert(collision);
+            for (const std::string& crossing : BannerCrossings(*hud->gameObject, *guide->gameObject))
+                found.insert(crossing);
+        }
+        for (const Kelvo::SceneObject* screen : {hud->gameObject.get(), guide->gameObject.get()})
+            for (const std::string& bad : BadBreaks(*screen, GetParam() == Framework::JA)) found.insert(bad);
     }
-    for (const Kelvo::SceneObject* screen : {hud->gameObject.get(), guide->gameObject.get()})
-        for (const std::string& bad : BadBreaks(*screen, GetParam() == Framework::JA)) found.insert(bad);
     for (const std::string& collision : found) ADD_FAILURE() << collision;
     MainUI::SetSignInWaiting({});
 }
