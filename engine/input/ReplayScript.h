@@ -1,6 +1,6 @@
 #pragma once
 // Kelvo::ReplayScript — a scripted play session of the built game, one step a
-// line, in window pixels (origin top-left, the 720×1280 window):
+// line, in window pixels (origin top-left; 720×1280 unless --window says):
 //
 //     # comment
 //     tap X Y
