@@ -138,6 +138,8 @@ std::vector<std::string> BadBreaks(const Kelvo::SceneObject& screen, bool japane
 class CaptionOverlapTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
+        // A phone in the EEA: the settings show every SDK button, the privacy consent's too.
+        platformSettings = {{"inEeaOrUnknown", true}, {"showShare", true}, {"showFeedback", true}};
         ScreenRig::SetUp();
         // The video buttons' table, read from the configuration as at the
         // game's start, so the ad offers show beside the other buttons.
