@@ -1,5 +1,6 @@
 #include "game/screens/GuideUI.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/render/Camera.h"
@@ -65,8 +66,8 @@ void GuideUI::SetUp() {
     MsgDispatcher::AddEventListener(GlobalEventType::NextGuide, {this, &GuideUI::OnNextGuide});
     MsgDispatcher::AddEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
     MsgDispatcher::AddEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
-    MsgDispatcher::AddEventListener("OpenUI", {this, &GuideUI::OnScreensChanged});
-    MsgDispatcher::AddEventListener("CloseUI", {this, &GuideUI::OnScreensChanged});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::OpenUI, {this, &GuideUI::OnScreensChanged});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::CloseUI, {this, &GuideUI::OnScreensChanged});
     HangBanners();
 }
 
@@ -76,8 +77,8 @@ void GuideUI::Dispose() {
     MsgDispatcher::RemoveEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
     MsgDispatcher::RemoveEventListener(GlobalEventType::StartGuide, {this, &GuideUI::OnStartGuide});
     MsgDispatcher::RemoveEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
-    MsgDispatcher::RemoveEventListener("OpenUI", {this, &GuideUI::OnScreensChanged});
-    MsgDispatcher::RemoveEventListener("CloseUI", {this, &GuideUI::OnScreensChanged});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::OpenUI, {this, &GuideUI::OnScreensChanged});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::CloseUI, {this, &GuideUI::OnScreensChanged});
     StopHand();
 }
 
