@@ -7,6 +7,8 @@
 
 namespace Framework {
 
+KELVO_REGISTER_COMPONENT_AS(CameraAdjust, "CameraAdjust")
+
 float CameraAdjust::FitFactor(int screenWidth, int screenHeight, int manualWidth, int manualHeight) {
     if (screenWidth <= 0 || manualWidth <= 0 || manualHeight <= 0) return 1;
     const float screenRatio = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
@@ -18,11 +20,24 @@ float CameraAdjust::FitFactor(int screenWidth, int screenHeight, int manualWidth
 }
 
 void CameraAdjust::Start() {
+    const Kelvo::Camera* camera = GetComponent<Kelvo::Camera>();
+    if (!camera) return;
+    designView = camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+    Fit();
+}
+
+void CameraAdjust::Update() {
+    if (designView > 0 && (Kelvo::Screen::width() != fittedWidth || Kelvo::Screen::height() != fittedHeight)) Fit();
+}
+
+void CameraAdjust::Fit() {
     Kelvo::Camera* camera = GetComponent<Kelvo::Camera>();
     if (!camera) return;
-    const float factor = FitFactor(Kelvo::Screen::width(), Kelvo::Screen::height(), ManualWidth, ManualHeight);
-    if (camera->orthographic) camera->orthographicSize *= factor;
-    else camera->fieldOfView *= factor;
+    fittedWidth = Kelvo::Screen::width();
+    fittedHeight = Kelvo::Screen::height();
+    const float view = designView * FitFactor(fittedWidth, fittedHeight, ManualWidth, ManualHeight);
+    if (camera->orthographic) camera->orthographicSize = view;
+    else camera->fieldOfView = view;
 }
 
 } // namespace Framework

@@ -5,6 +5,22 @@
 #include <charconv>
 
 namespace Kelvo {
+namespace {
+
+// "600x1400" into its two sides; false unless both are whole numbers above 0.
+bool ParseWindowSize(const std::string& value, int& width, int& height) {
+    const char* const end = value.data() + value.size();
+    int w = 0, h = 0;
+    auto [x, wError] = std::from_chars(value.data(), end, w);
+    if (wError != std::errc() || x == end || *x != 'x') return false;
+    auto [last, hError] = std::from_chars(x + 1, end, h);
+    if (hError != std::errc() || last != end || w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+} // namespace
 
 LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv) {
     std::vector<std::string> arguments;
@@ -29,7 +45,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
                    argument == "--language" || argument == "--replay" || argument == "--shots" ||
-                   argument == "--record" || argument == "--clicks") {
+                   argument == "--record" || argument == "--clicks" || argument == "--window") {
             if (!hasValue) {
                 Log::Error("Option " + argument + " needs a value");
                 continue;
@@ -49,6 +65,9 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
                 options.recordPath = value;
             } else if (argument == "--clicks") {
                 options.clicksPath = value;
+            } else if (argument == "--window") {
+                if (!ParseWindowSize(value, options.windowWidth, options.windowHeight))
+                    Log::Error("Option --window needs WIDTHxHEIGHT in pixels, got '" + value + "'");
             } else {
                 int frames = -1;
                 auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -77,6 +96,7 @@ std::string LaunchOptions::Usage() {
            "  --quiet              print only errors on the terminal\n"
            "  --verbose            print every log line on the terminal (default: warnings and errors)\n"
            "  --headless           no visible window, fixed 1/60 s frames\n"
+           "  --window WxH         the window's size in pixels (default 720x1280)\n"
            "  --frames N           quit after N frames\n"
            "  --screenshot PATH    save the last frame as a PNG\n"
            "  --clock DATE[THH:MM[:SS]]\n"

@@ -10,6 +10,7 @@
 //   --shots DIR          where the script's shots go (default: the current folder)
 //   --record SCRIPT      write the session's input as a script
 //   --language CODE      the phone's language, one of the 25 (en, zh_TW, de, ar ...)
+//   --window WxH         the window's size in pixels (default 720x1280)
 //   --dev                the developer switch: a test build with the GM tools
 //   --quiet / --verbose  only errors / every line on the terminal
 //   --clicks FILE        with a replay: each delivered click
@@ -30,6 +31,8 @@ struct LaunchOptions {
     std::string screenshotPath;
     std::string dataDir;
     std::string language; // empty: from the desktop's locale
+    int windowWidth = 720; // the portrait phone shape
+    int windowHeight = 1280;
     bool developer = false;
     bool quiet = false;
     bool verbose = false;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <glm/common.hpp>
 #include <fstream>
 #include <sstream>
 
@@ -123,6 +124,13 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
         step.verb = Verb::Key;
         if (w.size() != 2) return why = "key needs one SDL key name", std::nullopt;
         step.name = w[1].text;
+        return step;
+    }
+    if (verb == "resize") {
+        step.verb = Verb::Resize;
+        if (w.size() != 3 || !points(1, 3) || step.points[0].x < 1 || step.points[0].y < 1 ||
+            step.points[0] != glm::floor(step.points[0]))
+            return why = "resize needs a WIDTH and a HEIGHT in whole pixels", std::nullopt;
         return step;
     }
     if (verb == "type") {
@@ -259,6 +267,7 @@ std::string ReplayScript::StepText(const ReplayStep& step) {
     case Verb::Release: return "release" + at();
     case Verb::Drag: return "drag" + at() + " over " + Format(step.seconds);
     case Verb::Key: return "key " + Bare(step.name);
+    case Verb::Resize: return "resize" + at();
     case Verb::Type: return "type " + Quote(step.name);
     case Verb::WaitFrames: return "wait " + std::to_string(step.frames) + " frames";
     case Verb::WaitSeconds: return "wait " + Format(step.seconds) + " seconds";

@@ -1,12 +1,13 @@
 #pragma once
 // Kelvo::ReplayScript — a scripted play session of the built game, one step a
-// line, in window pixels (origin top-left, the 720×1280 window):
+// line, in window pixels (origin top-left; 720×1280 unless --window says):
 //
 //     # comment
 //     tap X Y [hold SECONDS]   (held 0.3 s when no hold is named)
 //     press X Y            release X Y
 //     drag X1 Y1 X2 Y2 [... Xn Yn] over SECONDS
 //     key NAME             (an SDL key name: Escape, Return, A, ...)
+//     resize W H           (the window, to W × H pixels, as a player drags its border)
 //     type "TEXT"          (typed text, as a keyboard's text input sends it)
 //     wait N frames        wait S seconds
 //     waitopen CLASS [TIMEOUT_SECONDS]
@@ -29,12 +30,12 @@ namespace Kelvo {
 
 struct ReplayStep {
     enum class Verb {
-        Tap, Press, Release, Drag, Key, Type, WaitFrames, WaitSeconds, WaitOpen, WaitQuit, Shot,
+        Tap, Press, Release, Drag, Key, Type, Resize, WaitFrames, WaitSeconds, WaitOpen, WaitQuit, Shot,
         ExpectOpen, ExpectClosed, ExpectText, ExpectNoText, ExpectSaved
     };
     Verb verb = Verb::WaitFrames;
     int line = 0;                  // 1-based line of the script
-    std::vector<glm::vec2> points; // one for tap/press/release, the path of a drag
+    std::vector<glm::vec2> points; // one for tap/press/release and the size of a resize, the path of a drag
     double seconds = 0;            // tap hold, drag length, wait, waitopen and waitquit time limit
     int frames = 0;                // wait N frames
     std::string name;              // key, typed text, class, shot, text or file

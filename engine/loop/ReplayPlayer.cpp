@@ -66,6 +66,11 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
         return down ? Outcome::Stay : Outcome::DoneThisFrame;
     }
     case Verb::Tap: return PlayTap(step);
+    case Verb::Resize:
+        // The window layer hears the size change from SDL, as after a drag of its border.
+        SDL_SetWindowSize(SDL_GetWindowFromID(windowId_), static_cast<int>(step.points[0].x),
+                          static_cast<int>(step.points[0].y));
+        return Outcome::DoneThisFrame;
     case Verb::Type:
         PushText(step.name);
         return Outcome::DoneThisFrame;

@@ -12,6 +12,8 @@ namespace Kelvo {
 std::unique_ptr<Display> Display::Open(const LaunchOptions& options) {
     WindowSettings settings;
     settings.headless = options.headless;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
     auto window = Window::Create(settings);
     if (!window) return nullptr;
     std::unique_ptr<Display> display(new Display(std::move(window), options));

@@ -11,7 +11,7 @@ namespace Kelvo {
 
 class Display {
 public:
-    // Opens the 720x1280 portrait window (offscreen with --headless) and
+    // Opens the window, 720x1280 unless --window says (offscreen with --headless), and
     // installs the render hook. Null (logged) when no window can be made.
     static std::unique_ptr<Display> Open(const LaunchOptions& options);
     // Removes the hook and closes the window.

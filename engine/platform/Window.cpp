@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -70,8 +71,12 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     window->headless_ = settings.headless;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    // The offscreen driver sizes its drawing surface once, at creation: a
+    // square of the longer side lets a headless window turn or shrink later.
+    const int side = std::max(settings.width, settings.height);
     window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.width, settings.height, flags);
+                                       settings.headless ? side : settings.width,
+                                       settings.headless ? side : settings.height, flags);
     if (!window->window_) {
         LogSdlError("window creation failed");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -82,6 +87,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
         LogSdlError("OpenGL 3.3 core context creation failed");
         return nullptr; // the destructor closes the window
     }
+    if (settings.headless) SDL_SetWindowSize(window->window_, settings.width, settings.height);
     GLContext::MarkCreated();
     if (!settings.headless) XConnectionGuard::Install(window->window_);
     PinLoadedLibraries();

@@ -2,6 +2,7 @@
 // Kelvo::Window — the one SDL window with its OpenGL 3.3 core context.
 // Headless runs use SDL's "offscreen" video driver (EGL on Mesa's software GL)
 // so the whole render path, read-back included, works without a display.
+// A headless window can be resized within a square of its longer side.
 #include <memory>
 #include <string>
 

@@ -58,12 +58,37 @@ bool ThaiBreak(char32_t prev, char32_t cur) {
     return (prev == 0x0E30 || prev == 0x0E33 || prev == 0x0E46) && cur <= 0x0E2E;
 }
 
-bool CanBreakBefore(const std::vector<char32_t>& text, int c) {
+enum class KanaClass { Kanji, Hiragana, Katakana, Other };
+
+KanaClass KanaClassOf(char32_t c) {
+    if (c >= 0x3041 && c <= 0x309F) return KanaClass::Hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F))
+        return KanaClass::Katakana;
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005 || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0x20000 && c <= 0x3FFFF))
+        return KanaClass::Kanji;
+    return KanaClass::Other;
+}
+
+// Japanese writes no spaces, and a line may not split a word: it breaks
+// where one run of script gives way to another (a katakana word, a kanji
+// compound), never before the kana that a word carries with it (okurigana,
+// particles), nor inside a run of one script. Punctuation and Latin letters
+// beside Japanese break as Chinese does.
+bool JapaneseBreak(char32_t prev, char32_t cur) {
+    const KanaClass p = KanaClassOf(prev), c = KanaClassOf(cur);
+    if (p == KanaClass::Other || c == KanaClass::Other) return IsCjkBreakable(prev) || IsCjkBreakable(cur);
+    return p != c && c != KanaClass::Hiragana;
+}
+
+bool CanBreakBefore(const std::vector<char32_t>& text, int c, bool japanese) {
     const char32_t prev = text[static_cast<size_t>(c - 1)];
     const char32_t cur = text[static_cast<size_t>(c)];
     if (IsTextWhiteSpace(cur)) return false;
     if (IsTextWhiteSpace(prev)) return true;
     if (NoBreakBefore(cur) || NoBreakAfter(prev)) return false;
+    if (japanese && (KanaClassOf(prev) != KanaClass::Other || KanaClassOf(cur) != KanaClass::Other))
+        return JapaneseBreak(prev, cur);
     if (IsCjkBreakable(cur) || IsCjkBreakable(prev)) return true;
     if (ThaiBreak(prev, cur)) return true;
     return prev == U'-' || prev == 0x2010;
@@ -124,14 +149,15 @@ TextGenerator::Layout TextGenerator::LayOut(const Prepared& prepared, const Text
     const float maxWidth = wrap && settings.generationExtents.x > 0.0f ? settings.generationExtents.x
                                                                        : std::numeric_limits<float>::infinity();
     const FontSelection base = fonts_.Family(settings.font, false, false);
+    const bool japanese = settings.language.rfind("ja", 0) == 0;
     std::vector<Line> lines;
+    Layout layout;
     for (size_t p = 0; p < prepared.paragraphs.size(); ++p) {
         const ShapedParagraph& para = prepared.paragraphs[p];
         const Clusters clusters = MeasureClusters(prepared, para, settings, size);
-        for (const auto& range : BreakLines(para, clusters, maxWidth))
+        for (const auto& range : BreakLines(para, clusters, maxWidth, japanese, layout.brokeInsideWord))
             lines.push_back(PlaceLine(prepared, static_cast<int>(p), range, clusters, settings, size, base));
     }
-    Layout layout;
     layout.size = size;
     StackLines(std::move(lines), settings, truncate, layout);
     return layout;
@@ -165,9 +191,9 @@ TextGenerator::Clusters TextGenerator::MeasureClusters(const Prepared& prepared,
 }
 
 // Greedy line breaking at break opportunities; a word wider than the line
-// breaks between clusters.
+// breaks between clusters, and brokeInsideWord tells so.
 std::vector<std::pair<int, int>> TextGenerator::BreakLines(const ShapedParagraph& para, const Clusters& clusters,
-                                                           float maxWidth) {
+                                                           float maxWidth, bool japanese, bool& brokeInsideWord) {
     const int n = static_cast<int>(para.text.size());
     std::vector<std::pair<int, int>> ranges;
     int s = 0;
@@ -177,11 +203,13 @@ std::vector<std::pair<int, int>> TextGenerator::BreakLines(const ShapedParagraph
         int lastBreak = -1;
         int e = n;
         for (int c = s; c < n; ++c) {
-            if (c > s && clusters.start[static_cast<size_t>(c)] && CanBreakBefore(para.text, c)) lastBreak = c;
+            if (c > s && clusters.start[static_cast<size_t>(c)] && CanBreakBefore(para.text, c, japanese))
+                lastBreak = c;
             width += clusters.advance[static_cast<size_t>(c)];
             if (!IsTextWhiteSpace(para.text[static_cast<size_t>(c)])) ink = width;
             if (ink > maxWidth + kEpsilon && c > s && !IsTextWhiteSpace(para.text[static_cast<size_t>(c)])) {
                 int cut = lastBreak > s ? lastBreak : c;
+                if (lastBreak <= s) brokeInsideWord = true;
                 while (cut > s && !clusters.start[static_cast<size_t>(cut)]) --cut;
                 if (cut <= s) {
                     cut = c + 1;
@@ -507,8 +535,9 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         int best = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
+            // A size that only fits by splitting a word is too large.
             const Layout trial = LayOut(prepared, settings, static_cast<float>(mid), wrap, true);
-            if (trial.fits) {
+            if (trial.fits && !trial.brokeInsideWord) {
                 best = mid;
                 lo = mid + 1;
             } else {

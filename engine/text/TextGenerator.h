@@ -23,7 +23,8 @@ public:
     TextGenerator(FontLibrary& fonts, GlyphAtlas& atlas);
 
     // Fills `out`; returns whether the text fitted (with best fit: at some size
-    // between min and max, else it is laid out at the minimum).
+    // between min and max without splitting a word, else it is laid out at the
+    // minimum).
     bool Populate(std::string_view text, const TextGenerationSettings& settings, TextMeshInfo& out);
 
     // Width of the widest line without wrapping, and the height of all lines
@@ -65,6 +66,7 @@ private:
         float width = 0.0f;      // widest line
         float height = 0.0f;     // block of kept lines
         bool fits = true;
+        bool brokeInsideWord = false; // a word wider than the line was split
     };
 
     // Advance of every cluster (on its first character) and where clusters start.
@@ -110,7 +112,7 @@ private:
     Clusters MeasureClusters(const Prepared& prepared, const ShapedParagraph& para,
                              const TextGenerationSettings& settings, float size) const;
     static std::vector<std::pair<int, int>> BreakLines(const ShapedParagraph& para, const Clusters& clusters,
-                                                       float maxWidth);
+                                                       float maxWidth, bool japanese, bool& brokeInsideWord);
     Line PlaceLine(const Prepared& prepared, int paragraph, std::pair<int, int> range, const Clusters& clusters,
                    const TextGenerationSettings& settings, float size, const FontSelection& base) const;
     static void StackLines(std::vector<Line> lines, const TextGenerationSettings& settings, bool truncate,

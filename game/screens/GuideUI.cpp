@@ -1,5 +1,6 @@
 #include "game/screens/GuideUI.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/render/Camera.h"
@@ -65,6 +66,9 @@ void GuideUI::SetUp() {
     MsgDispatcher::AddEventListener(GlobalEventType::NextGuide, {this, &GuideUI::OnNextGuide});
     MsgDispatcher::AddEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
     MsgDispatcher::AddEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::OpenUI, {this, &GuideUI::OnScreensChanged});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::CloseUI, {this, &GuideUI::OnScreensChanged});
+    HangBanners();
 }
 
 void GuideUI::Dispose() {
@@ -73,6 +77,8 @@ void GuideUI::Dispose() {
     MsgDispatcher::RemoveEventListener(GlobalEventType::EndGuide, {this, &GuideUI::OnEndGuide});
     MsgDispatcher::RemoveEventListener(GlobalEventType::StartGuide, {this, &GuideUI::OnStartGuide});
     MsgDispatcher::RemoveEventListener(GlobalEventType::LevelChange, {this, &GuideUI::OnLevelChange});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::OpenUI, {this, &GuideUI::OnScreensChanged});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::CloseUI, {this, &GuideUI::OnScreensChanged});
     StopHand();
 }
 
@@ -92,6 +98,9 @@ void GuideUI::OnNextGuide(const Framework::EventArgs*) {
 }
 
 void GuideUI::OnEndGuide(const Framework::EventArgs*) { End(); }
+
+// The HUD under the guide may be swapped (the combo HUD of a test build).
+void GuideUI::OnScreensChanged(const Framework::EventArgs*) { HangBanners(); }
 
 void GuideUI::OnLevelChange(const Framework::EventArgs*) {
     const LevelControl& level = LevelControl::I();
@@ -121,6 +130,17 @@ void GuideUI::End() {
 }
 
 // ---- drawing ------------------------------------------------------------------------------
+
+// The banners hang between the level HUD's side buttons, above the board.
+// The combo HUD of a test build fills that band with its combo bar: there
+// they hang lower, over the board's top edge.
+void GuideUI::HangBanners() {
+    constexpr float betweenSideButtons = -225, belowComboBar = -350;
+    const bool comboHud = UtilityHelper::UIModule().GetUI("GameMainUI") != nullptr;
+    for (const char* banner : {"txtGuide1", "txtGuide2"})
+        if (auto* rect = Get<Kelvo::RectTransform>(banner))
+            rect->setAnchoredPosition({0, comboHud ? belowComboBar : betweenSideButtons});
+}
 
 void GuideUI::ShowFirstStep() {
     if (stepShown > 0 || LevelControl::I().isGuideEnd) return;

@@ -52,6 +52,8 @@ private:
     void OnNextGuide(const Framework::EventArgs*);
     void OnEndGuide(const Framework::EventArgs*);
     void OnLevelChange(const Framework::EventArgs*);
+    void OnScreensChanged(const Framework::EventArgs*);
+    void HangBanners();
     void ShowFirstStep();
     // Back to the first step after level 1 started again.
     void RestartSteps();

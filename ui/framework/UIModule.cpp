@@ -130,21 +130,27 @@ void UIModule::OnUIRootLoaded(Kelvo::SceneObject* instance) {
     auto* root = instance->GetComponent<Kelvo::RectTransform>();
     uiRoot_ = root;
     nodeCache_.clear();
-    if (root && canvasObject && AppSetting::IsPortrait && AppSetting::isHeightCtrWidthFixedWidth) {
-        auto* scaler = canvasObject->GetComponent<Kelvo::CanvasScaler>();
-        auto* canvasRect = canvasObject->GetComponent<Kelvo::RectTransform>();
-        if (scaler && scaler->matchWidthOrHeight == 1.0f && canvasRect) {
-            const float width = canvasRect->rect().width;
-            if (width > 720) {
-                const float inset = (width - 720) * 0.5f;
-                root->setOffsetMin({inset, 0});
-                root->setOffsetMax({-inset, 0});
-            }
-        }
-    }
+    FitUIRootWidth();
     UpdateLoadingOverlay();
     CompleteInit();
     ReleaseHeldScreens();
+}
+
+// A portrait design matched by the screen's height keeps the UI 720 units
+// wide, centred. Checked every frame: a resized window changes the canvas.
+void UIModule::FitUIRootWidth() {
+    Kelvo::RectTransform* root = uiRoot_.get();
+    const Kelvo::SceneObject* canvasObject = canvas_.get();
+    if (!root || !canvasObject) return;
+    float inset = 0;
+    const auto* scaler = canvasObject->GetComponent<Kelvo::CanvasScaler>();
+    const auto* canvasRect = canvasObject->GetComponent<Kelvo::RectTransform>();
+    if (AppSetting::IsPortrait && AppSetting::isHeightCtrWidthFixedWidth && scaler &&
+        scaler->matchWidthOrHeight == 1.0f && canvasRect && canvasRect->rect().width > 720)
+        inset = (canvasRect->rect().width - 720) * 0.5f;
+    if (root->offsetMin() == glm::vec2(inset, 0) && root->offsetMax() == glm::vec2(-inset, 0)) return;
+    root->setOffsetMin({inset, 0});
+    root->setOffsetMax({-inset, 0});
 }
 
 void UIModule::OnModuleShutdown() {

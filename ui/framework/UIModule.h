@@ -56,7 +56,7 @@ public:
     int ModulePriority() const override { return 40; }
     void OnModuleInit(const EventArgs& args) override;
     void OnModuleStart() override {}
-    void OnModuleUpdate(float, float) override {}
+    void OnModuleUpdate(float, float) override { FitUIRootWidth(); }
     void OnModuleShutdown() override;
 
     // ---- opening -------------------------------------------------------------------
@@ -141,6 +141,7 @@ private:
     void CloseScreen(const std::shared_ptr<BaseUI>& screen, bool animate = true);
     void RefreshForName(std::string_view name);
     void OnUIRootLoaded(Kelvo::SceneObject* instance);
+    void FitUIRootWidth();
     IUITemplateLoader& Loader();
 
     // ---- screen lifecycle ------------------------------------------------------------

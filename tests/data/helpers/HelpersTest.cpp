@@ -42,6 +42,30 @@ TEST(CameraAdjust, WidensTheCameraAtStart) {
     Kelvo::Engine::Reset();
 }
 
+// The game's perspective camera: a window resized while the game runs is
+// fitted again from the view the camera started with.
+TEST(CameraAdjust, FitsAResizedWindowFromTheStartingView) {
+    Kelvo::Engine::Reset();
+    Kelvo::Screen::SetSize(720, 1280);
+    Kelvo::SceneObject* object = Kelvo::SceneObject::Create("camera");
+    auto* camera = object->AddComponent<Kelvo::Camera>();
+    camera->fieldOfView = 55;
+    object->AddComponent<CameraAdjust>();
+    struct Step {
+        int width, height;
+        float fieldOfView;
+    };
+    for (const Step step : {Step{720, 1280, 55}, Step{600, 1400, 55 * 1.3125f}, Step{540, 1170, 55 * 1.21875f},
+                            Step{1280, 720, 55}}) {
+        SCOPED_TRACE(std::to_string(step.width) + "x" + std::to_string(step.height));
+        Kelvo::Screen::SetSize(step.width, step.height);
+        Kelvo::Engine::RunFrame();
+        EXPECT_FLOAT_EQ(camera->fieldOfView, step.fieldOfView);
+    }
+    Kelvo::Screen::Reset();
+    Kelvo::Engine::Reset();
+}
+
 TEST(Utils, ValueConversions) {
     struct FloatCase {
         double in;

@@ -40,6 +40,7 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect notext \"GM\"\n"
                                             "type \"50 \\\"2\\\"\"\n"
                                             "tap 7 8 hold 0.5\n"
+                                            "resize 600 1400\n"
                                             "waitquit 4\n");
     ASSERT_TRUE(script);
     const std::vector<ReplayStep> expected{
@@ -61,7 +62,8 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
         {.verb = Verb::Type, .line = 19, .name = "50 \"2\""},
         {.verb = Verb::Tap, .line = 20, .points = {{7, 8}}, .seconds = 0.5},
-        {.verb = Verb::WaitQuit, .line = 21, .seconds = 4},
+        {.verb = Verb::Resize, .line = 21, .points = {{600, 1400}}},
+        {.verb = Verb::WaitQuit, .line = 22, .seconds = 4},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -110,6 +112,9 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"expect notext unquoted\n", "line 1: expect needs"},
         {"expect saved File key\n", "line 1: expect needs"},
         {"expect text \"open\n", "line 1: has an unclosed quote"},
+        {"resize 600\n", "line 1: resize needs"},
+        {"resize 0 1400\n", "line 1: resize needs"},
+        {"resize 600.5 1400\n", "line 1: resize needs"},
         {"click 1 2\n", "line 1: unknown step 'click'"},
     };
     for (const Case& c : cases) {

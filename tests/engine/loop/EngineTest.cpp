@@ -149,4 +149,23 @@ TEST_F(EngineTest, LaunchOptionsParse) {
     Log::SetEcho(true);
 }
 
+TEST_F(EngineTest, LaunchOptionsWindowSize) {
+    struct Case {
+        const char* value;
+        int width, height; // a malformed size keeps the default
+    };
+    const Case cases[] = {
+        {"600x1400", 600, 1400}, {"1280x720", 1280, 720}, {"600", 720, 1280},      {"600x", 720, 1280},
+        {"x1400", 720, 1280},    {"0x1400", 720, 1280},   {"600x1400x2", 720, 1280}, {"-600x1400", 720, 1280},
+    };
+    Log::SetEcho(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const LaunchOptions options = LaunchOptions::Parse(std::vector<std::string>{"--window", c.value});
+        EXPECT_EQ(options.windowWidth, c.width);
+        EXPECT_EQ(options.windowHeight, c.height);
+    }
+    Log::SetEcho(true);
+}
+
 } // namespace

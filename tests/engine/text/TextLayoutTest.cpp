@@ -136,6 +136,68 @@ TEST_F(TextLayoutTest, Wrapping) {
     }
 }
 
+// Japanese breaks between phrases: where one script gives way to another,
+// never inside a katakana word or a kanji compound, never before the kana a
+// word carries; punctuation and Latin letters beside it break as in Chinese.
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
+    settings_.language = "ja";
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* fits; // the widest start of the text that must fit the line
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"a name stays with its kana", "ランダムな名前", "ランダムな名", {U"ランダムな", U"名前"}},
+        {"a katakana word before a kanji compound", "プライバシー設定", "プライバシー設", {U"プライバシー", U"設定"}},
+        {"kana after kanji stay with it", "同じ食べ物", "同じ食", {U"同じ", U"食べ物"}},
+        {"after a comma", "はい、いいえ", "はい、い", {U"はい、", U"いいえ"}},
+        {"a long vowel never starts a line", "ゲーム設定", "ゲーム設", {U"ゲーム", U"設定"}},
+        {"a word wider than the line still breaks", "プライバシーポリシー", "プライバシー", {U"プライバシー", U"ポリシー"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_.generationExtents = {Width(c.fits) + 1, 1000};
+        EXPECT_EQ(Lines(Populate(c.text)), c.lines);
+    }
+}
+
+// Best fit shrinks a caption rather than split a word over two lines; a
+// word that fits nowhere in the range is split at the smallest size.
+TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWord) {
+    settings_.resizeTextForBestFit = true;
+    settings_.resizeTextMinSize = 10;
+    settings_.resizeTextMaxSize = 26;
+    struct Case {
+        const char* name;
+        const char* language;
+        const char* text;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"a german compound", "de", "Datenschutzerklärung", {U"Datenschutzerklärung"}},
+        {"two german words break between them", "de", "Datenschutz Erklärung", {U"Datenschutz ", U"Erklärung"}},
+        {"a japanese katakana word", "ja", "プライバシーポリシー", {U"プライバシーポリシー"}},
+        {"a japanese phrase breaks after its kana", "ja", "ランダムな名前を付ける", {U"ランダムな", U"名前を付ける"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_.language = c.language;
+        settings_.fontSize = 26;
+        // Two lines high at the largest size, and too narrow for the text on one line.
+        settings_.generationExtents = {Width(c.text) * 0.6f, 26 * 2.8f};
+        const TextMeshInfo mesh = Populate(c.text);
+        EXPECT_EQ(Lines(mesh), c.lines);
+        EXPECT_TRUE(mesh.fits);
+    }
+    settings_.language = "de";
+    settings_.fontSize = 26;
+    settings_.generationExtents = {Width("Datenschutzerklärung") * 0.2f, 200};
+    const TextMeshInfo split = Populate("Datenschutzerklärung");
+    EXPECT_EQ(split.fontSizeUsed, 10);
+    EXPECT_GT(split.lines.size(), 1u);
+}
+
 TEST_F(TextLayoutTest, NineAlignments) {
     const float w = Width("Hi");
     settings_.generationExtents = {200, 100};

@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -66,10 +67,79 @@ Box RectOf(const Kelvo::Component& component) {
     return {glm::min(glm::vec2(corners[0]), glm::vec2(corners[2])), glm::max(glm::vec2(corners[0]), glm::vec2(corners[2]))};
 }
 
+// ---- where lines break -------------------------------------------------------------------
+
+enum class Script { Space, Punctuation, Han, Hiragana, Katakana, Thai, Letter };
+
+Script ScriptOf(char32_t c) {
+    if (c <= 0x20 || c == 0x3000 || c == 0xA0) return Script::Space;
+    if (c >= 0x3041 && c <= 0x309F) return Script::Hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return Script::Katakana;
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005 || (c >= 0xF900 && c <= 0xFAFF))
+        return Script::Han;
+    if (c >= 0x0E01 && c <= 0x0E5B) return Script::Thai;
+    const bool asciiMark = c < 0x80 && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    if (asciiMark || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF0F) ||
+        (c >= 0xFF1A && c <= 0xFF20) || c == 0x060C || c == 0x061F || c == 0x00BF || c == 0x00A1)
+        return Script::Punctuation;
+    return Script::Letter; // letters and digits of the scripts that space their words
+}
+
+// Whether a line may end after prev and the next start with cur. Words of
+// spaced scripts stay whole (a hyphen may end a line); Chinese breaks between
+// any two characters; Japanese between phrases, never inside a run of one
+// script nor before the kana a word carries; Thai (no spaces, no dictionary
+// here) is taken as it is broken. No line starts with closing punctuation
+// or a small kana, and none ends with an opening bracket.
+bool BreakAllowed(char32_t prev, char32_t cur, bool japanese) {
+    static constexpr std::u32string_view kNoStart = U"、。，．：；？！）」』】〉》ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}%";
+    static constexpr std::u32string_view kNoEnd = U"（「『【〈《([{";
+    const Script p = ScriptOf(prev), c = ScriptOf(cur);
+    if (p == Script::Space) return true;
+    if (kNoStart.find(cur) != std::u32string_view::npos || kNoEnd.find(prev) != std::u32string_view::npos) return false;
+    if (p == Script::Thai && c == Script::Thai) return true;
+    if (p == Script::Letter && c == Script::Letter) return false;
+    const auto kana = [](Script s) { return s == Script::Han || s == Script::Hiragana || s == Script::Katakana; };
+    if (japanese && kana(p) && kana(c)) return p != c && c != Script::Hiragana;
+    return p != Script::Letter || prev == U'-' || c != Script::Letter;
+}
+
+// Each shown caption of the screen that breaks a line where its language
+// does not allow it, or leaves one character alone on its last line.
+std::vector<std::string> BadBreaks(const Kelvo::SceneObject& screen, bool japanese) {
+    std::vector<std::string> found;
+    for (Kelvo::Text* text : screen.GetComponentsInChildren<Kelvo::Text>()) {
+        if (!text->enabled() || text->color.a <= 0 || !ScreenTesting::IsShown(*text->sceneObject())) continue;
+        const Kelvo::TextMeshInfo& mesh = text->cachedTextInfo();
+        const auto lineText = [&](const Kelvo::TextLineInfo& line) {
+            std::u32string out;
+            for (int i = 0; i < line.characterCount; ++i) {
+                const char32_t c = mesh.characters[static_cast<size_t>(line.firstCharacterIndex + i)].character;
+                if (ScriptOf(c) != Script::Space) out.push_back(c);
+            }
+            return out;
+        };
+        for (std::size_t l = 1; l < mesh.lines.size(); ++l) {
+            const int first = mesh.lines[l].firstCharacterIndex;
+            if (first <= 0 || first >= static_cast<int>(mesh.characters.size())) continue;
+            const char32_t prev = mesh.characters[static_cast<size_t>(first - 1)].character;
+            const char32_t cur = mesh.characters[static_cast<size_t>(first)].character;
+            if (!BreakAllowed(prev, cur, japanese))
+                found.push_back(ScreenTesting::PathOf(text->sceneObject()) + " breaks inside a word: \"" + text->text + "\"");
+        }
+        if (mesh.lines.size() > 1 && lineText(mesh.lines.back()).size() == 1 &&
+            lineText(mesh.lines[mesh.lines.size() - 2]).size() > 1)
+            found.push_back(ScreenTesting::PathOf(text->sceneObject()) + " leaves one character alone: \"" + text->text + "\"");
+    }
+    return found;
+}
+
 // One case per language, so the languages run side by side.
 class CaptionOverlapTest : public ScreenTesting::ScreenRig, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
+        // A phone in the EEA: the settings show every SDK button, the privacy consent's too.
+        platformSettings = {{"inEeaOrUnknown", true}, {"showShare", true}, {"showFeedback", true}};
         ScreenRig::SetUp();
         // The video buttons' table, read from the configuration as at the
         // game's start, so the ad offers show beside the other buttons.
@@ -222,15 +292,16 @@ TEST_P(CaptionOverlapTest, NoCaptionRunsIntoAnotherOrAPictureBesideItAndRowsShar
         Kelvo::RenderPipeline::Render(); // lays the captions out
         for (const std::string& collision : Collisions({screen->gameObject.get()})) ADD_FAILURE() << collision;
         for (const std::string& mismatch : SizeMismatches(*screen->gameObject)) ADD_FAILURE() << mismatch;
+        for (const std::string& bad : BadBreaks(*screen->gameObject, GetParam() == Framework::JA)) ADD_FAILURE() << bad;
         ui->CloseAllNow();
         Frames(2);
     }
 }
 
-// The tutorial level shows the guide over the HUD: the guide's banner keeps
-// clear of the HUD's captions and pictures, the side buttons' labels among
-// them, all through the pulse of the sign-in button (a new player has a
-// reward waiting).
+// The tutorial level shows the guide over the HUD: in both steps the guide's
+// banner keeps clear of the HUD's captions and pictures, the side buttons'
+// labels among them, all through the pulse of the sign-in button (a new
+// player has a reward waiting), and breaks its lines where its language may.
 TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
     using Proj_vemt::UI::MainMenu::MainUI;
     MainUI::SetSignInWaiting([] { return true; });
@@ -239,12 +310,18 @@ TEST_P(CaptionOverlapTest, TheLevelOneGuideKeepsClearOfTheHud) {
     auto guide = OpenScreen("GuideUI");
     ASSERT_TRUE(hud && guide);
     std::set<std::string> found;
-    for (int frame = 0; frame < 30; ++frame) { // half a pulse: its largest size among them
-        Frame();
-        Kelvo::RenderPipeline::Render();
-        for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
-            found.insert(collision);
-        for (const std::string& crossing : BannerCrossings(*hud->gameObject, *guide->gameObject)) found.insert(crossing);
+    for (int step = 1; step <= 2; ++step) { // the drag onto the board, then plates side by side
+        if (step == 2) Framework::MsgDispatcher::SendMessage(Proj_vemt::GlobalEventType::NextGuide);
+        for (int frame = 0; frame < 30; ++frame) { // half a pulse: its largest size among them
+            Frame();
+            Kelvo::RenderPipeline::Render();
+            for (const std::string& collision : Collisions({hud->gameObject.get(), guide->gameObject.get()}))
+                found.insert(collision);
+            for (const std::string& crossing : BannerCrossings(*hud->gameObject, *guide->gameObject))
+                found.insert(crossing);
+        }
+        for (const Kelvo::SceneObject* screen : {hud->gameObject.get(), guide->gameObject.get()})
+            for (const std::string& bad : BadBreaks(*screen, GetParam() == Framework::JA)) found.insert(bad);
     }
     for (const std::string& collision : found) ADD_FAILURE() << collision;
     MainUI::SetSignInWaiting({});

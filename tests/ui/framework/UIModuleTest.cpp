@@ -475,6 +475,38 @@ TEST_F(UIModuleTest, PortraitRootKeepsADesignWidthOf720) {
     }
 }
 
+// A window resized while the game runs: the clamp follows the canvas.
+TEST_F(UIModuleTest, PortraitRootWidthFollowsTheCanvas) {
+    Restart(false, 0);
+    AppSetting::IsPortrait = true;
+    auto* scaler = rig.canvasObject->AddComponent<Kelvo::CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    auto* canvasRect = rig.canvasObject->GetComponent<Kelvo::RectTransform>();
+    canvasRect->SetRootSize({720, 1280});
+    GameFrameEntry::Initialize(*rig.module, {}, {});
+    ASSERT_NE(rig.module->UIRoot(), nullptr);
+    struct Step {
+        const char* name;
+        glm::vec2 canvas;
+        float match, inset;
+    };
+    const Step steps[] = {
+        {"widened to a landscape window", {2276, 1280}, 1, 778},
+        {"narrowed to a tall phone, matched by width", {720, 1680}, 0, 0},
+        {"wider than the design but matched by width", {1080, 1280}, 0, 0},
+        {"a tablet, matched by height", {1080, 1280}, 1, 180},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        scaler->matchWidthOrHeight = step.match;
+        canvasRect->SetRootSize(step.canvas);
+        rig.module->OnModuleUpdate(0.02f, 0.02f); // the registry pumps it each frame
+        EXPECT_EQ(rig.module->UIRoot()->offsetMin(), glm::vec2(step.inset, 0));
+        EXPECT_EQ(rig.module->UIRoot()->offsetMax(), glm::vec2(-step.inset, 0));
+    }
+    AppSetting::IsPortrait = false;
+}
+
 TEST_F(UIModuleTest, AwaitEndsWhenTheObjectExistsOrTheScreenIsDisposed) {
     int loadOver = 0;
     MsgDispatcher::AddEventListener("GF_LoadUIOver", [&](const EventArgs*) { ++loadOver; });
