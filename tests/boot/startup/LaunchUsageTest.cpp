@@ -56,7 +56,8 @@ std::set<std::string> ReadOptionNames() {
 
 TEST(LaunchUsageTest, EveryListedOptionIsRead) {
     const std::map<std::string, std::string> samples = {
-        {"--frames", "5"}, {"--clock", "2026-12-30T10:00"}, {"--slow-scene", "1"}, {"--language", "de"}};
+        {"--frames", "5"}, {"--clock", "2026-12-30T10:00"}, {"--slow-scene", "1"}, {"--language", "de"},
+        {"--window", "600x1400"}};
     const auto listed = ListedOptions();
     ASSERT_FALSE(listed.empty());
     for (const Listed& option : listed) {

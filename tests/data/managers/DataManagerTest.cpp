@@ -210,6 +210,7 @@ TEST_F(DataManagerTest, DamagedSaveIsKeptAsideAndTheManagerStartsAnew) {
         EXPECT_EQ(ReadAll(file + ".bad"), whole.substr(0, whole.size() - cut));
         EXPECT_FALSE(fs::exists(file));
         EXPECT_TRUE(errors.Contains("LevelManager"));
+        fs::remove(file + ".bad"); // the next case's copy would go beside it
     }
 }
 

@@ -562,6 +562,7 @@ TEST(CashDataFiles, ADamagedFileIsKeptAsideBeforeTheNextSave) {
         CashDataUtility::SaveGlobalCashData();
         EXPECT_EQ(Framework::Testing::ReadAll(path + ".bad"), c.damaged);
         EXPECT_TRUE(errors.Contains("GlobalCashData"));
+        std::filesystem::remove(path + ".bad"); // the next case's copy would go beside it
     }
     // An older file without the device id still reads.
     std::filesystem::remove(path + ".bad");
