@@ -48,7 +48,9 @@ std::optional<std::string> RequestSchema::Check(const ojson& value) const {
     auto member = members_.begin();
     for (const auto& [name, item] : value.items()) {
         if (member == members_.end() || member->name != name) {
-            const bool known = std::any_of(members_.begin(), members_.end(), [&](const Member& m) { return m.name == name; });
+            // A lambda may not capture a structured binding under clang 14.
+            const std::string& given = name;
+            const bool known = std::any_of(members_.begin(), members_.end(), [&](const Member& m) { return m.name == given; });
             return known ? "member " + name + " out of order" : "member " + name + " is not in the record";
         }
         bool fits = false;
