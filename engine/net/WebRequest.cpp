@@ -87,6 +87,18 @@ bool IsLoopbackHost(const std::string& host) {
 // A body of the resource itself: a 2xx, or a file address (no status).
 bool IsAnswer(long responseCode) { return responseCode == 0 || (responseCode >= 200 && responseCode < 300); }
 
+// Why the address may not be fetched under the rules of the header; null
+// when it may.
+const char* Refusal(const Address& address) {
+    if (!address.parsed) return "Malformed address";
+    if (address.scheme == "https") return nullptr;
+    if (address.scheme == "file")
+        return IsGameFile(address.path) ? nullptr : "File address outside the game's packaged and data folders";
+    if (address.scheme != "http") return "Unsupported protocol";
+    if (IsLoopbackHost(address.host)) return nullptr;
+    return "Insecure address: plain http is only allowed to the local machine";
+}
+
 std::uint64_t& DefaultBodyLimit() {
     static std::uint64_t limit = WebRequest::kDefaultBodyLimit;
     return limit;
@@ -188,20 +200,9 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
 }
 
 bool WebRequest::IsAllowedAddress(const std::string& url, std::string* why) {
-    const auto refuse = [&](const char* reason) {
-        if (why) *why = reason;
-        return false;
-    };
-    const Address address = ParseAddress(url);
-    if (!address.parsed) return refuse("Malformed address");
-    if (address.scheme == "https") return true;
-    if (address.scheme == "file") {
-        if (IsGameFile(address.path)) return true;
-        return refuse("File address outside the game's packaged and data folders");
-    }
-    if (address.scheme != "http") return refuse("Unsupported protocol");
-    if (IsLoopbackHost(address.host)) return true;
-    return refuse("Insecure address: plain http is only allowed to the local machine");
+    const char* refused = Refusal(ParseAddress(url));
+    if (refused && why) *why = refused;
+    return !refused;
 }
 
 void WebRequest::SetDefaultBodyLimit(std::uint64_t bytes) { DefaultBodyLimit() = bytes; }
@@ -217,9 +218,9 @@ std::uint64_t WebRequest::BodyLimit(long responseCode) const {
 
 void WebRequest::Send() {
     if (transfer_ || isDone()) return;
-    std::string why;
-    if (!IsAllowedAddress(url_, &why)) {
-        Finish(Result::ConnectionError, why);
+    const Address address = ParseAddress(url_);
+    if (const char* refused = Refusal(address)) {
+        Finish(Result::ConnectionError, refused);
         return;
     }
     MultiHandle& multi = MultiHandle::Instance();
@@ -241,7 +242,7 @@ void WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
     // The local machine is never reached through a proxy: what goes there is
     // plain http and may carry the device id.
-    if (IsLoopbackHost(ParseAddress(url_).host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (IsLoopbackHost(address.host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
