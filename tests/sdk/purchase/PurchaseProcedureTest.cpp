@@ -116,7 +116,7 @@ TEST(PurchaseProcedureTest, SecondPurchaseWhileOneIsInProgressIsRefused) {
     prompt.Answer(true);
     rig.Run(1);
     ASSERT_EQ(rig.procedure->grants.size(), 1u);
-    EXPECT_EQ(rig.procedure->grants[0].GameKey, "gold");
+    EXPECT_EQ(rig.procedure->grants[0].product, "gold");
     EXPECT_FALSE(rig.procedure->HaveCommodity("no_ads"));
     EXPECT_EQ(rig.procedure->overs, std::vector<bool>{true});
 }

@@ -3,12 +3,15 @@
 // started with the purchase manager, a product table of one consumable
 // (gold), one non-consumable (no_ads) and one subscription (vip), and a
 // procedure that records every grant, ownership change and end of purchase.
+// The rig takes any procedure with the recording members of
+// RecordingProcedure (grants, runGrants, overs) and a Buy by GameKey.
 #include "tests/sdk/SdkTestHost.h"
 
 #include "engine/scene/SceneMessages.h"
 #include "sdk/purchase/IapFiles.h"
 #include "sdk/purchase/IapManager.h"
 #include "sdk/purchase/IapNewProcedureBase.h"
+#include "sdk/purchase/IapProcedureBase.h"
 
 #include <fstream>
 #include <map>
@@ -25,47 +28,98 @@ inline const char* kTable = R"(<?xml version="1.0"?>
   <Product GameKey="vip" productID="vemt_vip_month" productType="2"/>
 </Products>)";
 
-class RecordingProcedure : public ZelSDK::IapNewProcedureBase {
+// What one delivery gave (a GameKey, or a product id for a procedure by
+// product ids), and for which order.
+struct Grant {
+    std::string product, orderId;
+    ZelSDK::CommdityChannel channel;
+};
+
+// What every test procedure records, over either procedure base.
+template <class Base>
+class Recording : public Base {
 public:
-    struct Grant {
-        std::string GameKey, orderId;
-        ZelSDK::CommdityChannel channel;
-    };
+    using Grant = PurchaseTesting::Grant;
     std::vector<Grant> grants;
     // Grants of every procedure of a run, across restarts.
     std::vector<Grant>* runGrants = nullptr;
-    std::vector<bool> overs;                             // ProductBuyOver, in order
-    std::vector<std::pair<std::string, int>> ownership; // GameKey, state
-    std::map<std::string, int> takenBack;
-    bool refuseGrants = false;
+    std::vector<bool> overs; // ProductBuyOver, in order
     bool giveUpOnTimeout = true;
     int timeouts = 0;
 
-    using IapNewProcedureBase::HaveCommodity;
-    int GrantsOf(const std::string& key) const {
+    int GrantsOf(const std::string& product) const {
         int n = 0;
-        for (const auto& g : grants) n += g.GameKey == key;
+        for (const auto& g : grants) n += g.product == product;
         return n;
     }
 
 protected:
-    bool ReceiveConsumableCommodity(ZelSDK::CommdityChannel channel, const std::vector<std::string>& keys) override {
-        if (refuseGrants) return false;
-        for (const auto& key : keys) {
-            grants.push_back({key, DeliveringOrderId(), channel});
-            if (runGrants) runGrants->push_back(grants.back());
-        }
-        return true;
+    void Record(const std::string& product, ZelSDK::CommdityChannel channel) {
+        grants.push_back({product, this->DeliveringOrderId(), channel});
+        if (runGrants) runGrants->push_back(grants.back());
     }
-    void TakeBackConsumable(const std::string& key, int count) override { takenBack[key] += count; }
-    void ReshNonConsumableState(const std::string&) override {}
-    void ReshNonConsumableState(const std::string& key, int state) override { ownership.emplace_back(key, state); }
     void ProductBuyOver(bool success) override { overs.push_back(success); }
     void ShowWaitLodingUI() override {}
     void CloseWaitLodingUI() override {}
     void ShowTimeoutChoice(std::function<void()> waitOn, std::function<void()> giveUp) override {
         ++timeouts;
         (giveUpOnTimeout ? giveUp : waitOn)();
+    }
+};
+
+// The procedure by GameKeys; a grant records the key.
+class RecordingProcedure : public Recording<ZelSDK::IapNewProcedureBase> {
+public:
+    std::vector<std::pair<std::string, int>> ownership; // GameKey, state
+    std::map<std::string, int> takenBack;
+    bool refuseGrants = false;
+
+    using IapNewProcedureBase::HaveCommodity;
+    bool Buy(const std::string& key) { return RequestBuyProduct(key, "", false, false); }
+
+protected:
+    bool ReceiveConsumableCommodity(ZelSDK::CommdityChannel channel, const std::vector<std::string>& keys) override {
+        if (refuseGrants) return false;
+        for (const auto& key : keys) Record(key, channel);
+        return true;
+    }
+    void TakeBackConsumable(const std::string& key, int count) override { takenBack[key] += count; }
+    void ReshNonConsumableState(const std::string&) override {}
+    void ReshNonConsumableState(const std::string& key, int state) override { ownership.emplace_back(key, state); }
+};
+
+// The procedure by product ids; a grant records the product id, and a
+// restore (one grant per id) the channel RestoreOrders.
+class ProductIdProcedure : public Recording<ZelSDK::IapProcedureBase> {
+public:
+    struct Subscription {
+        std::string productID;
+        int state;
+        std::string expiresDate;
+    };
+    std::vector<Subscription> subscriptions;
+
+    using IapProcedureBase::CheckProductId;
+    using IapProcedureBase::GetCurrProductId;
+    // As a game's button would: its key read through the table.
+    bool Buy(const std::string& key) {
+        const ZelSDK::ProductData* row = GetProductByGameKey(key);
+        const std::string productID = GetCurrProductId(key);
+        return !productID.empty() && RequestBuyProduct(productID, row->productType == ZelSDK::IapDefine::subscription, "", false, false);
+    }
+
+protected:
+    void SendProduct(const std::string& productID) override { Record(productID, ZelSDK::CommdityChannel::Buy); }
+    void SubscriptionResult(const std::string& productID, int state, const std::string& expiresDate) override {
+        subscriptions.push_back({productID, state, expiresDate});
+    }
+    void SendRestoreOrdersProduct(const std::vector<std::string>& ids) override { RecordAll(ids, ZelSDK::CommdityChannel::RestoreOrders); }
+    void SendFixOrdersProduct(const std::vector<std::string>& ids) override { RecordAll(ids, ZelSDK::CommdityChannel::FixOrders); }
+    void SendFailedOrdersProduct(const std::vector<std::string>& ids) override { RecordAll(ids, ZelSDK::CommdityChannel::FailedOrders); }
+
+private:
+    void RecordAll(const std::vector<std::string>& ids, ZelSDK::CommdityChannel channel) {
+        for (const auto& id : ids) Record(id, channel);
     }
 };
 
@@ -88,9 +142,10 @@ public:
     std::function<void(bool)> pending;
 };
 
-class PurchaseRig {
+template <class Procedure>
+class BasicPurchaseRig {
 public:
-    explicit PurchaseRig(const nlohmann::json& settings = nlohmann::json::object(), const std::string& table = kTable)
+    explicit BasicPurchaseRig(const nlohmann::json& settings = nlohmann::json::object(), const std::string& table = kTable)
         : host(settings, false) {
         ZelSDK::IapManager::RegisterWithSdk();
         ZelSDK::ZelSDKManager::InitSDK();
@@ -99,11 +154,11 @@ public:
         std::ofstream(tablePath) << table;
         Start();
     }
-    ~PurchaseRig() { procedure.reset(); }
+    ~BasicPurchaseRig() { procedure.reset(); }
 
     // A new procedure, as after a restart of the game.
     void Start() {
-        procedure = std::make_unique<RecordingProcedure>();
+        procedure = std::make_unique<Procedure>();
         procedure->runGrants = &runGrants;
         procedure->ProductConfigsUrl = "file://" + tablePath;
         procedure->InitIap(false, false);
@@ -117,7 +172,7 @@ public:
         }
     }
     Platform::SimulatedStore& store() { return host.platform->store(); }
-    bool Buy(const std::string& key) { return procedure->RequestBuyProduct(key, "", false, false); }
+    bool Buy(const std::string& key) { return procedure->Buy(key); }
     int Acks(const std::string& orderId) { return store().orders().at(orderId).acknowledgements; }
     // Order ids have one length and grow, so the last in the map is the newest.
     std::string LastOrder() { return store().orders().empty() ? std::string() : store().orders().rbegin()->first; }
@@ -128,8 +183,10 @@ public:
 
     SdkTesting::SdkTestHost host;
     std::string tablePath;
-    std::unique_ptr<RecordingProcedure> procedure;
-    std::vector<RecordingProcedure::Grant> runGrants;
+    std::unique_ptr<Procedure> procedure;
+    std::vector<Grant> runGrants;
 };
+
+using PurchaseRig = BasicPurchaseRig<RecordingProcedure>;
 
 } // namespace PurchaseTesting

@@ -1,7 +1,8 @@
 // Random runs against a store that loses, delays and repeats its answers and
 // its acknowledgements: whatever happens, every paid order is delivered
 // exactly once, nothing unpaid is delivered, and each purchase the game
-// started ends with one notification.
+// started ends with one notification. Both procedure bases run the same
+// scripts: the guarantees belong to the purchase road, not to a variant.
 #include "tests/sdk/purchase/PurchaseRig.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,15 @@ using Payment = Platform::SimulatedStore::Payment;
 
 namespace {
 
-TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
+template <class Procedure>
+class ScriptedStoreRunsTest : public ::testing::Test {};
+using Procedures = ::testing::Types<RecordingProcedure, ProductIdProcedure>;
+TYPED_TEST_SUITE(ScriptedStoreRunsTest, Procedures);
+
+TYPED_TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        PurchaseRig rig;
+        BasicPurchaseRig<TypeParam> rig;
         rig.procedure->WaitTimeoutSeconds = 8;
         rig.store().SetFaults({0.15, 0.15, 0.15}, seed);
         rig.store().delaySeconds = 6;
@@ -45,7 +51,9 @@ TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
         for (const auto& [id, order] : orders) {
             const bool paid = order.status == Platform::SimulatedStore::Status::Paid;
             EXPECT_EQ(delivered.count(id) ? delivered[id] : 0, paid ? 1 : 0) << id;
-            if (paid) EXPECT_GE(order.acknowledgements, 1) << id;
+            if (paid) {
+                EXPECT_GE(order.acknowledgements, 1) << id;
+            }
         }
         for (const auto& [id, count] : delivered) EXPECT_TRUE(orders.count(id)) << "delivered an order the store never made: " << id;
         EXPECT_EQ(rig.procedure->overs.size(), static_cast<size_t>(started)) << "one notification per purchase";
