@@ -1,6 +1,6 @@
 #pragma once
 // IWebRequestAgentHelper — performs one request at a time for its agent and
-// reports the end through the two handlers. Polled once per frame.
+// reports the end through the two handlers, from its own frame update.
 #include "data/files/Bytes.h"
 #include "data/web/WebRequestEventArgs.h"
 #include "data/web/WebRequestTask.h"
@@ -21,8 +21,6 @@ public:
     virtual void SetWebRequestAgentHelperError(ErrorHandler handler) = 0;
     virtual void Request(const std::string& uri, const WebRequestHeaders* headers) = 0;
     virtual void Request(const std::string& uri, const Bytes& postData, const WebRequestHeaders* headers) = 0;
-    // One frame's look at the request in flight.
-    virtual void Update() = 0;
     virtual void Reset() = 0;
     virtual void Shutdown() = 0;
 };

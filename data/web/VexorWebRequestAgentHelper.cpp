@@ -52,6 +52,7 @@ void VexorWebRequestAgentHelper::Shutdown() {
     request_.reset();
     complete_ = nullptr;
     error_ = nullptr;
+    Kelvo::Object::Destroy(sceneObject());
 }
 
 } // namespace Framework

@@ -8,12 +8,13 @@
 
 namespace Framework {
 
-WebRequestAgent::WebRequestAgent(std::unique_ptr<IWebRequestAgentHelper> helper) : helper_(std::move(helper)) {
+WebRequestAgent::WebRequestAgent(WebRequestAgentHelperBase* helper) : helper_(helper) {
     if (!helper_) throw FrameworkException("Web request agent helper is invalid.");
 }
 
 void WebRequestAgent::Initialize() {
     FreeWaitTimes = 0;
+    if (!helper_) return;
     helper_->SetWebRequestAgentHelperComplete([this](const WebRequestAgentHelperCompleteEventArgs& e) {
         helper_->Reset();
         if (!task_) return;
@@ -32,6 +33,7 @@ StartTaskStatus WebRequestAgent::Start(WebRequestTask& task) {
     // end of it; the pool recycles the finished task at its next update.
     try {
         if (WebRequestAgentStart) WebRequestAgentStart(*this);
+        if (!helper_) throw FrameworkException("Web request agent helper is gone.");
         const WebRequestHeaders* headers = task.HttpHead ? &*task.HttpHead : nullptr;
         if (task.PostData) helper_->Request(task.WebRequestUri, *task.PostData, headers);
         else helper_->Request(task.WebRequestUri, headers);
@@ -43,7 +45,6 @@ StartTaskStatus WebRequestAgent::Start(WebRequestTask& task) {
 }
 
 void WebRequestAgent::Update(float elapseSeconds, float realElapseSeconds) {
-    helper_->Update();
     if (!task_ || task_->Status != WebRequestTaskStatus::Doing) return;
     waitTime_ += realElapseSeconds;
     if (waitTime_ < task_->Timeout) return;
@@ -53,7 +54,7 @@ void WebRequestAgent::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void WebRequestAgent::Fail(const std::string& error) {
-    helper_->Reset();
+    if (helper_) helper_->Reset();
     if (!task_) return;
     task_->Status = WebRequestTaskStatus::Error;
     if (WebRequestAgentFailure) WebRequestAgentFailure(*this, error);
@@ -61,14 +62,14 @@ void WebRequestAgent::Fail(const std::string& error) {
 }
 
 void WebRequestAgent::Reset() {
-    helper_->Reset();
+    if (helper_) helper_->Reset();
     task_ = nullptr;
     waitTime_ = 0;
 }
 
 void WebRequestAgent::Shutdown() {
     Reset();
-    helper_->Shutdown();
+    if (helper_) helper_->Shutdown();
 }
 
 } // namespace Framework

@@ -3,8 +3,9 @@
 // for one task at a time and fails the task when the answer takes longer
 // than its time limit in real seconds (game time scale plays no part).
 #include "app/framework/task/ITaskAgent.h"
-#include "data/web/IWebRequestAgentHelper.h"
+#include "data/web/WebRequestAgentHelperBase.h"
 #include "data/web/WebRequestTask.h"
+#include "engine/scene/ObjectRef.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +15,9 @@ namespace Framework {
 
 class WebRequestAgent : public ITaskAgent<WebRequestTask> {
 public:
+    // The helper stays on its scene object; the agent only drives it.
     // Throws FrameworkException for a missing helper.
-    explicit WebRequestAgent(std::unique_ptr<IWebRequestAgentHelper> helper);
+    explicit WebRequestAgent(WebRequestAgentHelperBase* helper);
 
     std::function<void(WebRequestAgent&)> WebRequestAgentStart;
     std::function<void(WebRequestAgent&, const Bytes&)> WebRequestAgentSuccess;
@@ -31,7 +33,8 @@ public:
 private:
     void Fail(const std::string& error);
 
-    std::unique_ptr<IWebRequestAgentHelper> helper_;
+    // Null once its scene object is gone (torn down with the scenes).
+    Kelvo::ObjectRef<WebRequestAgentHelperBase> helper_;
     WebRequestTask* task_ = nullptr;
     float waitTime_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "data/web/WebRequestManager.h"
 
 #include "app/framework/core/FrameworkException.h"
+#include "app/framework/core/Helper.h"
 #include "app/framework/log/CLog.h"
 #include "data/helpers/PersistentComponent.h"
 #include "data/text/LogRedaction.h"
@@ -58,7 +59,7 @@ int WebRequestManager::AddWebRequestJson(const std::string& uri, const nlohmann:
 
 void WebRequestManager::GrowAgents() {
     while (pool_.WaitingTaskCount() > pool_.FreeAgentCount() && pool_.TotalAgentCount() < pool_.Capacity) {
-        auto agent = std::make_unique<WebRequestAgent>(std::make_unique<VexorWebRequestAgentHelper>());
+        auto agent = std::make_unique<WebRequestAgent>(Helper::CreateHelper<VexorWebRequestAgentHelper>());
         agent->WebRequestAgentStart = [this](WebRequestAgent& a) { OnAgentStart(a); };
         agent->WebRequestAgentSuccess = [this](WebRequestAgent& a, const Bytes& bytes) { OnAgentSuccess(a, bytes); };
         agent->WebRequestAgentFailure = [this](WebRequestAgent& a, const std::string& error) { OnAgentFailure(a, error); };

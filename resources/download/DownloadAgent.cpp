@@ -14,14 +14,15 @@ namespace fs = std::filesystem;
 
 namespace Framework::Download {
 
-DownloadAgent::DownloadAgent(std::unique_ptr<IDownloadAgentHelper> helper, DownloadPathClaims& claims)
-    : helper_(std::move(helper)), claims_(claims) {
+DownloadAgent::DownloadAgent(DownloadAgentHelperBase* helper, DownloadPathClaims& claims)
+    : helper_(helper), claims_(claims) {
     if (!helper_) throw FrameworkException("Download agent helper is invalid.");
 }
 
 DownloadAgent::~DownloadAgent() { ReleaseClaim(); }
 
 void DownloadAgent::Initialize() {
+    if (!helper_) return;
     helper_->SetDownloadAgentHelperUpdateBytes([this](const auto& args) { OnBytes(args); });
     helper_->SetDownloadAgentHelperUpdateLength([this](const auto& args) { OnLength(args); });
     helper_->SetDownloadAgentHelperComplete([this](const auto& args) { OnComplete(args); });
@@ -37,6 +38,7 @@ StartTaskStatus DownloadAgent::Start(DownloadTask& task) {
     try {
         OpenTemporaryFile();
         if (DownloadAgentStart) DownloadAgentStart(*this);
+        if (!helper_) throw std::runtime_error("Download agent helper is gone.");
         if (startLength_ > 0) helper_->Download(task.DownloadUri, startLength_, task.UserData);
         else helper_->Download(task.DownloadUri, task.UserData);
         return StartTaskStatus::CanResume;
@@ -65,8 +67,6 @@ void DownloadAgent::OpenTemporaryFile() {
 }
 
 void DownloadAgent::Update(float, float realElapseSeconds) {
-    if (!Working()) return;
-    helper_->Update();
     if (!Working()) return;
     if (!writeError_.empty()) {
         Fail(writeError_, oversize_);
@@ -131,7 +131,7 @@ void DownloadAgent::OnComplete(const DownloadAgentHelperCompleteEventArgs& args)
         Fail("Internal download error.", true);
         return;
     }
-    helper_->Reset();
+    if (helper_) helper_->Reset();
     if (!CloseFile()) {
         Fail("Cannot write " + task_->TemporaryPath() + ": " + std::strerror(errno), true);
         return;
@@ -176,7 +176,7 @@ bool DownloadAgent::CloseFile() {
 }
 
 void DownloadAgent::Fail(const std::string& error, bool deleteTemporaryFile) {
-    helper_->Reset();
+    if (helper_) helper_->Reset();
     CloseFile();
     // An empty temporary file holds nothing to continue.
     std::error_code unreadable;
@@ -194,7 +194,7 @@ void DownloadAgent::ReleaseClaim() {
 }
 
 void DownloadAgent::Reset() {
-    helper_->Reset();
+    if (helper_) helper_->Reset();
     CloseFile();
     ReleaseClaim();
     task_ = nullptr;
@@ -207,7 +207,7 @@ void DownloadAgent::Reset() {
 
 void DownloadAgent::Shutdown() {
     Reset();
-    helper_->Shutdown();
+    if (helper_) helper_->Shutdown();
 }
 
 } // namespace Framework::Download

@@ -13,7 +13,8 @@
 //   reported for it afterwards.
 #include "app/framework/task/ITaskAgent.h"
 #include "resources/download/DownloadTask.h"
-#include "resources/download/IDownloadAgentHelper.h"
+#include "engine/scene/ObjectRef.h"
+#include "resources/download/DownloadAgentHelperBase.h"
 
 #include <cstdio>
 #include <functional>
@@ -28,8 +29,9 @@ using DownloadPathClaims = std::set<std::string>;
 
 class DownloadAgent : public ITaskAgent<DownloadTask> {
 public:
+    // The helper stays on its scene object; the agent only drives it.
     // Throws FrameworkException for a missing helper.
-    DownloadAgent(std::unique_ptr<IDownloadAgentHelper> helper, DownloadPathClaims& claims);
+    DownloadAgent(DownloadAgentHelperBase* helper, DownloadPathClaims& claims);
     ~DownloadAgent() override;
 
     std::function<void(DownloadAgent&)> DownloadAgentStart;
@@ -67,7 +69,8 @@ private:
     void Fail(const std::string& error, bool deleteTemporaryFile);
     void ReleaseClaim();
 
-    std::unique_ptr<IDownloadAgentHelper> helper_;
+    // Null once its scene object is gone (torn down with the scenes).
+    Kelvo::ObjectRef<DownloadAgentHelperBase> helper_;
     DownloadPathClaims& claims_;
     DownloadTask* task_ = nullptr;
     bool claimed_ = false;

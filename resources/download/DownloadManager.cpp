@@ -1,6 +1,7 @@
 #include "resources/download/DownloadManager.h"
 
 #include "app/framework/core/FrameworkException.h"
+#include "app/framework/core/Helper.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/download/VexorWebRequestDownloadAgentHelper.h"
@@ -28,7 +29,7 @@ int DownloadManager::AddDownload(const std::string& downloadPath, const std::str
     if (downloadPath.empty()) throw FrameworkException("Download path is invalid.");
     if (downloadUri.empty()) throw FrameworkException("Download uri is invalid.");
     if (pool_.TotalAgentCount() <= pool_.Capacity && pool_.WaitingTaskCount() >= pool_.FreeAgentCount())
-        AddDownloadAgentHelper(CreateHelper ? CreateHelper() : std::make_unique<VexorWebRequestDownloadAgentHelper>());
+        AddDownloadAgentHelper(CreateHelper ? CreateHelper() : Helper::CreateHelper<VexorWebRequestDownloadAgentHelper>());
     auto task = DownloadTask::Create(downloadPath, downloadUri, priority, FlushSize, Timeout, std::move(userData),
                                      std::move(check));
     const int serial = task->SerialId;
@@ -55,8 +56,8 @@ int DownloadManager::HaveDownTask(const std::string& downloadUri) const {
     return found == addressMap_.end() ? -1 : found->second;
 }
 
-void DownloadManager::AddDownloadAgentHelper(std::unique_ptr<IDownloadAgentHelper> helper) {
-    auto agent = std::make_unique<DownloadAgent>(std::move(helper), claims_);
+void DownloadManager::AddDownloadAgentHelper(DownloadAgentHelperBase* helper) {
+    auto agent = std::make_unique<DownloadAgent>(helper, claims_);
     agent->DownloadAgentStart = [this](DownloadAgent& a) { OnAgentStart(a); };
     agent->DownloadAgentUpdate = [this](DownloadAgent& a, std::int32_t delta) { OnAgentUpdate(a, delta); };
     agent->DownloadAgentSuccess = [this](DownloadAgent& a, std::int64_t length) { OnAgentSuccess(a, length); };
@@ -148,7 +149,7 @@ void DownloadManager::OnAgentFailure(DownloadAgent& agent, const std::string& er
     if (Ends(agent) && DownloadFailure.HasListeners()) DownloadFailure.Raise(args);
 }
 
-void DownloadManager::Update() {
+void DownloadManager::LateUpdate() {
     pool_.Update(Kelvo::Time::deltaTime(), Kelvo::Time::unscaledDeltaTime());
     speedCounter_.Update(Kelvo::Time::deltaTime(), Kelvo::Time::unscaledDeltaTime());
 }

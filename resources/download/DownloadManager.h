@@ -66,8 +66,9 @@ public:
     static constexpr std::int32_t OneMegaBytes = 1024 * 1024;
 
     static DownloadManager& Instance();
-    // The helper every new agent gets; tests put their own in.
-    using HelperFactory = std::function<std::unique_ptr<IDownloadAgentHelper>()>;
+    // The helper every new agent gets, on a scene object of its own; tests
+    // put their own in.
+    using HelperFactory = std::function<DownloadAgentHelperBase*()>;
     static inline HelperFactory CreateHelper;
 
     // ---- adding (each returns the serial number; an empty path or address
@@ -98,7 +99,7 @@ public:
     int WorkingAgentCount() const { return pool_.WorkingAgentCount(); }
     int WaitingTaskCount() const { return pool_.WaitingTaskCount(); }
 
-    void AddDownloadAgentHelper(std::unique_ptr<IDownloadAgentHelper> helper);
+    void AddDownloadAgentHelper(DownloadAgentHelperBase* helper);
 
     // ---- events ----------------------------------------------------------------
     DownloadEvent<DownloadStartEventArgs> DownloadStart;
@@ -110,7 +111,9 @@ public:
     void Shutdown();
 
 protected:
-    void Update() override;
+    // After every helper has polled its download this frame, so the speed
+    // counts this frame's bytes.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

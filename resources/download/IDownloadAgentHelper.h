@@ -19,8 +19,6 @@ public:
     using CompleteHandler = std::function<void(const DownloadAgentHelperCompleteEventArgs&)>;
     using ErrorHandler = std::function<void(const DownloadAgentHelperErrorEventArgs&)>;
 
-    static constexpr long RangeNotSatisfiableErrorCode = 416;
-
     virtual ~IDownloadAgentHelper() = default;
 
     // One handler of each kind; an empty one unsubscribes.
@@ -34,8 +32,6 @@ public:
     virtual void Download(const std::string& uri, std::int64_t fromPosition, const AnyValue& userData) = 0;
     virtual void Download(const std::string& uri, std::int64_t fromPosition, std::int64_t toPosition,
                           const AnyValue& userData) = 0;
-    // Once per frame while the agent works.
-    virtual void Update() = 0;
     // Ends the request in flight; no notification follows.
     virtual void Reset() = 0;
     virtual void Shutdown() = 0;

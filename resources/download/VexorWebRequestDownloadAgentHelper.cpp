@@ -91,6 +91,7 @@ void VexorWebRequestDownloadAgentHelper::Shutdown() {
     length_ = nullptr;
     complete_ = nullptr;
     error_ = nullptr;
+    Kelvo::Object::Destroy(sceneObject());
 }
 
 } // namespace Framework::Download

@@ -2,16 +2,16 @@
 // VexorWebRequestDownloadAgentHelper — one download on the engine's web
 // request. Each piece of the body is passed on through one reused 4096-byte
 // buffer as it arrives; the length deltas of a frame, and then the end, are
-// told from Update, outside the transport's poll.
+// told from the component's Update, outside the transport's poll.
 #include "engine/net/WebRequest.h"
-#include "resources/download/IDownloadAgentHelper.h"
+#include "resources/download/DownloadAgentHelperBase.h"
 
 #include <array>
 #include <memory>
 
 namespace Framework::Download {
 
-class VexorWebRequestDownloadAgentHelper : public IDownloadAgentHelper {
+class VexorWebRequestDownloadAgentHelper : public DownloadAgentHelperBase {
 public:
     static constexpr int CachedBytesLength = 4096;
 
@@ -26,9 +26,12 @@ public:
     void Download(const std::string& uri, std::int64_t fromPosition, const AnyValue& userData) override;
     void Download(const std::string& uri, std::int64_t fromPosition, std::int64_t toPosition,
                   const AnyValue& userData) override;
-    void Update() override;
     void Reset() override;
+    // Ends the download and destroys the helper's scene object.
     void Shutdown() override;
+
+protected:
+    void Update() override;
 
 private:
     bool HasHandlers() const;

@@ -1,12 +1,16 @@
 #include "app/framework/core/FrameworkException.h"
 #include "app/framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
+#include "data/web/VexorWebRequestAgentHelper.h"
+#include "data/web/WebRequestFormInfo.h"
 #include "data/web/WebRequestManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/engine/net/LocalServer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <vector>
 #include "tests/support/ErrorLines.h"
 #include "tests/support/TempFolder.h"
@@ -82,6 +87,10 @@ protected:
             const std::lock_guard<std::mutex> lock(methodsLock);
             methods.push_back(req.method);
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+        });
+        server.server.Get("/late", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content("late", "text/plain");
         });
     }
     void TearDown() override {
@@ -184,6 +193,22 @@ TEST_F(WebRequestManagerTest, PostAndHeadersCopiedWhenAdded) {
     EXPECT_EQ(std::count(methods.begin(), methods.end(), "GET"), 3);
 }
 
+// A form and its user data travel together until the request is added.
+TEST_F(WebRequestManagerTest, AFormInfoPostsItsFormWithItsUserData) {
+    auto form = std::make_shared<Kelvo::WebForm>();
+    form->AddField("level", "12");
+    WebRequestFormInfo info = WebRequestFormInfo::Create(form, AnyValue(std::string("mine")));
+    WebRequestManager& manager = WebRequestManager::Instance();
+    manager.AddWebRequest(server.Url("/echo"), std::optional<Bytes>(info.WWWForm()->data()), 0, info.UserData(), Listener());
+    RunUntilEnded(1);
+    ASSERT_NE(Last(1), nullptr);
+    EXPECT_EQ(Last(1)->detail, "application/json;charset=UTF-8|level=12");
+    EXPECT_EQ(heard[0].detail, "mine");
+    info.Clear();
+    EXPECT_EQ(info.WWWForm(), nullptr);
+    EXPECT_TRUE(info.UserData().IsNull());
+}
+
 TEST_F(WebRequestManagerTest, HttpErrorFails) {
     WebRequestManager::Instance().AddWebRequest(server.Url("/missing"), Listener());
     RunUntilEnded(1);
@@ -237,7 +262,30 @@ TEST_F(WebRequestManagerTest, RequestsOfOneFrameStartTogetherUpToTheCapacity) {
     EXPECT_EQ(manager.TotalAgentCount(), 20);
     EXPECT_EQ(manager.WorkingAgentCount(), 20);
     EXPECT_EQ(manager.WaitingTaskCount(), 5);
+    EXPECT_EQ(Kelvo::SceneObject::FindObjectsOfType<VexorWebRequestAgentHelper>().size(), 20u) << "one helper object per agent";
     manager.RemoveAllWebRequests();
+}
+
+// Each helper is a component on its own object, named after its type; a
+// scene load in the middle of a request leaves it running, and the module's
+// shutdown takes the objects away.
+TEST_F(WebRequestManagerTest, HelpersKeepTheirObjectsThroughASceneLoadUntilShutdown) {
+    Kelvo::SceneManager::RegisterSceneBuilder("NextScene", [](Kelvo::Scene&) {});
+    WebRequestManager& manager = WebRequestManager::Instance();
+    manager.AddWebRequest(server.Url("/late"), Listener());
+    Kelvo::Engine::RunFrame();
+    Kelvo::SceneManager::LoadScene("NextScene");
+    RunUntilEnded(1);
+    ASSERT_NE(Last(1), nullptr) << (Last(2) ? Last(2)->detail : "no end");
+    EXPECT_EQ(Last(1)->detail, "late");
+    Kelvo::SceneObject* object = Kelvo::SceneObject::Find("VexorWebRequestAgentHelper");
+    ASSERT_NE(object, nullptr);
+    EXPECT_NE(object->GetComponent<VexorWebRequestAgentHelper>(), nullptr);
+    EXPECT_EQ(object->scene(), Kelvo::SceneManager::DontDestroyOnLoadScene());
+
+    manager.Shutdown();
+    Kelvo::Engine::RunFrame();
+    EXPECT_TRUE(Kelvo::SceneObject::FindObjectsOfType<VexorWebRequestAgentHelper>(true).empty());
 }
 
 TEST_F(WebRequestManagerTest, HigherPriorityStartsFirst) {

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "tests/engine/net/LocalServer.h"
 
@@ -38,6 +39,12 @@ protected:
         server.server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
+        // The fields as the server decoded them, one "name=value\n" each.
+        server.server.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+            std::string fields;
+            for (const auto& [name, value] : req.params) fields += name + "=" + value + "\n";
+            res.set_content(fields, "text/plain");
+        });
     }
     void TearDown() override {
         Time::Reset();
@@ -45,6 +52,41 @@ protected:
     }
     Testing::LocalServer server;
 };
+
+TEST(WebFormTest, FieldsAreEncodedInTheOrderAdded) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        Fields fields;
+        std::string body;
+    } cases[] = {
+        {"no fields", {}, ""},
+        {"plain", {{"a", "1"}, {"b-._~", "Zz9"}}, "a=1&b-._~=Zz9"},
+        {"reserved and space", {{"name", "Lin Mei"}, {"q", "a&b=c+d%"}}, "name=Lin+Mei&q=a%26b%3Dc%2Bd%25"},
+        {"UTF-8 bytes", {{"city", "\xE5\x8C\x97"}}, "city=%E5%8C%97"},
+        {"repeated and empty", {{"k", ""}, {"k", "2"}}, "k=&k=2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebForm form;
+        for (const auto& [name, value] : c.fields) form.AddField(name, value);
+        const auto data = form.data();
+        EXPECT_EQ(std::string(data.begin(), data.end()), c.body);
+    }
+}
+
+TEST_F(WebRequestTest, AFormPostReachesTheServerAsItsFields) {
+    WebForm form;
+    form.AddField("name", "Lin Mei & co");
+    form.AddField("sum", "1+1=2");
+    form.AddField("city", "\xE5\x8C\x97\xE4\xBA\xAC");
+    auto request = WebRequest::Post(server.Url("/form"), form.data());
+    request->SetRequestHeader("Content-Type", WebForm::ContentType);
+    request->Send();
+    RunUntilDone(*request);
+    ASSERT_EQ(request->result(), WebRequest::Result::Success) << request->error();
+    EXPECT_EQ(request->text(), "city=\xE5\x8C\x97\xE4\xBA\xAC\nname=Lin Mei & co\nsum=1+1=2\n");
+}
 
 TEST_F(WebRequestTest, GetWithHeaders) {
     auto request = WebRequest::Get(server.Url("/hello"));

@@ -1,4 +1,7 @@
 #include "app/framework/core/FrameworkException.h"
+#include "app/framework/core/Helper.h"
+#include "engine/scene/SceneManager.h"
+#include "resources/download/VexorWebRequestDownloadAgentHelper.h"
 #include "tests/resources/download/DownloadRig.h"
 #include "tests/support/ErrorLines.h"
 
@@ -234,8 +237,34 @@ TEST_F(DownloadTest, TheTimeLimitCountsRealTimeFromTheStart) {
     EXPECT_EQ(Ends(id), 1);
 }
 
+// Each helper is a component on its own object, named after its type; a
+// scene load in the middle of a download leaves it running, and the module's
+// shutdown takes the objects away.
+TEST_F(DownloadTest, HelpersKeepTheirObjectsThroughASceneLoadUntilShutdown) {
+    Kelvo::SceneManager::RegisterSceneBuilder("NextScene", [](Kelvo::Scene&) {});
+    const std::string body = Body(64 * 1024, 21);
+    server.Put("slow.bin", body, {Answer::Slow});
+    const int id = DownloadManager::Instance().AddDownload(Path("slow.bin"), server.Url("slow.bin"));
+    Frames(3);
+    Kelvo::SceneManager::LoadScene("NextScene");
+    Frames(3);
+    server.ReleaseSlow();
+    RunUntilEnded({id});
+    ASSERT_NE(End(id), nullptr);
+    EXPECT_EQ(End(id)->kind, 'k') << End(id)->error;
+    EXPECT_EQ(ReadFile(Path("slow.bin")), body);
+    Kelvo::SceneObject* object = Kelvo::SceneObject::Find("VexorWebRequestDownloadAgentHelper");
+    ASSERT_NE(object, nullptr);
+    EXPECT_NE(object->GetComponent<VexorWebRequestDownloadAgentHelper>(), nullptr);
+    EXPECT_EQ(object->scene(), Kelvo::SceneManager::DontDestroyOnLoadScene());
+
+    DownloadManager::Instance().Shutdown();
+    Frames(1);
+    EXPECT_TRUE(Kelvo::SceneObject::FindObjectsOfType<VexorWebRequestDownloadAgentHelper>(true).empty());
+}
+
 // A helper whose completion disagrees with the bytes it handed over.
-class MiscountingHelper : public IDownloadAgentHelper {
+class MiscountingHelper : public DownloadAgentHelperBase {
 public:
     void SetDownloadAgentHelperUpdateBytes(BytesHandler h) override { bytes_ = std::move(h); }
     void SetDownloadAgentHelperUpdateLength(LengthHandler h) override { length_ = std::move(h); }
@@ -244,14 +273,16 @@ public:
     void Download(const std::string&, const AnyValue&) override { running_ = true; }
     void Download(const std::string&, std::int64_t, const AnyValue&) override { running_ = true; }
     void Download(const std::string&, std::int64_t, std::int64_t, const AnyValue&) override { running_ = true; }
+    void Reset() override { running_ = false; }
+    void Shutdown() override { Kelvo::Object::Destroy(sceneObject()); }
+
+protected:
     void Update() override {
         if (!running_) return;
         bytes_(DownloadAgentHelperUpdateBytesEventArgs::Create(buffer_, 10, 0, 10));
         length_(DownloadAgentHelperUpdateLengthEventArgs::Create(10));
         complete_(DownloadAgentHelperCompleteEventArgs::Create(20));
     }
-    void Reset() override { running_ = false; }
-    void Shutdown() override {}
 
 private:
     std::uint8_t buffer_[10] = {};
@@ -263,7 +294,7 @@ private:
 };
 
 TEST_F(DownloadTest, ACompletionThatDisagreesWithTheBytesWrittenFailsAtOnce) {
-    DownloadManager::CreateHelper = [] { return std::make_unique<MiscountingHelper>(); };
+    DownloadManager::CreateHelper = [] { return Framework::Helper::CreateHelper<MiscountingHelper>(); };
     { std::ofstream(Path("a.bin")) << "old"; }
     const int id = DownloadManager::Instance().AddDownload(Path("a.bin"), "http://127.0.0.1:1/a.bin");
     Frames(5);

@@ -1,0 +1,7 @@
+#include "data/web/WebRequestAgentHelperBase.h"
+
+namespace Framework {
+
+void WebRequestAgentHelperBase::Awake() { Kelvo::Object::DontDestroyOnLoad(sceneObject()); }
+
+} // namespace Framework
