@@ -11,6 +11,7 @@
 #include "tests/ui/framework/UIRig.h"
 
 #include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/random/RandomHelper.h"
 #include "app/framework/time/TimeModule.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/loader/ResourcesModule.h"
@@ -64,6 +65,8 @@ protected:
         ASSERT_TRUE(window_.open()) << "no headless GL context";
         sdk = std::make_unique<SdkTesting::SdkTestHost>(platformSettings);
         Framework::GameFrameEntry::ResetForTests();
+        // Rank lists and challengers are drawn: one sequence, so shots compare.
+        Framework::RandomHelper::Seed(7);
         config = std::make_unique<GameConfigTest::ConfigBundle>();
         config->Loaded();
         level.OnDispose();
@@ -121,7 +124,7 @@ protected:
     void Shot(const std::string& name) {
         Kelvo::RenderPipeline::Render();
         Kelvo::RenderPipeline::Render();
-        Testing::ExpectShotLikeReference(name, kWidth, kHeight);
+        ::Testing::ExpectShotLikeReference(name, kWidth, kHeight);
     }
 
     // A level under way past the tutorial, so the HUD's play group shows, and

@@ -20,7 +20,7 @@ TEST(GameDay, TurnsAtSixteenHundredUtc) {
              Case{"the first second of a day", turn, day, turn, 86400},
              Case{"its last second", turn + 86399, day, turn, 1},
              Case{"the second before it", turn - 1, day - 1, turn - 86400, 1},
-             Case{"UTC midnight of the epoch", 0, 0, -28800, 28800},
+             Case{"UTC midnight of the epoch", 0, 0, -28800, 57600},
              Case{"before the epoch", -28801, -1, -28800 - 86400, 1},
          }) {
         SCOPED_TRACE(c.what);

@@ -70,7 +70,7 @@ protected:
         rig.Frames(2);
         Kelvo::RenderPipeline::Render();
         Kelvo::RenderPipeline::Render();
-        Testing::ExpectShotLikeReference(name, 720, 1280);
+        ::Testing::ExpectShotLikeReference(name, 720, 1280);
     }
 
     UIRig rig;
