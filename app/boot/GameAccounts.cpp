@@ -1,5 +1,6 @@
 #include "app/boot/GameAccounts.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "engine/ui/core/RectTransform.h"
@@ -49,8 +50,8 @@ void GameAccounts::Install() {
 }
 
 void GameAccounts::EnterGame() {
-    MsgDispatcher::RemoveEventListener("OpenUI", OnScreenOpened);
-    MsgDispatcher::AddEventListener("OpenUI", OnScreenOpened);
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::OpenUI, OnScreenOpened);
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::OpenUI, OnScreenOpened);
     using ZelSDK::Permission::PermissionMgr;
     using ZelSDK::Permission::PermissionType;
     if (PermissionMgr::hasDefinedPermission()) return;

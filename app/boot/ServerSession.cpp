@@ -1,6 +1,7 @@
 #include "app/boot/ServerSession.h"
 
 #include "app/boot/ServerReports.h"
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/managers/AccountState.h"
@@ -73,11 +74,11 @@ ServerSession::~ServerSession() = default;
 
 void ServerSession::Listen(bool on) {
     const std::pair<const char*, void (ServerSession::*)(const EventArgs*)> handlers[] = {
-        {"GF_ReceiveLogin", &ServerSession::OnLogin},
-        {"GF_HttpWebRequestError", &ServerSession::OnRequestError},
-        {"GF_HttpServerErrorCode", &ServerSession::OnServerCode},
-        {"GF_LoginSynDataFail", &ServerSession::OnSyncFailed},
-        {"GF_LoginSynDataOver", &ServerSession::OnSyncOver},
+        {Framework::GlobalEventType::ReceiveLogin, &ServerSession::OnLogin},
+        {Framework::GlobalEventType::HttpWebRequestError, &ServerSession::OnRequestError},
+        {Framework::GlobalEventType::HttpServerErrorCode, &ServerSession::OnServerCode},
+        {Framework::GlobalEventType::LoginSynDataFail, &ServerSession::OnSyncFailed},
+        {Framework::GlobalEventType::LoginSynDataOver, &ServerSession::OnSyncOver},
     };
     for (const auto& [name, method] : handlers) {
         if (on) MsgDispatcher::AddEventListener(name, MsgDispatcher::EventHandler(this, method));

@@ -95,15 +95,19 @@ bool FileCipher::WriteGameDataFile(const std::string& path, const std::string& t
     return FileManager::Instance().WriteBytes(path, XXTEAHelper::Encrypt(ToBytes(text), CipherKeys::Current().gameDataKey));
 }
 
-std::string FileCipher::ReadGameDataFile(const std::string& path) {
+std::optional<std::string> FileCipher::ReadGameDataText(const std::string& path, const std::string& reason) {
     const auto bytes = FileManager::Instance().ReadFileBytes(path);
-    if (!bytes) return {};
+    if (!bytes) return std::nullopt;
     const auto plain = XXTEAHelper::Decrypt(*bytes, CipherKeys::Current().gameDataKey);
     if (!plain) {
-        KeepDamagedFile(path, "读取本地文件[" + path + "]发生异常");
-        return {};
+        KeepDamagedFile(path, reason);
+        return std::nullopt;
     }
     return ToText(*plain);
+}
+
+std::string FileCipher::ReadGameDataFile(const std::string& path) {
+    return ReadGameDataText(path, "读取本地文件[" + path + "]发生异常").value_or(std::string());
 }
 
 std::string FileCipher::DataFilePath(const std::string& key, bool userFolder) {
@@ -134,16 +138,10 @@ bool FileCipher::WriteDataFile(const std::string& key, const std::string& text, 
 
 std::string FileCipher::ReadDataFile(const std::string& key, bool userFolder) {
     const std::string path = DataFilePath(key, userFolder);
-    const auto bytes = FileManager::Instance().ReadFileBytes(path);
-    if (!bytes) return {};
-    const auto plain = XXTEAHelper::Decrypt(*bytes, CipherKeys::Current().gameDataKey);
-    if (!plain) {
-        KeepDamagedFile(path, "读取[" + key + "]本地文件发生异常:无法解密");
-        return {};
-    }
-    std::string text = ToText(*plain);
-    CLog::GameModelLog("Login:读取本地数据文件=savePath:[" + path + "]  str[" + SaveText(text) + "]");
-    return text;
+    auto text = ReadGameDataText(path, "读取[" + key + "]本地文件发生异常:无法解密");
+    if (!text) return {};
+    CLog::GameModelLog("Login:读取本地数据文件=savePath:[" + path + "]  str[" + SaveText(*text) + "]");
+    return std::move(*text);
 }
 
 void FileCipher::DeleteDataFile(const std::string& key, bool userFolder) {

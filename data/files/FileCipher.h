@@ -48,6 +48,11 @@ public:
 
     // Moves an unreadable file to "<path>.bad" and logs it; returns the new path.
     static std::string KeepDamagedFile(const std::string& path, const std::string& reason);
+
+private:
+    // The deciphered text of a game-data file; nothing when there is no file,
+    // or when it does not decipher (then it is kept aside with `reason`).
+    static std::optional<std::string> ReadGameDataText(const std::string& path, const std::string& reason);
 };
 
 } // namespace Framework

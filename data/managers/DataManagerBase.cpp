@@ -11,8 +11,8 @@ namespace Framework {
 
 void DataManagerBase::SaveLocalData(const std::string& text) {
     const AccountState& account = AccountState::Current();
+    const std::string md5 = MD5Utils::MD5(text);
     if (account.hasLoginProcedure && !account.isLogining) {
-        const std::string md5 = MD5Utils::MD5(text);
         // A failed hash is empty and never counts as unchanged.
         if (!md5.empty() && md5 == LastDataMd5) {
             CLog::Log("[" + DataKey() + "]数据没有发生变化，不存储");
@@ -21,7 +21,7 @@ void DataManagerBase::SaveLocalData(const std::string& text) {
             return;
         }
     }
-    OfferToServer(text, IsWriteLocal && WriteLocalFile(text));
+    OfferToServer(text, IsWriteLocal && WriteLocalFile(text, md5));
 }
 
 void DataManagerBase::OfferToServer(const std::string& text, bool wroteLocal) {
@@ -29,10 +29,12 @@ void DataManagerBase::OfferToServer(const std::string& text, bool wroteLocal) {
         sync->OnSave(*this, text, wroteLocal);
 }
 
-bool DataManagerBase::WriteLocalFile(const std::string& text) {
+bool DataManagerBase::WriteLocalFile(const std::string& text) { return WriteLocalFile(text, MD5Utils::MD5(text)); }
+
+bool DataManagerBase::WriteLocalFile(const std::string& text, const std::string& md5) {
     if (!AccountState::Current().WritesLocalFiles()) return false;
     if (!FileCipher::WriteDataFile(DataKey(), text, AutoSyn)) return false;
-    LastDataMd5 = MD5Utils::MD5(text);
+    LastDataMd5 = md5;
     return true;
 }
 

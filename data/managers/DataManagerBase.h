@@ -40,6 +40,8 @@ public:
 private:
     // Hands the saved text to the server step, which decides what goes out.
     void OfferToServer(const std::string& text, bool wroteLocal);
+    // `md5` is the text's hash, taken once per save.
+    bool WriteLocalFile(const std::string& text, const std::string& md5);
 };
 
 } // namespace Framework

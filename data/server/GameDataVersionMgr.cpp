@@ -1,5 +1,6 @@
 #include "data/server/GameDataVersionMgr.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/files/FileCipher.h"
@@ -303,7 +304,7 @@ void GameDataVersionMgr::OnTransferFailed(int protocolId) {
         uploadList_.clear();
         SaveVersions();
     }
-    MsgDispatcher::SendMessage("GF_LoginSynDataFail", EventArgs{protocolId});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::LoginSynDataFail, EventArgs{protocolId});
 }
 
 void GameDataVersionMgr::CheckSyncFinished() {
@@ -320,7 +321,7 @@ void GameDataVersionMgr::FinishSync() {
     syncing_ = false;
     SaveVersions();
     Console("Login:同步数据完成");
-    MsgDispatcher::SendMessage("GF_LoginSynDataOver");
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::LoginSynDataOver);
 }
 
 // ---- the data managers' server step ------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "data/server/HttpNetAcion.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/managers/DataManagerPool.h"
@@ -68,7 +69,7 @@ HttpNetAcion::NetAction HttpNetAcion::ActionOf(int id) { return id >= 1 && id <=
 void HttpNetAcion::ServerTimeNetAction(const std::string& text) {
     const auto reply = ServerReply::ReadReply<ServerTimeData>(text);
     if (reply.code != 0) return ErrorLine("ServerTimeNetAction错误", reply.code);
-    MsgDispatcher::SendMessage("GF_ReceiveServerTime", EventArgs{reply.data.nowTime});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveServerTime, EventArgs{reply.data.nowTime});
     DataManagerPool::Instance().SynServerTime(reply.data.nowTime);
 }
 
@@ -76,7 +77,7 @@ void HttpNetAcion::LoginNetAction(const std::string& text) {
     const auto reply = ServerReply::ReadReply<LoginInfoData>(text);
     if (reply.code != 0) return ErrorLine("LoginNetAction错误", reply.code);
     HttpManager::SetLoginToken(reply);
-    MsgDispatcher::SendMessage("GF_ReceiveLogin", EventArgs{reply.data});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveLogin, EventArgs{reply.data});
 }
 
 void HttpNetAcion::UpLoadPlayerDataNetAction(const std::string& text) {
@@ -103,7 +104,7 @@ void HttpNetAcion::GetPlayerDataNetAction(const std::string& text) {
 void HttpNetAcion::GetOtherPlayerDataNetAction(const std::string& text) {
     const auto reply = ServerReply::ReadReply<OtherPlayerData>(text);
     if (reply.code != 0) return ErrorLine("GetOtherPlayerDataNetAction错误", reply.code);
-    MsgDispatcher::SendMessage("GF_ReceiveGetOtherGameData", EventArgs{reply.data.uid, reply.data.data});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveGetOtherGameData, EventArgs{reply.data.uid, reply.data.data});
 }
 
 void HttpNetAcion::ReceiveGameDataVersion(const std::string& text) {
@@ -116,33 +117,33 @@ void HttpNetAcion::ReceiveCutoverLoginData(const std::string& text) {
     const auto reply = ServerReply::ReadReply<BindLoginData>(text);
     if (reply.code != 0) return CLog::Warning("ReceiveCutoverLoginData错误" + std::to_string(reply.code));
     WebRequestManager::Instance().SetRequestHeader("token", reply.data.token);
-    MsgDispatcher::SendMessage("GF_ServerBindOver", EventArgs{text});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ServerBindOver, EventArgs{text});
 }
 
 void HttpNetAcion::ReceiveForcedBind(const std::string& text) {
-    MsgDispatcher::SendMessage("GF_ServerBindOver", EventArgs{text});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ServerBindOver, EventArgs{text});
 }
 
 void HttpNetAcion::LoginOutNetAction(const std::string& text) {
     const auto reply = ServerReply::ReadReply<LoginOutReplyData>(text);
     if (reply.code != 0) {
         ErrorLine("LoginOutNetActionc错误", reply.code);
-        MsgDispatcher::SendMessage("GF_ReceiveLoginOut", EventArgs{std::int32_t{-1}});
+        MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveLoginOut, EventArgs{std::int32_t{-1}});
         return;
     }
-    MsgDispatcher::SendMessage("GF_ReceiveLoginOut", EventArgs{reply.data.state});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveLoginOut, EventArgs{reply.data.state});
 }
 
 void HttpNetAcion::DataUploadedNetAction(const std::string& text) {
     const auto reply = ServerReply::ReadBase(text);
     if (!reply || reply->code != 0) return ErrorLine("DataUploadedNetAction错误", reply ? reply->code : -1);
-    MsgDispatcher::SendMessage("GF_ReceiveDataUploaded");
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveDataUploaded);
 }
 
 void HttpNetAcion::ReceiveUserAttachment(const std::string& text) {
     const auto reply = ServerReply::ReadReply<GetAttachementData>(text);
     if (reply.code != 0) return ErrorLine("ReceiveUserAttachment错误", reply.code);
-    MsgDispatcher::SendMessage("GF_ReceiveUserAttachment", EventArgs{reply.data.list});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ReceiveUserAttachment, EventArgs{reply.data.list});
 }
 
 } // namespace Framework

@@ -1,5 +1,6 @@
 #include "data/server/ReplyCheck.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
@@ -9,7 +10,7 @@
 namespace Framework::ReplyCheck {
 
 void TransportFailed(const std::string& tag, int id, const std::string& error, const std::string& url) {
-    MsgDispatcher::SendMessage("GF_HttpWebRequestError", EventArgs{error, url});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::HttpWebRequestError, EventArgs{error, url});
     DataReports::Current().LoginNetHttpError(-9999, error);
     CLog::Warning("NetHtpp:" + tag + "协议号" + HttpProtocol::NameOf(id) + " 请求错误:" + error + " Url=" + url);
 }
@@ -24,7 +25,7 @@ std::optional<IResponseData> Check(const std::string& tag, int id, const std::st
         return std::nullopt;
     }
     if (reply->code != 0) {
-        MsgDispatcher::SendMessage("GF_HttpServerErrorCode", EventArgs{reply->code, reply->msg});
+        MsgDispatcher::SendMessage(Framework::GlobalEventType::HttpServerErrorCode, EventArgs{reply->code, reply->msg});
         CLog::Warning("NetHtpp:" + tag + "错误的响应：协议ID[" + name + "]Code:" + std::to_string(reply->code) +
                       " Msg:" + reply->msg);
         DataReports::Current().LoginNetHttpError(reply->code, name);

@@ -1,7 +1,6 @@
 #pragma once
 // DayTimer — the daily features' clock: the day in whole seconds and a
-// once-a-second countdown to the next day start. A day starts where
-// t + 28800 is a multiple of 86400 (the level flow's rule).
+// once-a-second countdown to the next day start (GameDay's UTC+8 days).
 //
 // Start removes any running countdown and starts a new one; with no clock
 // (time 0) or no time module nothing runs and remainingDayTime is −1.

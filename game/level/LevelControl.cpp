@@ -308,11 +308,10 @@ void LevelControl::CheckNewDay() {
 
 std::int64_t LevelControl::GetSecondsToNextDay(std::int64_t now) {
     if (now == 0) return -1;
-    const std::int64_t into = (now + DayShift) % DayLength;
-    return DayLength - (into < 0 ? into + DayLength : into);
+    return GameDay::SecondsToNext(now);
 }
 
-std::int64_t LevelControl::GetDayStartTime(std::int64_t t) { return DayIndex(t) * DayLength - DayShift; }
+std::int64_t LevelControl::GetDayStartTime(std::int64_t t) { return GameDay::Start(t); }
 
 void LevelControl::StopDayTimer() {
     if (dayTimerId == -1) return;

@@ -17,6 +17,7 @@
 #include "game/level/LevelEnums.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScreens.h"
+#include "game/utility/GameDay.h"
 #include "game/utility/SingleClass.h"
 
 #include <cstdint>
@@ -37,8 +38,8 @@ class LevelControl : public Framework::ControlBase<LevelControl> {
 public:
     static constexpr const char* TypeName = "LevelControl";
     static constexpr int AnyFoodTarget = 9999;
-    static constexpr std::int64_t DayShift = 28800;
-    static constexpr std::int64_t DayLength = 86400;
+    static constexpr std::int64_t DayShift = GameDay::Shift;
+    static constexpr std::int64_t DayLength = GameDay::Length;
     static constexpr int rotateSound = 1007;
     // One target: food type id (or AnyFoodTarget) and the count to clear.
     using Target = std::pair<int, int>;
@@ -161,7 +162,7 @@ public:
     void CheckNewDay();
     static std::int64_t GetSecondsToNextDay(std::int64_t now);
     static std::int64_t GetDayStartTime(std::int64_t t);
-    static std::int64_t DayIndex(std::int64_t t) { return FloorDiv(t + DayShift, DayLength); }
+    static std::int64_t DayIndex(std::int64_t t) { return GameDay::Index(t); }
     void StartDayTimer();
     int dayTimerId = -1;
     int remainingDayTime = -1;
@@ -182,7 +183,6 @@ private:
     void OnGamePause(const Framework::EventArgs* args);
     void StopDayTimer();
     static void ClearBoard(PlaneControl& board);
-    static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
     LevelManager* levelManager = nullptr;
     // Used until the data manager pool has made the level manager (tools, tests).

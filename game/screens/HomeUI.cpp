@@ -1,5 +1,6 @@
 #include "game/screens/HomeUI.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
@@ -55,7 +56,7 @@ void HomeUI::SetUp() {
             ZelSDK::IDFA::IDFAHelper::ClickIDFAEnterBtn();
             UtilityHelper::UIModule().Open("Proj_vemt.UI.MainMenu", "IDFAUI");
         });
-    listening.Listen(this, "CloseUI", &HomeUI::OnScreenClosed);
+    listening.Listen(this, Framework::GlobalEventType::CloseUI, &HomeUI::OnScreenClosed);
     RefreshIDFAEntry();
     ClearLevelPath();
 }

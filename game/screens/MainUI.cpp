@@ -141,7 +141,7 @@ void MainUI::SetUp() {
     Listen(GlobalEventType::EndHint, &MainUI::OnEndHint);
     Listen(GlobalEventType::EndMove, &MainUI::OnEndMove);
     WriteGold();
-    Listen("ItemUI_RefreshUserItem", &MainUI::OnRefreshUserItem);
+    Listen(ItemModule::ItemConst::ItemUI_RefreshUserItem, &MainUI::OnRefreshUserItem);
     Listen(GlobalEventType::CloseHomeUI, &MainUI::OnCloseHomeUI);
     // Start may be pressed while this screen still loads: the home screen's
     // close then came before anyone listened, and the play group would stay

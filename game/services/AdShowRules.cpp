@@ -1,17 +1,8 @@
 #include "game/services/AdShowRules.h"
 
+#include "game/utility/GameDay.h"
+
 namespace Proj_vemt {
-
-namespace {
-constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kUtc8Offset = 28800;
-
-// Floor division: times before the epoch still fall on the right day.
-std::int64_t Utc8Day(std::int64_t seconds) {
-    const std::int64_t shifted = seconds + kUtc8Offset;
-    return shifted >= 0 ? shifted / kSecondsPerDay : -((-shifted + kSecondsPerDay - 1) / kSecondsPerDay);
-}
-} // namespace
 
 bool AdShowRules::BannerDue(int curLevel, const AdLevelSettings& settings) {
     return curLevel >= settings.BannerShowLevel;
@@ -36,6 +27,6 @@ bool AdShowRules::EvaluateDue(int curLevel, int todayPassLevel, std::int64_t eva
     return IsEarlierDay(evaluateTime, now);
 }
 
-bool AdShowRules::IsEarlierDay(std::int64_t then, std::int64_t now) { return Utc8Day(now) > Utc8Day(then); }
+bool AdShowRules::IsEarlierDay(std::int64_t then, std::int64_t now) { return GameDay::Index(now) > GameDay::Index(then); }
 
 } // namespace Proj_vemt

@@ -188,14 +188,10 @@ void FontOutline::ApplyShadow(std::vector<UIVertex>& list, glm::u8vec4 c) const 
 
 void FontOutline::ApplyGradient(std::vector<UIVertex>& list, const ColorGradient& gradient) {
     if (list.empty()) return;
-    float top = list[0].position.y, bottom = top;
-    for (const UIVertex& v : list) {
-        top = std::max(top, v.position.y);
-        bottom = std::min(bottom, v.position.y);
-    }
-    const float height = top - bottom;
+    const Kelvo::VerticalExtent extent = Kelvo::VerticalExtentOf(list);
+    const float height = extent.height();
     for (UIVertex& v : list) {
-        const glm::u8vec4 g = Framework::ToColor32(gradient.Evaluate(height > 0 ? (top - v.position.y) / height : 0));
+        const glm::u8vec4 g = Framework::ToColor32(gradient.Evaluate(height > 0 ? (extent.top - v.position.y) / height : 0));
         v.color = {g.r, g.g, g.b, static_cast<std::uint8_t>(v.color.a * g.a / 255)};
     }
 }

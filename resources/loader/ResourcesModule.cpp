@@ -231,7 +231,6 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keepList) {
     }
     CLog::Log(LogTAG::AssetBundles, "ResourcesModule：开始卸载资源异常，_loaderCache个数[" + std::to_string(loaderCache.size()) +
                                         "]和_loadedAssetBundle个数[" + std::to_string(loadedHandles.size()) + "]");
-    if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllRoutines();
     // Loads in progress end now, with null, kept or not.
     std::vector<std::shared_ptr<ResLoader>> inProgress(loadingSet.begin(), loadingSet.end());
     inProgress.insert(inProgress.end(), newLoaders.begin(), newLoaders.end());
@@ -239,12 +238,7 @@ void ResourcesModule::UnloadAllAssetBundle(std::vector<std::string> keepList) {
         if (loader->state == LoadState::State_Loading) inProgress.push_back(loader);
     std::sort(inProgress.begin(), inProgress.end());
     inProgress.erase(std::unique(inProgress.begin(), inProgress.end()), inProgress.end());
-    loadingSet.clear();
-    newLoaders.clear();
-    waitingQueue.clear();
-    slotHolders.clear();
-    freeSlots = MaxLoadingCount;
-    hasPendingWork = false;
+    StopQueues();
     for (auto& loader : inProgress) loader->Drop();
 
     for (auto it = loaderCache.begin(); it != loaderCache.end();) {
@@ -309,7 +303,7 @@ void ResourcesModule::ChangeDownloadPriority(int taskId, int priority) {
     Download::DownloadManager::Instance().ChangeDownTaskPriority(taskId, priority);
 }
 
-void ResourcesModule::ResetLoaders() {
+void ResourcesModule::StopQueues() {
     if (ResourcesMono* runner = routineRunner_.get()) runner->StopAllRoutines();
     loadingSet.clear();
     newLoaders.clear();
@@ -317,6 +311,10 @@ void ResourcesModule::ResetLoaders() {
     slotHolders.clear();
     freeSlots = MaxLoadingCount;
     hasPendingWork = false;
+}
+
+void ResourcesModule::ResetLoaders() {
+    StopQueues();
     loadedHandles.clear();
     loaderCache.clear();
 }

@@ -84,6 +84,9 @@ private:
     void StartNewLoaders();
     void DrainQueue();
     void ReleaseHandle(const std::shared_ptr<ResourcesInfo>& handle);
+    // Stops the loading routines and empties the queues and slots; the
+    // loaders and loaded bundles stay.
+    void StopQueues();
     void ResetLoaders();
 
     AssetBundleManager* bundleManager = nullptr;

@@ -1,5 +1,6 @@
 #include "sdk/ads/AdsManager.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
@@ -58,7 +59,7 @@ bool AdsManager::CheckCanShowInterst() {
     SDKToolManager* tools = SDKToolManager::Instance();
     const float runningTime = tools ? static_cast<float>(tools->GetDurationTimeStatic()) : 0.0f;
     if (FirstInterstTimes <= runningTime) {
-        MsgDispatcher::SendMessage("GF_ShowInterst");
+        MsgDispatcher::SendMessage(Framework::GlobalEventType::ShowInterst);
         return true;
     }
     CLog::AdsLog("Ads:App运行时长为[" + std::to_string(runningTime) + "],设置的插屏第一次显示时间为[" +
@@ -165,7 +166,7 @@ void AdsManager::ShowVide(VideFlag videFlag, VideoCallBack CallBack) {
 Kelvo::Routine AdsManager::ShowVideRoutine(int requestId) {
     co_await Kelvo::WaitForSecondsRealtime(0.2);
     if (!pending_ || pending_->id != requestId) co_return;
-    MsgDispatcher::SendMessage("GF_ShowAdsVideo");
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::ShowAdsVideo);
     const int flag = static_cast<int>(pending_->flag);
     if (AppSetting::IsVersionPackage) {
         ShowVideoInterval = Kelvo::Time::unscaledTime();
@@ -185,7 +186,7 @@ Kelvo::Routine AdsManager::VideoTimeout(int requestId) {
     if (!pending_ || pending_->id != requestId) co_return;
     CLog::AdsLog("Ads:激励视频回调超时，按失败处理");
     GlobalData::IsLookVideo = false;
-    MsgDispatcher::SendMessage("GF_AdsPlayCallBack", Framework::EventArgs{false});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::AdsPlayCallBack, Framework::EventArgs{false});
     FinishVideo(false);
 }
 
@@ -212,7 +213,7 @@ void AdsManager::afterVideo(const std::string& data) {
     if (success && IsOpenAdsRepory) {
         if (ReportManager* report = ReportManager::Instance()) report->ReportVideo(videoFlag);
     }
-    MsgDispatcher::SendMessage("GF_AdsPlayCallBack", Framework::EventArgs{success});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::AdsPlayCallBack, Framework::EventArgs{success});
     FinishVideo(success);
 }
 
@@ -224,7 +225,7 @@ void AdsManager::setVideoButtonStatus(const std::string& data) {
     if (AppSetting::IsVersionPackage || !SDKExtension::IsOpen(SDKOpenFunction::DesignMode, false)) return;
     Kelvo::Log::Info("发送按钮状态到业务层：status[" + status + "]");
     sdk->ChangeVideoBtnState(status == "2");
-    MsgDispatcher::SendMessage("VideoButtonStatus", Framework::EventArgs{status});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::VideoButtonStatus, Framework::EventArgs{status});
 }
 
 void AdsManager::showInterstitialResult(const std::string& data) {

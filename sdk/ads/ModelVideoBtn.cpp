@@ -1,5 +1,6 @@
 #include "sdk/ads/ModelVideoBtn.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,7 @@ void ModelVideoBtn::Awake() {
 
 void ModelVideoBtn::Start() {
     if (!isAdsVideoOpen || !videoBtnData_ || videoBtnData_->showType == SDK::BtnShowType::Condition) return;
-    MsgDispatcher::AddEventListener("VideoButtonStatus", {this, &ModelVideoBtn::OnVideoButtonStatus});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::VideoButtonStatus, {this, &ModelVideoBtn::OnVideoButtonStatus});
     listening_ = true;
     SetButtonState(SDKExtension::IsOpen(SDKOpenFunction::VideoIsReady, true) ? BtnState::Active
                                                                              : BtnState::ActiveNotClick);
@@ -46,7 +47,7 @@ void ModelVideoBtn::OnDestroy() {
 void ModelVideoBtn::StopListening() {
     if (!listening_) return;
     listening_ = false;
-    MsgDispatcher::RemoveEventListener("VideoButtonStatus", {this, &ModelVideoBtn::OnVideoButtonStatus});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::VideoButtonStatus, {this, &ModelVideoBtn::OnVideoButtonStatus});
 }
 
 void ModelVideoBtn::OnVideoButtonStatus(const EventArgs* args) {

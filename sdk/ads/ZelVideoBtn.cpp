@@ -1,8 +1,11 @@
 #include "sdk/ads/ZelVideoBtn.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace Framework {
+
+KELVO_REGISTER_COMPONENT(ZelVideoBtn)
 
 void ZelVideoBtn::OnPointerClick() {
     switch (state_) {

@@ -1,5 +1,6 @@
 #include "sdk/bridge/ZelSDKManager.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/files/FileManager.h"
@@ -173,7 +174,7 @@ void ZelSDKManager::RemoveBackPressed(int id) { onBackPressed.erase(id); }
 void ZelSDKManager::Update() {
     if (!IsInstance) return;
     if (!IsIgnoreBackKey && Kelvo::Input::GetKeyDown(Kelvo::KeyCode::Escape)) {
-        Framework::MsgDispatcher::SendMessage("AndroidBackKey");
+        Framework::MsgDispatcher::SendMessage(Framework::GlobalEventType::AndroidBackKey);
         if (SDKToolManager* tools = SDKToolManager::Instance()) tools->ShowExitDialog();
     }
     CheckTestMode();
@@ -197,7 +198,7 @@ void ZelSDKManager::CheckTestMode() {
             return;
         }
         Kelvo::Log::Info("触发测试模式：");
-        Framework::MsgDispatcher::SendMessage("AppChangeTestMode", Framework::EventArgs{1});
+        Framework::MsgDispatcher::SendMessage(Framework::GlobalEventType::AppChangeTestMode, Framework::EventArgs{1});
     }
     EffectiveClick = 0;
     touchPointY = 0;
@@ -251,7 +252,7 @@ void ZelSDKManager::notifyScreenSizeChanged(const std::string& data) {
 }
 
 void ZelSDKManager::applicationWillResignActive() {
-    Framework::MsgDispatcher::SendMessage("GF_ApplicationWillResignActive");
+    Framework::MsgDispatcher::SendMessage(Framework::GlobalEventType::ApplicationWillResignActive);
 }
 
 void ZelSDKManager::isRequestLocationInEeaOrUnknownCallback(const std::string& data) {

@@ -1,8 +1,10 @@
 #include "sdk/purchase/IIap.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/update/UpdateManagerHost.h"
+#include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
@@ -15,7 +17,6 @@
 #include "sdk/purchase/IapManager.h"
 #include "sdk/purchase/PriceText.h"
 #include "sdk/report/ReportManager.h"
-#include "data/settings/AppSetting.h"
 
 #include <algorithm>
 #include <memory>
@@ -69,7 +70,7 @@ IIap::IIap() = default;
 
 IIap::~IIap() {
     *alive = false;
-    if (exitListening) Framework::MsgDispatcher::RemoveEventListener("DodeZazuExitLogic", {this, &IIap::OnExitEvent});
+    if (exitListening) Framework::MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::DodeZazuExitLogic, {this, &IIap::OnExitEvent});
     if (auto* manager = Manager()) {
         if (manager->IapProcedure == this) manager->IapProcedure = nullptr;
     }
@@ -81,7 +82,7 @@ double IIap::RealTime() const { return Kelvo::Time::unscaledTime(); }
 // ---- set-up ------------------------------------------------------------------------
 
 void IIap::InitIap(bool useCommonLoadingUI_, bool) {
-    if (!exitListening) Framework::MsgDispatcher::AddEventListener("DodeZazuExitLogic", {this, &IIap::OnExitEvent});
+    if (!exitListening) Framework::MsgDispatcher::AddEventListener(Framework::GlobalEventType::DodeZazuExitLogic, {this, &IIap::OnExitEvent});
     exitListening = true;
     if (auto* manager = Manager()) isSupportPay = manager->IsSupportPayStatic();
     handledOrders = IapFiles::ReadHandledOrders();

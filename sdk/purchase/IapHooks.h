@@ -1,9 +1,11 @@
 #pragma once
-// ZelSDK::IapHooks — what the purchase procedure needs of the UI layer,
-// which sits beside the SDK layer: the framework's busy overlay and yes/no
-// dialog, and its texts by key name ("IapBuySuc", "IapRestoreSuc",
-// "TimeOutTipes", "UnFinishOrderTips", "BuyFailed", "Iap.AlreadyBuy"). Start-up plugs them in;
-// unset, the overlay and dialog do nothing and a text is its key.
+// ZelSDK::IapHooks — what the purchase procedure shows the player: the busy
+// overlay and yes/no dialog, and its texts by key name ("IapBuySuc",
+// "IapRestoreSuc", "TimeOutTipes", "UnFinishOrderTips", "BuyFailed",
+// "Iap.AlreadyBuy"). Start-up plugs in the UI layer's ConfirmTips and
+// language rows, so the procedure runs without screens where nothing is
+// plugged (its own tests): unset, the overlay and dialog do nothing and a
+// text is its key.
 #include <functional>
 #include <string>
 

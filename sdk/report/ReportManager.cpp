@@ -10,6 +10,7 @@
 //   catalogue           skins, videos, screens, purchases and the remaining events
 #include "sdk/report/ReportManager.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
@@ -83,16 +84,16 @@ void ReportManager::InitReportManager() {
     if (IsalreadyAddListener) return;
     IsalreadyAddListener = true;
     using Framework::MsgDispatcher;
-    MsgDispatcher::AddEventListener("DodeZazuExitLogic", {this, &ReportManager::DodeZazuExitLogic});
-    MsgDispatcher::AddEventListener("GF_GameFocus", {this, &ReportManager::GameFocus});
-    MsgDispatcher::AddEventListener("GF_NewGamePause", {this, &ReportManager::GamePause});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::DodeZazuExitLogic, {this, &ReportManager::DodeZazuExitLogic});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::GameFocus, {this, &ReportManager::GameFocus});
+    MsgDispatcher::AddEventListener(Framework::GlobalEventType::NewGamePause, {this, &ReportManager::GamePause});
 }
 
 void ReportManager::RemoveListeners() {
     using Framework::MsgDispatcher;
-    MsgDispatcher::RemoveEventListener("DodeZazuExitLogic", {this, &ReportManager::DodeZazuExitLogic});
-    MsgDispatcher::RemoveEventListener("GF_GameFocus", {this, &ReportManager::GameFocus});
-    MsgDispatcher::RemoveEventListener("GF_NewGamePause", {this, &ReportManager::GamePause});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::DodeZazuExitLogic, {this, &ReportManager::DodeZazuExitLogic});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::GameFocus, {this, &ReportManager::GameFocus});
+    MsgDispatcher::RemoveEventListener(Framework::GlobalEventType::NewGamePause, {this, &ReportManager::GamePause});
 }
 
 void ReportManager::Update() {

@@ -1,5 +1,6 @@
 #include "ui/framework/BaseUI.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/module/GameFrameEntry.h"
 #include "ui/framework/UIModule.h"
@@ -22,7 +23,7 @@ void BaseUI::Dispose() {
 
 void BaseUI::SetVisible(bool visible) {
     UIObject::SetVisible(visible);
-    MsgDispatcher::SendMessage("GF_VisibleUI", EventArgs{AnyValue(this), AnyValue(visible)});
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::GF_VisibleUI, EventArgs{AnyValue(this), AnyValue(visible)});
 }
 
 void BaseUI::CloseSelf() {
@@ -32,7 +33,7 @@ void BaseUI::CloseSelf() {
 Kelvo::Routine BaseUI::AwaitIEnumerator() {
     while (true) {
         if (gameObject) {
-            MsgDispatcher::SendMessage("GF_LoadUIOver", EventArgs{AnyValue(this)});
+            MsgDispatcher::SendMessage(Framework::GlobalEventType::GF_LoadUIOver, EventArgs{AnyValue(this)});
             co_return;
         }
         if (m_isDispose) co_return;

@@ -8,6 +8,7 @@
 //   nodes, canvas, animation, language    UI nodes, the canvas, screen animations, language refresh
 #include "ui/framework/UIModule.h"
 
+#include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
@@ -368,7 +369,7 @@ void UIModule::FinishClose(BaseUI& screen) {
     screen.unloadRequested_ = true;
     TryUnload(screen);
     screen.state_ = UIState::Closed;
-    MsgDispatcher::SendMessage("CloseUI", ScreenArgs(screen));
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::CloseUI, ScreenArgs(screen));
 }
 
 void UIModule::TryUnload(BaseUI& screen) {
@@ -519,7 +520,7 @@ Kelvo::Routine UIModule::OpenRoutine(std::shared_ptr<BaseUI> screen, UIModule* m
     ui.state_ = UIState::Open;
     RunHook(ui, "OpenLater", [&] { ui.OpenLater(); });
     if (ui.closeStarted_) co_return;
-    MsgDispatcher::SendMessage("OpenUI", ScreenArgs(ui));
+    MsgDispatcher::SendMessage(Framework::GlobalEventType::OpenUI, ScreenArgs(ui));
 }
 
 // ---- windows ------------------------------------------------------------------------------

@@ -63,6 +63,9 @@ struct GlobalEventType {
     static constexpr const char* ReceiveLoginOut = "GF_ReceiveLoginOut";
     static constexpr const char* ReceiveGameDataVer = "GF_ReceiveGameDataVer";
     static constexpr const char* LoginSynDataOver = "GF_LoginSynDataOver";
+    // The sync gave up on a transfer that kept failing; the saves go up at
+    // the next start.
+    static constexpr const char* LoginSynDataFail = "GF_LoginSynDataFail";
     static constexpr const char* ReceiveDataUploaded = "GF_ReceiveDataUploaded";
     // [0] int64 user id, [1] the map of data keys to texts
     static constexpr const char* ReceiveGetOtherGameData = "GF_ReceiveGetOtherGameData";

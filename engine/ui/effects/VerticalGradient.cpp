@@ -7,15 +7,11 @@ namespace Kelvo {
 
 void VerticalGradient::ModifyMesh(std::vector<UIVertex>& vertices) {
     if (vertices.empty()) return;
-    float top = vertices[0].position.y, bottom = top;
-    for (const UIVertex& v : vertices) {
-        top = std::max(top, v.position.y);
-        bottom = std::min(bottom, v.position.y);
-    }
-    const float height = top - bottom;
+    const VerticalExtent extent = VerticalExtentOf(vertices);
+    const float height = extent.height();
     for (UIVertex& v : vertices) {
         // A flat mesh takes the top colour.
-        const float t = height > 0 ? (v.position.y - bottom) / height : 1.0f;
+        const float t = height > 0 ? (v.position.y - extent.bottom) / height : 1.0f;
         const Color c = (bottomColor + (topColor - bottomColor) * t) * (glm::vec4(v.color) / 255.0f);
         for (int i = 0; i < 4; ++i) v.color[i] = static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255));
     }

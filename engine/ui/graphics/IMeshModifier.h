@@ -19,6 +19,22 @@ public:
     virtual void ModifyMesh(std::vector<UIVertex>& vertices) = 0;
 };
 
+// The lowest and highest y of a vertex list, for modifiers that shade by
+// height; both 0 for an empty list.
+struct VerticalExtent {
+    float bottom = 0, top = 0;
+    float height() const { return top - bottom; }
+};
+inline VerticalExtent VerticalExtentOf(const std::vector<UIVertex>& vertices) {
+    if (vertices.empty()) return {};
+    VerticalExtent extent{vertices[0].position.y, vertices[0].position.y};
+    for (const UIVertex& v : vertices) {
+        if (v.position.y < extent.bottom) extent.bottom = v.position.y;
+        if (v.position.y > extent.top) extent.top = v.position.y;
+    }
+    return extent;
+}
+
 class IMaterialModifier {
 public:
     virtual ~IMaterialModifier() = default;

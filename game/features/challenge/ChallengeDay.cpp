@@ -17,8 +17,6 @@ using Framework::RandomHelper;
 
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 // A configured score range; an empty or reversed one is a table fault and
 // draws its lower end rather than throwing mid-day.
 int DrawFrom(const std::vector<int>& range) {
@@ -43,7 +41,7 @@ ChallengeDay::ChallengeDay(ChallengeModeData& record, ChallengeDaySettings setti
 
 // ---- the day ------------------------------------------------------------------------
 
-std::int64_t ChallengeDay::GetDayStartTime(std::int64_t t) { return FloorDiv(t + DayShift, DayLength) * DayLength - DayShift; }
+std::int64_t ChallengeDay::GetDayStartTime(std::int64_t t) { return GameDay::Start(t); }
 
 int ChallengeDay::SecondsToNextDay(std::int64_t now) {
     if (now == 0) return -1;

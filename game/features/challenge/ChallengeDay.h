@@ -18,6 +18,7 @@
 // Draws come from RandomHelper's shared generator (seed it in tests); the
 // hidden table has its own fixed-seed generator.
 #include "game/features/challenge/ChallengeModeData.h"
+#include "game/utility/GameDay.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     static constexpr int FirstChallengerId = 2001;
     static constexpr int MaxRank = 1000;
     static constexpr int FirstOutsideRank = TopCount + 1;
-    static constexpr std::int64_t DayShift = 28800;
-    static constexpr std::int64_t DayLength = 86400;
+    static constexpr std::int64_t DayShift = GameDay::Shift;
+    static constexpr std::int64_t DayLength = GameDay::Length;
     static constexpr std::int64_t RefreshDelay = 300; // 00:05
     static constexpr int RedrawPeriod = 300;
     static constexpr int GoldRevive = 1;

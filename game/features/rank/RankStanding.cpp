@@ -10,10 +10,6 @@ namespace Proj_vemt {
 using Framework::BigInteger;
 using Framework::CLog;
 
-namespace {
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-} // namespace
-
 void RankStanding::AddPlayerScore(int stars) {
     if (stars <= 0) stars = settings.initStarNum;
     CurPlayerScore = CurPlayerScore + BigInteger(static_cast<long long>(stars) * StarScore);
@@ -37,10 +33,10 @@ void RankStanding::ReadScore() {
     CurPlayerScore = BigInteger(0);
 }
 
-std::int64_t RankStanding::DayOf(std::int64_t timestampMs) { return FloorDiv(timestampMs + OriginShiftMs, DayMs); }
+std::int64_t RankStanding::DayOf(std::int64_t timestampMs) { return GameDay::IndexMs(timestampMs); }
 
 void RankStanding::SetWindowToDay(std::int64_t nowMs) {
-    const std::int64_t start = DayOf(nowMs) * DayMs - OriginShiftMs;
+    const std::int64_t start = GameDay::StartMs(nowMs);
     record.getDayLimitTimeSpam_Min = start;
     record.getDayLimitTimeSpam_Max = start + DayMs - 1000;
 }

@@ -10,6 +10,7 @@
 // day (its last second included).
 #include "data/numbers/BigInteger.h"
 #include "game/features/rank/RankData.h"
+#include "game/utility/GameDay.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +20,8 @@ namespace Proj_vemt {
 
 class RankStanding {
 public:
-    static constexpr std::int64_t DayMs = 86'400'000;
-    static constexpr std::int64_t OriginShiftMs = 8LL * 3600 * 1000;
+    static constexpr std::int64_t DayMs = GameDay::Length * 1000;
+    static constexpr std::int64_t OriginShiftMs = GameDay::Shift * 1000;
     static constexpr int StarScore = 100;
 
     struct Settings {

@@ -3,11 +3,15 @@
 #include "data/helpers/ClickIsOverUI.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "data/helpers/GlobalVexorEngineAPI.h"
+#include "data/helpers/ReleaseVerSwitch.h"
+#include "data/settings/AppSetting.h"
 #include "data/helpers/Utils.h"
 #include "engine/core/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +141,24 @@ TEST(Utils, SceneObjectHelpers) {
 TEST(ClickIsOverUI, WithoutAnEventSystemEveryPointIsOverTheInterface) {
     EXPECT_TRUE(ClickIsOverUI::Instance().IsPointerOverUIObject(10, 10));
     EXPECT_FALSE(Utils::IsClickOnUI()); // no touch at all
+}
+
+// A scene names the switch; in a release version its object hides itself as
+// it starts, in any other it stays.
+TEST(ReleaseVerSwitch, HidesItsObjectInReleaseVersions) {
+    for (const bool release : {true, false}) {
+        SCOPED_TRACE(release ? "release" : "test version");
+        Kelvo::Engine::Reset();
+        AppSetting::IsVersionPackage = release;
+        const auto debugOnly = Kelvo::Template::Parse(
+            R"({"name": "DebugOnly", "components": [{"type": "ReleaseVerSwitch"}]})", "DebugOnly");
+        ASSERT_NE(debugOnly, nullptr);
+        Kelvo::SceneObject* object = Kelvo::Object::Instantiate(*debugOnly);
+        ASSERT_NE(object->GetComponent<ReleaseVerSwitch>(), nullptr);
+        Kelvo::Engine::RunFrame();
+        EXPECT_EQ(object->activeSelf(), !release);
+    }
+    AppSetting::IsVersionPackage = false;
 }
 
 } // namespace

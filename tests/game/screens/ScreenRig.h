@@ -4,13 +4,14 @@
 // the build's packaged content (the atlases uiart drew among them), a canvas
 // tagged "GFUICanvas" and the UI module loading the authored screen templates
 // of content/assets. Frames are fixed 20 ms steps that also pump the module
-// registry (timers, bundle loads). Shot() saves the frame as
-// <build>/screens/<name>.png.
+// registry (timers, bundle loads). Shot() checks the frame against its
+// reference picture (tests/support/ShotCheck.h).
 #include "tests/game/config/ConfigTestSupport.h"
 #include "tests/sdk/SdkTestHost.h"
 #include "tests/ui/framework/UIRig.h"
 
 #include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/random/RandomHelper.h"
 #include "app/framework/time/TimeModule.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/loader/ResourcesModule.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "game/level/LevelControl.h"
@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "tests/support/ShotCheck.h"
 #include "tests/support/SuiteWindow.h"
 
 namespace Framework::Testing {
@@ -64,6 +65,8 @@ protected:
         ASSERT_TRUE(window_.open()) << "no headless GL context";
         sdk = std::make_unique<SdkTesting::SdkTestHost>(platformSettings);
         Framework::GameFrameEntry::ResetForTests();
+        // Rank lists and challengers are drawn: one sequence, so shots compare.
+        Framework::RandomHelper::Seed(7);
         config = std::make_unique<GameConfigTest::ConfigBundle>();
         config->Loaded();
         level.OnDispose();
@@ -117,14 +120,11 @@ protected:
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 50 + 0.5)); }
 
-    // Draws the frame and saves it for a look.
+    // Draws the frame and checks it against its reference picture.
     void Shot(const std::string& name) {
         Kelvo::RenderPipeline::Render();
         Kelvo::RenderPipeline::Render();
-        const std::filesystem::path folder = std::filesystem::path(VEMT_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(Kelvo::ScreenCapture::WritePNG(folder / (name + ".png"), kWidth, kHeight,
-                                                   Kelvo::ScreenCapture::ReadPixels(0, 0, kWidth, kHeight)));
+        ::Testing::ExpectShotLikeReference(name, kWidth, kHeight);
     }
 
     // A level under way past the tutorial, so the HUD's play group shows, and

@@ -1,8 +1,10 @@
 #include "tests/sdk/SdkTestHost.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "sdk/ads/VideoBtnManager.h"
+#include "sdk/ads/ZelVideoBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +242,35 @@ TEST(VideoBtnTable, ReadsTheDatasFormAndABareArray) {
     }
     VideoBtnManager::SetConfigSource(nullptr);
     VideoBtnManager::ResetVideoBtnTable();
+}
+
+// The three-state filter of the plain video button, made by name as a scene
+// names it: an active button clicks, a not-ready one raises TSonClick, a
+// hidden one ignores the click; a submit always clicks and logs it.
+TEST(ZelVideoBtnTest, FiltersClicksByItsState) {
+    SdkTestHost host;
+    const Kelvo::ComponentRegistry::Entry* entry = Kelvo::ComponentRegistry::Find("ZelVideoBtn");
+    ASSERT_NE(entry, nullptr);
+    auto* button = Kelvo::SceneObject::Create("Video")->AddComponent<Framework::ZelVideoBtn>();
+    int clicks = 0, notReady = 0;
+    button->AddClick([&] { ++clicks; });
+    button->AddTSonClick([&] { ++notReady; });
+    EXPECT_EQ(button->state(), BtnState::Active);
+    struct Case {
+        BtnState state;
+        int clicks, notReady;
+    };
+    for (const Case c : {Case{BtnState::Active, 1, 0}, Case{BtnState::ActiveNotClick, 0, 1}, Case{BtnState::Hide, 0, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        clicks = notReady = 0;
+        button->SetButtonState(c.state);
+        button->OnPointerClick();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(notReady, c.notReady);
+    }
+    clicks = 0;
+    button->OnSubmit();
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "ui/audio/AudioPlatformPlayer.h"
 #include "ui/audio/SceneAudioManager.h"
 #include "ui/audio/UIAudioManager.h"
+#include "tests/support/FrameDelayQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -60,26 +61,17 @@ public:
                 done(Kelvo::Testing::WavBytes(found->second.seconds));
                 return;
             }
-            pending_.push_back({found->second.delayFrames, found->second.seconds, std::move(done)});
+            pending_.Push(Pending{found->second.delayFrames, found->second.seconds, std::move(done)});
         };
     }
     // One frame passes for the loads under way.
     void Tick() {
-        std::vector<Pending> due;
-        for (auto it = pending_.begin(); it != pending_.end();) {
-            if (--it->frames <= 0) {
-                due.push_back(std::move(*it));
-                it = pending_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& load : due) load.done(Kelvo::Testing::WavBytes(load.seconds));
+        pending_.Tick([](Pending& load) { load.done(Kelvo::Testing::WavBytes(load.seconds)); });
     }
-    bool Loading() const { return !pending_.empty(); }
+    bool Loading() const { return !pending_.Empty(); }
     void Clear() {
         clips_.clear();
-        pending_.clear();
+        pending_.Clear();
     }
 
 private:
@@ -89,7 +81,7 @@ private:
         Kelvo::ClipBytesCallback done;
     };
     std::map<std::string, Clip> clips_;
-    std::vector<Pending> pending_;
+    ::Testing::FrameDelayQueue<Pending> pending_;
 };
 
 // Records what the audio system asks of the platform's effect player.

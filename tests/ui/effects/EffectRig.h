@@ -20,6 +20,7 @@
 #include "ui/effects/EffectModule.h"
 #include "ui/effects/EffectRunner.h"
 #include "ui/effects/EffectTemplateLoader.h"
+#include "tests/support/FrameDelayQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -67,22 +68,13 @@ public:
                 done(Answer(found->second, path));
                 return;
             }
-            pending_.push_back({found->second.delayFrames, path, found->second, std::move(done)});
+            pending_.Push(Pending{found->second.delayFrames, path, found->second, std::move(done)});
         };
     }
     void Tick() {
-        std::vector<Pending> due;
-        for (auto it = pending_.begin(); it != pending_.end();) {
-            if (--it->frames <= 0) {
-                due.push_back(std::move(*it));
-                it = pending_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& load : due) load.done(Answer(load.entry, load.path));
+        pending_.Tick([](Pending& load) { load.done(Answer(load.entry, load.path)); });
     }
-    bool Loading() const { return !pending_.empty(); }
+    bool Loading() const { return !pending_.Empty(); }
     int requests = 0;
 
 private:
@@ -96,7 +88,7 @@ private:
         return entry.fail ? nullptr : Kelvo::Template::Parse(entry.json, path);
     }
     std::map<std::string, Entry> entries_;
-    std::vector<Pending> pending_;
+    ::Testing::FrameDelayQueue<Pending> pending_;
 };
 
 class EffectRig : public ::testing::Test {

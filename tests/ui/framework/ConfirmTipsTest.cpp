@@ -1,6 +1,7 @@
 // The framework's message box and busy overlay: fixed button slots, the
 // one- and two-button forms, the dialog hidden before its action runs, and
 // headless screenshots of both forms (<build>/screens/ConfirmUI_*.png).
+#include "tests/support/ShotCheck.h"
 #include "tests/ui/framework/UIRig.h"
 
 #include "engine/core/Screen.h"
@@ -9,7 +10,6 @@
 #include "engine/io/TextSource.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/graphics/Text.h"
@@ -18,7 +18,6 @@
 #include "ui/lang/LangModule.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include "tests/support/SuiteWindow.h"
 
@@ -71,10 +70,7 @@ protected:
         rig.Frames(2);
         Kelvo::RenderPipeline::Render();
         Kelvo::RenderPipeline::Render();
-        const std::filesystem::path folder = std::filesystem::path(VEMT_BINARY_DIR) / "screens";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(Kelvo::ScreenCapture::WritePNG(folder / (name + ".png"), 720, 1280,
-                                                   Kelvo::ScreenCapture::ReadPixels(0, 0, 720, 1280)));
+        ::Testing::ExpectShotLikeReference(name, 720, 1280);
     }
 
     UIRig rig;
