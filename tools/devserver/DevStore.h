@@ -3,12 +3,14 @@
 // log records in one SQLite file (WAL journal, synchronous=NORMAL: a commit
 // survives the server's death, kill -9 included; only a crash of the machine
 // itself may lose the last commits). Each thread of the HTTP server has its
-// own connection with its statements prepared once and reads side by side.
-// Writes are committed in groups: a request that finds no commit under way
-// commits every write waiting, in one transaction (each in its own
-// savepoint), on its own thread; the writes that arrive meanwhile wait for
-// the next one. A request answers only once its write is committed. Another thread folds the journal into the file a few
-// times a second, so no request pays for a checkpoint.
+// own connection with its statements prepared once, and reads side by side.
+// Writes go through a GroupCommit on one writer connection: the writes
+// waiting together share one transaction, and each returns only once it is
+// committed. Work run with Together (a writing route: its token check and
+// its change) reads on the writer's connection inside that transaction,
+// whose pages stay cached, where a reader's cache is dropped by every
+// commit. Another thread folds the journal into the file a few times a
+// second, so no request pays for a checkpoint.
 //
 // Tokens are kept as SHA-256 hashes and expire; the data folder is made
 // readable by its owner only (it holds device ids).
