@@ -130,6 +130,9 @@ std::int64_t NowSeconds() {
 std::atomic<std::uint64_t> nextGeneration{1};
 // This thread's connection to each open store.
 thread_local std::map<std::uint64_t, std::unique_ptr<DevStore::Connection>> connections;
+// The store whose group this thread is committing, if any: its calls then
+// read and write in that transaction.
+thread_local const DevStore* committing = nullptr;
 
 constexpr const char* kAccountByUserId =
     "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts WHERE userId = ?";
@@ -154,7 +157,13 @@ Account AccountOf(const Query& query) {
 } // namespace
 
 DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
-    : tokenSeconds_(tokenSeconds), generation_(nextGeneration++) {
+    : commits_([this](const std::vector<GroupCommit::Pending*>& group) { Commit(group); }),
+      tokenSeconds_(tokenSeconds), generation_(nextGeneration++) {
+    // Left on, SQLite counts every allocation under one global mutex, which
+    // the request threads then queue on. Too late (and refused) once SQLite
+    // has started in this process.
+    static const int counting = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)counting;
     namespace fs = std::filesystem;
     fs::create_directories(folder);
     // Device ids live in here: the owner's only.
@@ -176,78 +185,57 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
             " version INTEGER NOT NULL, PRIMARY KEY (uid, key))");
     db.Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
             " pkg TEXT, devId TEXT, message TEXT, zelId TEXT, seq INTEGER)");
+    writer_ = std::make_unique<Connection>(path_);
     checkpoints_ = std::thread([this] { Checkpoints(); });
-    writer_ = std::thread([this] { Writer(); });
 }
 
-// ---- the writer thread ----------------------------------------------------------------
-
-struct DevStore::PendingWrite {
-    const std::function<void(Connection&)>* write;
-    std::exception_ptr failure;
-    bool done = false;
-    std::condition_variable committed; // each waiter is woken alone
-};
+// ---- group commit ----------------------------------------------------------------------
 
 void DevStore::Write(const std::function<void(Connection&)>& write) {
-    PendingWrite pending{&write, nullptr};
-    std::unique_lock lock(writesMutex_);
-    writes_.push_back(&pending);
-    writesWaiting_.notify_one();
-    pending.committed.wait(lock, [&] { return pending.done; });
-    if (pending.failure) std::rethrow_exception(pending.failure);
+    if (committing == this) return write(*writer_);
+    commits_.Run([&] { write(*writer_); });
 }
 
-void DevStore::Writer() {
-    Connection& db = Db();
-    std::unique_lock lock(writesMutex_);
-    while (true) {
-        writesWaiting_.wait(lock, [this] { return stopping_ || !writes_.empty(); });
-        if (writes_.empty()) break;
-        std::deque<PendingWrite*> batch;
-        batch.swap(writes_);
-        lock.unlock();
-        // One commit for every write that waited; a write that fails is
-        // rolled back to its savepoint alone.
+void DevStore::Together(const std::function<void()>& work) {
+    Write([&](Connection&) { work(); });
+}
+
+std::exception_ptr DevStore::CommitTogether(const std::vector<GroupCommit::Pending*>& writes) {
+    Connection& db = *writer_;
+    struct Committing {
+        explicit Committing(const DevStore* store) { committing = store; }
+        ~Committing() { committing = nullptr; }
+    } inTransaction(this);
+    try {
         Query(db, "BEGIN IMMEDIATE").Step();
-        for (PendingWrite* pending : batch) {
-            Query(db, "SAVEPOINT one").Step();
-            try {
-                (*pending->write)(db);
-                Query(db, "RELEASE one").Step();
-            } catch (...) {
-                pending->failure = std::current_exception();
-                Query(db, "ROLLBACK TO one").Step();
-                Query(db, "RELEASE one").Step();
-            }
-        }
-        std::exception_ptr commitFailure;
-        try {
-            Query(db, "COMMIT").Step();
-        } catch (...) {
-            commitFailure = std::current_exception();
-            sqlite3_exec(db.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        lock.lock();
-        for (PendingWrite* pending : batch) {
-            if (commitFailure) pending->failure = commitFailure;
-            pending->done = true;
-            pending->committed.notify_one();
-        }
+        for (GroupCommit::Pending* pending : writes) (*pending->write)();
+        Query(db, "COMMIT").Step();
+        return nullptr;
+    } catch (...) {
+        sqlite3_exec(db.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::current_exception();
     }
-    connections.erase(generation_);
+}
+
+void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
+    const std::exception_ptr failure = CommitTogether(group);
+    if (!failure) return;
+    if (group.size() == 1) {
+        group.front()->failure = failure;
+        return;
+    }
+    // One write threw (or the commit failed): each goes again in a
+    // transaction of its own, so only what fails is refused.
+    for (GroupCommit::Pending* pending : group) pending->failure = CommitTogether({pending});
 }
 
 DevStore::~DevStore() {
     {
         const std::lock_guard lock(stopMutex_);
-        const std::lock_guard writes(writesMutex_);
         stopping_ = true;
     }
     stopped_.notify_all();
-    writesWaiting_.notify_all();
     checkpoints_.join();
-    writer_.join();
     connections.erase(generation_);
 }
 
@@ -260,6 +248,7 @@ void DevStore::Checkpoints() {
 }
 
 DevStore::Connection& DevStore::Db() {
+    if (committing == this) return *writer_;
     std::unique_ptr<Connection>& connection = connections[generation_];
     if (!connection) connection = std::make_unique<Connection>(path_);
     return *connection;

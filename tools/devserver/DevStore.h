@@ -3,17 +3,22 @@
 // log records in one SQLite file (WAL journal, synchronous=NORMAL: a commit
 // survives the server's death, kill -9 included; only a crash of the machine
 // itself may lose the last commits). Each thread of the HTTP server has its
-// own connection with its statements prepared once and reads side by side.
-// Writes go to one writer thread, which commits the writes waiting together
-// in one transaction (each in its own savepoint) and only then lets their
-// requests answer. Another thread folds the journal into the file a few
-// times a second, so no request pays for a checkpoint.
+// own connection with its statements prepared once, and reads side by side.
+// Writes go through a GroupCommit on one writer connection: the writes
+// waiting together share one transaction, and each returns only once it is
+// committed. Work run with Together (a writing route: its token check and
+// its change) reads on the writer's connection inside that transaction,
+// whose pages stay cached, where a reader's cache is dropped by every
+// commit. Another thread folds the journal into the file a few times a
+// second, so no request pays for a checkpoint.
 //
 // Tokens are kept as SHA-256 hashes and expire; the data folder is made
 // readable by its owner only (it holds device ids).
+#include "tools/devserver/GroupCommit.h"
+
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +63,12 @@ public:
     DevStore(const DevStore&) = delete;
     DevStore& operator=(const DevStore&) = delete;
 
+    // Runs the work as one write: every call of this store inside it reads
+    // and writes in one transaction, committed (with the writes of other
+    // requests) before this returns; what the work throws is rethrown and
+    // nothing of it is stored.
+    void Together(const std::function<void()>& work);
+
     // ---- accounts --------------------------------------------------------
     // The account of the user id, made when missing; `made` says which.
     Account FindOrCreate(const std::string& userId, const std::string& deviceId, bool& made);
@@ -95,25 +106,25 @@ public:
 
 private:
     Connection& Db();
-    // Runs the write on the writer thread; returns once it is committed
+    // Runs the write in the next group commit; returns once it is committed
     // (rethrowing what it threw).
     void Write(const std::function<void(Connection&)>& write);
-    void Writer();
+    void Commit(const std::vector<GroupCommit::Pending*>& group);
+    // Runs the writes in one transaction and commits it; what was thrown
+    // (everything rolled back), or null.
+    std::exception_ptr CommitTogether(const std::vector<GroupCommit::Pending*>& writes);
     void Checkpoints();
     Account ReadAccount(const char* sql, const std::string& value);
 
     std::string path_;
-    struct PendingWrite;
-    std::mutex writesMutex_;
-    std::condition_variable writesWaiting_;
-    std::deque<PendingWrite*> writes_;
+    std::unique_ptr<Connection> writer_; // used by the request that commits
+    GroupCommit commits_;
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
     std::mutex stopMutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::thread checkpoints_;
-    std::thread writer_;
 };
 
 } // namespace DevServer

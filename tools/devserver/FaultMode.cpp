@@ -59,13 +59,18 @@ void FaultMode::Set(Fault fault, int count) {
     std::lock_guard lock(mutex_);
     fault_ = fault;
     remaining_ = count;
+    armed_ = fault.kind != Fault::Kind::None;
 }
 
 Fault FaultMode::Take(const std::string& path) {
+    if (!armed_.load(std::memory_order_acquire)) return Fault{};
     std::lock_guard lock(mutex_);
     if (!fault_.path.empty() && fault_.path != path) return Fault{};
     const Fault now = fault_;
-    if (remaining_ > 0 && --remaining_ == 0) fault_ = Fault{};
+    if (remaining_ > 0 && --remaining_ == 0) {
+        fault_ = Fault{};
+        armed_ = false;
+    }
     return now;
 }
 

@@ -10,6 +10,7 @@
 // A count limits the fault to the next N requests ("drop*2"); without one
 // it lasts until changed. "@PATH" at the end limits it to requests of that
 // path ("refuse:1006*1@/data/private/version").
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ public:
     Fault Take(const std::string& path);
 
 private:
+    // Whether a fault is set: without one, a request takes no lock.
+    std::atomic<bool> armed_{false};
     std::mutex mutex_;
     Fault fault_;
     int remaining_ = -1;

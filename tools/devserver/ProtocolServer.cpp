@@ -111,9 +111,6 @@ ProtocolServer::ProtocolServer(DevStore& store, Options options) : store_(store)
         Reply(res, kBadRequest, "the request could not be handled");
     });
     Routes();
-    DataRoutes();
-    BindRoutes();
-    LogRoute();
     FileRoute();
     if (options_.controlRoutes) ControlRoutes();
 }
@@ -156,156 +153,210 @@ bool ProtocolServer::Misbehave(const httplib::Request& req, httplib::Response& r
     return false;
 }
 
-void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, Handler handler) {
-    auto serve = [this, schema, handler](const httplib::Request& req, httplib::Response& res) {
+void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, bool writes, Handler handler) {
+    auto serve = [this, schema, writes, handler](const httplib::Request& req, httplib::Response& res) {
         if (Misbehave(req, res)) return;
         ojson body;
         if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
-        Account account;
-        switch (store_.Check(req.get_header_value("token"), account)) {
-            case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
-            case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
-            case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
-            case TokenState::Valid: break;
-        }
-        handler(account, body, res);
+        const std::string token = req.get_header_value("token");
+        auto answer = [&] {
+            Account account;
+            switch (store_.Check(token, account)) {
+                case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
+                case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
+                case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
+                case TokenState::Valid: break;
+            }
+            handler(account, body, res);
+        };
+        // A route that writes checks the token in its own transaction: one
+        // commit holds the check and the change.
+        if (writes) store_.Together(answer);
+        else answer();
     };
     if (schema) http_.Post(path, serve);
     else http_.Get(path, serve);
 }
 
 void ProtocolServer::Routes() {
-    http_.Get("/sys/nowTime", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(req, res)) return;
-        if (!req.body.empty()) return Reply(res, kBadRequest, "this request has no body");
-        Reply(res, 0, "ok", json{{"nowTime", NowMs()}});
-    });
+    using Self = ProtocolServer;
+    http_.Get("/sys/nowTime", [this](const httplib::Request& req, httplib::Response& res) { NowTime(req, res); });
+    http_.Post("/auth/login", [this](const httplib::Request& req, httplib::Response& res) { Login(req, res); });
+    http_.Post("/api/logs/collect", [this](const httplib::Request& req, httplib::Response& res) { CollectLogs(req, res); });
+    // Routes behind a token; a null schema is a GET without a body.
+    constexpr bool kWrites = true, kReads = false;
+    const struct {
+        const char* path;
+        const RequestSchema* schema;
+        bool writes;
+        void (Self::*handle)(const Account&, const ojson&, httplib::Response&);
+    } routes[] = {
+        {"/data/public/update", nullptr, kReads, &Self::PublicData},
+        {"/data/public/get", nullptr, kReads, &Self::PublicData},
+        {"/data/public/delete", nullptr, kReads, &Self::PublicData},
+        {"/data/unreg", &RequestSchema::LoginOut(), kWrites, &Self::Unregister},
+        {"/data/user/ext", &RequestSchema::UploadUserExt(), kWrites, &Self::SetUserExt},
+        {"/data/user/uploaded", nullptr, kWrites, &Self::MarkDataUploaded},
+        {"/data/attachment/get", nullptr, kReads, &Self::Attachments},
+        {"/data/private/exists", nullptr, kReads, &Self::PrivateExists},
+        {"/data/private/update", &RequestSchema::SendGameData(), kWrites, &Self::SendGameData},
+        {"/data/private/get", &RequestSchema::List(), kReads, &Self::GetGameData},
+        {"/data/private/getall", nullptr, kReads, &Self::GetAllGameData},
+        {"/data/private/delete", nullptr, kWrites, &Self::DeleteGameData},
+        {"/data/private/version", &RequestSchema::List(), kReads, &Self::GameDataVersions},
+        {"/data/visit/get", &RequestSchema::OtherList(), kReads, &Self::VisitGameData},
+        {"/data/bind", &RequestSchema::CutoverLogin(), kWrites, &Self::SafeBind},
+        {"/auth/unsafe/bind", &RequestSchema::CutoverLogin(), kWrites, &Self::UnsafeBind},
+    };
+    for (const auto& route : routes)
+        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const ojson& body,
+                                                                         httplib::Response& res) {
+            (this->*handle)(caller, body, res);
+        });
+}
 
-    http_.Post("/auth/login", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(req, res)) return;
-        ojson body;
-        if (const auto fault = CheckBody(req, &RequestSchema::Login(), body)) return Reply(res, kBadRequest, *fault);
-        const std::string deviceId = TextOf(body, "deviceID");
-        std::string userId = TextOf(body, "userId");
-        if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
-        if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "guest names are the server's");
-        // A visitor logs in under its device id; its account is named for
-        // the device without showing the id.
-        if (userId == deviceId) userId = GuestName(deviceId);
-        bool made = false;
-        Account account = store_.FindOrCreate(userId, deviceId, made);
+// ---- the routes ---------------------------------------------------------------------------
+
+void ProtocolServer::NowTime(const httplib::Request& req, httplib::Response& res) {
+    if (Misbehave(req, res)) return;
+    if (!req.body.empty()) return Reply(res, kBadRequest, "this request has no body");
+    Reply(res, 0, "ok", json{{"nowTime", NowMs()}});
+}
+
+void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) {
+    if (Misbehave(req, res)) return;
+    ojson body;
+    if (const auto fault = CheckBody(req, &RequestSchema::Login(), body)) return Reply(res, kBadRequest, *fault);
+    const std::string deviceId = TextOf(body, "deviceID");
+    std::string userId = TextOf(body, "userId");
+    if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
+    if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "guest names are the server's");
+    // A visitor logs in under its device id; its account is named for
+    // the device without showing the id.
+    if (userId == deviceId) userId = GuestName(deviceId);
+    bool made = false;
+    Account account;
+    std::string token;
+    store_.Together([&] {
+        account = store_.FindOrCreate(userId, deviceId, made);
         // Logging in again takes an unregistration back.
         if (account.state == 1) {
             store_.SetUnregistered(account.uid, 0, 0);
             account.state = 0;
         }
-        const std::string token = store_.IssueToken(account.uid);
-        Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
+        token = store_.IssueToken(account.uid);
     });
-
-    for (const char* path : {"/data/public/update", "/data/public/get", "/data/public/delete"})
-        Protocol(path, nullptr, [](const Account&, const ojson&, httplib::Response& res) { Reply(res, 0, "ok"); });
-
-    Protocol("/data/unreg", &RequestSchema::LoginOut(), [this](const Account& account, const ojson& body, httplib::Response& res) {
-        // Mode 1 unregisters (the account's tokens stop working), any other mode takes it back.
-        const int state = body.at("mode").get<int>() == 1 ? 1 : 0;
-        const std::int64_t at = state ? NowMs() : 0;
-        store_.SetUnregistered(account.uid, state, at);
-        Reply(res, 0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}});
-    });
-    Protocol("/data/user/ext", &RequestSchema::UploadUserExt(), [this](const Account& account, const ojson& body, httplib::Response& res) {
-        store_.SetExt(account.uid, TextOf(body, "userExt"));
-        Reply(res, 0, "ok");
-    });
-    Protocol("/data/user/uploaded", nullptr, [this](const Account& account, const ojson&, httplib::Response& res) {
-        store_.MarkDataUploaded(account.uid);
-        Reply(res, 0, "ok");
-    });
-    Protocol("/data/attachment/get", nullptr, [](const Account& account, const ojson&, httplib::Response& res) {
-        json list = json::array();
-        if (!account.attachment.empty()) list.push_back(json{{"attachment", account.attachment}, {"userId", account.userId}});
-        Reply(res, 0, "ok", json{{"list", list}});
-    });
-    Protocol("/data/private/exists", nullptr, [](const Account& account, const ojson&, httplib::Response& res) {
-        Reply(res, 0, "ok", json{{"uid", account.uid}, {"exists", true}});
-    });
+    Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
 }
 
-void ProtocolServer::DataRoutes() {
-    Protocol("/data/private/update", &RequestSchema::SendGameData(), [this](const Account& account, const ojson& body, httplib::Response& res) {
-        const auto versions = store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>());
-        Reply(res, 0, "ok", json{{"version", versions}});
-    });
-    Protocol("/data/private/get", &RequestSchema::List(), [this](const Account& account, const ojson& body, httplib::Response& res) {
-        Reply(res, 0, "ok", DataReply(store_.Load(account.uid, KeysOf(body))));
-    });
-    Protocol("/data/private/getall", nullptr, [this](const Account& account, const ojson&, httplib::Response& res) {
-        Reply(res, 0, "ok", DataReply(store_.LoadAll(account.uid)));
-    });
-    Protocol("/data/private/delete", nullptr, [this](const Account& account, const ojson&, httplib::Response& res) {
-        store_.DeleteAll(account.uid);
-        Reply(res, 0, "ok");
-    });
-    Protocol("/data/private/version", &RequestSchema::List(), [this](const Account& account, const ojson& body, httplib::Response& res) {
-        json versions = json::object();
-        for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
-        Reply(res, 0, "ok", json{{"version", versions}});
-    });
-    Protocol("/data/visit/get", &RequestSchema::OtherList(), [this](const Account&, const ojson& body, httplib::Response& res) {
-        const std::int64_t uid = body.at("uid").get<std::int64_t>();
-        json data = json::object();
-        for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
-        Reply(res, 0, "ok", json{{"uid", uid}, {"data", data}});
-    });
+void ProtocolServer::PublicData(const Account&, const ojson&, httplib::Response& res) { Reply(res, 0, "ok"); }
+
+void ProtocolServer::Unregister(const Account& account, const ojson& body, httplib::Response& res) {
+    // Mode 1 unregisters (the account's tokens stop working), any other mode takes it back.
+    const int state = body.at("mode").get<int>() == 1 ? 1 : 0;
+    const std::int64_t at = state ? NowMs() : 0;
+    store_.SetUnregistered(account.uid, state, at);
+    Reply(res, 0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}});
 }
 
-void ProtocolServer::BindRoutes() {
-    // A bind moves the caller's own guest account onto a user account; the
-    // guest's tokens then stop working with "replaced". The guest's data goes
-    // only into an account the bind makes: an existing one keeps its own.
-    auto bind = [this](bool forced) {
-        return [this, forced](const Account& caller, const ojson& body, httplib::Response& res) {
-            const std::string userId = TextOf(body, "userId");
-            const std::string guestId = TextOf(body, "guestUserId");
-            const std::int64_t guestUid = body.at("guestUid").get<std::int64_t>();
-            const bool keep = forced && body.at("keepGuestUserId").get<bool>();
-            if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
-            if (!IsGuest(caller)) return Reply(res, kNotAllowed, "only a guest account is bound");
-            if ((!guestId.empty() && guestId != caller.userId) || (guestUid != 0 && guestUid != caller.uid))
-                return Reply(res, kNotAllowed, "the guest is not the caller's");
-            if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "a guest is not bound onto a guest");
-            const auto existing = store_.Find(userId);
-            if (keep && existing) return Reply(res, kNotAllowed, "the account has data of its own");
-            bool made = false;
-            const Account target = store_.FindOrCreate(userId, caller.deviceId, made);
-            if (made) store_.CopyData(caller.uid, target.uid);
-            if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
-            store_.ReplaceTokens(caller.uid);
-            const std::string token = store_.IssueToken(target.uid);
-            Reply(res, 0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}});
-        };
+void ProtocolServer::SetUserExt(const Account& account, const ojson& body, httplib::Response& res) {
+    store_.SetExt(account.uid, TextOf(body, "userExt"));
+    Reply(res, 0, "ok");
+}
+
+void ProtocolServer::MarkDataUploaded(const Account& account, const ojson&, httplib::Response& res) {
+    store_.MarkDataUploaded(account.uid);
+    Reply(res, 0, "ok");
+}
+
+void ProtocolServer::Attachments(const Account& account, const ojson&, httplib::Response& res) {
+    json list = json::array();
+    if (!account.attachment.empty()) list.push_back(json{{"attachment", account.attachment}, {"userId", account.userId}});
+    Reply(res, 0, "ok", json{{"list", list}});
+}
+
+void ProtocolServer::PrivateExists(const Account& account, const ojson&, httplib::Response& res) {
+    Reply(res, 0, "ok", json{{"uid", account.uid}, {"exists", true}});
+}
+
+void ProtocolServer::SendGameData(const Account& account, const ojson& body, httplib::Response& res) {
+    const auto versions = store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>());
+    Reply(res, 0, "ok", json{{"version", versions}});
+}
+
+void ProtocolServer::GetGameData(const Account& account, const ojson& body, httplib::Response& res) {
+    Reply(res, 0, "ok", DataReply(store_.Load(account.uid, KeysOf(body))));
+}
+
+void ProtocolServer::GetAllGameData(const Account& account, const ojson&, httplib::Response& res) {
+    Reply(res, 0, "ok", DataReply(store_.LoadAll(account.uid)));
+}
+
+void ProtocolServer::DeleteGameData(const Account& account, const ojson&, httplib::Response& res) {
+    store_.DeleteAll(account.uid);
+    Reply(res, 0, "ok");
+}
+
+void ProtocolServer::GameDataVersions(const Account& account, const ojson& body, httplib::Response& res) {
+    json versions = json::object();
+    for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
+    Reply(res, 0, "ok", json{{"version", versions}});
+}
+
+void ProtocolServer::VisitGameData(const Account&, const ojson& body, httplib::Response& res) {
+    const std::int64_t uid = body.at("uid").get<std::int64_t>();
+    json data = json::object();
+    for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
+    Reply(res, 0, "ok", json{{"uid", uid}, {"data", data}});
+}
+
+void ProtocolServer::SafeBind(const Account& caller, const ojson& body, httplib::Response& res) {
+    BindGuest(caller, body, false, res);
+}
+
+void ProtocolServer::UnsafeBind(const Account& caller, const ojson& body, httplib::Response& res) {
+    BindGuest(caller, body, true, res);
+}
+
+// A bind moves the caller's own guest account onto a user account; the
+// guest's tokens then stop working with "replaced". The guest's data goes
+// only into an account the bind makes: an existing one keeps its own.
+void ProtocolServer::BindGuest(const Account& caller, const ojson& body, bool forced, httplib::Response& res) {
+    const std::string userId = TextOf(body, "userId");
+    const std::string guestId = TextOf(body, "guestUserId");
+    const std::int64_t guestUid = body.at("guestUid").get<std::int64_t>();
+    const bool keep = forced && body.at("keepGuestUserId").get<bool>();
+    if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
+    if (!IsGuest(caller)) return Reply(res, kNotAllowed, "only a guest account is bound");
+    if ((!guestId.empty() && guestId != caller.userId) || (guestUid != 0 && guestUid != caller.uid))
+        return Reply(res, kNotAllowed, "the guest is not the caller's");
+    if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "a guest is not bound onto a guest");
+    const auto existing = store_.Find(userId);
+    if (keep && existing) return Reply(res, kNotAllowed, "the account has data of its own");
+    bool made = false;
+    const Account target = store_.FindOrCreate(userId, caller.deviceId, made);
+    if (made) store_.CopyData(caller.uid, target.uid);
+    if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
+    store_.ReplaceTokens(caller.uid);
+    const std::string token = store_.IssueToken(target.uid);
+    Reply(res, 0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}});
+}
+
+// The remote log: its reply code is a text.
+void ProtocolServer::CollectLogs(const httplib::Request& req, httplib::Response& res) {
+    if (Misbehave(req, res)) return;
+    auto answer = [&res](const char* code, const std::string& msg) {
+        res.set_content(json{{"code", code}, {"msg", msg}}.dump(), "application/json");
     };
-    Protocol("/data/bind", &RequestSchema::CutoverLogin(), bind(false));
-    Protocol("/auth/unsafe/bind", &RequestSchema::CutoverLogin(), bind(true));
-}
-
-void ProtocolServer::LogRoute() {
-    // The remote log: its reply code is a text.
-    http_.Post("/api/logs/collect", [this](const httplib::Request& req, httplib::Response& res) {
-        if (Misbehave(req, res)) return;
-        auto answer = [&res](const char* code, const std::string& msg) {
-            res.set_content(json{{"code", code}, {"msg", msg}}.dump(), "application/json");
-        };
-        ojson body;
-        if (const auto fault = CheckBody(req, &RequestSchema::LogBatch(), body)) return answer("1", *fault);
-        std::vector<LogRecord> records;
-        for (const ojson& r : body.at("data"))
-            records.push_back(LogRecord{TextOf(body, "uuid"), TextOf(r, "time"), TextOf(r, "appver"), TextOf(r, "pkg"),
-                                        TextOf(r, "dev_id"), TextOf(r, "message"), TextOf(r, "zel_id"),
-                                        r.at("seq").get<int>()});
-        store_.AddLogs(records);
-        answer("0", "ok");
-    });
+    ojson body;
+    if (const auto fault = CheckBody(req, &RequestSchema::LogBatch(), body)) return answer("1", *fault);
+    std::vector<LogRecord> records;
+    for (const ojson& r : body.at("data"))
+        records.push_back(LogRecord{TextOf(body, "uuid"), TextOf(r, "time"), TextOf(r, "appver"), TextOf(r, "pkg"),
+                                    TextOf(r, "dev_id"), TextOf(r, "message"), TextOf(r, "zel_id"),
+                                    r.at("seq").get<int>()});
+    store_.AddLogs(records);
+    answer("0", "ok");
 }
 
 void ProtocolServer::FileRoute() {

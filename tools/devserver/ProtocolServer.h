@@ -48,16 +48,35 @@ public:
     void Stop() { http_.stop(); }
 
 private:
-    using Handler = std::function<void(const Account& caller, const nlohmann::ordered_json& body, httplib::Response&)>;
+    using ojson = nlohmann::ordered_json;
+    using Handler = std::function<void(const Account& caller, const ojson& body, httplib::Response&)>;
     // A protocol route behind a token: the fault mode first, then the body
     // against its record (none: a GET without a body), then the token.
-    void Protocol(const char* path, const RequestSchema* schema, Handler handler);
+    void Protocol(const char* path, const RequestSchema* schema, bool writes, Handler handler);
     void Routes();
-    void DataRoutes();
-    void BindRoutes();
-    void LogRoute();
     void FileRoute();
     void ControlRoutes();
+
+    // ---- one function per route ----------------------------------------------
+    void NowTime(const httplib::Request& req, httplib::Response& res);
+    void Login(const httplib::Request& req, httplib::Response& res);
+    void CollectLogs(const httplib::Request& req, httplib::Response& res);
+    void PublicData(const Account& caller, const ojson& body, httplib::Response& res);
+    void Unregister(const Account& caller, const ojson& body, httplib::Response& res);
+    void SetUserExt(const Account& caller, const ojson& body, httplib::Response& res);
+    void MarkDataUploaded(const Account& caller, const ojson& body, httplib::Response& res);
+    void Attachments(const Account& caller, const ojson& body, httplib::Response& res);
+    void PrivateExists(const Account& caller, const ojson& body, httplib::Response& res);
+    void SendGameData(const Account& caller, const ojson& body, httplib::Response& res);
+    void GetGameData(const Account& caller, const ojson& body, httplib::Response& res);
+    void GetAllGameData(const Account& caller, const ojson& body, httplib::Response& res);
+    void DeleteGameData(const Account& caller, const ojson& body, httplib::Response& res);
+    void GameDataVersions(const Account& caller, const ojson& body, httplib::Response& res);
+    void VisitGameData(const Account& caller, const ojson& body, httplib::Response& res);
+    void SafeBind(const Account& caller, const ojson& body, httplib::Response& res);
+    void UnsafeBind(const Account& caller, const ojson& body, httplib::Response& res);
+    void BindGuest(const Account& caller, const ojson& body, bool forced, httplib::Response& res);
+
     // Applies the fault; true when the request was answered by it.
     bool Misbehave(const httplib::Request& req, httplib::Response& res);
     bool IsOwnHost(const httplib::Request& req) const;
