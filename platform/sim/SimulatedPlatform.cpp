@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Sensors.h"
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
@@ -119,9 +120,14 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     notifications_->Configure(settings);
     camera_ = std::make_unique<SimulatedCamera>(hooks);
     camera_->Configure(settings);
+    sensors_ = std::make_shared<SimulatedSensors>([this] { return NowMs(); });
+    sensors_->Configure(settings);
+    sensors_->Attach();
+    Kelvo::Sensors::SetDevice(sensors_);
 }
 
 SimulatedPlatform::~SimulatedPlatform() {
+    Kelvo::Sensors::SetDevice(nullptr);
     if (accountKey_ >= 0) Kelvo::Engine::sdlEvent().Remove(accountKey_);
 }
 
