@@ -64,6 +64,10 @@ PlatformState LoadState(const std::string& path) {
 } // namespace
 
 SimulatedPlatform& SimulatedPlatform::Install(const Paths& paths, std::function<std::int64_t()> clockMs) {
+    // Made before the platform's holder, so they are still there when a
+    // platform left installed is destroyed at exit.
+    Kelvo::Sensors::SetDevice(nullptr);
+    Kelvo::Engine::frameStarting();
     Uninstall();
     current().reset(new SimulatedPlatform(paths, std::move(clockMs)));
     current()->RegisterAll();
