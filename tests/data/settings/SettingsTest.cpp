@@ -119,6 +119,12 @@ TEST_F(KeywordTest, StartUpRoutinesReadThePackagedFiles) {
     Kelvo::Engine::Reset();
 }
 
+ResourceCollection InGroup(DomainGroup group) {
+    ResourceCollection collection;
+    collection.domainGroup = group;
+    return collection;
+}
+
 TEST(ResourceCollection, DomainGroupCheck) {
     struct Case {
         DomainGroup group;
@@ -136,12 +142,12 @@ TEST(ResourceCollection, DomainGroupCheck) {
         SdkFacts::Current().gameNetGroup = [&] { return std::string(c.netGroup); };
         SdkFacts::Current().showToast = [&](const std::string&) { ++toasts; };
         Testing::ErrorLines errors;
-        EXPECT_EQ(ResourceCollection{c.group}.CheckDomainGroup(), c.passes);
+        EXPECT_EQ(InGroup(c.group).CheckDomainGroup(), c.passes);
         EXPECT_EQ(toasts, c.passes ? 0 : 1);
         EXPECT_EQ(errors.Contains("域名不合法"), !c.passes);
     }
     SdkFacts::Current() = SdkFacts{};
-    EXPECT_TRUE(ResourceCollection{DomainGroup::B}.CheckDomainGroup());
+    EXPECT_TRUE(InGroup(DomainGroup::B).CheckDomainGroup());
 }
 
 // The asset as a build ships it: the templates it names beside it, and every

@@ -69,7 +69,9 @@ TEST(EvaluateRules, EachRuleRefusesWithItsLine) {
         }
         EXPECT_EQ(rig.users().ShowEvaluate_M(), c.line == nullptr);
         EXPECT_EQ(rig.windows.size(), c.line == nullptr ? 1u : 0u);
-        if (c.line) EXPECT_EQ(rig.host.Count(c.line), 1);
+        if (c.line) {
+            EXPECT_EQ(rig.host.Count(c.line), 1);
+        }
     }
 }
 
@@ -97,7 +99,9 @@ TEST(EvaluateRules, TheWindowIsTheCollectionsForItsGroup) {
         EvaluateRig rig(WithRating("2.5"));
         EXPECT_TRUE(rig.users().ShowEvaluate_M());
         EXPECT_EQ(rig.givenWindows, std::vector<std::string>{c.given});
-        if (c.line) EXPECT_EQ(rig.host.Count(c.line), 1);
+        if (c.line) {
+            EXPECT_EQ(rig.host.Count(c.line), 1);
+        }
         EXPECT_EQ(rig.host.Count("评价采取域名"), c.asset && std::string(c.name) != "damaged" ? 1 : 0);
     }
     Framework::ResourceCollection::SetSource({});
