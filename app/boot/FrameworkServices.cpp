@@ -11,7 +11,9 @@
 #include "app/framework/time/TimeModule.h"
 #include "app/framework/update/UpdateManagerHost.h"
 #include "data/managers/DataManagerPool.h"
+#include "app/framework/core/FrameworkException.h"
 #include "data/settings/AppSetting.h"
+#include "data/settings/ResourceCollection.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/io/TextSource.h"
 #include "engine/core/Time.h"
@@ -127,6 +129,13 @@ void InstallRegistryHooks() {
     settings.logOnWarningText = [] { return FrameWorkLang::Get(std::string("GF.LogOnWarning")); };
     settings.reportGMLogOpen = [] {
         if (auto* report = ZelSDK::ReportManager::Instance()) report->ReportGMLogOpen();
+    };
+    settings.checkResourceCollection = [] {
+        try {
+            if (const auto collection = ResourceCollection::Load()) collection->CheckDomainGroup();
+        } catch (const FrameworkException& error) {
+            CLog::Error(error.what());
+        }
     };
     GameFrameEntry::SetCommonSettingsHooks(std::move(settings));
 

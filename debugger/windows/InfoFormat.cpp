@@ -1,5 +1,6 @@
 #include "debugger/windows/InfoFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +20,23 @@ std::string Number(double value) {
     std::snprintf(text, sizeof text, "%g", value);
     return text;
 }
+
+namespace {
+
+template <class T> std::string Shortest(T value) {
+    char text[400];
+    // Plain digits unless the exponent is 15 or more, or below -5.
+    const T size = std::fabs(value);
+    const bool plain = size == 0 || (size < T(1e15) && size >= T(1e-5));
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, plain ? std::chars_format::fixed : std::chars_format::scientific);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+} // namespace
+
+std::string Float(float value) { return Shortest(value); }
+std::string Double(double value) { return Shortest(value); }
 
 std::string Vector(double x, double y) { return "(" + F2(x) + ", " + F2(y) + ")"; }
 std::string Vector(double x, double y, double z) { return "(" + F2(x) + ", " + F2(y) + ", " + F2(z) + ")"; }

@@ -11,6 +11,10 @@ std::string Bool(bool value);
 std::string F2(double value);
 // Default text of a float: the shortest that reads back.
 std::string Number(double value);
+// The shortest text that reads back as this float ("120.1551") or double
+// ("1798675200.125"); an exponent only from 1e15 and below 1e-5.
+std::string Float(float value);
+std::string Double(double value);
 std::string Vector(double x, double y);
 std::string Vector(double x, double y, double z);
 std::string Rect(double x, double y, double width, double height);

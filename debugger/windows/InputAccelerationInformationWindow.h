@@ -1,12 +1,21 @@
 #pragma once
-// InputAccelerationInformationWindow — see InputSensorWindow.
-#include "debugger/windows/InputSensorWindow.h"
+// InputAccelerationInformationWindow — the accelerometer: the last measured
+// acceleration and every measurement of the last frame.
+#include "debugger/windows/ScrollableDebuggerWindowBase.h"
+#include "engine/input/SensorReadings.h"
 
 namespace Debugger {
 
-class InputAccelerationInformationWindow : public InputSensorWindow {
+class InputAccelerationInformationWindow : public ScrollableDebuggerWindowBase {
 public:
-    InputAccelerationInformationWindow() : InputSensorWindow("<b>Input Acceleration Information</b>", "Acceleration", false) {}
+    // "(x, y, z), deltaTime".
+    static std::string DescribeAccelerationEvent(const Kelvo::AccelerationEvent& event);
+    // The last frame's measurements in order, joined with "; ".
+    static std::string DescribeAccelerationEvents();
+    static Rows CollectRows();
+
+protected:
+    void DrawContent() override;
 };
 
 } // namespace Debugger

@@ -1,12 +1,16 @@
 #pragma once
-// InputCompassInformationWindow — see InputSensorWindow.
-#include "debugger/windows/InputSensorWindow.h"
+// InputCompassInformationWindow — the compass's switch and, while it is on,
+// its last heading update.
+#include "debugger/windows/InputSwitchWindow.h"
 
 namespace Debugger {
 
-class InputCompassInformationWindow : public InputSensorWindow {
+class InputCompassInformationWindow : public InputSwitchWindow {
 public:
-    InputCompassInformationWindow() : InputSensorWindow("<b>Input Compass Information</b>", "Enabled", true) {}
+    InputCompassInformationWindow() : InputSwitchWindow("<b>Input Compass Information</b>") {}
+    void Enable() override;
+    void Disable() override;
+    Rows CollectRows() const override;
 };
 
 } // namespace Debugger

@@ -1,12 +1,17 @@
 #pragma once
-// InputLocationInformationWindow — see InputSensorWindow.
-#include "debugger/windows/InputSensorWindow.h"
+// InputLocationInformationWindow — the device's location service: whether
+// the user allows it and its status; while it runs, the last fix.
+#include "debugger/windows/InputSwitchWindow.h"
 
 namespace Debugger {
 
-class InputLocationInformationWindow : public InputSensorWindow {
+class InputLocationInformationWindow : public InputSwitchWindow {
 public:
-    InputLocationInformationWindow() : InputSensorWindow("<b>Input Location Information</b>", "Is Enabled By User", true) {}
+    InputLocationInformationWindow() : InputSwitchWindow("<b>Input Location Information</b>") {}
+    // Starts the service for 10 m accuracy and 10 m between updates.
+    void Enable() override;
+    void Disable() override;
+    Rows CollectRows() const override;
 };
 
 } // namespace Debugger

@@ -20,23 +20,28 @@ const char* PhaseName(Kelvo::TouchPhase phase) {
 
 } // namespace
 
+std::string InputTouchInformationWindow::DescribeTouch(const Kelvo::Touch& touch) {
+    using InfoFormat::Vector;
+    return Vector(touch.position.x, touch.position.y) + ", " + Vector(touch.deltaPosition.x, touch.deltaPosition.y) + ", " +
+           Vector(touch.position.x, touch.position.y) + ", 1, " + PhaseName(touch.phase);
+}
+
+std::string InputTouchInformationWindow::DescribeTouches() {
+    std::string touches;
+    for (int i = 0; i < Kelvo::Input::touchCount(); ++i) touches += (i ? "; " : "") + DescribeTouch(Kelvo::Input::GetTouch(i));
+    return touches;
+}
+
 void InputTouchInformationWindow::DrawContent() {
     using namespace InfoFormat;
     using Kelvo::Input;
-    std::string touches;
-    for (int i = 0; i < Input::touchCount(); ++i) {
-        const Kelvo::Touch touch = Input::GetTouch(i);
-        touches += (touches.empty() ? "" : "; ") + Vector(touch.position.x, touch.position.y) + ", " +
-                   Vector(touch.deltaPosition.x, touch.deltaPosition.y) + ", " +
-                   Vector(touch.position.x, touch.position.y) + ", 1, " + PhaseName(touch.phase);
-    }
     DrawSection("<b>Input Touch Information</b>", {{"Touch Supported", Bool(SDL_GetNumTouchDevices() > 0)},
                                                    {"Touch Pressure Supported", Bool(false)},
                                                    {"Stylus Touch Supported", Bool(false)},
                                                    {"Simulate Mouse With Touches", Bool(true)},
                                                    {"Multi Touch Enabled", Bool(true)},
                                                    {"Touch Count", std::to_string(Input::touchCount())},
-                                                   {"Touches", touches}});
+                                                   {"Touches", DescribeTouches()}});
 }
 
 } // namespace Debugger

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Sensors.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -219,6 +220,7 @@ void Input::NewFrame() {
     for (auto& record : s.touches) {
         record.touch.deltaPosition = record.touch.position - record.frameStart;
     }
+    Sensors::NewFrame();
 }
 
 void Input::HandleEvent(const SDL_Event& event) {
@@ -268,7 +270,10 @@ void Input::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    S() = InputState{};
+    Sensors::Reset();
+}
 
 // ---- Injection ---------------------------------------------------------------------------------
 

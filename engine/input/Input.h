@@ -12,7 +12,8 @@
 // on the next.
 //
 // Real events (HandleEvent) and injected ones (tests) queue alike and are
-// seen after the next NewFrame, which the frame loop calls at frame start.
+// seen after the next NewFrame, which the frame loop calls at frame start;
+// it brings the sensors' measurements (Sensors) into the frame too.
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 

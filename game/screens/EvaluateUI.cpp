@@ -4,7 +4,9 @@
 #include "app/framework/module/GameFrameEntry.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/screens/ScreenArt.h"
@@ -57,11 +59,16 @@ EvaluateUI::EvaluateUI() {
 
 EvaluateStyle EvaluateUI::style() { return currentStyle().value_or(EvaluateStyle::new2Point5); }
 
-bool EvaluateUI::Open(const std::string& value, std::function<void()> onClosed) {
+bool EvaluateUI::Open(const std::string& value, std::shared_ptr<const Kelvo::Template> window, std::function<void()> onClosed) {
     auto* ui = Framework::GameFrameEntry::HaveModule<Framework::UIModule>();
     if (!ui || !ui->UIRoot()) return false;
     if (!currentStyle()) currentStyle() = EvaluateStyleOf(value);
-    auto prompt = ui->Show<EvaluateUI>();
+    Kelvo::SceneObject* instance = nullptr;
+    if (window && !ui->GetUI<EvaluateUI>()) {
+        instance = Kelvo::Object::Instantiate(*window);
+        instance->SetActive(false);
+    }
+    auto prompt = ui->ShowOn<EvaluateUI>(instance);
     if (!prompt) return false;
     prompt->onClosed = std::move(onClosed);
     GlobalData::CheckNewDay();

@@ -6,17 +6,19 @@
 // send feedback). Each open counts toward the day and the three-times rule,
 // and any answer ends the prompt for good.
 //
-//   EvaluateUI::Open("2.5", onClosed);   // AppUserManager's rating window
+//   EvaluateUI::Open("2.5", nullptr, onClosed);   // AppUserManager's rating window
 #include "sdk/account/IDriveEvaluateProcedure.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Kelvo {
 class SceneObject;
+class Template;
 }
 
 namespace ZelSDK::Evaluate {
@@ -26,7 +28,9 @@ class EvaluateUI : public Framework::BaseUI {
 
     EvaluateUI();
     // Opens the prompt and counts the open; false while the UI is not up.
-    static bool Open(const std::string& value, std::function<void()> onClosed);
+    // A prompt not yet open is built on a new instance of window when one is
+    // given, else on its own template; an open one is shown as it is.
+    static bool Open(const std::string& value, std::shared_ptr<const Kelvo::Template> window, std::function<void()> onClosed);
     // The style of this run's prompt: fixed by the first open.
     static EvaluateStyle style();
 

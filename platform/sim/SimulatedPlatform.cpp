@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Sensors.h"
 #include "engine/io/Paths.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneMessages.h"
@@ -63,6 +64,10 @@ PlatformState LoadState(const std::string& path) {
 } // namespace
 
 SimulatedPlatform& SimulatedPlatform::Install(const Paths& paths, std::function<std::int64_t()> clockMs) {
+    // Made before the platform's holder, so they are still there when a
+    // platform left installed is destroyed at exit.
+    Kelvo::Sensors::SetDevice(nullptr);
+    Kelvo::Engine::frameStarting();
     Uninstall();
     current().reset(new SimulatedPlatform(paths, std::move(clockMs)));
     current()->RegisterAll();
@@ -119,9 +124,14 @@ SimulatedPlatform::SimulatedPlatform(const Paths& paths, std::function<std::int6
     notifications_->Configure(settings);
     camera_ = std::make_unique<SimulatedCamera>(hooks);
     camera_->Configure(settings);
+    sensors_ = std::make_shared<SimulatedSensors>([this] { return NowMs(); });
+    sensors_->Configure(settings);
+    sensors_->Attach();
+    Kelvo::Sensors::SetDevice(sensors_);
 }
 
 SimulatedPlatform::~SimulatedPlatform() {
+    Kelvo::Sensors::SetDevice(nullptr);
     if (accountKey_ >= 0) Kelvo::Engine::sdlEvent().Remove(accountKey_);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/sim/SimulatedContentCheck.h"
 #include "platform/sim/SimulatedNotifications.h"
 #include "platform/sim/SimulatedRedeem.h"
+#include "platform/sim/SimulatedSensors.h"
 #include "platform/sim/SimulatedStore.h"
 
 #include <cstdint>
@@ -66,6 +67,8 @@ public:
     SimulatedContentCheck& contentCheck() { return *contentCheck_; }
     SimulatedNotifications& notifications() { return *notifications_; }
     SimulatedCamera& camera() { return *camera_; }
+    // Handed to the engine's sensors while this platform is installed.
+    SimulatedSensors& sensors() { return *sensors_; }
 
     // ---- what the phone does by itself ---------------------------------------------
     // The video inventory changed: updates the state and tells the ads manager.
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<SimulatedContentCheck> contentCheck_;
     std::unique_ptr<SimulatedNotifications> notifications_;
     std::unique_ptr<SimulatedCamera> camera_;
+    std::shared_ptr<SimulatedSensors> sensors_;
     std::vector<Call> calls_;
     std::vector<AnalyticsEvent> events_;
     std::string clipboard_;

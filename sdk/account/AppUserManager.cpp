@@ -5,11 +5,13 @@
 #include "app/framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/settings/AppSetting.h"
+#include "data/settings/ResourceCollection.h"
 #include "data/text/LogRedaction.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "platform/java/JavaBridge.h"
 #include "sdk/account/AppUserAndroid.h"
 #include "sdk/account/SDKLoginInfo.h"
@@ -262,7 +264,22 @@ bool AppUserManager::ShowEvaluate_M(std::function<void()> onClose) {
         Kelvo::Log::Warning("显示评价失败：没有评价窗口");
         return false;
     }
-    return evaluateWindow()(value, std::move(onClose));
+    return evaluateWindow()(value, CollectionEvaluateWindow(), std::move(onClose));
+}
+
+std::shared_ptr<const Kelvo::Template> AppUserManager::CollectionEvaluateWindow() {
+    try {
+        const std::optional<Framework::ResourceCollection> collection = Framework::ResourceCollection::Load();
+        if (!collection) return nullptr;
+        std::shared_ptr<const Kelvo::Template> window;
+        if (collection->domainGroup != Framework::DomainGroup::None && collection->Evaluate) window = collection->Evaluate;
+        CLog::SDKLog("评价采取域名[" + std::string(Framework::DomainGroupName(collection->domainGroup)) + "]的资源[" +
+                     (collection->Evaluate ? collection->Evaluate->name() : std::string("null")) + "]");
+        return window;
+    } catch (const std::exception& error) {
+        CLog::Warning(std::string("线上评价异常：") + error.what());
+        return nullptr;
+    }
 }
 
 void AppUserManager::DriveEvaluateUserChoise(int StarNum) {

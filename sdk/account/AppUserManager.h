@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+namespace Kelvo {
+class Template;
+}
+
 namespace ZelSDK {
 
 class AppUserManager : public Kelvo::Component {
@@ -38,8 +42,10 @@ public:
     // Where the notice goes: the UI's message layer and the UI root's rectangle.
     using UIPlace = std::function<std::pair<Kelvo::Transform*, UIRectangle>()>;
     static void SetAntiAddictionPlace(UIPlace place);
-    // Opens the rating prompt with the online value; false when it could not open.
-    using EvaluateWindow = std::function<bool(const std::string& value, std::function<void()> onClosed)>;
+    // Opens the rating prompt with the online value, on a new instance of
+    // window when one is given (else its own); false when it could not open.
+    using EvaluateWindow = std::function<bool(const std::string& value, std::shared_ptr<const Kelvo::Template> window,
+                                              std::function<void()> onClosed)>;
     static void SetEvaluateWindow(EvaluateWindow window);
 
     // ---- login ----------------------------------------------------------------------------
@@ -141,6 +147,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The rating window the ResourceCollection asset names for its group, if any.
+    static std::shared_ptr<const Kelvo::Template> CollectionEvaluateWindow();
     void RegisterFunctions();
 
     static inline Kelvo::ObjectRef<AppUserManager> instance_;

@@ -42,6 +42,7 @@ void SDKToolManager::Awake() {
     facts.showToast = [](const std::string& text) {
         if (SDKToolManager* tools = SDKToolManager::Instance()) tools->ShowToast(text);
     };
+    facts.gameNetGroup = [] { return SDKToolManager::Instance() ? SDKToolManager::Instance()->GetGameNetGroup() : std::string(); };
     RegisterMessage("checkTestModeCallback", [this](const std::string& data) { checkTestModeCallback(data); });
     RegisterMessage("createQRcodeCallback", [this](const std::string& data) { createQRcodeCallback(data); });
     RegisterMessage("serverFileSelectorCallBack", [this](const std::string& data) { serverFileSelectorCallBack(data); });
@@ -69,6 +70,7 @@ void SDKToolManager::OnDestroy() {
     facts.isDebugVer = nullptr;
     facts.installDay = nullptr;
     facts.showToast = nullptr;
+    facts.gameNetGroup = nullptr;
 }
 
 // ---- forwarded as they are -------------------------------------------------------------------

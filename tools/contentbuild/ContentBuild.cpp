@@ -318,9 +318,10 @@ bool Run(const Options& options) {
         fs::create_directories(options.out / "Config");
         if (!Kelvo::WriteFileAtomic(options.out / "Config" / "GFLanguageConfig.json", *language)) return Fail("cannot write GFLanguageConfig.json");
     }
-    // Templates the app ships outside the bundles ("UI/ConfirmUI", "UI/LoadingUI"),
-    // and the widget demo's pages (vemt --demo-ui).
+    // Templates and data assets the app ships outside the bundles ("UI/ConfirmUI",
+    // "UI/LoadingUI", "ResourceCollection"), and the widget demo's pages (vemt --demo-ui).
     if (!ShipTemplates(options.content, "ui", ".prefab", options.out / "Resources" / "UI") ||
+        !ShipTemplates(options.content, "resources", ".asset", options.out / "Resources") ||
         !ShipTemplates(options.content, "demo", ".template", options.out / "demo"))
         return false;
     std::cout << "contentbuild: " << plans.size() + 1 << " bundles in " << folder.string() << "\n";

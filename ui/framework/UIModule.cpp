@@ -258,12 +258,20 @@ void UIModule::RefreshForName(std::string_view name) {
     RunHook(*screen, "Refresh", [&] { screen->Refresh(); });
 }
 
-bool UIModule::StartScreen(const std::shared_ptr<BaseUI>& screen, EventArgs args) {
-    if (!screen) return false;
+void UIModule::DestroyUnused(Kelvo::SceneObject* instance) {
+    if (instance) Kelvo::Object::Destroy(instance);
+}
+
+bool UIModule::StartScreen(const std::shared_ptr<BaseUI>& screen, EventArgs args, Kelvo::SceneObject* given) {
+    if (!screen) {
+        DestroyUnused(given);
+        return false;
+    }
     // The registry is keyed by the short class name: a second class of the
     // same name in another namespace cannot be open at the same time.
     if (GetUI(screen->ClassName())) {
         CLog::Error("已有同名界面打开:" + std::string(screen->NameSpace()) + "." + screen->ClassName());
+        DestroyUnused(given);
         return false;
     }
     registry_.push_back({screen->ClassName(), screen});
@@ -274,6 +282,12 @@ bool UIModule::StartScreen(const std::shared_ptr<BaseUI>& screen, EventArgs args
     screen->loadPending_ = true;
     const std::string path = "UI/" + screen->UIPath();
     ++pendingLoads_[path];
+    if (given) {
+        // Arrives as a loaded template would, but the loader holds nothing for it.
+        OnTemplateLoaded(screen, given);
+        screen->templateLoaded_ = false;
+        return true;
+    }
     std::weak_ptr<UIModule*> life = life_;
     std::weak_ptr<BaseUI> weak = screen;
     Loader().Load(path, [life, weak](Kelvo::SceneObject* instance) {

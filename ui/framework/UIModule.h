@@ -62,16 +62,25 @@ public:
     // ---- opening -------------------------------------------------------------------
     // The open screen of class T, or a new one that starts loading now; an
     // open one is returned as it is (no new arguments, no refresh).
-    template <class T> std::shared_ptr<T> Show(EventArgs args = {}) {
-        if (auto found = GetUI<T>()) return found;
+    template <class T> std::shared_ptr<T> Show(EventArgs args = {}) { return ShowOn<T>(nullptr, std::move(args)); }
+    // The same on an object the caller made (a new inactive instance of a
+    // template of its choice) in place of the screen's own template: nothing
+    // is loaded or unloaded for it. With a screen of T open, or none made,
+    // the object is destroyed.
+    template <class T> std::shared_ptr<T> ShowOn(Kelvo::SceneObject* instance, EventArgs args = {}) {
+        if (auto found = GetUI<T>()) {
+            DestroyUnused(instance);
+            return found;
+        }
         std::shared_ptr<T> screen;
         try {
             screen = std::make_shared<T>();
         } catch (const std::exception& error) {
             LogShowFailure(T::UIClassName, error);
+            DestroyUnused(instance);
             return nullptr;
         }
-        return StartScreen(screen, std::move(args)) ? screen : nullptr;
+        return StartScreen(screen, std::move(args), instance) ? screen : nullptr;
     }
     // The same by "<nameSpace>.<className>" from the screen table; an
     // unknown name is logged and gives null.
@@ -135,7 +144,8 @@ private:
         std::shared_ptr<BaseUI> screen;
     };
 
-    bool StartScreen(const std::shared_ptr<BaseUI>& screen, EventArgs args);
+    bool StartScreen(const std::shared_ptr<BaseUI>& screen, EventArgs args, Kelvo::SceneObject* given = nullptr);
+    static void DestroyUnused(Kelvo::SceneObject* instance);
     static void LogShowFailure(std::string_view name, const std::exception& error);
     // Every way of closing one screen ends here; a second request is ignored.
     void CloseScreen(const std::shared_ptr<BaseUI>& screen, bool animate = true);

@@ -8,12 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
+#include "app/framework/core/FrameworkException.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "tests/data/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <chrono>
 #include <string>
@@ -115,6 +119,12 @@ TEST_F(KeywordTest, StartUpRoutinesReadThePackagedFiles) {
     Kelvo::Engine::Reset();
 }
 
+ResourceCollection InGroup(DomainGroup group) {
+    ResourceCollection collection;
+    collection.domainGroup = group;
+    return collection;
+}
+
 TEST(ResourceCollection, DomainGroupCheck) {
     struct Case {
         DomainGroup group;
@@ -132,12 +142,69 @@ TEST(ResourceCollection, DomainGroupCheck) {
         SdkFacts::Current().gameNetGroup = [&] { return std::string(c.netGroup); };
         SdkFacts::Current().showToast = [&](const std::string&) { ++toasts; };
         Testing::ErrorLines errors;
-        EXPECT_EQ(ResourceCollection{c.group}.CheckDomainGroup(), c.passes);
+        EXPECT_EQ(InGroup(c.group).CheckDomainGroup(), c.passes);
         EXPECT_EQ(toasts, c.passes ? 0 : 1);
         EXPECT_EQ(errors.Contains("域名不合法"), !c.passes);
     }
     SdkFacts::Current() = SdkFacts{};
-    EXPECT_TRUE(ResourceCollection{DomainGroup::B}.CheckDomainGroup());
+    EXPECT_TRUE(InGroup(DomainGroup::B).CheckDomainGroup());
+}
+
+// The asset as a build ships it: the templates it names beside it, and every
+// way it can be damaged refused with a FrameworkException.
+TEST(ResourceCollection, LoadsTheAssetAndTheTemplatesItNames) {
+    const std::string screen = R"({"name": "RateUs", "components": [{"type": "RectTransform"}]})";
+    std::map<std::string, std::string> files = {
+        {"Resources/ResourceCollection.asset", R"({"domainGroup": "C", "Evaluate": "UI/RateUs", "LoginoutUIV": null})"},
+        {"Resources/UI/RateUs.prefab", screen}};
+    ResourceCollection::SetSource([&](const std::string& name) -> std::optional<std::string> {
+        const auto found = files.find(name);
+        return found == files.end() ? std::nullopt : std::optional(found->second);
+    });
+    const auto collection = ResourceCollection::Load();
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->domainGroup, DomainGroup::C);
+    ASSERT_TRUE(collection->Evaluate);
+    EXPECT_EQ(collection->Evaluate->name(), "RateUs");
+    EXPECT_FALSE(collection->LoginoutUIV) << "null names none";
+    EXPECT_FALSE(collection->LoginoutUIH) << "absent names none";
+
+    const char* damaged[] = {"[1, 2]", "{\"domainGroup\": \"F\"}", "{\"domainGroup\": 1}", "{\"Evaluate\": \"UI/Missing\"}",
+                             "{\"Evaluate\": 7}", "{\"LoginoutUIH\": \"UI/Broken\"}", "not json"};
+    files["Resources/UI/Broken.prefab"] = "{ broken";
+    for (const char* asset : damaged) {
+        SCOPED_TRACE(asset);
+        files["Resources/ResourceCollection.asset"] = asset;
+        EXPECT_THROW(ResourceCollection::Load(), FrameworkException);
+    }
+    files.erase("Resources/ResourceCollection.asset");
+    EXPECT_FALSE(ResourceCollection::Load()) << "a build without the asset";
+    ResourceCollection::SetSource({});
+}
+
+// The shipped asset: group A, no rating window of its own (the prompt keeps
+// its own look), and the log-out screens upright and across.
+TEST(ResourceCollection, TheBuildsAssetNamesTheLogOutScreens) {
+    Kelvo::Paths::SetPackagedDataPath(VEMT_PACKAGED_DIR);
+    const auto collection = ResourceCollection::Load();
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->domainGroup, DomainGroup::A);
+    EXPECT_FALSE(collection->Evaluate);
+    struct Case {
+        std::shared_ptr<const Kelvo::Template> screen;
+        const char* name;
+        bool upright;
+    };
+    for (const Case& c : {Case{collection->LoginoutUIV, "LoginoutUIV", true}, Case{collection->LoginoutUIH, "LoginoutUIH", false}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.screen);
+        EXPECT_EQ(c.screen->name(), c.name);
+        // The panel "root" of the screen, sized for its layout.
+        const Kelvo::Json& panel = c.screen->root().at("children").at(0);
+        EXPECT_EQ(panel.at("name"), "root");
+        const Kelvo::Json& size = panel.at("components").at(0).at("fields").at("sizeDelta");
+        EXPECT_EQ(size.at(1).get<float>() > size.at(0).get<float>(), c.upright);
+    }
 }
 
 } // namespace

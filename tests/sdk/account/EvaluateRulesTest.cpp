@@ -2,6 +2,8 @@
 #include "tests/sdk/SdkTestHost.h"
 
 #include "data/userdata/GlobalData.h"
+#include "data/settings/ResourceCollection.h"
+#include "engine/scene/Template.h"
 #include "sdk/account/AppUserManager.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +24,12 @@ public:
 
 struct EvaluateRig {
     explicit EvaluateRig(nlohmann::json settings) : registered((AppUserManager::RegisterWithSdk(), true)), host(settings) {
-        AppUserManager::SetEvaluateWindow([this](const std::string& value, std::function<void()>) {
-            windows.push_back(value);
-            return true;
-        });
+        AppUserManager::SetEvaluateWindow(
+            [this](const std::string& value, std::shared_ptr<const Kelvo::Template> window, std::function<void()>) {
+                windows.push_back(value);
+                givenWindows.push_back(window ? window->name() : "");
+                return true;
+            });
         host.Frames(2);
     }
     ~EvaluateRig() { AppUserManager::SetEvaluateWindow({}); }
@@ -34,6 +38,7 @@ struct EvaluateRig {
     bool registered;
     SdkTestHost host;
     std::vector<std::string> windows;
+    std::vector<std::string> givenWindows; // "" for the prompt's own
 };
 
 nlohmann::json WithRating(const std::string& value, nlohmann::json extra = nlohmann::json::object()) {
@@ -64,8 +69,42 @@ TEST(EvaluateRules, EachRuleRefusesWithItsLine) {
         }
         EXPECT_EQ(rig.users().ShowEvaluate_M(), c.line == nullptr);
         EXPECT_EQ(rig.windows.size(), c.line == nullptr ? 1u : 0u);
-        if (c.line) EXPECT_EQ(rig.host.Count(c.line), 1);
+        if (c.line) {
+            EXPECT_EQ(rig.host.Count(c.line), 1);
+        }
     }
+}
+
+// The window comes from the build's ResourceCollection when its group is
+// set and it names one; a collection that cannot be read is a warning.
+TEST(EvaluateRules, TheWindowIsTheCollectionsForItsGroup) {
+    const struct {
+        const char* name;
+        std::optional<std::string> asset;
+        const char* given;
+        const char* line;
+    } cases[] = {
+        {"named", R"({"domainGroup": "C", "Evaluate": "UI/RateUs"})", "RateUs", "评价采取域名[C]的资源[RateUs]"},
+        {"group None", R"({"domainGroup": "None", "Evaluate": "UI/RateUs"})", "", "评价采取域名[None]的资源[RateUs]"},
+        {"none named", R"({"domainGroup": "B"})", "", "评价采取域名[B]的资源[null]"},
+        {"damaged", R"({"domainGroup": "Q"})", "", "线上评价异常：ResourceCollection: domainGroup \"Q\" is no DomainGroup"},
+        {"no asset", std::nullopt, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Framework::ResourceCollection::SetSource([&](const std::string& name) -> std::optional<std::string> {
+            if (name == "Resources/UI/RateUs.prefab") return std::string(R"({"name": "RateUs"})");
+            return name == "Resources/ResourceCollection.asset" ? c.asset : std::nullopt;
+        });
+        EvaluateRig rig(WithRating("2.5"));
+        EXPECT_TRUE(rig.users().ShowEvaluate_M());
+        EXPECT_EQ(rig.givenWindows, std::vector<std::string>{c.given});
+        if (c.line) {
+            EXPECT_EQ(rig.host.Count(c.line), 1);
+        }
+        EXPECT_EQ(rig.host.Count("评价采取域名"), c.asset && std::string(c.name) != "damaged" ? 1 : 0);
+    }
+    Framework::ResourceCollection::SetSource({});
 }
 
 TEST(EvaluateRules, AnsweredOrThreeTimesShownIsNeverAgain) {

@@ -258,6 +258,28 @@ TEST_F(UIModuleTest, EveryWayOfClosingRunsTheCloseActionOnce) {
     }
 }
 
+// A screen on an object the caller made: its own template is neither loaded
+// nor unloaded, and an object it cannot use is not left behind.
+TEST_F(UIModuleTest, AScreenOnAGivenObjectLoadsAndUnloadsNothing) {
+    Kelvo::SceneObject* given = Kelvo::Object::Instantiate(*ScreenTemplate("OtherLook"));
+    given->SetActive(false);
+    auto alpha = rig.module->ShowOn<AlphaUI>(given);
+    rig.Frames(3);
+    ASSERT_EQ(alpha->State(), UIState::Open);
+    EXPECT_EQ(alpha->gameObject.get(), given);
+    EXPECT_NE(alpha->Get("txt_title"), nullptr) << "its outlets bind";
+    EXPECT_EQ(std::count(rig.loader->loads.begin(), rig.loader->loads.end(), "UI/Test/AlphaUI"), 0);
+    // Open already: the second object is destroyed, the open screen returned.
+    Kelvo::ObjectRef<Kelvo::SceneObject> second = Kelvo::Object::Instantiate(*ScreenTemplate("OtherLook"));
+    EXPECT_EQ(rig.module->ShowOn<AlphaUI>(second.get()), alpha);
+    rig.module->Close<AlphaUI>();
+    rig.Frames(3);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(alpha->State(), UIState::Closed);
+    EXPECT_TRUE(rig.loader->unloads.empty());
+    EXPECT_EQ(rig.loader->unloadWithoutLoad, 0);
+}
+
 TEST_F(UIModuleTest, CloseAllNowSendsNoEventsAndUnloadsNothing) {
     rig.module->Show<AlphaUI>();
     rig.module->Show<BetaUI>();
