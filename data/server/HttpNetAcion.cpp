@@ -5,9 +5,11 @@
 #include "data/managers/DataManagerPool.h"
 #include "data/server/GameDataVersionMgr.h"
 #include "data/server/HttpManager.h"
+#include "data/server/HttpProtocol.h"
 #include "data/server/ServerRecords.h"
 #include "data/web/WebRequestManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Framework {
@@ -15,7 +17,7 @@ namespace Framework {
 namespace {
 
 // Index = id - 1.
-constexpr std::array<HttpNetAcion::NetAction, 19> kDefaults{
+constexpr std::array<HttpNetAcion::NetAction, HttpProtocol::LastId> kDefaults{
     &HttpNetAcion::HeartNetAction,           &HttpNetAcion::ServerTimeNetAction,
     &HttpNetAcion::LoginNetAction,           &HttpNetAcion::UpLoadPlayerDataNetAction,
     &HttpNetAcion::GetAllPlayerDataNetAction, &HttpNetAcion::GetPlayerDataNetAction,
@@ -27,6 +29,8 @@ constexpr std::array<HttpNetAcion::NetAction, 19> kDefaults{
     &HttpNetAcion::ReceiveForcedBind,        &HttpNetAcion::DataUploadedNetAction,
     &HttpNetAcion::ReceiveUserAttachment,
 };
+static_assert(std::ranges::none_of(kDefaults, [](HttpNetAcion::NetAction action) { return action == nullptr; }),
+              "every protocol id has its action");
 
 void ErrorLine(const std::string& text, int code) { CLog::Error(text + std::to_string(code)); }
 
@@ -51,7 +55,7 @@ void HttpNetAcion::RemoveResponseActcion(int id, NetAction action) {
 }
 
 void HttpNetAcion::RegisterDefaultActions() {
-    for (int id = 1; id <= 17; ++id) SetResponseActcion(id, kDefaults[id - 1]);
+    for (int id = HttpProtocol::FirstId; id <= HttpProtocol::LastManagerId; ++id) SetResponseActcion(id, ActionOf(id));
 }
 
 const std::vector<HttpNetAcion::NetAction>* HttpNetAcion::GetActions(int id) {
@@ -61,7 +65,7 @@ const std::vector<HttpNetAcion::NetAction>* HttpNetAcion::GetActions(int id) {
     return nullptr;
 }
 
-HttpNetAcion::NetAction HttpNetAcion::ActionOf(int id) { return id >= 1 && id <= 19 ? kDefaults[id - 1] : nullptr; }
+HttpNetAcion::NetAction HttpNetAcion::ActionOf(int id) { return HttpProtocol::IsKnown(id) ? kDefaults[id - 1] : nullptr; }
 
 // ---- the actions ---------------------------------------------------------------
 
