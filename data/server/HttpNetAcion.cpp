@@ -9,7 +9,6 @@
 #include "data/server/ServerRecords.h"
 #include "data/web/WebRequestManager.h"
 
-#include <algorithm>
 #include <array>
 
 namespace Framework {
@@ -29,8 +28,12 @@ constexpr std::array<HttpNetAcion::NetAction, HttpProtocol::LastId> kDefaults{
     &HttpNetAcion::ReceiveForcedBind,        &HttpNetAcion::DataUploadedNetAction,
     &HttpNetAcion::ReceiveUserAttachment,
 };
-static_assert(std::ranges::none_of(kDefaults, [](HttpNetAcion::NetAction action) { return action == nullptr; }),
-              "every protocol id has its action");
+constexpr bool EveryIdHasItsAction() {
+    for (HttpNetAcion::NetAction action : kDefaults)
+        if (!action) return false;
+    return true;
+}
+static_assert(EveryIdHasItsAction(), "every protocol id has its action");
 
 void ErrorLine(const std::string& text, int code) { CLog::Error(text + std::to_string(code)); }
 
