@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/framework/event/GlobalEventType.h"
@@ -27,6 +29,17 @@ namespace {
 using Framework::MsgDispatcher;
 constexpr std::size_t kMaxPending = 100;
 
+// The rectangle moved onto the display and, where larger, cut to it.
+Kelvo::Rect OnDisplay(const Kelvo::Rect& rect, const ImVec2& display) {
+    if (display.x <= 0 || display.y <= 0) return rect;
+    const float width = std::min(rect.width, display.x), height = std::min(rect.height, display.y);
+    return {std::clamp(rect.x, 0.0f, display.x - width), std::clamp(rect.y, 0.0f, display.y - height), width, height};
+}
+
+bool SameRect(const Kelvo::Rect& a, const Kelvo::Rect& b, bool withSize = true) {
+    const auto near = [](float p, float q) { return std::abs(p - q) < 0.5f; };
+    return near(a.x, b.x) && near(a.y, b.y) && (!withSize || (near(a.width, b.width) && near(a.height, b.height)));
+}
 
 } // namespace
 
@@ -194,26 +207,40 @@ void DebuggerSystem::LogStatusPeriodically() {
 
 void DebuggerSystem::OnGUI() {
     if (!ActiveWindow()) return;
-    ImGui::GetIO().FontGlobalScale = m_WindowScale;
-    const Kelvo::Rect& rect = m_ShowFullWindow ? m_WindowRect : m_IconRect;
-    const ImGuiCond placing = m_LayoutChanged ? ImGuiCond_Always : ImGuiCond_Appearing;
+    // The whole overlay is scaled; this pass lays out at the scale it began
+    // with, a new one takes effect in the next.
+    m_Layer->SetScale(m_WindowScale);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    if (std::pair{display.x, display.y} != m_PlacedDisplay) m_LayoutChanged = true;
     const bool full = m_ShowFullWindow;
-    ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), placing);
+    Kelvo::Rect& rect = full ? m_WindowRect : m_IconRect;
+    const ImGuiCond placing = m_LayoutChanged ? ImGuiCond_Always : ImGuiCond_Appearing;
+    if (m_LayoutChanged) {
+        // A window larger than the scaled screen would put its tabs and the
+        // settings out of reach: it is placed on the screen, the layout kept.
+        m_PlacedRect = OnDisplay(rect, display);
+        m_PlacedDisplay = {display.x, display.y};
+    }
+    ImGui::SetNextWindowPos(ImVec2(m_PlacedRect.x, m_PlacedRect.y), placing);
     // The icon fits what it shows at every scale: a fixed size would lose
     // its FPS button, the only way into the full window, under a larger
     // caption and label.
-    if (full) ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height), placing);
+    if (full) ImGui::SetNextWindowSize(ImVec2(m_PlacedRect.width, m_PlacedRect.height), placing);
     const std::string title = std::string(full ? "游戏日志系统" : "帧率") + (full ? "###debugger" : "###icon");
     ImGuiLayer::NoteText(full ? "游戏日志系统" : "帧率");
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (!full) flags |= ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_AlwaysAutoResize;
     const bool open = ImGui::Begin(title.c_str(), nullptr, flags);
-    // The window as the user left it (dragged by its caption) becomes the
-    // rectangle; what the content then sets (settings, a switch between the
-    // icon and the full window) places the windows in the next pass.
+    // The window as the user left it (dragged by its caption, resized)
+    // becomes the rectangle; where it only stands as placed, the rectangle
+    // stays as it was set. What the content then sets (settings, a switch
+    // between the icon and the full window) places the windows in the next pass.
     const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
-    (full ? m_WindowRect : m_IconRect) = {at.x, at.y, size.x, size.y};
-    m_LayoutChanged = false;
+    const Kelvo::Rect shown{at.x, at.y, size.x, size.y};
+    if (!SameRect(shown, m_PlacedRect, full)) rect = m_PlacedRect = shown;
+    if (!full) rect.width = size.x, rect.height = size.y;
+    // The icon sizes itself: one that grew past the screen's edge is placed again.
+    m_LayoutChanged = !full && !SameRect(OnDisplay(shown, display), shown);
     if (open) full ? DrawFullWindow() : DrawIconWindow();
     ImGui::End();
     if (full != m_ShowFullWindow) m_LayoutChanged = true;

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Debugger {
@@ -111,6 +112,10 @@ private:
     bool m_CheckingGM = false;
     // The rectangles were set by code: the next pass places the windows.
     bool m_LayoutChanged = true;
+    // Where the last placing put the window, on a display of this size (in
+    // the overlay's scaled units).
+    Kelvo::Rect m_PlacedRect{};
+    std::pair<float, float> m_PlacedDisplay{};
     std::unique_ptr<ImGuiLayer> m_Layer;
 };
 

@@ -191,7 +191,7 @@ void ServerSession::SendLastSaves() {
     const std::string body = transmitter_->TakeQueuedUpload().dump();
     // No frame runs any more: the request is driven here, for a moment at
     // most. What does not make it goes up at the next start.
-    auto request = Kelvo::WebRequest::Post(HttpUrl::Join(options_.server, HttpProtocol::PathOf(4)),
+    auto request = Kelvo::WebRequest::Post(HttpUrl::Join(options_.server, HttpProtocol::PathOf(static_cast<int>(HttpProtocolType::UpLoadPlayerData))),
                                            std::vector<std::uint8_t>(body.begin(), body.end()));
     request->SetRequestHeader("Content-Type", "application/json;charset=UTF-8");
     request->SetRequestHeader("token", token_);

@@ -130,6 +130,9 @@ void DataManagerPool::ApplyServerData(const std::string& key, const std::string&
     CLog::GameModelLog("接收到服务器回传数据Key[" + key + "] Info[" + LogRedaction::Redact(text) + "]");
     for (Entry& entry : managers_) {
         if (entry.manager->DataKey() != key) continue;
+        // The local file was not read in this run: reading it keeps one that
+        // does not decipher aside before the server's text replaces it.
+        entry.manager->DataManagerBase::ReadLocalData();
         entry.manager->UpdateDataCallBack(text);
         entry.manager->WriteLocalFile(text);
     }

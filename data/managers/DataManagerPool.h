@@ -33,6 +33,8 @@ public:
     void DeclareManager(std::optional<ModelRegister> attribute) {
         Declare({std::type_index(typeid(T)), std::move(attribute), [] { return std::make_unique<T>(); }});
     }
+    // No class declared, as in a new process (for several starts in one).
+    void ForgetDeclaredManagers() { catalog_.clear(); }
 
     // ---- lifecycle ----------------------------------------------------------
     void OnInit();

@@ -6,6 +6,7 @@
 #include "data/managers/DataManagerPool.h"
 #include "data/server/GameDataVersionMgr.h"
 #include "data/server/HttpManager.h"
+#include "data/server/HttpProtocol.h"
 #include "data/server/ServerRecords.h"
 #include "data/web/WebRequestManager.h"
 
@@ -16,7 +17,7 @@ namespace Framework {
 namespace {
 
 // Index = id - 1.
-constexpr std::array<HttpNetAcion::NetAction, 19> kDefaults{
+constexpr std::array<HttpNetAcion::NetAction, HttpProtocol::LastId> kDefaults{
     &HttpNetAcion::HeartNetAction,           &HttpNetAcion::ServerTimeNetAction,
     &HttpNetAcion::LoginNetAction,           &HttpNetAcion::UpLoadPlayerDataNetAction,
     &HttpNetAcion::GetAllPlayerDataNetAction, &HttpNetAcion::GetPlayerDataNetAction,
@@ -28,6 +29,12 @@ constexpr std::array<HttpNetAcion::NetAction, 19> kDefaults{
     &HttpNetAcion::ReceiveForcedBind,        &HttpNetAcion::DataUploadedNetAction,
     &HttpNetAcion::ReceiveUserAttachment,
 };
+constexpr bool EveryIdHasItsAction() {
+    for (HttpNetAcion::NetAction action : kDefaults)
+        if (!action) return false;
+    return true;
+}
+static_assert(EveryIdHasItsAction(), "every protocol id has its action");
 
 void ErrorLine(const std::string& text, int code) { CLog::Error(text + std::to_string(code)); }
 
@@ -52,7 +59,7 @@ void HttpNetAcion::RemoveResponseActcion(int id, NetAction action) {
 }
 
 void HttpNetAcion::RegisterDefaultActions() {
-    for (int id = 1; id <= 17; ++id) SetResponseActcion(id, kDefaults[id - 1]);
+    for (int id = HttpProtocol::FirstId; id <= HttpProtocol::LastManagerId; ++id) SetResponseActcion(id, ActionOf(id));
 }
 
 const std::vector<HttpNetAcion::NetAction>* HttpNetAcion::GetActions(int id) {
@@ -62,7 +69,7 @@ const std::vector<HttpNetAcion::NetAction>* HttpNetAcion::GetActions(int id) {
     return nullptr;
 }
 
-HttpNetAcion::NetAction HttpNetAcion::ActionOf(int id) { return id >= 1 && id <= 19 ? kDefaults[id - 1] : nullptr; }
+HttpNetAcion::NetAction HttpNetAcion::ActionOf(int id) { return HttpProtocol::IsKnown(id) ? kDefaults[id - 1] : nullptr; }
 
 // ---- the actions ---------------------------------------------------------------
 

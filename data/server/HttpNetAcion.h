@@ -21,7 +21,7 @@ public:
     static void ClearActions() { registry_.clear(); }
     // The id's actions, or none with a warning.
     static const std::vector<NetAction>* GetActions(int id);
-    // The action of the id in the protocol table (ids 1 to 19), or none.
+    // The action of the id in the protocol table (HttpProtocol's ids), or none.
     static NetAction ActionOf(int id);
 
     // ---- the actions -------------------------------------------------------

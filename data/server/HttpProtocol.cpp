@@ -12,7 +12,7 @@ struct Entry {
 };
 
 // Index = id - 1.
-constexpr std::array<Entry, 19> kProtocols{{
+constexpr std::array<Entry, LastId> kProtocols{{
     {"Heart", ""},
     {"ServerTime", "/sys/nowTime"},
     {"Login", "/auth/login"},
@@ -36,8 +36,8 @@ constexpr std::array<Entry, 19> kProtocols{{
 
 } // namespace
 
-const char* PathOf(int id) { return id >= 2 && id <= 19 ? kProtocols[id - 1].path : ""; }
+const char* PathOf(int id) { return id >= FirstSentId && id <= LastId ? kProtocols[id - 1].path : ""; }
 
-std::string NameOf(int id) { return id >= 1 && id <= 19 ? kProtocols[id - 1].name : std::to_string(id); }
+std::string NameOf(int id) { return IsKnown(id) ? kProtocols[id - 1].name : std::to_string(id); }
 
 } // namespace Framework::HttpProtocol

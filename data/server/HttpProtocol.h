@@ -40,6 +40,15 @@ enum class UserType { local = 0, Server = 1 };
 
 namespace HttpProtocol {
 
+// The one list of ids both senders read: the HTTP manager's registry holds a
+// default action for ids 1 to 17 and its fixed URL table the ids 2 to 17;
+// the login transmitter sends 2 to 19 (18 and 19 only it knows).
+inline constexpr int FirstId = static_cast<int>(HttpProtocolType::Heart);
+inline constexpr int FirstSentId = static_cast<int>(HttpProtocolType::ServerTime);
+inline constexpr int LastManagerId = static_cast<int>(HttpProtocolType::LoginForcedBind);
+inline constexpr int LastId = static_cast<int>(HttpProtocolType::GetUserAttachment);
+inline constexpr bool IsKnown(int id) { return id >= FirstId && id <= LastId; }
+
 // The path of an id from 2 to 19 ("/auth/login"); empty for any other.
 const char* PathOf(int id);
 // The id's name ("Login"), or the id in decimal when it has none.

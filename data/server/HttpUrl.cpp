@@ -13,11 +13,11 @@ std::string HttpUrl::Join(const std::string& base, const std::string& path) {
 }
 
 void HttpUrl::BuildUrls() {
-    for (int id = 2; id <= 17; ++id) fixed_[id] = Join(BaseUrl, HttpProtocol::PathOf(id));
+    for (int id = HttpProtocol::FirstSentId; id <= HttpProtocol::LastManagerId; ++id) fixed_[id] = Join(BaseUrl, HttpProtocol::PathOf(id));
 }
 
 std::optional<std::string> HttpUrl::GetUrl(int id) {
-    const auto& table = id >= 2 && id <= 17 ? fixed_ : added_;
+    const auto& table = id >= HttpProtocol::FirstSentId && id <= HttpProtocol::LastManagerId ? fixed_ : added_;
     const auto found = table.find(id);
     if (found == table.end()) return std::nullopt;
     return found->second;

@@ -21,7 +21,8 @@ bool IsDataTransfer(int id) {
 } // namespace
 
 void LoginTransmitter::InitProtocol() {
-    for (int id = 2; id <= 19; ++id) AddHttpProtocol(id, HttpUrl::Join(m_baseUrl, HttpProtocol::PathOf(id)), HttpNetAcion::ActionOf(id));
+    for (int id = HttpProtocol::FirstSentId; id <= HttpProtocol::LastId; ++id)
+        AddHttpProtocol(id, HttpUrl::Join(m_baseUrl, HttpProtocol::PathOf(id)), HttpNetAcion::ActionOf(id));
 }
 
 void LoginTransmitter::Update() {

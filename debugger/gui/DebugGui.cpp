@@ -142,6 +142,9 @@ bool TextField(const char* id, std::string& text) {
 }
 
 void BeginScroll(const char* id, float height, bool follow) {
+    // The rest of the window, but never under half of it: where rows of tabs
+    // fill the window (a large scale), the window scrolls to the content.
+    if (height <= 0) height = std::max(ImGui::GetContentRegionAvail().y, ImGui::GetWindowHeight() * 0.5f);
     ImGui::BeginChild(id, ImVec2(0, height), false, ImGuiWindowFlags_HorizontalScrollbar);
     if (follow) ImGui::SetScrollHereY(1.0f);
 }

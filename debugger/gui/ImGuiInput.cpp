@@ -75,7 +75,7 @@ bool ImGuiInput::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-        io.MousePos = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        io.MousePos = ImVec2(static_cast<float>(event.motion.x) / scale_, static_cast<float>(event.motion.y) / scale_);
         return pressOwned_;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -83,7 +83,7 @@ bool ImGuiInput::Handle(const SDL_Event& event) {
         const int index = ButtonIndex(event.button.button);
         if (index < 0) return false;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        io.MousePos = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        io.MousePos = ImVec2(static_cast<float>(event.button.x) / scale_, static_cast<float>(event.button.y) / scale_);
         held_[index] = down;
         if (down) {
             pressedThisFrame_[index] = true;

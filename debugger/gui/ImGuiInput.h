@@ -19,11 +19,14 @@ public:
     // Mouse state for the frame about to begin; a press and release within
     // one frame still reads as a click.
     void NewFrame();
+    // Pointer positions arrive in pixels and reach ImGui divided by this.
+    void SetScale(float scale) { scale_ = scale; }
 
 private:
     std::array<bool, 3> held_{};
     std::array<bool, 3> pressedThisFrame_{};
     bool pressOwned_ = false;
+    float scale_ = 1;
 };
 
 } // namespace Debugger

@@ -61,6 +61,12 @@ ImGuiLayer::~ImGuiLayer() {
 
 ImGuiLayer* ImGuiLayer::Current() { return current; }
 
+void ImGuiLayer::SetScale(float scale) {
+    if (!(scale > 0)) return;
+    scale_ = scale;
+    input_.SetScale(scale);
+}
+
 void ImGuiLayer::LoadFonts() {
     ImGuiIO& io = ImGui::GetIO();
     // The debugger's own texts and the game's logs are Chinese as often as not.
@@ -96,7 +102,8 @@ bool ImGuiLayer::IsTextShown(std::string_view text) {
 void ImGuiLayer::RunPass() {
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(Kelvo::Screen::width()), static_cast<float>(Kelvo::Screen::height()));
+    io.DisplaySize = ImVec2(static_cast<float>(Kelvo::Screen::width()) / scale_, static_cast<float>(Kelvo::Screen::height()) / scale_);
+    io.DisplayFramebufferScale = ImVec2(scale_, scale_);
     io.DeltaTime = std::max(Kelvo::Time::unscaledDeltaTime(), 1.0f / 1000.0f);
     if (!renderer_.Prepare()) return;
     input_.NewFrame();

@@ -30,6 +30,12 @@ public:
     // The live layer, or none.
     static ImGuiLayer* Current();
 
+    // The GUI transform: the pass lays out on a screen `scale` times
+    // smaller and is drawn `scale` times larger (from the next pass on;
+    // presses are read in the pass's units at once).
+    void SetScale(float scale);
+    float Scale() const { return scale_; }
+
     // ---- what the last pass showed (replays read it) ------------------------------------
     // Texts are noted by the drawing helpers (DebugGui) as they draw.
     static void NoteText(std::string_view text);
@@ -44,6 +50,7 @@ private:
     ImGuiRenderer renderer_;
     std::function<void()> guiPass_;
     int overlayHook_ = 0;
+    float scale_ = 1;
     std::set<std::string> drawing_;
     std::set<std::string> shown_;
     ImVector<ImWchar> glyphRanges_; // the atlas reads them when it is built

@@ -211,6 +211,9 @@ void NewGameSettleUICtrl::OnListMoveEnd() {
     if (!player || !rankRows) return;
     const int rank = RankControl::I().CurPlayerRank();
     player->SetRank(rank);
+    // Without a climb the player's row still covers its own entry: no row
+    // makes room, or every place below would drop one.
+    if (rank == lastRank_) return;
     for (UtilityMono::CircleListItemMono* item : *rankRows) {
         auto* row = static_cast<RankItemMono*>(item);
         if (row->RankIndex() == rank && row->RectTrans())

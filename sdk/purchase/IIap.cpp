@@ -261,7 +261,7 @@ void IIap::OnPlatformPaySucceeded(const std::string& orderId, const std::string&
         }
         order.orderNo = orderId;
         order.commdityChannel = static_cast<int>(CommdityChannel::Buy);
-        SendOrderServer({order});
+        SendToServer({order}, false);
         return;
     }
     // Deliver from the store's own record of the order, which says whether
@@ -283,21 +283,67 @@ void IIap::OnPayFailed(const std::string& orderId, const std::string& errorMsg) 
     EndPurchase(false);
 }
 
-void IIap::ReceiveServerBuyResult(const std::string& orderId, CommdityChannel, int result) {
+void IIap::ReceiveServerBuyResult(const std::string& orderId, CommdityChannel channel, int result) {
     const bool current = !orderId.empty() && orderId == currOrderId;
     if (current) CloseWaiting();
     if (result != 0) {
+        // The check stays: the order goes out again once its wait is over.
         CLog::IAPLog("服务器验单失败，道具未发送");
         if (current) EndPurchase(false);
         return;
     }
-    if (handledOrders.count(orderId)) return;
-    MarkHandled(orderId, "delivered");
-    Acknowledge(orderId, false);
+    // An order sent before a restart is acknowledged in the kind the server names.
+    const auto check = serverChecks.find(orderId);
+    const bool isFixOrder = check != serverChecks.end() ? check->second.isFixOrder : channel == CommdityChannel::FixOrders;
+    if (check != serverChecks.end()) serverChecks.erase(check);
+    if (!handledOrders.count(orderId)) MarkHandled(orderId, "delivered");
+    Acknowledge(orderId, isFixOrder); // again for a repeated answer: the first may have been lost
     if (current) {
         Toast(IapHooks::Text("IapBuySuc"));
         EndPurchase(true);
     }
+}
+
+void IIap::SendToServer(std::vector<ServerOrderInfo> orders, bool isFixOrders) {
+    const double now = RealTime();
+    std::erase_if(orders, [&](const ServerOrderInfo& order) {
+        if (order.orderNo.empty()) return true;
+        if (handledOrders.count(order.orderNo)) {
+            Acknowledge(order.orderNo, isFixOrders);
+            return true;
+        }
+        const auto check = serverChecks.find(order.orderNo);
+        if (check != serverChecks.end() && now - check->second.sentAt < ServerAnswerSeconds) return true;
+        serverChecks[order.orderNo] = {isFixOrders, now};
+        return false;
+    });
+    if (!orders.empty()) SendOrderServer(orders);
+}
+
+void IIap::SendListedToServer(bool isFixOrders, const std::vector<PlatOrderInfo>& listed) {
+    std::vector<ServerOrderInfo> toServer;
+    std::set<std::string> seen;
+    for (const auto& order : listed) {
+        if (!seen.insert(order.orderId).second) continue; // a list may repeat an order
+        // A fix order the store does not call paid is not one to grant.
+        if (isFixOrders && !order.IsPaid()) continue;
+        // The store says the game already has it.
+        if (!isFixOrders && order.IsPaid() && order.clientStatus != "0" && !handledOrders.count(order.orderId)) {
+            Acknowledge(order.orderId, false);
+            continue;
+        }
+        ServerOrderInfo info = ServerOrderInfo::Create();
+        info.orderNo = order.orderId;
+        info.orderSign = order.orderSign;
+        info.platCreateTime = order.platCreateTime;
+        info.productId = order.productId;
+        info.platOrderNo = order.platOrderNo;
+        info.productPrice = PriceText::ToHundredths(order.productPrice);
+        info.commdityChannel = static_cast<int>(isFixOrders ? CommdityChannel::FixOrders : CommdityChannel::FailedOrders);
+        toServer.push_back(std::move(info));
+    }
+    SendToServer(std::move(toServer), isFixOrders);
+    CLog::IAPLog("内购服务器流程发送完成");
 }
 
 void IIap::MarkHandled(const std::string& orderId, const char* state) {
@@ -358,35 +404,21 @@ void IIap::HandleAbnormalOrders(bool isFixOrders, const std::vector<PlatOrderInf
         return;
     }
     CLog::IAPLog("IAP:异常订单处理：isFixOrders=" + std::string(isFixOrders ? "True" : "False") + " 订单个数=" + std::to_string(orders.size()));
-    if (IsUserServer && !isFixOrders) {
-        std::vector<ServerOrderInfo> toServer;
-        for (const auto& order : orders) {
-            ServerOrderInfo info = ServerOrderInfo::Create();
-            info.orderNo = order.orderId;
-            info.orderSign = order.orderSign;
-            info.platCreateTime = order.platCreateTime;
-            info.productId = order.productId;
-            info.platOrderNo = order.platOrderNo;
-            info.productPrice = PriceText::ToHundredths(order.productPrice);
-            info.commdityChannel = static_cast<int>(CommdityChannel::FailedOrders);
-            toServer.push_back(std::move(info));
-        }
-        SendOrderServer(toServer);
+    // Only what the store calls paid ("1") is granted; an entry without a
+    // status is not paid and stays unacknowledged.
+    const bool anyPaid = std::any_of(orders.begin(), orders.end(), [](const PlatOrderInfo& order) { return order.IsPaid(); });
+    if (!anyPaid) {
+        CLog::IAPLog("IAP:没有需要处理的正确状态订单");
         return;
     }
     if (IsUserServer) {
-        CLog::IAPLog("内购服务器流程发送完成");
+        SendListedToServer(isFixOrders, orders);
         return;
     }
     std::set<std::string> seen;
-    bool anyPaid = false;
     for (const auto& order : orders) {
         if (order.orderId.empty() || !seen.insert(order.orderId).second) continue; // a list may repeat an order
-        // Fix orders are paid unless the store says otherwise; failed orders
-        // only when it says so.
-        const bool paid = isFixOrders ? order.orderStats.empty() || order.IsPaid() : order.IsPaid();
-        if (!paid) continue;
-        anyPaid = true;
+        if (!order.IsPaid()) continue;
         if (handledOrders.count(order.orderId)) {
             Acknowledge(order.orderId, isFixOrders);
             continue;
@@ -399,7 +431,6 @@ void IIap::HandleAbnormalOrders(bool isFixOrders, const std::vector<PlatOrderInf
         DeliverOrder(order, own ? CommdityChannel::Buy : (isFixOrders ? CommdityChannel::FixOrders : CommdityChannel::FailedOrders),
                      isFixOrders);
     }
-    if (!anyPaid) CLog::IAPLog("IAP:没有需要处理的正确状态订单");
 }
 
 // ---- restore, refunds, subscriptions --------------------------------------------------------------

@@ -16,6 +16,13 @@
 //   - A new purchase is refused while one is in progress, and every answer
 //     is matched to its own order; each purchase ends with exactly one
 //     ProductBuyOver.
+//   - With IsUserServer, the verification server grants: purchases, fix and
+//     failed orders go to SendOrderServer, and an order verified there is
+//     recorded as handled and acknowledged in its own kind. An order is not
+//     sent again while its answer is awaited (ServerAnswerSeconds of real
+//     time); one whose answer is lost or refused is sent again after that.
+//     A server must answer an order it verified before with 0 and grant it
+//     only once: a restart forgets which orders await an answer.
 //
 // Contents: set-up | buying | waiting | store answers | restore, refunds,
 // subscriptions | product display | for the variants.
@@ -56,6 +63,9 @@ public:
     std::string ProductConfigsUrl;
     // Real seconds a wait lasts before the player is asked.
     double WaitTimeoutSeconds = 30;
+    // Real seconds an order sent to the verification server waits for its
+    // answer before it may be sent again.
+    double ServerAnswerSeconds = 30;
 
     // ---- per frame ----------------------------------------------------------------------
     virtual void UpdateIap();
@@ -135,6 +145,10 @@ private:
     // Delivers a paid order once; acknowledges it when it is handled.
     bool DeliverOrder(const PlatOrderInfo& order, CommdityChannel channel, bool isFixOrder);
     void Acknowledge(const std::string& orderId, bool isFixOrder);
+    // Sends the orders not handled and not awaiting an answer to the
+    // verification server; a handled one is acknowledged again instead.
+    void SendToServer(std::vector<ServerOrderInfo> orders, bool isFixOrders);
+    void SendListedToServer(bool isFixOrders, const std::vector<PlatOrderInfo>& orders);
     void MarkHandled(const std::string& orderId, const char* state);
     void OnExitEvent(const Framework::EventArgs*) { OnDodeZazuExit(); }
     double GameTime() const;
@@ -146,6 +160,11 @@ private:
     std::set<std::string> createdOrders;
     std::set<std::string> awaitingPaidCheck;
     std::map<std::string, std::vector<std::pair<std::string, bool>>> awaitingSubscription; // productID -> (order, fix)
+    struct ServerCheck {
+        bool isFixOrder = false;
+        double sentAt = 0; // real time
+    };
+    std::map<std::string, ServerCheck> serverChecks; // by order id
     std::string currProductID;
     std::string currProductType;
     std::string currOrderId;

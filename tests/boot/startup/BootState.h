@@ -45,6 +45,8 @@ inline void Reset() {
     Framework::ConfigRead::IsUserJsonUtility = false;
     Proj_vemt::ConfigMgr::ExitGameGotoOtherGame();
     Framework::DataManagerPool::Instance().OnRelease();
+    // The game's entry declares its managers; an entry of another start must not make them.
+    Framework::DataManagerPool::Instance().ForgetDeclaredManagers();
     Framework::UserDataPrefs::Release();
     Framework::LangModule::ResetStaticsForTests();
     Framework::FrameWorkLang::ResetForTests();

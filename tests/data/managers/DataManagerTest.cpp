@@ -239,6 +239,25 @@ TEST_F(DataManagerTest, ASaveThatDeciphersButDoesNotReadIsKeptAside) {
     EXPECT_EQ(Decipher(file), R"({"level":7})");
 }
 
+TEST_F(DataManagerTest, ServerDataKeepsAnUndecipherableLocalFileAside) {
+    auto* pooled = DataManagerPool::Instance().AddModel(std::make_unique<LevelManager>(), false);
+    ASSERT_NE(pooled, nullptr);
+    pooled->SaveLocalData("{\"level\":9}");
+    const std::string whole = ReadAll(file);
+    const std::string damaged = whole.substr(0, whole.size() - 3);
+    WriteAll(file, damaged);
+    Testing::ErrorLines errors;
+    DataManagerPool::Instance().ApplyServerData("LevelManager", "B");
+    EXPECT_EQ(ReadAll(file + ".bad"), damaged);
+    EXPECT_EQ(Decipher(file), "B");
+    EXPECT_TRUE(errors.Contains("LevelManager"));
+    // A file that reads is simply replaced.
+    DataManagerPool::Instance().ApplyServerData("LevelManager", "C");
+    EXPECT_EQ(Decipher(file), "C");
+    EXPECT_EQ(ReadAll(file + ".bad"), damaged);
+    EXPECT_FALSE(fs::exists(file + ".bad.1"));
+}
+
 TEST_F(DataManagerTest, SecondManagerOfOneFileIsRefused) {
     DataManagerPool& pool = DataManagerPool::Instance();
     ASSERT_NE(pool.AddModel(std::make_unique<LevelManager>(), false), nullptr);

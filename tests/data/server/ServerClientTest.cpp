@@ -478,6 +478,31 @@ TEST_F(ServerClientTest, TheFirstProtocolOfAnIdIsKept) {
     EXPECT_NE(HttpManager::Instance().GetTransmotter(transmitter->Id()), nullptr);
 }
 
+// The manager's registry and the login transmitter read one list of ids:
+// the registry holds each id's own action up to 17, the transmitter's ids 18
+// and 19 have actions and paths only it uses.
+TEST(HttpNetAcionTest, TheRegistryAndTheTransmitterShareOneListOfIds) {
+    HttpNetAcion::ClearActions();
+    HttpNetAcion::RegisterDefaultActions();
+    for (int id = 0; id <= 20; ++id) {
+        SCOPED_TRACE(id);
+        const bool known = id >= 1 && id <= 19;
+        EXPECT_EQ(HttpNetAcion::ActionOf(id) != nullptr, known);
+        EXPECT_EQ(std::string(HttpProtocol::PathOf(id)).empty(), !known || id == 1);
+        EXPECT_EQ(HttpProtocol::NameOf(id) == std::to_string(id), !known) << "every known id has its name";
+        const auto* actions = HttpNetAcion::GetActions(id);
+        if (id < 1 || id > 17) {
+            EXPECT_EQ(actions, nullptr);
+            continue;
+        }
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(*actions, std::vector<HttpNetAcion::NetAction>{HttpNetAcion::ActionOf(id)});
+    }
+    EXPECT_EQ(HttpNetAcion::ActionOf(18), &HttpNetAcion::DataUploadedNetAction);
+    EXPECT_EQ(HttpNetAcion::ActionOf(19), &HttpNetAcion::ReceiveUserAttachment);
+    HttpNetAcion::ClearActions();
+}
+
 TEST(HttpNetAcionTest, RepliesBecomeBroadcasts) {
     struct Heard {
         std::vector<std::string> texts;

@@ -90,6 +90,26 @@ TEST_F(GameSettleUITest, AClimbNearTheTopStartsWhereThePlayerStoodAndStopsAtOne)
     }
 }
 
+TEST_F(GameSettleUITest, AtRankOneNoRowMoves) {
+    level.SetMaxUnlockLevelIndex(1);
+    RankControl::I().SetCurPlayerRank(1);
+    Pass(4);
+    auto screen = Open<GameSettleUI>({}, 30);
+    ASSERT_TRUE(screen);
+    NewGameSettleUICtrl& ctrl = NewGameSettleUICtrl::Instance();
+    ASSERT_TRUE(ctrl.RankRows());
+    const auto ranks = [&] {
+        std::vector<int> shown;
+        for (const auto* item : *ctrl.RankRows()) shown.push_back(static_cast<const RankItemMono*>(item)->RankIndex());
+        return shown;
+    };
+    const std::vector<int> before = ranks();
+    Seconds(4);
+    EXPECT_EQ(RankControl::I().CurPlayerRank(), 1);
+    EXPECT_EQ(ctrl.PlayerRow()->RankIndex(), 1);
+    EXPECT_EQ(ranks(), before) << "the places below keep their ranks";
+}
+
 TEST_F(GameSettleUITest, ASecondSettlementOfTheSameLevelIsNoLevelUp) {
     level.SetMaxUnlockLevelIndex(7);
     const int rank = RankControl::I().CurPlayerRank();

@@ -178,6 +178,21 @@ TEST(PurchaseProcedureTest, LostAcknowledgementsAndRepeatedListsDeliverOnce) {
     }
 }
 
+TEST(PurchaseProcedureTest, OnlyFixOrdersTheStoreCallsPaidAreGranted) {
+    PurchaseRig rig;
+    rig.Run(1); // the first polls have found nothing
+    const std::string entry = R"({"orderNo":"777","prodId":"vemt_gold_5000","clientStatus":"0")";
+    for (const char* status : {"", R"(,"platStatus":"")", R"(,"platStatus":"0")"}) {
+        SCOPED_TRACE(status);
+        rig.Message("getFixOrdersByPlatCallback", "[" + entry + status + "}]");
+        EXPECT_TRUE(rig.procedure->grants.empty());
+        EXPECT_EQ(rig.procedure->HandledOrders().count("777"), 0u) << "left for the store to offer again";
+    }
+    rig.Message("getFixOrdersByPlatCallback", "[" + entry + R"(,"platStatus":"1"}])");
+    EXPECT_EQ(rig.procedure->GrantsOf("gold"), 1);
+    EXPECT_EQ(rig.procedure->HandledOrders().count("777"), 1u);
+}
+
 TEST(PurchaseProcedureTest, OrdersOfUnknownProductsStayUnacknowledged) {
     PurchaseRig rig;
     const std::string unknown = rig.store().AddPaidOrder("vemt_diamond_100");
@@ -237,6 +252,70 @@ TEST(PurchaseProcedureTest, UnfinishedOrderDialogAnswersZeroToContinueAndOneToDr
     no();
     EXPECT_EQ(answers, (std::vector<int>{0, 1}));
     hooks = saved;
+}
+
+// ---- verified by a server ----------------------------------------------------------------------
+
+TEST(PurchaseServerTest, FixAndFailedOrdersGoToTheServerOnceAndAreAcknowledgedInTheirKind) {
+    for (const bool fix : {true, false}) {
+        SCOPED_TRACE(fix ? "fix orders" : "failed orders");
+        PurchaseRig rig;
+        rig.UseServer();
+        rig.server.delaySeconds = 8; // slower than the failed-order poll
+        const std::string a = rig.store().AddPaidOrder("vemt_gold_5000");
+        const std::string b = rig.store().AddPaidOrder("vemt_no_ads");
+        if (fix) rig.store().MarkForFix(a), rig.store().MarkForFix(b);
+        rig.Run(fix ? 70 : 30);
+        const auto channel = fix ? CommdityChannel::FixOrders : CommdityChannel::FailedOrders;
+        for (const std::string& id : {a, b}) {
+            EXPECT_EQ(rig.server.sends[id], 1) << id;
+            EXPECT_EQ(rig.Acks(id), 1) << id;
+            EXPECT_EQ(rig.procedure->HandledOrders().count(id), 1u) << id;
+        }
+        ASSERT_EQ(rig.server.grants.size(), 2u);
+        EXPECT_EQ(rig.server.grants[0].channel, channel);
+        EXPECT_TRUE(rig.procedure->grants.empty()) << "the server grants, not the game";
+        rig.Start(); // a restart sends nothing again
+        rig.Run(fix ? 35 : 6);
+        EXPECT_EQ(rig.server.sends[a], 1);
+        EXPECT_TRUE(rig.server.sentWhileOpen.empty());
+    }
+}
+
+TEST(PurchaseServerTest, AnOrderWhoseAnswerIsLostIsSentAgainAfterItsWait) {
+    PurchaseRig rig;
+    rig.UseServer();
+    rig.server.lose = 1;
+    const std::string order = rig.store().AddPaidOrder("vemt_gold_5000");
+    rig.Run(25);
+    EXPECT_EQ(rig.server.sends[order], 1) << "not sent again while its answer may still come";
+    EXPECT_EQ(rig.Acks(order), 0);
+    rig.server.lose = 0;
+    rig.Run(15);
+    EXPECT_EQ(rig.server.sends[order], 2);
+    EXPECT_EQ(rig.Acks(order), 1);
+    EXPECT_EQ(rig.server.grants.size(), 1u);
+}
+
+TEST(PurchaseServerTest, APurchaseEndsWithTheServersAnswer) {
+    PurchaseRig rig;
+    rig.UseServer();
+    rig.server.delaySeconds = 7;
+    rig.store().QueuePayments({Payment::Duplicate, Payment::Decline});
+    ASSERT_TRUE(rig.Buy("gold"));
+    rig.Run(1);
+    const std::string order = rig.LastOrder();
+    EXPECT_TRUE(rig.procedure->IsBuying()) << "waits for the server";
+    rig.Run(10);
+    EXPECT_EQ(rig.procedure->overs, std::vector<bool>{true});
+    EXPECT_EQ(rig.server.sends[order], 1) << "a repeated success and the poll send nothing more";
+    ASSERT_EQ(rig.server.grants.size(), 1u);
+    EXPECT_EQ(rig.server.grants[0].channel, CommdityChannel::Buy);
+    EXPECT_EQ(rig.Acks(order), 1);
+    ASSERT_TRUE(rig.Buy("gold"));
+    rig.Run(10);
+    EXPECT_EQ(rig.procedure->overs, (std::vector<bool>{true, false}));
+    EXPECT_EQ(rig.server.grants.size(), 1u);
 }
 
 // ---- owned products, restores, refunds, subscriptions ----------------------------------------

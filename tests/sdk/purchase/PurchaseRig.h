@@ -7,6 +7,7 @@
 // RecordingProcedure (grants, runGrants, overs) and a Buy by GameKey.
 #include "tests/sdk/SdkTestHost.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/SceneMessages.h"
 #include "sdk/purchase/IapFiles.h"
 #include "sdk/purchase/IapManager.h"
@@ -14,8 +15,11 @@
 #include "sdk/purchase/IapProcedureBase.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,8 @@ public:
     std::vector<bool> overs; // ProductBuyOver, in order
     bool giveUpOnTimeout = true;
     int timeouts = 0;
+    // Where SendOrderServer goes (the rig's verification server).
+    std::function<void(const std::vector<ZelSDK::ServerOrderInfo>&)> toServer;
 
     int GrantsOf(const std::string& product) const {
         int n = 0;
@@ -57,6 +63,9 @@ protected:
     void Record(const std::string& product, ZelSDK::CommdityChannel channel) {
         grants.push_back({product, this->DeliveringOrderId(), channel});
         if (runGrants) runGrants->push_back(grants.back());
+    }
+    void SendOrderServer(const std::vector<ZelSDK::ServerOrderInfo>& orders) override {
+        if (toServer) toServer(orders);
     }
     void ProductBuyOver(bool success) override { overs.push_back(success); }
     void ShowWaitLodingUI() override {}
@@ -142,6 +151,56 @@ public:
     std::function<void(bool)> pending;
 };
 
+// A verification server as a game would run one: it asks the store whether
+// an order is paid, grants a paid one once however often it is sent, and
+// answers after delaySeconds; it loses the share `lose` of its answers.
+// It also counts what the game sends while an answer is still on its way.
+class VerifyingServer {
+public:
+    struct Received {
+        ZelSDK::ServerOrderInfo order;
+        double dueAt;
+    };
+    double delaySeconds = 0;
+    double lose = 0;
+    std::map<std::string, int> sends;         // by order id
+    std::map<std::string, int> sentWhileOpen; // sent again before its answer left
+    std::vector<Grant> grants;
+    std::mt19937 random{7};
+
+    void Receive(const std::vector<ZelSDK::ServerOrderInfo>& orders, double now) {
+        for (const auto& order : orders) {
+            ++sends[order.orderNo];
+            if (open_.count(order.orderNo)) ++sentWhileOpen[order.orderNo];
+            open_.insert(order.orderNo);
+            inbox_.push_back({order, now + delaySeconds});
+        }
+    }
+    // Answers what is due; the store says what is paid.
+    void Answer(double now, Platform::SimulatedStore& store, ZelSDK::IIap& procedure) {
+        std::vector<Received> due;
+        std::erase_if(inbox_, [&](const Received& r) { return r.dueAt <= now && (due.push_back(r), true); });
+        for (const Received& received : due) {
+            const std::string& id = received.order.orderNo;
+            open_.erase(id);
+            const auto order = store.orders().find(id);
+            const bool paid = order != store.orders().end() && order->second.status == Platform::SimulatedStore::Status::Paid;
+            const auto channel = static_cast<ZelSDK::CommdityChannel>(received.order.commdityChannel);
+            if (paid && !granted_.count(id)) {
+                granted_.insert(id);
+                grants.push_back({order->second.productID, id, channel});
+            }
+            if (std::uniform_real_distribution<double>(0, 1)(random) < lose) continue;
+            procedure.ReceiveServerBuyResult(id, channel, paid ? 0 : 1);
+        }
+    }
+
+private:
+    std::vector<Received> inbox_;
+    std::set<std::string> open_;
+    std::set<std::string> granted_;
+};
+
 template <class Procedure>
 class BasicPurchaseRig {
 public:
@@ -160,6 +219,8 @@ public:
     void Start() {
         procedure = std::make_unique<Procedure>();
         procedure->runGrants = &runGrants;
+        procedure->IsUserServer = serverMode;
+        procedure->toServer = [this](const std::vector<ZelSDK::ServerOrderInfo>& orders) { server.Receive(orders, Now()); };
         procedure->ProductConfigsUrl = "file://" + tablePath;
         procedure->InitIap(false, false);
         for (int i = 0; i < 50 && !procedure->IsInited(); ++i) host.Frames(1);
@@ -169,7 +230,14 @@ public:
         for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) {
             host.clockMs += 20;
             host.Frames(1);
+            server.Answer(Now(), store(), *procedure);
         }
+    }
+    double Now() const { return Kelvo::Time::unscaledTime(); }
+    // Purchases verified by the server from the next Start on.
+    void UseServer() {
+        serverMode = true;
+        Start();
     }
     Platform::SimulatedStore& store() { return host.platform->store(); }
     bool Buy(const std::string& key) { return procedure->Buy(key); }
@@ -185,6 +253,8 @@ public:
     std::string tablePath;
     std::unique_ptr<Procedure> procedure;
     std::vector<Grant> runGrants;
+    bool serverMode = false;
+    VerifyingServer server;
 };
 
 using PurchaseRig = BasicPurchaseRig<RecordingProcedure>;

@@ -19,10 +19,19 @@ class ScriptedStoreRunsTest : public ::testing::Test {};
 using Procedures = ::testing::Types<RecordingProcedure, ProductIdProcedure>;
 TYPED_TEST_SUITE(ScriptedStoreRunsTest, Procedures);
 
+// With a verification server the server grants; it loses and delays its
+// answers too.
 TYPED_TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
+    for (const bool server : {false, true})
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        SCOPED_TRACE(std::string(server ? "server, " : "") + "seed " + std::to_string(seed));
         BasicPurchaseRig<TypeParam> rig;
+        if (server) {
+            rig.UseServer();
+            rig.server.lose = 0.15;
+            rig.server.delaySeconds = seed % 3 * 4;
+            rig.server.random.seed(seed);
+        }
         rig.procedure->WaitTimeoutSeconds = 8;
         rig.store().SetFaults({0.15, 0.15, 0.15}, seed);
         rig.store().delaySeconds = 6;
@@ -38,15 +47,18 @@ TYPED_TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
             rig.Run(2 + random() % 5);
             if (random() % 6 == 0) {
                 rig.Start(); // the game restarts mid-run
+                rig.procedure->WaitTimeoutSeconds = 8;
                 started = 0;
             }
         }
         rig.store().SetFaults({}, seed);
         rig.store().loseAcknowledgements = 0;
-        rig.Run(40); // the polls settle what is left
+        rig.server.lose = 0;
+        rig.Run(server ? 80 : 40); // the polls settle what is left
 
         std::map<std::string, int> delivered;
-        for (const auto& grant : rig.runGrants) ++delivered[grant.orderId];
+        for (const auto& grant : server ? rig.server.grants : rig.runGrants) ++delivered[grant.orderId];
+        if (server) EXPECT_TRUE(rig.runGrants.empty()) << "the server grants, not the game";
         const auto& orders = rig.store().orders();
         for (const auto& [id, order] : orders) {
             const bool paid = order.status == Platform::SimulatedStore::Status::Paid;
