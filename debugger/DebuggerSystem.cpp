@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/framework/event/GlobalEventType.h"
 #include "app/framework/event/MsgDispatcher.h"
@@ -252,6 +253,9 @@ void DebuggerSystem::DrawIconWindow() {
     char text[96];
     std::snprintf(text, sizeof text, "<color=#%02x%02x%02x%02x><b>FPS: %.2f</b></color>", 255, error ? 0 : 255,
                   error ? 0 : 255, 255, m_FpsCounter.CurrentFps());
+    // The label changes with the count; a fixed id keeps a press that spans
+    // a new count on the same button, or the release would open nothing.
+    std::strncat(text, "###fps", sizeof text - std::strlen(text) - 1);
     if (Gui::Button(text)) m_ShowFullWindow = true;
 }
 

@@ -55,7 +55,8 @@ bool Button(std::string_view richText, float width, float height) {
     // A button shows its text in the first colour its tags give.
     const std::vector<RichRun> runs = RichText::Parse(richText, TextColor());
     const std::string plain = RichText::Strip(richText);
-    ImGuiLayer::NoteText(plain);
+    // What follows "##" is the button's id, not its text.
+    ImGuiLayer::NoteText(plain.substr(0, plain.find("##")));
     if (!runs.empty()) ImGui::PushStyleColor(ImGuiCol_Text, ToU32(runs.front().color));
     const bool pressed = ImGui::Button(plain.c_str(), ImVec2(width, height));
     if (!runs.empty()) ImGui::PopStyleColor();

@@ -59,7 +59,9 @@ TEST_F(RewardUITest, TheRewardIsGrantedAtOnceAndItsIconsFillFromTheLeft) {
         for (int i = 0; i < RewardUI::iconCount; ++i)
             EXPECT_EQ(Visible(screen->Get("reward_0" + std::to_string(i + 1))), i < c.icons) << "icon " << i + 1;
         EXPECT_EQ(Visible(screen->Get("reward_34")), c.secondRowShown);
-        if (!c.secondRowShown) EXPECT_EQ(screen->Get<Kelvo::RectTransform>("reward_12")->anchoredPosition(), glm::vec2(5, 75));
+        if (!c.secondRowShown) {
+            EXPECT_EQ(screen->Get<Kelvo::RectTransform>("reward_12")->anchoredPosition(), glm::vec2(5, 75));
+        }
         if (c.rewardId == 3007) {
             EXPECT_EQ(screen->Get<Kelvo::Text>("txt_reward02_num")->text, "\u00d730");
             Seconds(1.3);
