@@ -5,7 +5,8 @@
 //     writes  <out>/assets/Prefabs/Plate.prefab        the plate template
 //             <out>/assets/Prefabs/DoublePlate.prefab  the double plate's holder, with its "Link"
 //             <out>/assets/<ResPath>.prefab            one food template per food row
-//             <out>/assets/Prefabs/Cube1.prefab ... Cube6  the models of the first six rows, which the level preloads
+//             <out>/assets/Prefabs/Cube1.prefab ... Cube6  the models of the first six rows (as many as there are),
+//                                                      which the level preloads
 //             <out>/assets/UIAtlas/Cake.png, Cake.asset  the food icons, and "Cake99" for any food
 //
 // The build runs it before packaging (VEMT_ART_TOOLS), with an offscreen GL
@@ -21,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -124,8 +126,7 @@ bool Run(const fs::path& content, const fs::path& out) {
         ok = WriteTemplate(FoodArt::BuildFood(food.id, nullptr), assets / (food.ResPath + ".prefab")) && ok;
         icons.push_back({food.iconPath, food.id});
     }
-    if (foods.size() < kCubeCount) return Fail("the food table holds fewer than six rows");
-    for (std::size_t cube = 0; cube < kCubeCount; ++cube)
+    for (std::size_t cube = 0; cube < std::min(kCubeCount, foods.size()); ++cube)
         ok = WriteTemplate(FoodArt::BuildFood(foods[cube].id, nullptr),
                            assets / "Prefabs" / ("Cube" + std::to_string(cube + 1) + ".prefab")) &&
              ok;

@@ -18,7 +18,9 @@
 #include "game/boardview/ParInistance.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
+#include "game/level/LevelControl.h"
 #include "resources/config/ConfigRead.h"
+#include "resources/groups/ResLoadGroup.h"
 #include "resources/loader/ResourcesInfo.h"
 #include "resources/newloader/SelectedPoolLoader.h"
 #include "resources/version/VersionMondule.h"
@@ -139,6 +141,26 @@ TEST_F(BoardFromBundlesTest, TheSceneHoldsTheBoardTheControlsUse) {
     expectLevelOne(BoardAssets::FromBundles(&foodPool), "(Clone)");
     EXPECT_EQ(pools.GetObjectPool<PooledSceneObject>("cubePool")->Count(), 11); // every food of the three plates
     foodPool.DestroyObjectPool();
+}
+
+TEST_F(BoardFromBundlesTest, TheLevelPreloadsTheSixFoodModelsAtItsStart) {
+    ASSERT_TRUE(Start());
+    LevelControl& level = LevelControl::I();
+    level.OnInit();
+    Frames(6);
+    ASSERT_TRUE(level.m_loaderGroup);
+    EXPECT_TRUE(level.m_loaderGroup->allFinished());
+    const auto& loads = level.m_loaderGroup->LoadDict();
+    ASSERT_EQ(loads.size(), 6u);
+    for (int cube = 1; cube <= 6; ++cube) {
+        const std::string path = "prefabs/cube" + std::to_string(cube) + ".prefab";
+        SCOPED_TRACE(path);
+        const auto load = loads.find(path);
+        ASSERT_NE(load, loads.end());
+        ASSERT_TRUE(load->second.loader && load->second.loader->info);
+        EXPECT_TRUE(std::dynamic_pointer_cast<Kelvo::TemplateAsset>(load->second.loader->info->mainObject()));
+    }
+    level.OnDispose();
 }
 
 TEST_F(BoardFromBundlesTest, EveryFoodHasATemplateAndAnIconAndTheDoubleItsLink) {
