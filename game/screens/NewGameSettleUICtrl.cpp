@@ -143,8 +143,6 @@ void NewGameSettleUICtrl::OnRankItemSpawned(Kelvo::SceneObject* row) {
         return;
     }
     row->transform()->SetParent(list->transform(), false);
-    // A row given back may have been the player's, grown for the climb.
-    row->transform()->setLocalScale(glm::vec3(1));
     row->SetActive(true);
     auto* mono = row->GetComponent<RankItemMono>();
     if (!mono) mono = row->AddComponent<RankItemMono>();

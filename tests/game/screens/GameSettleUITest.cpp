@@ -127,6 +127,19 @@ TEST_F(GameSettleUITest, RowsComeFromTheLevelsPoolGoBackOnCloseAndServeTheNextSe
     EXPECT_FLOAT_EQ(again.PlayerRow()->transform()->localScale().x, 1.0f);
 }
 
+TEST_F(GameSettleUITest, RowsThatArriveAfterAnEarlyCloseGoStraightBackToThePool) {
+    auto* rows = Framework::GameFrameEntry::HaveModule<Framework::ObjectPoolManager>()
+                     ->GetObjectPool<Framework::PooledSceneObject>("normalPool");
+    ASSERT_TRUE(rows);
+    level.SetMaxUnlockLevelIndex(1);
+    Pass(4);
+    auto screen = Open<GameSettleUI>({}, 2);
+    screen->CloseSelf();
+    Frames(30);
+    EXPECT_GT(rows->Count(), 0);
+    EXPECT_EQ(level.PoolTrans()->childCount(), rows->Count()); // every row made waits in the pool
+}
+
 TEST_F(GameSettleUITest, ASecondSettlementOfTheSameLevelIsNoLevelUp) {
     level.SetMaxUnlockLevelIndex(7);
     const int rank = RankControl::I().CurPlayerRank();
