@@ -355,8 +355,6 @@ void LevelControl::OnGamePause(const Framework::EventArgs* args) {
     CheckNewDay();
 }
 
-// ---- control ---------------------------------------------------------------------------------
-
 // ---- pools -----------------------------------------------------------------------------
 
 LevelControl::LevelControl() = default;
