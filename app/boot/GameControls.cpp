@@ -113,7 +113,7 @@ void GameControls::SetUpBoard() {
     // A new board for each game scene; the old one goes with its scene.
     auto& board = Board();
     board.reset();
-    board = std::make_unique<PlaneControl>(BoardRandom(), BoardAssets::FromBundles());
+    board = std::make_unique<PlaneControl>(BoardRandom(), BoardAssets::FromBundles(LevelControl::I().cubePool.get()));
     const SettingConfig& settings = ConfigMgr::Instance().settingConfig;
     if (settings.moveSpeed > 0) board->moveSpeed = static_cast<float>(settings.moveSpeed);
     if (settings.RotateSpeed > 0) board->RotateSpeed = static_cast<float>(settings.RotateSpeed);

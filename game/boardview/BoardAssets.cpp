@@ -1,6 +1,7 @@
 #include "game/boardview/BoardAssets.h"
 
 #include "app/framework/log/CLog.h"
+#include "app/framework/pool/NormalPool.h"
 #include "game/config/ConfigMgr.h"
 #include "resources/newloader/SelectedLoader.h"
 
@@ -17,12 +18,12 @@ Framework::SelectedLoader::ObjectDone Instantiating(std::string what, BoardAsset
 
 } // namespace
 
-BoardAssets BoardAssets::FromBundles() {
+BoardAssets BoardAssets::FromBundles(Framework::NormalPool* foodPool) {
     BoardAssets assets;
     assets.loadTemplate = [](const std::string& name, Done done) {
         Framework::SelectedLoader::InstantiatePrefab(name, Instantiating("template \"" + name + "\"", std::move(done)));
     };
-    assets.spawnFood = [](int type, Done done) {
+    assets.spawnFood = [foodPool](int type, Done done) {
         const auto& foods = ConfigMgr::Instance().dicFoodInfo;
         const auto row = foods.find(Framework::IntKey(type));
         if (row == foods.end() || row->second.ResPath.empty()) {
@@ -31,6 +32,11 @@ BoardAssets BoardAssets::FromBundles() {
             return;
         }
         const std::string path = row->second.ResPath;
+        if (foodPool) {
+            // The pool calls back only with a food; its loader writes the error line of a failed load.
+            foodPool->Spawn(path, std::move(done));
+            return;
+        }
         Framework::SelectedLoader::InstantiatePrefabOri(path, Instantiating("food \"" + path + "\"", std::move(done)));
     };
     return assets;

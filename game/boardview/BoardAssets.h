@@ -9,6 +9,9 @@
 namespace Kelvo {
 class SceneObject;
 }
+namespace Framework {
+class NormalPool;
+}
 
 namespace Proj_vemt {
 
@@ -19,8 +22,9 @@ struct BoardAssets {
     std::function<void(int foodType, Done done)> spawnFood;
 
     // Templates by name from the "Prefabs/" bundles; foods by the `ResPath`
-    // of their row in the food table.
-    static BoardAssets FromBundles();
+    // of their row in the food table, handed out by foodPool when one is
+    // given (not owned; it must outlive the board).
+    static BoardAssets FromBundles(Framework::NormalPool* foodPool = nullptr);
 };
 
 } // namespace Proj_vemt

@@ -3,8 +3,13 @@
 #include "app/framework/event/MsgDispatcher.h"
 #include "app/framework/log/CLog.h"
 #include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/pool/NormalPool.h"
 #include "app/framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
+#include "data/settings/AppSetting.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
@@ -15,6 +20,10 @@
 #include "game/level/LevelScreens.h"
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
+#include "resources/groups/ResLoadGroup.h"
+#include "resources/loader/ResourcesModule.h"
+#include "resources/newloader/SelectedPoolLoader.h"
+#include "resources/newloader/YOResourcesModule.h"
 
 #include <algorithm>
 #include <string>
@@ -345,9 +354,53 @@ void LevelControl::OnGamePause(const Framework::EventArgs* args) {
     CheckNewDay();
 }
 
-// ---- control ---------------------------------------------------------------------------------
+// ---- pools -----------------------------------------------------------------------------
+
+LevelControl::LevelControl() = default;
+LevelControl::~LevelControl() = default;
+
+Kelvo::Transform* LevelControl::PoolRoot(Kelvo::ObjectRef<Kelvo::Transform>& root, const char* name) {
+    if (Kelvo::Transform* held = root.get()) return held;
+    Kelvo::SceneObject* object = Kelvo::SceneObject::Create(name);
+    Kelvo::Object::DontDestroyOnLoad(object);
+    root = object->transform();
+    return root.get();
+}
+
+Kelvo::Transform* LevelControl::PoolTrans() { return PoolRoot(poolTrans_, "ObjectPool"); }
+
+Kelvo::Transform* LevelControl::CubePoolTrans() { return PoolRoot(cubePoolTrans_, "cubePool"); }
+
+void LevelControl::CreatePools() {
+    DestroyPools(); // a second OnInit would otherwise find both names taken
+    const auto loader = std::make_shared<Framework::SelectedPoolLoader>();
+    normalPool = std::make_unique<Framework::NormalPool>(loader);
+    normalPool->CreateObjectPool("normalPool", PoolCapacity, PoolExpireTime, PoolTrans(), false);
+    cubePool = std::make_unique<Framework::NormalPool>(loader);
+    cubePool->CreateObjectPool("cubePool", PoolCapacity, PoolExpireTime, CubePoolTrans(), false);
+}
+
+void LevelControl::DestroyPools() {
+    for (std::unique_ptr<Framework::NormalPool>* pool : {&normalPool, &cubePool}) {
+        if (*pool) (*pool)->DestroyObjectPool();
+        pool->reset();
+    }
+}
+
+void LevelControl::PreloadFoodModels() {
+    // Without the selected loader's module (tools, tests) there is nothing to load through.
+    const bool haveLoader = Framework::AppSetting::UseNewRes
+                                ? Framework::GameFrameEntry::HaveModule<Framework::YOResourcesModule>() != nullptr
+                                : Framework::GameFrameEntry::HaveModule<Framework::ResourcesModule>() != nullptr;
+    if (!haveLoader) return;
+    m_loaderGroup = std::make_shared<Framework::ResLoadGroup>();
+    for (int cube = 1; cube <= 6; ++cube) m_loaderGroup->AddResLoad("Prefabs/Cube" + std::to_string(cube) + ".prefab");
+}
+
+// ---- control ---------------------------------------------------------------------------
 
 void LevelControl::OnInit() {
+    CreatePools();
     levelManager = Framework::DataManagerPool::Instance().GetModel<LevelManager>();
     if (!levelManager) CLog::Error("LevelControl.OnInit: no LevelManager in the data manager pool");
     CheckNewDay();
@@ -361,6 +414,7 @@ void LevelControl::OnInit() {
     StartDayTimer();
     AdControl::Instance().SetLevelState(std::make_shared<LevelAdState>(*this));
     if (!screens_) screens_ = defaultScreens_;
+    PreloadFoodModels();
 }
 
 void LevelControl::OnDispose() {
@@ -383,6 +437,8 @@ void LevelControl::OnDispose() {
     isGuideStart = isGuideEnd = isChallengeRun = false;
     challengeHooks = {};
     playedLevel_ = playedConfigLevel_ = 0;
+    DestroyPools();
+    m_loaderGroup.reset();
 }
 
 } // namespace Proj_vemt

@@ -19,6 +19,7 @@
 #include "game/level/LevelScreens.h"
 #include "game/utility/GameDay.h"
 #include "game/utility/SingleClass.h"
+#include "engine/scene/ObjectRef.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,14 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace Framework {
+class NormalPool;
+class ResLoadGroup;
+} // namespace Framework
+namespace Kelvo {
+class Transform;
+} // namespace Kelvo
 
 namespace Proj_vemt {
 
@@ -167,6 +176,23 @@ public:
     int dayTimerId = -1;
     int remainingDayTime = -1;
 
+    // ---- pools -----------------------------------------------------------------------------
+    // Board objects and list rows (normalPool) and food models (cubePool),
+    // made by OnInit; each parks what it gets back under its own root. Null
+    // before OnInit and after OnDispose.
+    std::unique_ptr<Framework::NormalPool> normalPool;
+    std::unique_ptr<Framework::NormalPool> cubePool;
+    static constexpr int PoolCapacity = 100;
+    static constexpr float PoolExpireTime = 180; // seconds
+    // The roots "ObjectPool" and "cubePool", made on first use; they outlive scene loads.
+    Kelvo::Transform* PoolTrans();
+    Kelvo::Transform* CubePoolTrans();
+    // Makes both pools afresh (OnInit does; rigs without OnInit may).
+    void CreatePools();
+    // The food model templates ("Prefabs/Cube1.prefab" ... "Cube6") OnInit
+    // starts loading; the group holds them, nothing waits for them.
+    std::shared_ptr<Framework::ResLoadGroup> m_loaderGroup;
+
     // ---- control ---------------------------------------------------------------------------
     void OnInit() override;
     void Updata(float, float) override {}
@@ -174,7 +200,8 @@ public:
 
 private:
     friend class Framework::ControlBase<LevelControl>;
-    LevelControl() = default;
+    LevelControl();
+    ~LevelControl() override;
 
     LevelSaveData& Record() const;
     void Show(const char* uiName, const Framework::EventArgs& args, std::function<void()> closeAction = {});
@@ -183,6 +210,9 @@ private:
     void OnGamePause(const Framework::EventArgs* args);
     void StopDayTimer();
     static void ClearBoard(PlaneControl& board);
+    static Kelvo::Transform* PoolRoot(Kelvo::ObjectRef<Kelvo::Transform>& root, const char* name);
+    void DestroyPools();
+    void PreloadFoodModels();
 
     LevelManager* levelManager = nullptr;
     // Used until the data manager pool has made the level manager (tools, tests).
@@ -195,6 +225,8 @@ private:
     int playedLevel_ = 0;
     int playedConfigLevel_ = 0;
     bool listening_ = false;
+    Kelvo::ObjectRef<Kelvo::Transform> poolTrans_;
+    Kelvo::ObjectRef<Kelvo::Transform> cubePoolTrans_;
 };
 
 } // namespace Proj_vemt

@@ -44,7 +44,6 @@ void GameSettleUI::InitializeComponent() {
     imgRatioFlg = Get<Kelvo::RectTransform>("imgRatioFlg");
     objbtnRatioCoinAD = Get("objbtnRatioCoinAD");
     objRankContent = Get<UtilityMono::CircleListCtrlMono>("objRankContent");
-    rowTemplate = Get("RankItem_gs");
     texRatio = Get<Kelvo::Text>("texRatio");
     objCoin = Get("objCoin");
     obj = Get("obj");
@@ -62,7 +61,7 @@ void GameSettleUI::SetUp() {
     coinLayout = objCoin ? objCoin->GetComponent<UtilityMono::MidLayoutMono>() : nullptr;
     Ctrl().GameSettleInit();
     Show(objRankScroll, true);
-    if (objRankContent) objRankContent->StartRoutine(Ctrl().InitRankList(objRankContent, rowTemplate));
+    if (objRankContent) objRankContent->StartRoutine(Ctrl().InitRankList(objRankContent));
 }
 
 void GameSettleUI::RefreshCoinBlock() {
@@ -151,7 +150,6 @@ void GameSettleUI::Dispose() {
     BaseUI::Dispose();
     interactive = false;
     objRankContent = nullptr;
-    rowTemplate = nullptr;
 }
 
 } // namespace Proj_vemt::UI::MainMenu

@@ -68,7 +68,6 @@ private:
     Kelvo::RectTransform* imgRatioFlg = nullptr;
     Kelvo::SceneObject* objbtnRatioCoinAD = nullptr;
     UtilityMono::CircleListCtrlMono* objRankContent = nullptr;
-    Kelvo::SceneObject* rowTemplate = nullptr;
     Kelvo::Text* texRatio = nullptr;
     Kelvo::SceneObject* objCoin = nullptr;
     Kelvo::SceneObject* obj = nullptr;

@@ -1,6 +1,7 @@
 #include "game/screens/NewGameSettleUICtrl.h"
 
 #include "app/framework/log/CLog.h"
+#include "app/framework/pool/NormalPool.h"
 #include "data/numbers/BigNumExtension.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -112,7 +113,7 @@ void NewGameSettleUICtrl::ApplyRankUp() {
 
 RankItemMono* NewGameSettleUICtrl::PlayerRow() const { return playerRow.get(); }
 
-Kelvo::Routine NewGameSettleUICtrl::InitRankList(UtilityMono::CircleListCtrlMono* list, Kelvo::SceneObject* rowTemplate) {
+Kelvo::Routine NewGameSettleUICtrl::InitRankList(UtilityMono::CircleListCtrlMono* list) {
     rankList = list;
     rankRows = std::make_shared<UtilityMono::CircleListCtrlMono::ItemList>();
     loadRankItemCom = false;
@@ -123,9 +124,13 @@ Kelvo::Routine NewGameSettleUICtrl::InitRankList(UtilityMono::CircleListCtrlMono
                                                                 rank.CurPlayerRank(), rank.CurPlayerScore()))
         rankEntries->emplace_back(entry);
     CLog::LogByColor(kGreen, "InitRankList:" + std::to_string(rankEntries->size()));
-    // The routine runs on the list's object: it ends with the screen.
+    // The routine runs on the list's object: it ends with the screen. A row
+    // may arrive later, when this controller is gone: it asks for the one in use.
     for (int i = 0; i < listCanShowNum + 2; ++i) {
-        if (rowTemplate) OnRankItemSpawned(Kelvo::Object::Instantiate(*rowTemplate, list->transform()));
+        if (Framework::NormalPool* pool = LevelControl::I().normalPool.get())
+            pool->Spawn(RankItemPath, [](Kelvo::SceneObject* row) { Instance().OnRankItemSpawned(row); });
+        else
+            CLog::Warning("NewGameSettleUICtrl: no object pool for the rank rows");
         co_await Kelvo::WaitForEndOfFrame();
     }
 }
@@ -134,9 +139,10 @@ void NewGameSettleUICtrl::OnRankItemSpawned(Kelvo::SceneObject* row) {
     if (!row) return;
     UtilityMono::CircleListCtrlMono* list = rankList.get();
     if (!list || !rankRows) {
-        Kelvo::Object::Destroy(row);
+        RankItemMono::GiveBack(row);
         return;
     }
+    row->transform()->SetParent(list->transform(), false);
     row->SetActive(true);
     auto* mono = row->GetComponent<RankItemMono>();
     if (!mono) mono = row->AddComponent<RankItemMono>();

@@ -55,11 +55,13 @@ public:
     void ApplyRankUp();
 
     // ---- rank list ----------------------------------------------------------------------
-    // Builds the rows over eight frames from rowTemplate (a RankItem_gs),
-    // then places the player's row; run on the list's own object. Once the
-    // rows are in and the panel has popped in, the stars of FlyObjs fly to
-    // the player's score and the climb starts when they land.
-    Kelvo::Routine InitRankList(UtilityMono::CircleListCtrlMono* list, Kelvo::SceneObject* rowTemplate);
+    // Asks the level's object pool for a row (RankItemPath, a RankItem_gs)
+    // in each of eight frames, and places the player's row once the last
+    // arrives; run on the list's own object. Once the rows are in and the
+    // panel has popped in, the stars of FlyObjs fly to the player's score
+    // and the climb starts when they land. CloseUIBefore gives the rows back.
+    static constexpr const char* RankItemPath = "ui/MainMenu/item/RankItem";
+    Kelvo::Routine InitRankList(UtilityMono::CircleListCtrlMono* list);
     bool loadRankItemCom = false;
     bool isOpenLater = false;
     // Both marks set: the stars fly.

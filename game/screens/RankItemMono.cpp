@@ -1,10 +1,13 @@
 #include "game/screens/RankItemMono.h"
 
+#include "app/framework/pool/NormalPool.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/tween/UITweens.h"
+#include "game/level/LevelControl.h"
 #include "game/utility/UtilityWays.h"
 
 namespace Proj_vemt::UI::MainMenu {
@@ -69,6 +72,13 @@ void RankItemMono::Recycle() {
     view.reset();
     UtilityMono::UtilityWays::KillTween(scaleTween);
     UtilityMono::UtilityWays::KillTween(moveTween);
+    GiveBack(sceneObject());
+}
+
+void RankItemMono::GiveBack(Kelvo::SceneObject* row) {
+    if (!row) return;
+    if (Framework::NormalPool* pool = LevelControl::I().normalPool.get()) pool->UnSpawn(row);
+    else Kelvo::Object::Destroy(row);
 }
 
 void RankItemMono::OnDestroy() {

@@ -30,7 +30,10 @@ public:
     // Scales to `scale` and moves to height y over `seconds`; with final the
     // final rank shows and the rise marks go. onDone after.
     void PlaySpecialShowAnim(float scale, float y, bool final, float seconds, std::function<void()> onDone);
+    // Ends the row's motion and gives its object back to the level's object pool.
     void Recycle();
+    // Gives a row object back to the level's object pool (destroyed when there is none).
+    static void GiveBack(Kelvo::SceneObject* row);
 
 protected:
     void Update() override;

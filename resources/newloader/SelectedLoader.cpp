@@ -26,13 +26,17 @@ void SelectedLoader::InstantiatePrefab(const std::string& name, ObjectDone done)
 }
 
 void SelectedLoader::InstantiatePrefabOri(const std::string& path, ObjectDone done) {
+    LoadPrefabOri(path, [done](const std::shared_ptr<Kelvo::BundleAsset>& main) {
+        done(ResourcesInfo::InstantiateTemplate(main, true));
+    });
+}
+
+void SelectedLoader::LoadPrefabOri(const std::string& path, AssetDone done) {
     if (AppSetting::UseNewRes) {
-        NewResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<Package::AssetHandle>& handle) {
-            done(ResourcesInfo::InstantiateTemplate(handle->mainObject, true));
-        });
+        NewResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<Package::AssetHandle>& handle) { done(handle->mainObject); });
         return;
     }
-    ResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info ? info->Instantiate() : nullptr); });
+    ResLoadHelper::LoadPrefabOri(path, [done](const std::shared_ptr<ResourcesInfo>& info) { done(info ? info->mainObject() : nullptr); });
 }
 
 void SelectedLoader::LoadScene(const std::string& sceneName, SceneDone done, Progress progress) {

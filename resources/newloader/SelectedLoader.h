@@ -31,6 +31,9 @@ public:
     static void InstantiatePrefab(const std::string& name, ObjectDone done);
     // A template path without its extension, as ResLoadHelper::LoadPrefabOri.
     static void InstantiatePrefabOri(const std::string& path, ObjectDone done);
+    // The same template itself (a TemplateAsset), for callers that make
+    // their own copies.
+    static void LoadPrefabOri(const std::string& path, AssetDone done);
     // In place of the loaded scenes. `progress` hears the old loader's
     // progress (0 to 1, 1 last); the new loader's package reports none.
     static void LoadScene(const std::string& sceneName, SceneDone done, Progress progress = {});

@@ -49,6 +49,10 @@ TEST(FoodMesh, WritesTheTemplatesAndTheAtlasTheSameOnEveryRun) {
         EXPECT_FALSE(first.empty());
         EXPECT_EQ(first, Read(root / "b" / "assets" / file));
     }
+    // The level's preloaded models: one per row, the first six at most.
+    EXPECT_EQ(Read(root / "a" / "assets" / "Prefabs" / "Cube2.prefab"),
+              Read(root / "a" / "assets" / "Prefabs" / "Food" / "matcha_roll.prefab"));
+    EXPECT_FALSE(fs::exists(root / "a" / "assets" / "Prefabs" / "Cube3.prefab"));
     const std::string atlas = Read(root / "a" / "assets" / "UIAtlas" / "Cake.asset");
     for (const char* sprite : {"\"Cake01\"", "\"Cake04\"", "\"Cake99\""}) EXPECT_NE(atlas.find(sprite), std::string::npos) << sprite;
 }

@@ -5,6 +5,8 @@
 //     writes  <out>/assets/Prefabs/Plate.prefab        the plate template
 //             <out>/assets/Prefabs/DoublePlate.prefab  the double plate's holder, with its "Link"
 //             <out>/assets/<ResPath>.prefab            one food template per food row
+//             <out>/assets/Prefabs/Cube1.prefab ... Cube6  the models of the first six rows (as many as there are),
+//                                                      which the level preloads
 //             <out>/assets/UIAtlas/Cake.png, Cake.asset  the food icons, and "Cake99" for any food
 //
 // The build runs it before packaging (VEMT_ART_TOOLS), with an offscreen GL
@@ -20,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +36,7 @@ namespace {
 
 constexpr const char* kAtlas = "Cake";
 constexpr const char* kAnyFoodIcon = "Cake99";
+constexpr std::size_t kCubeCount = 6; // the food models the level preloads
 
 struct FoodRow {
     int id = 0;
@@ -122,6 +126,10 @@ bool Run(const fs::path& content, const fs::path& out) {
         ok = WriteTemplate(FoodArt::BuildFood(food.id, nullptr), assets / (food.ResPath + ".prefab")) && ok;
         icons.push_back({food.iconPath, food.id});
     }
+    for (std::size_t cube = 0; cube < std::min(kCubeCount, foods.size()); ++cube)
+        ok = WriteTemplate(FoodArt::BuildFood(foods[cube].id, nullptr),
+                           assets / "Prefabs" / ("Cube" + std::to_string(cube + 1) + ".prefab")) &&
+             ok;
     icons.push_back({kAnyFoodIcon, 0});
     return WriteAtlas(icons, assets / "UIAtlas") && ok;
 }

@@ -17,9 +17,11 @@
 // tables) unless a name source is given. No engine calls.
 #include "data/numbers/BigInteger.h"
 #include "game/features/rank/RankInfoData_Name.h"
+#include "game/features/rank/RankInfoData_Value.h"
 
 #include <deque>
 #include <functional>
+#include <stack>
 #include <string>
 #include <vector>
 
@@ -43,15 +45,9 @@ public:
     std::deque<std::string> InitRandomRankInfo(int count, int rank, const Score& score, const std::string& player,
                                                int above);
 
-    // ---- steps (public for the tests) ----------------------------------------------
-    // The next score of a chain: base ± a step of lo..hi stars, clamped
-    // toward limit when clamp is set, never below 0 otherwise.
-    Score NextScore(const Score& base, bool above, int lo, int hi, bool clamp, const Score& limit);
-    // The step range of a clamped chain of count scores from base to limit.
-    std::pair<int, int> FitGapRange(const Score& base, const Score& limit, int count) const;
-
     int maxRiseEntries;
     RankInfoData_Name nameData;
+    RankInfoData_Value valueData;
 
 private:
     struct Entry {
@@ -62,18 +58,26 @@ private:
     void AddEntriesBelow(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
     void AddEntriesAbove(int count, int baseRank, const Score& base, bool clamp, const Score& limit, bool includeBase);
     std::vector<std::string> Names(int count, bool inOrder);
+    // A segment of `needed` entries takes its names from curNames: the rest
+    // of initialNames while it holds enough (what the segment takes is gone
+    // from it), else a draw of its own. EndNames hands the rest back.
+    bool UseNames(int needed);
+    void EndNames(bool shared);
+    // Up to `needed` names that are not in play yet (any, when the table has no others).
+    std::deque<std::string> Draw(int needed);
     std::string TakeName();
-    // Whether the list built so far holds the name of this "sprite;name".
-    bool Shows(const std::string& text) const;
+    // Whether the list or the names waiting hold the name of this "sprite;name".
+    bool InPlay(const std::string& text) const;
     // Worst rank first, and no score below the one before it.
     void KeepSorted();
-    std::deque<std::string> Texts() const;
+    std::deque<std::string> Texts();
 
-    int gapMin, gapMax;
     NameSource names;
     ScoreText scoreText;
-    std::vector<std::string> pool;
-    std::size_t nextName = 0;
+    std::string textBuilder;
+    std::stack<Score> scoreTexts; // a chain below a rank, the lowest score on top
+    std::deque<std::string> curNames;
+    std::deque<std::string> initialNames;
     std::vector<Entry> entries;
     std::deque<std::string> rankQueue;
     Score runningScore;

@@ -4,18 +4,25 @@
 // the food icons of the atlas "Cake" drawn from the same meshes.
 #include "tests/resources/ResourcesTestSupport.h"
 
+#include "app/framework/pool/NormalPool.h"
+#include "app/framework/pool/ObjectPoolManager.h"
+#include "app/framework/pool/PooledSceneObject.h"
 #include "data/settings/KeywordEncryption.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/io/Paths.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlaneCollider.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/ParInistance.h"
 #include "game/boardview/PlaneControl.h"
 #include "game/config/ConfigMgr.h"
+#include "game/level/LevelControl.h"
 #include "resources/config/ConfigRead.h"
+#include "resources/groups/ResLoadGroup.h"
 #include "resources/loader/ResourcesInfo.h"
+#include "resources/newloader/SelectedPoolLoader.h"
 #include "resources/version/VersionMondule.h"
 
 namespace Proj_vemt {
@@ -92,25 +99,68 @@ TEST_F(BoardFromBundlesTest, TheSceneHoldsTheBoardTheControlsUse) {
     EXPECT_NE(surface->GetComponent<Kelvo::PlaneCollider>(), nullptr);
     ASSERT_TRUE(Kelvo::SceneObject::Find("Main Camera"));
 
-    // Level 1's plates, with their foods, from the templates.
-    control = std::make_unique<PlaneControl>(random, BoardAssets::FromBundles());
-    control->InitPlace(holder->Table.get(), holder->refreshPar.get());
-    control->InitReadyPlane(1, {});
-    Frames(6);
+    // Level 1's plates, with their foods, from the templates; then again
+    // with the foods handed out by a food pool, as the level's is.
     const std::vector<std::vector<std::string>> foods = {
         {"Food1001", "Food1001", "Food1001", "Food1002", "Food1002", ""},
         {"Food1001", "Food1001", "Food1002", "", "", ""},
         {"Food1001", "Food1001", "Food1001", "", "", ""}};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        ElementEntity* plate = control->ReadyEntityOf(*control->ReadyElement()[i]);
-        ASSERT_NE(plate, nullptr);
-        EXPECT_EQ(plate->sceneObject()->name(), "Plate");
-        for (int slot = 0; slot < Element::itemNum; ++slot) {
-            Kelvo::SceneObject* food = plate->GetChildByIndex(slot);
-            EXPECT_EQ(food ? food->name() : "", foods[i][slot]) << "slot " << slot;
+    // A copy made by a pool carries the engine's "(Clone)" after the template's name.
+    const auto expectLevelOne = [&](BoardAssets assets, const std::string& copy) {
+        for (int i = 0; i < holder->refreshPar->childCount(); ++i) { // the holders of an earlier deal
+            Kelvo::Transform* ready = holder->refreshPar->GetChild(i);
+            while (ready->childCount() > 0) {
+                Kelvo::SceneObject* old = ready->GetChild(0)->sceneObject();
+                old->transform()->SetParent(nullptr);
+                Kelvo::Object::Destroy(old);
+            }
         }
+        control = std::make_unique<PlaneControl>(random, std::move(assets));
+        control->InitPlace(holder->Table.get(), holder->refreshPar.get());
+        control->InitReadyPlane(1, {});
+        Frames(6);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            ElementEntity* plate = control->ReadyEntityOf(*control->ReadyElement()[i]);
+            ASSERT_NE(plate, nullptr);
+            EXPECT_EQ(plate->sceneObject()->name(), "Plate");
+            for (int slot = 0; slot < Element::itemNum; ++slot) {
+                Kelvo::SceneObject* food = plate->GetChildByIndex(slot);
+                EXPECT_EQ(food ? food->name() : "", foods[i][slot].empty() ? "" : foods[i][slot] + copy) << "slot " << slot;
+            }
+        }
+    };
+    expectLevelOne(BoardAssets::FromBundles(), "");
+    control.reset();
+    Frames(2);
+
+    auto& pools = GameFrameEntry::GetModule<ObjectPoolManager>();
+    GameFrameEntry::Initialize(pools, {}, {});
+    NormalPool foodPool(std::make_shared<SelectedPoolLoader>());
+    foodPool.CreateObjectPool("cubePool", 100, 180, nullptr, false);
+    expectLevelOne(BoardAssets::FromBundles(&foodPool), "(Clone)");
+    EXPECT_EQ(pools.GetObjectPool<PooledSceneObject>("cubePool")->Count(), 11); // every food of the three plates
+    foodPool.DestroyObjectPool();
+}
+
+TEST_F(BoardFromBundlesTest, TheLevelPreloadsTheSixFoodModelsAtItsStart) {
+    ASSERT_TRUE(Start());
+    LevelControl& level = LevelControl::I();
+    level.OnInit();
+    Frames(6);
+    ASSERT_TRUE(level.m_loaderGroup);
+    EXPECT_TRUE(level.m_loaderGroup->allFinished());
+    const auto& loads = level.m_loaderGroup->LoadDict();
+    ASSERT_EQ(loads.size(), 6u);
+    for (int cube = 1; cube <= 6; ++cube) {
+        const std::string path = "prefabs/cube" + std::to_string(cube) + ".prefab";
+        SCOPED_TRACE(path);
+        const auto load = loads.find(path);
+        ASSERT_NE(load, loads.end());
+        ASSERT_TRUE(load->second.loader && load->second.loader->info);
+        EXPECT_TRUE(std::dynamic_pointer_cast<Kelvo::TemplateAsset>(load->second.loader->info->mainObject()));
     }
+    level.OnDispose();
 }
 
 TEST_F(BoardFromBundlesTest, EveryFoodHasATemplateAndAnIconAndTheDoubleItsLink) {

@@ -121,6 +121,29 @@ TEST(DymicRankInfoTest, AListNeverShowsANameTwiceWhileTheTableHasOthers) {
     }
 }
 
+TEST(DymicRankInfoTest, TheFirstDrawNamesTheSegmentsInOrderAndItsLateNamesGoToTheOvertaken) {
+    // The build's first draw (in order) is "I1".."I12"; every later draw "F1", "F2", ...
+    int later = 0;
+    const DymicRankInfo::NameSource source = [&later](int count, bool inOrder) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= count; ++i) names.push_back(inOrder ? "h;I" + std::to_string(i) : "h;F" + std::to_string(++later));
+        return names;
+    };
+    Framework::RandomHelper::Seed(9);
+    DymicRankInfo info = Info(5, source);
+    const auto rows = Parse(info.InitRandomRankInfo(6, 60, BigInteger(50'000), 50, BigInteger(52'000)));
+    std::vector<std::pair<int, std::string>> named;
+    for (const Parsed& row : rows) named.emplace_back(row.rank, row.name.substr(2));
+    const std::vector<std::pair<int, std::string>> expected = {
+        {63, "I1"}, {62, "I2"}, {61, "I3"}, {60, "I4"},               // A: below the old rank
+        {59, "I5"}, {58, "I6"}, {57, "I7"},                           // B: just above it
+        {54, "F3"}, {53, "F4"}, {52, "F5"}, {51, "I8"}, {50, "I9"},   // C: a draw of its own, the first draw's
+                                                                      //    names past half at its end
+        {49, "I10"}, {48, "I11"}, {47, "I12"},                        // D: what is left of the first draw
+    };
+    EXPECT_EQ(named, expected);
+}
+
 TEST(DymicRankInfoTest, StaticListAroundThePlayerIsBoundedAndNeverRunsOutOfNames) {
     Framework::RandomHelper::Seed(5);
     struct Case {
@@ -158,7 +181,7 @@ TEST(DymicRankInfoTest, StepRangeFitsTheRoomBetweenScoreAndLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.base) + ".." + std::to_string(c.limit) + " x" + std::to_string(c.count));
-        EXPECT_EQ(info.FitGapRange(BigInteger(c.base), BigInteger(c.limit), c.count), (std::pair{c.lo, c.hi}));
+        EXPECT_EQ(info.valueData.FitGapRange(BigInteger(c.base), BigInteger(c.limit), c.count), (std::pair{c.lo, c.hi}));
     }
 }
 

@@ -2,6 +2,12 @@
 // revive hold, refused levels and the loop past the last configured level.
 #include "tests/game/level/LevelTestSupport.h"
 
+#include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/pool/NormalPool.h"
+#include "app/framework/pool/ObjectPoolManager.h"
+#include "app/framework/pool/PooledSceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/config/LevelConfig.h"
 
 #include <functional>
@@ -331,6 +337,47 @@ TEST_F(LevelFixture, GoldChangesGoThroughTheItemsAndACostAboveTheHoldingIsRefuse
     level.AddGold(7);
     level.CostGold(2);
     EXPECT_EQ(level.CurGoldNum(), record + 5);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the object pools ------------------------------------------------------------------
+
+class LevelPoolsTest : public LevelFixture {
+protected:
+    void TearDown() override {
+        LevelFixture::TearDown();
+        Framework::GameFrameEntry::ResetForTests();
+    }
+    Framework::ObjectPool<Framework::PooledSceneObject>* Pool(const char* name) const {
+        return pools.GetObjectPool<Framework::PooledSceneObject>(name);
+    }
+    Framework::ObjectPoolManager& pools = Framework::GameFrameEntry::GetModule<Framework::ObjectPoolManager>();
+};
+
+TEST_F(LevelPoolsTest, InitialisingMakesBothPoolsAfreshEachUnderARootOfItsOwn) {
+    for (int init = 1; init <= 2; ++init) { // a second start finds the names free again
+        SCOPED_TRACE(init);
+        level.OnInit();
+        ASSERT_TRUE(level.normalPool && level.cubePool);
+        for (const char* name : {"normalPool", "cubePool"}) {
+            SCOPED_TRACE(name);
+            const auto* pool = Pool(name);
+            ASSERT_TRUE(pool);
+            EXPECT_EQ(pool->Capacity, 100);
+            EXPECT_EQ(pool->ExpireTime, 180.0f);
+            EXPECT_EQ(pool->AutoReleaseInterval, 180.0f);
+        }
+        EXPECT_EQ(level.PoolTrans()->sceneObject()->name(), "ObjectPool");
+        EXPECT_EQ(level.CubePoolTrans()->sceneObject()->name(), "cubePool");
+        EXPECT_EQ(level.PoolTrans(), level.PoolTrans()); // made once
+        EXPECT_EQ(level.m_loaderGroup, nullptr);         // nothing to preload through without a resources module
+    }
+    level.OnDispose();
+    EXPECT_FALSE(level.normalPool || level.cubePool);
+    EXPECT_FALSE(Pool("normalPool") || Pool("cubePool"));
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 // the paid reward, and the buttons bound only once the panel has popped in.
 #include "tests/game/screens/ScreenRig.h"
 
+#include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/pool/ObjectPoolManager.h"
+#include "app/framework/pool/PooledSceneObject.h"
 #include "data/helpers/ExtensionMethods.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
@@ -108,6 +113,51 @@ TEST_F(GameSettleUITest, AtRankOneNoRowMoves) {
     EXPECT_EQ(RankControl::I().CurPlayerRank(), 1);
     EXPECT_EQ(ctrl.PlayerRow()->RankIndex(), 1);
     EXPECT_EQ(ranks(), before) << "the places below keep their ranks";
+}
+
+TEST_F(GameSettleUITest, RowsComeFromTheLevelsPoolGoBackOnCloseAndServeTheNextSettlementAtTheirOwnSize) {
+    auto* pools = Framework::GameFrameEntry::HaveModule<Framework::ObjectPoolManager>();
+    ASSERT_TRUE(pools);
+    auto* rows = pools->GetObjectPool<Framework::PooledSceneObject>("normalPool");
+    ASSERT_TRUE(rows);
+    level.SetMaxUnlockLevelIndex(1);
+    RankControl::I().SetCurPlayerRank(500);
+    Pass(4);
+    auto screen = Open<GameSettleUI>({}, 30);
+    ASSERT_TRUE(NewGameSettleUICtrl::Instance().PlayerRow());
+    EXPECT_EQ(rows->Count(), 8);
+    // Closed while the player's row is grown for the climb.
+    Kelvo::Transform* player = NewGameSettleUICtrl::Instance().PlayerRow()->transform();
+    for (int i = 0; i < 250 && player->localScale().x < 1.01f; ++i) Frame();
+    ASSERT_GT(player->localScale().x, 1.01f);
+    screen->CloseSelf();
+    Frames(5);
+    Kelvo::Transform* parked = level.PoolTrans();
+    ASSERT_EQ(parked->childCount(), 8);
+    for (int i = 0; i < parked->childCount(); ++i) EXPECT_FALSE(parked->GetChild(i)->sceneObject()->activeSelf());
+
+    NewGameSettleUICtrl::ResetForTests();
+    Pass(5);
+    screen = Open<GameSettleUI>({}, 30);
+    NewGameSettleUICtrl& again = NewGameSettleUICtrl::Instance();
+    ASSERT_TRUE(again.PlayerRow());
+    EXPECT_EQ(rows->Count(), 8); // the same rows, none made anew
+    EXPECT_EQ(parked->childCount(), 0);
+    EXPECT_EQ(again.RankRows()->size(), 7u);
+    EXPECT_FLOAT_EQ(again.PlayerRow()->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(GameSettleUITest, RowsThatArriveAfterAnEarlyCloseGoStraightBackToThePool) {
+    auto* rows = Framework::GameFrameEntry::HaveModule<Framework::ObjectPoolManager>()
+                     ->GetObjectPool<Framework::PooledSceneObject>("normalPool");
+    ASSERT_TRUE(rows);
+    level.SetMaxUnlockLevelIndex(1);
+    Pass(4);
+    auto screen = Open<GameSettleUI>({}, 2);
+    screen->CloseSelf();
+    Frames(30);
+    EXPECT_GT(rows->Count(), 0);
+    EXPECT_EQ(level.PoolTrans()->childCount(), rows->Count()); // every row made waits in the pool
 }
 
 TEST_F(GameSettleUITest, ASecondSettlementOfTheSameLevelIsNoLevelUp) {

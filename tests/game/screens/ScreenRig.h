@@ -11,6 +11,7 @@
 #include "tests/ui/framework/UIRig.h"
 
 #include "app/framework/module/GameFrameEntry.h"
+#include "app/framework/pool/ObjectPoolManager.h"
 #include "app/framework/random/RandomHelper.h"
 #include "app/framework/time/TimeModule.h"
 #include "resources/bundles/AssetBundleManager.h"
@@ -74,6 +75,9 @@ protected:
         RegisterTemplateComponents();
         StartLanguage();
         StartBundles();
+        // The level's object pools, which hand out the rank rows and foods.
+        Framework::GameFrameEntry::Initialize(Framework::GameFrameEntry::GetModule<Framework::ObjectPoolManager>(), {}, {});
+        level.CreatePools();
         BuildCanvas();
         loader = std::make_shared<Framework::Testing::FakeTemplateLoader>();
         loader->Set("UI/UIRoot", Parse("UIRoot"));
