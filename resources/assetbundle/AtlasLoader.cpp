@@ -4,7 +4,7 @@
 #include "data/settings/AppSetting.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "resources/bundles/AssetBundleManager.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/loader/ResourcesModule.h"
 
 namespace Framework {

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "resources/assetbundle/LoadHelper.h"
 #include "resources/bundles/AssetBundleManager.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/loader/ResourcesInfo.h"
 #include "resources/newloader/NewResLoadHelper.h"
 
