@@ -53,10 +53,10 @@ struct PackagedCopy {
 
         auto services = std::make_shared<StreamingPatchManifestBundleServices>();
         services->ReadStreamingPatchManifest(*Kelvo::ReadTextFile(folder + "ABFiles.txt"));
-        ResourcesModule::bundleServices = services;
+        AssetBundleManager::bundleServices = services;
     }
     ~PackagedCopy() {
-        ResourcesModule::bundleServices.reset();
+        AssetBundleManager::bundleServices.reset();
         Kelvo::Paths::Reset();
         std::error_code ignored;
         fs::remove_all(root, ignored);

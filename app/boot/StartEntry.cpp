@@ -21,7 +21,7 @@
 #include "engine/render/Camera.h" // UIModule.h needs it whole
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AssetbundleModule.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/loader/ResourcesModule.h"
 #include "resources/newloader/YOResourcesModule.h"
 #include "resources/version/VersionMondule.h"

@@ -12,8 +12,8 @@
 #include "game/boardview/OperationControl.h"
 #include "game/boardview/ParInistance.h"
 #include "game/config/ConfigMgr.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/bundles/AssetBundleManager.h"
-#include "resources/loader/ResLoadHelper.h"
 #include "resources/loader/ResourcesInfo.h"
 #include "resources/loader/ResourcesModule.h"
 #include "resources/version/VersionMondule.h"
@@ -56,7 +56,7 @@ void BoardDemo::Update() {
     switch (phase) {
     case Phase::Version:
         if (!versionDone) return;
-        if (!Framework::ResourcesModule::bundleServices) {
+        if (!Framework::AssetBundleManager::bundleServices) {
             Framework::CLog::Error("BoardDemo: the bundle list did not load");
             phase = Phase::Playing;
             return;

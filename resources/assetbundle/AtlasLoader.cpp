@@ -3,8 +3,8 @@
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/bundles/AssetBundleManager.h"
-#include "resources/loader/ResLoadHelper.h"
 #include "resources/loader/ResourcesModule.h"
 
 namespace Framework {

@@ -9,7 +9,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "resources/loader/ResourcesModule.h"
 #include "resources/patch/BundleNames.h"
 #include "resources/patch/PatchManifestBundleServices.h"
 #include "resources/patch/ProviderBase.h"
@@ -103,7 +102,7 @@ void AssetBundleManager::SetRequestFactory(RequestFactory factory) { S().factory
 // ---- lookups ------------------------------------------------------------------
 
 std::optional<BundleAssetInfo> AssetBundleManager::LookUpBundleAssetInfo(const std::string& bundleName) {
-    const auto& services = ResourcesModule::bundleServices;
+    const auto& services = AssetBundleManager::bundleServices;
     if (!services) {
         CLog::Error("[" + bundleName + "]资源服务未设置");
         return std::nullopt;
@@ -128,7 +127,7 @@ std::unique_ptr<BundleRequest> AssetBundleManager::MakeStoredRequest(const std::
     if (info.IsEncrypAB && bundleName.rfind("data/", 0) == 0) {
         std::string address;
         if (!info.IsInPackage) address = "file:///" + info.LocalPath();
-        else if (dynamic_cast<PatchManifestBundleServices*>(ResourcesModule::bundleServices.get())) address = info.LocalPath();
+        else if (dynamic_cast<PatchManifestBundleServices*>(AssetBundleManager::bundleServices.get())) address = info.LocalPath();
         else address = AppSetting::StreamingAssetsURL() + info.ObfuscatorName();
         // Local paths are plain paths; the web request wants an address.
         if (address.find("://") == std::string::npos) address = "file://" + address;

@@ -22,6 +22,7 @@
 #include "resources/bundles/BundleRequest.h"
 #include "resources/bundles/DebugReport.h"
 #include "resources/patch/BundleAssetInfo.h"
+#include "resources/patch/IBundleServices.h"
 
 #include <functional>
 #include <map>
@@ -112,6 +113,8 @@ public:
     // test's slow or failing loads) may replace it. Null: cannot start.
     using RequestFactory = std::function<std::unique_ptr<BundleRequest>(const std::string& bundleName, const BundleAssetInfo& info)>;
     static void SetRequestFactory(RequestFactory factory);
+    // Where bundles lie; set by the version module.
+    static inline std::shared_ptr<IBundleServices> bundleServices;
     // Seconds of game time a scene bundle's read takes longer
     // (DelayedBundleRequest): a testing aid for slow storage, 0 in play.
     static inline double SceneReadDelay = 0;

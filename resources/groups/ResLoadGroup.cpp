@@ -2,7 +2,7 @@
 
 #include "data/text/StringTools.h"
 #include "data/settings/AppSetting.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/newloader/NewResLoadHelper.h"
 
 namespace Framework {

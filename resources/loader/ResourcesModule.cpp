@@ -265,7 +265,7 @@ void ResourcesModule::UnloadAtlasForce(const std::string& atlasName) {
 }
 
 bool ResourcesModule::CheckLocalAssetHave(const std::string& bundleName) const {
-    return bundleServices && bundleServices->CheckHaveLocalAsset(bundleName);
+    return AssetBundleManager::bundleServices && AssetBundleManager::bundleServices->CheckHaveLocalAsset(bundleName);
 }
 
 int ResourcesModule::DownloadAsset(const std::string& bundleName, int priority) {
@@ -273,11 +273,11 @@ int ResourcesModule::DownloadAsset(const std::string& bundleName, int priority) 
         CLog::Log(LogTAG::AssetBundles, "不进行资源下载-因为资源已经存在与本地=" + bundleName);
         return -1;
     }
-    if (!bundleServices) {
+    if (!AssetBundleManager::bundleServices) {
         CLog::Error("没有资源服务，无法下载=" + bundleName);
         return -1;
     }
-    const BundleAssetInfo info = bundleServices->GetAssetBundleInfo(bundleName);
+    const BundleAssetInfo info = AssetBundleManager::bundleServices->GetAssetBundleInfo(bundleName);
     // The packaged list gives no address: nothing to ask for.
     if (info.RemoteURL().empty() || info.LocalPath().empty()) {
         CLog::Error("资源没有下载地址=" + bundleName);

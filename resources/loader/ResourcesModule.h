@@ -11,7 +11,6 @@
 #include "engine/scene/ObjectRef.h"
 #include "resources/loader/ResLoader.h"
 #include "resources/loader/ResourcesMono.h"
-#include "resources/patch/IBundleServices.h"
 
 #include <map>
 #include <memory>
@@ -63,8 +62,6 @@ public:
     bool IsBusy() const { return hasPendingWork; }
     int freeSlotCount() const { return freeSlots; }
 
-    // Where bundles lie; set by the version module.
-    static inline std::shared_ptr<IBundleServices> bundleServices;
     static std::string BundleNameOf(const std::string& path);
 
     // ---- loader side ---------------------------------------------------------

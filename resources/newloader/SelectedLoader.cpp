@@ -3,8 +3,8 @@
 #include "data/settings/AppSetting.h"
 #include "engine/audio/AudioClip.h"
 #include "resources/assetbundle/LoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 #include "resources/bundles/AssetBundleManager.h"
-#include "resources/loader/ResLoadHelper.h"
 #include "resources/loader/ResourcesInfo.h"
 #include "resources/newloader/NewResLoadHelper.h"
 

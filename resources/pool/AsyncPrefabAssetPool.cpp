@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 
 namespace Framework {
 

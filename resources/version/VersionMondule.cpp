@@ -9,7 +9,7 @@
 #include "engine/io/Paths.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
-#include "resources/loader/ResourcesModule.h"
+#include "resources/bundles/AssetBundleManager.h"
 #include "resources/loader/ResourcesMono.h"
 #include "resources/patch/PatchManifestBundleServices.h"
 #include "resources/patch/StreamingPatchManifestBundleServices.h"
@@ -171,7 +171,7 @@ Kelvo::Routine VersionMondule::LoadStreamingABFiles(VersionMondule* self) {
 }
 
 void VersionMondule::FinishInit() {
-    if (!AppSetting::UseNewRes) ResourcesModule::bundleServices = chosen_;
+    if (!AppSetting::UseNewRes) AssetBundleManager::bundleServices = chosen_;
     CLog::Log(LogTAG::GFDefault, "初始化VersionMondule完成");
     CompleteInit();
 }

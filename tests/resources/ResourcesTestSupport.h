@@ -77,7 +77,7 @@ protected:
         Framework::AssetBundleManager::ActiveVariants.clear();
         Framework::AssetBundleManager::CloseAutoUnLoadAssetBundle = false;
         Framework::Utility::AssetUnloadinterval = 60;
-        Framework::ResourcesModule::bundleServices.reset();
+        Framework::AssetBundleManager::bundleServices.reset();
     }
 
     // Writes the bundles and a manifest bundle, and makes them the bundle list.
@@ -103,7 +103,7 @@ protected:
         manifest.Add("AssetBundleManifest.manifest", Kelvo::AssetBundleManifest::Write(dependencies, variants));
         write(manifest);
         listText = list;
-        Framework::ResourcesModule::bundleServices =
+        Framework::AssetBundleManager::bundleServices =
             std::make_shared<Framework::PatchManifestBundleServices>(list, folder_, Framework::GPAssetPackType::InstallTime);
     }
 

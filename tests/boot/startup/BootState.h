@@ -38,7 +38,7 @@ inline void Reset() {
     Framework::MsgDispatcher::ClearEvent();
     Framework::CLog::SetIsShowLog(true);
     Framework::AssetBundleManager::Shutdown();
-    Framework::ResourcesModule::bundleServices.reset();
+    Framework::AssetBundleManager::bundleServices.reset();
     Framework::VersionMondule::ForgetCachedServices();
     Framework::KeywordEncryption::Clear();
     Framework::ConfigRead::configRes.reset();

@@ -97,7 +97,7 @@ protected:
         Framework::GameFrameEntry::ResetForTests();
         Framework::LangModule::ResetStaticsForTests();
         Framework::AssetBundleManager::Shutdown();
-        Framework::ResourcesModule::bundleServices.reset();
+        Framework::AssetBundleManager::bundleServices.reset();
         config.reset();
         sdk.reset();
     }
@@ -184,7 +184,7 @@ private:
         const std::string folder = std::string(VEMT_BINARY_DIR) + "/packaged/Android/vemtres";
         Framework::AppSetting::SetDodeZazuName("Vemt");
         Framework::AppSetting::UseNewRes = false;
-        Framework::ResourcesModule::bundleServices = std::make_shared<Framework::PatchManifestBundleServices>(
+        Framework::AssetBundleManager::bundleServices = std::make_shared<Framework::PatchManifestBundleServices>(
             Framework::Testing::ReadFile(folder + "/ABFiles.txt"), folder, Framework::GPAssetPackType::InstallTime);
         Framework::AssetBundleManager::Initialize();
         const auto manifest = Framework::AssetBundleManager::LoadManifest("Vemt");

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/assetbundle/AssetbundleModule.h"
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 
 using namespace Framework;
 using ResourcesTest::BundleTest;

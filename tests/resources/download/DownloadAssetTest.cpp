@@ -1,4 +1,5 @@
 // The old loader's bundle downloads through the download module.
+#include "resources/bundles/AssetBundleManager.h"
 #include "resources/loader/ResourcesModule.h"
 #include "resources/patch/IBundleServices.h"
 #include "tests/resources/download/DownloadRig.h"
@@ -29,10 +30,10 @@ protected:
     void SetUp() override {
         DownloadTest::SetUp();
         services->folder = folder.path();
-        ResourcesModule::bundleServices = services;
+        AssetBundleManager::bundleServices = services;
     }
     void TearDown() override {
-        ResourcesModule::bundleServices.reset();
+        AssetBundleManager::bundleServices.reset();
         DownloadTest::TearDown();
     }
     std::shared_ptr<AddressedServices> services = std::make_shared<AddressedServices>();

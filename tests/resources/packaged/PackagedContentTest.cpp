@@ -65,7 +65,7 @@ protected:
         GameFrameEntry::Initialize(version, [&] { versionDone = true; }, {});
         for (int i = 0; i < 20 && !versionDone; ++i) Frames(1);
         EXPECT_TRUE(version.IsInitialized) << version.initError();
-        EXPECT_TRUE(ResourcesModule::bundleServices);
+        EXPECT_TRUE(AssetBundleManager::bundleServices);
         StartManager("Vemt");
         return StartResources();
     }

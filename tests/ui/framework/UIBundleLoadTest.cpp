@@ -39,7 +39,7 @@ protected:
         const std::string folder = std::string(VEMT_PACKAGED_DIR) + "/Android/vemtres";
         const auto list = Kelvo::FolderSource(folder)("ABFiles.txt");
         ASSERT_TRUE(list) << "no packaged bundle list";
-        ResourcesModule::bundleServices = std::make_shared<PatchManifestBundleServices>(*list, folder, GPAssetPackType::InstallTime);
+        AssetBundleManager::bundleServices = std::make_shared<PatchManifestBundleServices>(*list, folder, GPAssetPackType::InstallTime);
         AssetBundleManager::Initialize();
         const auto manifest = AssetBundleManager::LoadManifest("Vemt");
         Frames(5);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         GameFrameEntry::ResetForTests();
         AssetBundleManager::Shutdown();
-        ResourcesModule::bundleServices.reset();
+        AssetBundleManager::bundleServices.reset();
         Kelvo::Engine::Reset();
     }
     static void Frames(int count) {

@@ -1,4 +1,4 @@
-#include "resources/loader/ResLoadHelper.h"
+#include "resources/assetbundle/ResLoadHelper.h"
 
 #include "app/framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
