@@ -83,14 +83,18 @@ void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
     const int count = std::min(from.GetNumByType(type), Element::itemNum - to.GetItemNum());
     for (int k = 0; k < count; ++k) {
         if (!CanHop(from, to, type)) return;
-        const int fromIndex = from.PutOut(type);
-        const int toIndex = to.PutIn(type, board.moveQueue);
-        board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
-        from.CheckOrder(board.moveQueue);
-        to.CheckOrder(board.moveQueue);
-        from.CheckSelfClean(board);
-        to.CheckCanClean(type, board);
+        MoveOne(from, to, type);
     }
+}
+
+bool FoodTransfer::MoveOne(Element& from, Element& to, int type) {
+    const int fromIndex = from.PutOut(type);
+    const int toIndex = to.PutIn(type, board.moveQueue);
+    board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
+    from.CheckOrder(board.moveQueue);
+    to.CheckOrder(board.moveQueue);
+    from.CheckSelfClean(board);
+    return to.CheckCanClean(type, board);
 }
 
 // ---- the group of one type ---------------------------------------------------
@@ -300,14 +304,7 @@ void FoodTransfer::HopFood(Element& v, int type) {
     // that cannot happen is not remembered as the last step.
     if (!CanHop(v, w, type)) return;
     lastMovePath = MovePath{&v, &w, type};
-
-    const int fromIndex = v.PutOut(type);
-    const int toIndex = w.PutIn(type, board.moveQueue);
-    board.moveQueue.EnqueueMove(MoveOperateData::Move(v.Ref(), fromIndex, w.Ref(), toIndex));
-    v.CheckOrder(board.moveQueue);
-    w.CheckOrder(board.moveQueue);
-    v.CheckSelfClean(board);
-    if (w.CheckCanClean(type, board)) return;
+    if (MoveOne(v, w, type)) return; // w cleared
     HopFood(w, type);
 }
 
