@@ -21,7 +21,11 @@ bool FoodTransfer::RememberState() {
     if (seenStateCount == seenStates.size()) return true; // past the limit, never reached
     ChainState& state = seenStates[seenStateCount];
     std::size_t next = 0;
-    const auto put = [&](int value) { state.values[next++] = value; };
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a, taken as the values are written
+    const auto put = [&](int value) {
+        state.values[next++] = value;
+        hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
+    };
     for (int x = 0; x < PlaneBoard::row; ++x)
         for (int y = 0; y < PlaneBoard::column; ++y) {
             const Element* plate = board.GetElement({x, y});
@@ -37,8 +41,6 @@ bool FoodTransfer::RememberState() {
     put(last.from ? last.from->pos.y : -1);
     put(last.to ? last.to->pos.x : -1);
     put(last.to ? last.to->pos.y : -1);
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (int value : state.values) hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
     state.hash = hash;
     for (std::size_t i = 0; i < seenStateCount; ++i)
         if (seenStates[i] == state) return false;
