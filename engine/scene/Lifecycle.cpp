@@ -109,6 +109,7 @@ void Lifecycle::Sync(Component& component) {
         if (wanted && !component.enableCalled_) {
             component.enableCalled_ = true;
             ++S().hookVersion;
+            SceneStructure::ActivityChanged();
             if (!component.started_) S().startsPending = true;
             Invoke(component, "OnEnable", [&] { component.OnEnable(); });
             continue;
@@ -116,6 +117,7 @@ void Lifecycle::Sync(Component& component) {
         if (!wanted && component.enableCalled_) {
             component.enableCalled_ = false;
             ++S().hookVersion;
+            SceneStructure::ActivityChanged();
             Invoke(component, "OnDisable", [&] { component.OnDisable(); });
             continue;
         }
@@ -195,6 +197,7 @@ void Lifecycle::TearDown(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        component.object_->ForgetKinds();
         Park(std::move(owned));
     }
 }

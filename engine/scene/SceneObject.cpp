@@ -44,6 +44,7 @@ SceneObject::~SceneObject() {
     // Children and components go first, while this object still exists for
     // their destructors.
     children_.clear();
+    ForgetKinds();
     components_.clear();
     SceneStructure::Changed();
 }
@@ -92,7 +93,9 @@ bool SceneObject::RefreshActive() {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (RefreshActive() && !Lifecycle::building()) Lifecycle::SyncTree(*this);
+    if (!RefreshActive()) return;
+    SceneStructure::ActivityChanged();
+    if (!Lifecycle::building()) Lifecycle::SyncTree(*this);
 }
 
 SceneObject* SceneObject::GetChild(int index) const {
@@ -106,6 +109,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->object_ = this;
     components_.push_back(std::move(component));
+    ForgetKinds();
     SceneStructure::Changed();
     if (!Lifecycle::building() && activeInHierarchy_) {
         Lifecycle::WalkScope walk;
@@ -128,15 +132,10 @@ Component* SceneObject::GetComponentAt(int index) const {
     return components_[static_cast<size_t>(index)].get();
 }
 
-bool SceneObject::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
-    if (!includeInactive && !activeInHierarchy_) return false;
-    for (auto& component : components_) {
-        if (component->alive() && visit(*component)) return true;
-    }
-    for (auto& child : children_) {
-        if (child->VisitComponents(includeInactive, visit)) return true;
-    }
-    return false;
+void SceneObject::ForgetKinds() {
+    ++componentsVersion_;
+    kinds_.clear();
+    kindMembers_.clear();
 }
 
 void SceneObject::ForEachInTree(const std::function<void(SceneObject&)>& visit, bool includeInactive) {

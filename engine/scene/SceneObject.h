@@ -8,10 +8,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Kelvo {
@@ -64,6 +66,10 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
+    // Calls fn(T&, Component&) on each live component of kind T, in the
+    // order they were added. A change to this object's components made by fn
+    // ends the visit.
+    template <class T, class Fn> void ForEachComponent(Fn&& fn) const;
 
     // ---- Lookup across loaded scenes (active objects only) ------------------------
     // By name, or by "a/b" path from a root.
@@ -91,8 +97,28 @@ private:
     // Recomputes activeInHierarchy down the tree; true when this one changed.
     bool RefreshActive();
     Component* Attach(std::unique_ptr<Component> component);
-    // Visits components depth-first; stops when visit returns true.
-    bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
+    // Live components of kind T here and below, depth-first.
+    template <class T> void AppendInChildren(bool includeInactive, std::vector<T*>& found) const;
+
+    // ---- Components by kind ---------------------------------------------------------
+    // Each kind asked for is found once by a cast over the components and
+    // kept until they change, so per-frame lookups cast nothing. A kind is
+    // named by the address of a variable of its own.
+    template <class T> static const void* KindKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct KindSlot {
+        const void* kind;
+        std::uint32_t first; // into kindMembers_
+        std::uint32_t count;
+    };
+    template <class T> KindSlot FindKind() const;
+    void ForgetKinds();
+
+    std::uint32_t componentsVersion_ = 0; // bumped by ForgetKinds
+    mutable std::vector<KindSlot> kinds_;
+    mutable std::vector<std::pair<Component*, void*>> kindMembers_; // the component and its T*
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -113,9 +139,30 @@ template <class T> T* SceneObject::AddComponent() {
     return static_cast<T*>(Attach(std::make_unique<T>()));
 }
 
+template <class T> SceneObject::KindSlot SceneObject::FindKind() const {
+    const void* kind = KindKey<T>();
+    for (const KindSlot& slot : kinds_)
+        if (slot.kind == kind) return slot;
+    const auto first = static_cast<std::uint32_t>(kindMembers_.size());
+    for (auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get())) kindMembers_.emplace_back(component.get(), typed);
+    return kinds_.emplace_back(KindSlot{kind, first, static_cast<std::uint32_t>(kindMembers_.size()) - first});
+}
+
+template <class T, class Fn> void SceneObject::ForEachComponent(Fn&& fn) const {
+    const KindSlot slot = FindKind<T>();
+    const std::uint32_t version = componentsVersion_;
+    for (std::uint32_t i = 0; i < slot.count && componentsVersion_ == version; ++i) {
+        const auto [component, typed] = kindMembers_[slot.first + i];
+        if (component->alive()) fn(*static_cast<T*>(typed), *component);
+    }
+}
+
 template <class T> T* SceneObject::GetComponent() const {
-    for (auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && typed->alive()) return typed;
+    const KindSlot slot = FindKind<T>();
+    for (std::uint32_t i = 0; i < slot.count; ++i) {
+        const auto [component, typed] = kindMembers_[slot.first + i];
+        if (component->alive()) return static_cast<T*>(typed);
     }
     return nullptr;
 }
@@ -127,9 +174,7 @@ template <class T> T* SceneObject::GetOrAddComponent() {
 
 template <class T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
-    for (auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && typed->alive()) found.push_back(typed);
-    }
+    ForEachComponent<T>([&](T& component, Component&) { found.push_back(&component); });
     return found;
 }
 
@@ -142,20 +187,22 @@ template <class T> T* SceneObject::GetComponentInParent(bool includeInactive) co
 }
 
 template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    T* found = nullptr;
-    VisitComponents(includeInactive, [&](Component& component) {
-        found = dynamic_cast<T*>(&component);
-        return found != nullptr;
-    });
-    return found;
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* found = GetComponent<T>()) return found;
+    for (auto& child : children_)
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T> void SceneObject::AppendInChildren(bool includeInactive, std::vector<T*>& found) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    ForEachComponent<T>([&](T& component, Component&) { found.push_back(&component); });
+    for (auto& child : children_) child->AppendInChildren<T>(includeInactive, found);
 }
 
 template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    VisitComponents(includeInactive, [&](Component& component) {
-        if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
-        return false;
-    });
+    AppendInChildren<T>(includeInactive, found);
     return found;
 }
 

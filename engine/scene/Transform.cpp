@@ -54,12 +54,25 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
 // ---- Local placement ----------------------------------------------------------------------
 
 void Transform::setLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
+    if (driven_) ++drivenMoves_;
+    PlaceLocally(position);
+}
+
+void Transform::DriveLocalPosition(const glm::vec3& position) {
+    driven_ = true;
+    if (position != localPosition_) PlaceLocally(position);
+}
+
+void Transform::PlaceLocally(const glm::vec3& position) {
     localPosition_ = position;
     MarkDirty();
 }
 
 void Transform::setLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 
@@ -67,6 +80,7 @@ glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(EulerToQuat(degrees)); }
 
 void Transform::setLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     MarkDirty();
 }
@@ -82,8 +96,13 @@ void Transform::MarkDirty() {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // Translate * rotate * scale, composed in place: the rotation's
+        // columns scaled, the position as the last column.
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = glm::vec4(localPosition_, 1.0f);
         Transform* up = parent();
         world_ = up ? up->localToWorldMatrix() * local : local;
         dirty_ = false;

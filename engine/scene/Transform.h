@@ -9,6 +9,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <string_view>
 
@@ -71,16 +72,27 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // ---- Driven placement ---------------------------------------------------------
+    // A component that keeps the local position (a UI rectangle) sets it
+    // here. Any other change of a driven local position is counted, so that
+    // component can put it back on its next pass.
+    void DriveLocalPosition(const glm::vec3& position);
+    void StopDriving() { driven_ = false; }
+    static std::uint64_t drivenMoves() { return drivenMoves_; }
+
 private:
     friend class SceneObject;
     Transform() = default;
     void MarkDirty();
+    void PlaceLocally(const glm::vec3& position);
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    bool driven_ = false;
+    static inline std::uint64_t drivenMoves_ = 0;
 };
 
 // Quaternion from engine Euler angles (degrees, Z then X then Y) and back.

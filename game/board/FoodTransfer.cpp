@@ -21,7 +21,11 @@ bool FoodTransfer::RememberState() {
     if (seenStateCount == seenStates.size()) return true; // past the limit, never reached
     ChainState& state = seenStates[seenStateCount];
     std::size_t next = 0;
-    const auto put = [&](int value) { state.values[next++] = value; };
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a, taken as the values are written
+    const auto put = [&](int value) {
+        state.values[next++] = value;
+        hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
+    };
     for (int x = 0; x < PlaneBoard::row; ++x)
         for (int y = 0; y < PlaneBoard::column; ++y) {
             const Element* plate = board.GetElement({x, y});
@@ -37,8 +41,6 @@ bool FoodTransfer::RememberState() {
     put(last.from ? last.from->pos.y : -1);
     put(last.to ? last.to->pos.x : -1);
     put(last.to ? last.to->pos.y : -1);
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (int value : state.values) hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
     state.hash = hash;
     for (std::size_t i = 0; i < seenStateCount; ++i)
         if (seenStates[i] == state) return false;
@@ -83,14 +85,18 @@ void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
     const int count = std::min(from.GetNumByType(type), Element::itemNum - to.GetItemNum());
     for (int k = 0; k < count; ++k) {
         if (!CanHop(from, to, type)) return;
-        const int fromIndex = from.PutOut(type);
-        const int toIndex = to.PutIn(type, board.moveQueue);
-        board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
-        from.CheckOrder(board.moveQueue);
-        to.CheckOrder(board.moveQueue);
-        from.CheckSelfClean(board);
-        to.CheckCanClean(type, board);
+        MoveOne(from, to, type);
     }
+}
+
+bool FoodTransfer::MoveOne(Element& from, Element& to, int type) {
+    const int fromIndex = from.PutOut(type);
+    const int toIndex = to.PutIn(type, board.moveQueue);
+    board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
+    from.CheckOrder(board.moveQueue);
+    to.CheckOrder(board.moveQueue);
+    from.CheckSelfClean(board);
+    return to.CheckCanClean(type, board);
 }
 
 // ---- the group of one type ---------------------------------------------------
@@ -300,14 +306,7 @@ void FoodTransfer::HopFood(Element& v, int type) {
     // that cannot happen is not remembered as the last step.
     if (!CanHop(v, w, type)) return;
     lastMovePath = MovePath{&v, &w, type};
-
-    const int fromIndex = v.PutOut(type);
-    const int toIndex = w.PutIn(type, board.moveQueue);
-    board.moveQueue.EnqueueMove(MoveOperateData::Move(v.Ref(), fromIndex, w.Ref(), toIndex));
-    v.CheckOrder(board.moveQueue);
-    w.CheckOrder(board.moveQueue);
-    v.CheckSelfClean(board);
-    if (w.CheckCanClean(type, board)) return;
+    if (MoveOne(v, w, type)) return; // w cleared
     HopFood(w, type);
 }
 

@@ -52,10 +52,12 @@ public:
     // ---- scratch state (read by tests and tools) ----------------------------
     Element* onMoveElement = nullptr;
     PlateList elementMap;
-    InsertionMap<int, PlateList> NearElementDic;
+    // Sized for a whole board (one type per map at a time, a path entry per
+    // cell), so a placement allocates nothing.
+    InsertionMap<int, PlateList> NearElementDic{1};
     PlateList NearList;
-    InsertionMap<int, PlateList> groupDic;
-    InsertionMap<Element*, ElementPath> pathDic;
+    InsertionMap<int, PlateList> groupDic{1};
+    InsertionMap<Element*, ElementPath> pathDic{PlateList::kCapacity};
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;
     int moveCount = 0;
@@ -81,6 +83,9 @@ private:
     // ---- top-up -------------------------------------------------------------
     void TopUp(Element& a, Element& b);
     void MoveFoods(Element& from, Element& to, int type);
+    // One food of `type` from `from` to `to`: its records, the gaps closed,
+    // and the clears it causes. True when `to` cleared.
+    bool MoveOne(Element& from, Element& to, int type);
 
     // ---- the group of one type ----------------------------------------------
     void EvaluateGroups(const std::array<Element*, 2>& plates);

@@ -2,6 +2,7 @@
 // InsertionMap — a small map that enumerates in insertion order; updating a
 // key keeps its place. The transfer's tie-breaks depend on that order, and
 // its maps hold a handful of entries, so a linear scan beats hashing.
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,10 @@ template <class K, class V>
 class InsertionMap {
 public:
     using Entry = std::pair<K, V>;
+
+    InsertionMap() = default;
+    // Room for `capacity` entries before the first insertion allocates.
+    explicit InsertionMap(std::size_t capacity) { entries.reserve(capacity); }
 
     V* Find(const K& key) {
         for (auto& entry : entries)

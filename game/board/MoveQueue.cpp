@@ -3,9 +3,9 @@
 namespace Proj_vemt {
 
 std::optional<MoveOperateData> MoveQueue::DequeueMove() {
-    if (moveQueue.empty()) return std::nullopt;
-    MoveOperateData record = moveQueue.front();
-    moveQueue.pop_front();
+    if (Empty()) return std::nullopt;
+    const MoveOperateData record = moveQueue[head++];
+    if (Empty()) ClearMoveQueue();
     return record;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneStructure.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/core/CanvasScaler.h"
 #include "engine/ui/core/RectTransform.h"
@@ -76,15 +77,15 @@ glm::vec2 Canvas::renderingDisplaySize() const {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-void Canvas::PlaceRoot() {
+bool Canvas::PlaceRoot() {
     RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect || !isRootCanvas() || renderMode == RenderMode::WorldSpace) {
-        if (rect) rect->Solve();
-        return;
-    }
+    if (!rect || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return false;
     const glm::vec2 display = renderingDisplaySize();
     const float scale = scaleFactor_;
     Transform* placement = transform();
+    const glm::vec3 position = placement->localPosition();
+    const glm::quat rotation = placement->localRotation();
+    const glm::vec3 localScale = placement->localScale();
     Camera* camera = eventCamera();
     if (renderMode == RenderMode::ScreenSpaceCamera && camera) {
         // World units per screen pixel on the plane planeDistance ahead.
@@ -99,18 +100,64 @@ void Canvas::PlaceRoot() {
         placement->SetPositionAndRotation({display * 0.5f, 0}, glm::quat(1, 0, 0, 0));
         placement->setLocalScale(glm::vec3(scale));
     }
-    rect->setPivot({0.5f, 0.5f});
-    rect->SetRootSize(display / scale);
+    bool changed = position != placement->localPosition() || rotation != placement->localRotation() ||
+                   localScale != placement->localScale();
+    const glm::vec2 size = display / scale;
+    if (rect->pivot() != glm::vec2(0.5f) || rect->anchorMin() != glm::vec2(0.5f) ||
+        rect->anchorMax() != glm::vec2(0.5f) || rect->sizeDelta() != size) {
+        rect->setPivot({0.5f, 0.5f});
+        rect->SetRootSize(size);
+        changed = true;
+    }
+    return changed;
 }
 
+namespace {
+
+// The counts that tell what changed since the last layout.
+struct LayoutStamp {
+    std::uint64_t structure = 0;
+    std::uint64_t activity = 0;
+    std::uint64_t rects = 0;
+    std::uint64_t drivenMoves = 0;
+
+    static LayoutStamp Now() {
+        return {SceneStructure::version(), SceneStructure::activity(), RectTransform::layoutChanges(),
+                Transform::drivenMoves()};
+    }
+};
+
+} // namespace
+
 void Canvas::ForceUpdateCanvases() {
-    const std::vector<Canvas*> canvases = Enabled();
+    static LayoutStamp last;
+    // Taken before the passes: a pass that moves a rectangle a controller
+    // reads runs again at the next call, until the layout holds still.
+    const LayoutStamp now = LayoutStamp::Now();
+    // Components or their activity changed, or a UI object was moved other
+    // than by its rectangle: every rectangle is solved again.
+    const bool everything = now.structure != last.structure || now.activity != last.activity ||
+                            now.drivenMoves != last.drivenMoves;
+    const bool rects = now.rects != last.rects;
+    last = now;
+    // A copy: a scaler or a controller may enable or disable canvases. The
+    // outermost call keeps its storage from call to call.
+    static std::vector<Canvas*> reused;
+    static int depth = 0;
+    std::vector<Canvas*> nested;
+    std::vector<Canvas*>& canvases = depth == 0 ? reused : nested;
+    canvases = Enabled();
+    ++depth;
     for (Canvas* canvas : canvases) {
         if (!canvas->isRootCanvas()) continue;
         if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->Handle();
-        canvas->PlaceRoot();
-        LayoutRebuilder::Rebuild(*canvas->sceneObject());
+        const bool placed = canvas->PlaceRoot();
+        RectTransform* rect = canvas->rectTransform();
+        if (everything && rect) rect->Solve();
+        if (everything || rects || placed || canvas->layoutInputs_.Changed())
+            LayoutRebuilder::Rebuild(*canvas->sceneObject(), canvas->layoutInputs_);
     }
+    --depth;
 }
 
 } // namespace Kelvo

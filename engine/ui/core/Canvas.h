@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -73,13 +74,21 @@ public:
     // The camera events and conversions use: null for overlay canvases.
     Camera* eventCamera() const;
 
-    // Places a root canvas for its mode and solves its layout tree.
-    void PlaceRoot();
+    // Places a root canvas for its mode (world-space canvases stay where
+    // they are). True when that moved, turned, scaled or resized it; a new
+    // size solves its rectangles again.
+    bool PlaceRoot();
 
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& allCanvases();
-    // Lays out every root canvas now (layout, fitters); drawing and
-    // raycasting call it, and so may code that reads layout right away.
+    // Brings every root canvas up to date (placement, layout, fitters);
+    // drawing and raycasting call it, and so may code that reads layout
+    // right away. Only what changed since the last call is laid out: a
+    // change of components or of what is active, a rectangle a controller
+    // reads or drives, an element's size, the screen or the scale; a UI
+    // object moved other than by its rectangle is put back. A frame where
+    // nothing changed lays out nothing. Settings of a controller changed in
+    // place (a group's spacing) take effect with the next such change.
     static void ForceUpdateCanvases();
 
     KELVO_FIELDS(Canvas, renderMode, worldCamera, planeDistance, overrideSorting, referencePixelsPerUnit,
@@ -92,6 +101,7 @@ protected:
 
 private:
     float scaleFactor_ = 1;
+    LayoutRebuilder::Inputs layoutInputs_; // of the last pass over this root
 };
 
 } // namespace Kelvo

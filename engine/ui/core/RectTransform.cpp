@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Kelvo {
 
@@ -84,20 +85,25 @@ RectTransform* RectTransform::parentRect() const {
 
 void RectTransform::Solve() {
     const RectTransform* parent = parentRect();
-    const glm::vec2 oldSize = rect_.size();
+    const Rect before = rect_;
     glm::vec2 size = sizeDelta_;
+    bool moved = false;
+    Transform* placement = transform();
     if (parent) {
         const Rect p = parent->rect_;
         const glm::vec2 parentMin{p.x, p.y};
         size += p.size() * (anchorMax_ - anchorMin_);
         const glm::vec2 anchorPoint = parentMin + p.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
-        const glm::vec2 local = anchorPoint + anchoredPosition_;
-        const float z = transform()->localPosition().z;
-        if (glm::vec3(local, z) != transform()->localPosition()) transform()->setLocalPosition({local, z});
+        const glm::vec3 local{anchorPoint + anchoredPosition_, placement->localPosition().z};
+        moved = local != placement->localPosition();
+        placement->DriveLocalPosition(local);
+    } else {
+        placement->StopDriving(); // a root is placed by its owner
     }
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    if (size != oldSize) ++sizeVersion_;
+    if (size != before.size()) ++sizeVersion_;
     SceneObject* object = sceneObject();
+    if ((moved || rect_ != before) && LayoutUtility::ReadByController(*object)) ++layoutChanges_;
     for (int i = 0; i < object->childCount(); ++i) {
         if (auto* child = object->GetChild(i)->GetComponent<RectTransform>()) child->Solve();
     }

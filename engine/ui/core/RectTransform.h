@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -75,6 +76,9 @@ public:
     void Solve();
     // Bumped whenever the solved size changes (graphics rebuild on it).
     unsigned sizeVersion() const { return sizeVersion_; }
+    // Bumped whenever a rectangle that a layout controller reads or drives
+    // moves or changes size (see LayoutRebuilder).
+    static std::uint64_t layoutChanges() { return layoutChanges_; }
 
     friend void to_json(Json& json, const RectTransform& rect);
     friend void from_json(const Json& json, RectTransform& rect);
@@ -90,6 +94,7 @@ private:
     glm::vec2 sizeDelta_{100.0f};
     Rect rect_{-50, -50, 100, 100};
     unsigned sizeVersion_ = 0;
+    static inline std::uint64_t layoutChanges_ = 0;
 };
 
 } // namespace Kelvo

@@ -3,6 +3,7 @@
 //   ExecuteEvents::Execute<IPointerClickHandler>(object, [&](auto& h) { h.OnPointerClick(data); });
 // Handlers are collected before any runs, so a handler that adds or removes
 // components does not disturb the delivery.
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -14,24 +15,21 @@ public:
     // Runs fn on every enabled T of target; false when there was none.
     template <class T, class Fn> static bool Execute(SceneObject* target, Fn&& fn) {
         if (!target || !target->activeInHierarchy()) return false;
-        std::vector<ObjectRef<Component>> handlers;
-        for (int i = 0; i < target->componentCount(); ++i) {
-            Component* component = target->GetComponentAt(i);
-            if (dynamic_cast<T*>(component) && component->isActiveAndEnabled()) handlers.emplace_back(component);
-        }
-        for (const ObjectRef<Component>& handler : handlers) {
-            if (handler && handler->isActiveAndEnabled()) fn(*dynamic_cast<T*>(handler.get()));
+        std::vector<std::pair<ObjectRef<Component>, T*>> handlers;
+        target->ForEachComponent<T>([&](T& handler, Component& component) {
+            if (component.isActiveAndEnabled()) handlers.emplace_back(&component, &handler);
+        });
+        for (const auto& [component, handler] : handlers) {
+            if (component && component->isActiveAndEnabled()) fn(*handler);
         }
         return !handlers.empty();
     }
 
     template <class T> static bool CanHandle(const SceneObject* target) {
         if (!target || !target->activeInHierarchy()) return false;
-        for (int i = 0; i < target->componentCount(); ++i) {
-            Component* component = target->GetComponentAt(i);
-            if (dynamic_cast<T*>(component) && component->isActiveAndEnabled()) return true;
-        }
-        return false;
+        bool found = false;
+        target->ForEachComponent<T>([&](T&, Component& component) { found = found || component.isActiveAndEnabled(); });
+        return found;
     }
 
     // The first object from root up that handles T.

@@ -160,17 +160,16 @@ bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* eventCamera) const {
     if (!rect || !RectTransform::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera)) return false;
     bool groupsChecked = false;
     for (SceneObject* at = sceneObject(); at; at = at->parent()) {
-        for (int i = 0; i < at->componentCount(); ++i) {
-            Component* component = at->GetComponentAt(i);
-            if (!component->isActiveAndEnabled()) continue;
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component)) {
-                if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
-            }
-            if (auto* group = dynamic_cast<CanvasGroup*>(component); group && !groupsChecked) {
-                if (!group->blocksRaycasts) return false;
-                if (group->ignoreParentGroups) groupsChecked = true;
-            }
-        }
+        bool valid = true;
+        at->ForEachComponent<ICanvasRaycastFilter>([&](ICanvasRaycastFilter& filter, Component& component) {
+            if (valid && component.isActiveAndEnabled()) valid = filter.IsRaycastLocationValid(screenPoint, eventCamera);
+        });
+        at->ForEachComponent<CanvasGroup>([&](CanvasGroup& group, Component&) {
+            if (groupsChecked || !group.isActiveAndEnabled()) return;
+            valid = valid && group.blocksRaycasts;
+            if (group.ignoreParentGroups) groupsChecked = true;
+        });
+        if (!valid) return false;
         Canvas* sorting = at->GetComponent<Canvas>();
         if (sorting && sorting->isActiveAndEnabled() && sorting->overrideSorting) break;
     }

@@ -18,6 +18,7 @@ public:
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override;
     bool controlsSelf() const override { return true; }
+    Settings layoutSettings() const override { return {static_cast<float>(aspectMode), aspectRatio}; }
 
     KELVO_FIELDS(AspectRatioFitter, aspectMode, aspectRatio)
 };

@@ -17,6 +17,9 @@ public:
     void SetLayoutHorizontal() override { HandleSelfFittingAlongAxis(0); }
     void SetLayoutVertical() override { HandleSelfFittingAlongAxis(1); }
     bool controlsSelf() const override { return true; }
+    Settings layoutSettings() const override {
+        return {static_cast<float>(horizontalFit), static_cast<float>(verticalFit)};
+    }
 
     KELVO_FIELDS(ContentSizeFitter, horizontalFit, verticalFit)
 

@@ -21,6 +21,12 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
+    Settings layoutSettings() const override {
+        return GroupSettings({cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
+                              static_cast<float>(startAxis), static_cast<float>(constraint),
+                              static_cast<float>(constraintCount)});
+    }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override {}

@@ -15,6 +15,12 @@ public:
     bool childControlWidth = true;
     bool childControlHeight = true;
 
+    Settings layoutSettings() const override {
+        return GroupSettings({spacing, static_cast<float>(childForceExpandWidth),
+                              static_cast<float>(childForceExpandHeight), static_cast<float>(childControlWidth),
+                              static_cast<float>(childControlHeight)});
+    }
+
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);

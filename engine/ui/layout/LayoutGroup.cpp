@@ -1,9 +1,19 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"
 
 namespace Kelvo {
+
+ILayoutController::Settings LayoutGroup::GroupSettings(std::initializer_list<float> more) const {
+    Settings settings{static_cast<float>(padding.left), static_cast<float>(padding.right),
+                      static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                      static_cast<float>(childAlignment)};
+    std::copy(more.begin(), more.end(), settings.begin() + 5);
+    return settings;
+}
 
 RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
 
@@ -16,11 +26,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         auto* rect = child->GetComponent<RectTransform>();
         if (!rect) continue;
         bool ignored = false;
-        for (int c = 0; c < child->componentCount(); ++c) {
-            Component* component = child->GetComponentAt(c);
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component);
-            if (ignorer && component->isActiveAndEnabled() && ignorer->ignoreLayout()) ignored = true;
-        }
+        child->ForEachComponent<ILayoutIgnorer>([&](ILayoutIgnorer& ignorer, Component& component) {
+            if (component.isActiveAndEnabled() && ignorer.ignoreLayout()) ignored = true;
+        });
         if (!ignored) rectChildren_.push_back(rect);
     }
 }

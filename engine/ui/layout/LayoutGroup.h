@@ -3,6 +3,7 @@
 // padding, child alignment, and the list of children taking part (active,
 // with a rectangle, not ignoring layout). As a layout element it reports the
 // sizes its children need.
+#include <initializer_list>
 #include <vector>
 
 #include "engine/io/Record.h"
@@ -40,6 +41,8 @@ public:
     void CalculateLayoutInputHorizontal() override;
 
 protected:
+    // Padding and alignment, then the settings of the kind of group.
+    Settings GroupSettings(std::initializer_list<float> more) const;
     RectTransform* rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);

@@ -4,6 +4,8 @@
 //   ILayoutController  drives rectangles (its own or its children's)
 //   ILayoutIgnorer     takes its object out of its parent's layout
 // A negative size means "no opinion".
+#include <array>
+
 namespace Kelvo {
 
 class ILayoutElement {
@@ -30,6 +32,11 @@ public:
     virtual void SetLayoutVertical() = 0;
     // Fitters drive their own rectangle and run before the object's groups.
     virtual bool controlsSelf() const { return false; }
+    // The settings it lays out by, as numbers (unused ones 0). Settings are
+    // public fields changed in place, so the layout reads them again to
+    // notice a change (see LayoutRebuilder::Inputs).
+    using Settings = std::array<float, 16>;
+    virtual Settings layoutSettings() const = 0;
 };
 
 class ILayoutIgnorer {

@@ -5,12 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace SceneTest;
 using Kelvo::SceneObject;
 
 namespace {
 
 class Marker : public Kelvo::Component {};
+class LateMarker : public Marker {};
+// A kind that is not a component: found through a cross-cast.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedMarker final : public Marker, public Tagged {};
+// Adds a component when visited, as a handler reacting to an event may.
+class Grower final : public Kelvo::Component, public Tagged {};
 
 class SceneObjectTest : public SceneFixture {};
 
@@ -81,6 +92,39 @@ TEST_F(SceneObjectTest, ComponentsInParentsAndChildren) {
     EXPECT_EQ(SceneObject::FindObjectsOfType<Marker>().size(), 1u) << "the inactive ones are left out";
     EXPECT_EQ(SceneObject::FindObjectsOfType<Marker>(true).size(), 3u);
     EXPECT_NE(root->GetComponent<Kelvo::Transform>(), nullptr);
+}
+
+// Lookups by kind are kept per object; each change of its components must
+// show in the next one.
+TEST_F(SceneObjectTest, ComponentsByKindFollowAddsAndRemovals) {
+    auto* object = SceneObject::Create("Object");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    auto* first = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first) << "a kind asked for before it was there";
+    auto* tagged = object->AddComponent<TaggedMarker>();
+    EXPECT_EQ(object->GetComponent<Tagged>(), static_cast<Tagged*>(tagged));
+    EXPECT_EQ(object->GetComponents<Marker>(), (std::vector<Marker*>{first, tagged}));
+
+    Kelvo::Object::DestroyImmediate(first);
+    EXPECT_EQ(object->GetComponent<Marker>(), tagged);
+    auto* late = object->AddComponent<LateMarker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), tagged) << "the order they were added in";
+    EXPECT_EQ(object->GetComponents<Marker>(), (std::vector<Marker*>{tagged, late}));
+    Kelvo::Object::DestroyImmediate(tagged);
+    EXPECT_EQ(object->GetComponent<Tagged>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Marker>(), late);
+
+    // A visit whose callback changes the components ends there, on no
+    // freed entry.
+    object->AddComponent<Grower>();
+    object->AddComponent<Grower>();
+    int visited = 0;
+    object->ForEachComponent<Tagged>([&](Tagged&, Kelvo::Component&) {
+        ++visited;
+        object->AddComponent<Grower>();
+    });
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(object->GetComponents<Tagged>().size(), 3u);
 }
 
 TEST_F(SceneObjectTest, LayerOutsideRangeIsRefused) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -107,6 +108,69 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromItsStartCorner) {
         ExpectPlaced(Placed(*box_, *children[2]), {c.third.x, c.third.y, 100, 40});
     }
     EXPECT_NEAR(grid->preferredHeight(), 2 * 40 + 10, 1e-3f);
+}
+
+// A fitter that counts the layout passes reaching it.
+class CountingFitter final : public Kelvo::ContentSizeFitter {
+public:
+    void SetLayoutVertical() override {
+        ++passes;
+        ContentSizeFitter::SetLayoutVertical();
+    }
+    int passes = 0;
+};
+
+// A column whose height follows its rows: each change below must be laid
+// out at the next call, and once the layout holds still a call lays out
+// nothing.
+TEST_F(LayoutGroupTest, LaysOutWhatChangedAndNothingElse) {
+    auto children = Children(3, {0, 0});
+    std::vector<Kelvo::LayoutElement*> rows;
+    for (RectTransform* child : children) {
+        rows.push_back(child->sceneObject()->AddComponent<Kelvo::LayoutElement>());
+        rows.back()->preferredHeight_ = 20;
+    }
+    auto* group = box_->sceneObject()->AddComponent<Kelvo::VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    auto* fitter = box_->sceneObject()->AddComponent<CountingFitter>();
+    fitter->verticalFit = Kelvo::ContentSizeFitter::FitMode::PreferredSize;
+    const auto settle = [&] {
+        for (int call = 0; call < 3; ++call) Kelvo::Canvas::ForceUpdateCanvases();
+        fitter->passes = 0;
+        Kelvo::Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(fitter->passes, 0) << "laid out with nothing changed";
+    };
+    settle();
+    EXPECT_NEAR(box_->height(), 60, 1e-3f);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        float height; // of the box once laid out
+    };
+    const Case cases[] = {
+        {"a row's size changed in place", [&] { rows[1]->preferredHeight_ = 50; }, 90},
+        {"the group's spacing changed in place", [&] { group->spacing = 5; }, 100},
+        {"a row hidden", [&] { children[2]->sceneObject()->SetActive(false); }, 75},
+        {"a row added", [&] {
+             auto* added = MakeRect(box_->transform(), "Added", {0, 0}, {0, 0}, {0, 0});
+             added->sceneObject()->AddComponent<Kelvo::LayoutElement>()->preferredHeight_ = 10;
+         }, 90},
+        {"a row moved by hand", [&] { children[0]->setAnchoredPosition({33, 44}); }, 90},
+        {"a row's transform moved", [&] { children[0]->transform()->setLocalPosition({1, 2, 0}); }, 90},
+        {"the box resized by hand", [&] { box_->setSizeDelta({300, 500}); }, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec4 first = Placed(*box_, *children[0]);
+        fitter->passes = 0;
+        c.change();
+        Kelvo::Canvas::ForceUpdateCanvases();
+        EXPECT_GT(fitter->passes, 0);
+        EXPECT_NEAR(box_->height(), c.height, 1e-3f);
+        ExpectPlaced(Placed(*box_, *children[0]), first); // put back where the group places it
+        settle();
+    }
 }
 
 } // namespace
