@@ -86,13 +86,14 @@ vec4 OutlinedText() {
     float width = vOutline.x;
     float glyph = Coverage(vUv0.xy);
     float ring = 0.0;
-    if (width > 0.0) {
-        for (int i = 0; i < 12; ++i) {
-            float angle = 6.2831853 * float(i) / 12.0;
-            vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
-            ring = max(ring, Coverage(vUv0.xy + offset));
-            ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
-        }
+    // A bound that varies lets a software rasteriser leave the loop at once
+    // where no pixel is outlined; it runs both arms of a branch otherwise.
+    int taps = vOutline.y > 0.5 && width > 0.0 ? 12 : 0;
+    for (int i = 0; i < taps; ++i) {
+        float angle = 6.2831853 * float(i) / 12.0;
+        vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
+        ring = max(ring, Coverage(vUv0.xy + offset));
+        ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
     }
     vec4 text = vColor * color * uTint;
     vec4 edge = vec4(vOutlineColor.rgb, vOutlineColor.a * text.a);
