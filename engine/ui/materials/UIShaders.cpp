@@ -78,13 +78,15 @@ float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 constexpr const char* kDefault = R"(
 flat in vec4 vOutlineColor;
 flat in vec2 vOutline;
-float Coverage(vec2 uv) {
+float InsideGlyph(vec2 uv) {
     vec2 inside = step(vUv1.xy, uv) * step(uv, vUv2.xy);
-    return texture(mainTexture, uv).a * inside.x * inside.y;
+    return inside.x * inside.y;
 }
-vec4 OutlinedText() {
+float Coverage(vec2 uv) { return texture(mainTexture, uv).a * InsideGlyph(uv); }
+// The sample at the pixel is the caller's: plain graphics take one alone.
+vec4 OutlinedText(float sampledAlpha) {
     float width = vOutline.x;
-    float glyph = Coverage(vUv0.xy);
+    float glyph = sampledAlpha * InsideGlyph(vUv0.xy);
     float ring = 0.0;
     // A bound that varies lets a software rasteriser leave the loop at once
     // where no pixel is outlined; it runs both arms of a branch otherwise.
@@ -101,7 +103,8 @@ vec4 OutlinedText() {
     return vec4(mix(edge.rgb, text.rgb, a > 0.0 ? glyph / a : 0.0), mix(edge.a, text.a, glyph) * a);
 }
 void main() {
-    vec4 c = vOutline.y > 0.5 ? OutlinedText() : BaseColor();
+    vec4 sampled = texture(mainTexture, vUv0.xy);
+    vec4 c = vOutline.y > 0.5 ? OutlinedText(sampled.a) : sampled * vColor * color * uTint;
     c.a *= uAlpha * Clip();
     if (c.a <= 0.001) discard;
     fragColor = c;
