@@ -4,12 +4,18 @@
 //   BM_LevelFrame              the whole frame, renderer and driver included
 //                              (glFinish), "CPU" being the main thread's;
 //                              reports the draw calls of the board
-//                              ("boardDraws") and of the UI ("uiDraws")
+//                              ("boardDraws") and of the UI ("uiDraws") over
+//                              level 1 with its guide, and the most draws of
+//                              any frame of each settle screen opened over
+//                              the board ("settleDraws" for the won level's,
+//                              "multiplierDraws" for the multiplier's)
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does
 //                              the UI's CPU side (layout, draw list, meshes,
 //                              materials) and issues no GL: the game's own work
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include "bench/GameRoad.h"
 #include "engine/render/RenderPipeline.h"
@@ -17,11 +23,16 @@
 #include "engine/ui/core/UIDrawList.h"
 #include "engine/ui/core/UIRenderer.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "game/screens/GameSettleUI.h"
+#include "game/screens/SettleUI.h"
 
 namespace {
 
 // Frames on the level before timing, so the HUD's opening has played.
 constexpr int kSettleFrames = 120;
+// Frames a settle screen is watched for: its opening, the stars flying and
+// the rank list climbing.
+constexpr int kSettleScreenFrames = 300;
 
 // What the UI pass does on the CPU before it talks to GL.
 void NullRender() {
@@ -31,6 +42,23 @@ void NullRender() {
         benchmark::DoNotOptimize(item.graphic->materialForRendering().get());
         benchmark::DoNotOptimize(item.graphic->mainTexture().get());
     }
+}
+
+int FrameDraws() { return Kelvo::RenderPipeline::lastDrawCount() + Kelvo::UIRenderer::lastDrawCount(); }
+
+// The most draws of a frame while the screen is open over the board; it is
+// closed again after.
+template <class Screen> int MostDrawsUnder() {
+    auto& ui = Framework::GameFrameEntry::GetModule<Framework::UIModule>();
+    ui.Open(Screen::UINameSpace, Screen::UIClassName);
+    int most = 0;
+    for (int i = 0; i < kSettleScreenFrames; ++i) {
+        Kelvo::Engine::RunFrame();
+        most = std::max(most, FrameDraws());
+    }
+    ui.Close<Screen>();
+    for (int i = 0; i < kSettleFrames; ++i) Kelvo::Engine::RunFrame();
+    return most;
 }
 
 void RunLevel(benchmark::State& state, bool nullRenderer) {
@@ -53,6 +81,8 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
     if (!nullRenderer) {
         state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
         state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
+        state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
+        state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
     }
     GameRoad::Finish();
 }

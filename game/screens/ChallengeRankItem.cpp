@@ -5,14 +5,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/config/ConfigMgr.h"
 #include "game/features/challenge/ChallengeModeControl.h"
+#include "game/utility/UtilityConst.h"
 #include "game/widgets/AtlasExtension.h"
 #include "ui/widgets/UIExtension.h"
 
 namespace Proj_vemt::UI::MainMenu {
-
-namespace {
-constexpr const char* rowAtlas = "ChallengeUI";
-}
 
 void ChallengeRankItem::InitializeComponent() {
     txt_rank = Get<Kelvo::Text>("txt_rank");
@@ -38,7 +35,7 @@ void ChallengeRankItem::SetData(int index, const std::string& playerArea) {
     if (txt_area) txt_area->text = rowData.IsPlayer() ? playerArea : info ? info->areaCode : "";
     if (txt_score) txt_score->text = std::to_string(rowData.score);
     if (auto* background = gameObject ? gameObject->GetComponent<Kelvo::Image>() : nullptr)
-        AtlasExtension::SetSpriteNew(background, rowData.IsPlayer() ? "row_player" : "row_ai", rowAtlas, false);
+        AtlasExtension::SetSpriteNew(background, rowData.IsPlayer() ? "row_player" : "row_ai", UtilityConst::HEAD, false);
 }
 
 void ChallengeRankItem::Dispose() {

@@ -8,7 +8,9 @@ inline constexpr const char* ErrorLogLevelTip = "关卡{0}配置有误请检查:
 // Name of shelf cell {0}.
 inline constexpr const char* cellPosHeadStr = "huojia_{0}";
 inline constexpr const char* COUNTRYFLAG = "";
-// Atlas of the player heads and head frames.
+// Atlas of the player heads and head frames, and of the challenge screens'
+// art: the rows of a rank list and their heads share one picture, so a list
+// draws in one call per texture.
 inline constexpr const char* HEAD = "HeadAndFrame";
 // Animations of a fence: half open, closed, opening.
 inline constexpr const char* FenceHalfAni = "FenceHalf";

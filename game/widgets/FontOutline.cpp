@@ -13,7 +13,6 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/ui/materials/UIMaterials.h"
 #include "ui/widgets/Color32.h"
 
 namespace Proj_vemt {
@@ -49,7 +48,9 @@ void FontOutline::Start() {
         Kelvo::Log::Error("template_material 为空或不为目标shader材质");
         return;
     }
-    if (Kelvo::Graphic* target = graphic()) target->material = Kelvo::UIMaterials::Instantiate(*template_material);
+    // The outline rides in the vertices: the caption keeps the common
+    // material and so batches with the graphics around it.
+    outlined = true;
     EnsureShaderChannels();
     Refresh();
 }
@@ -59,18 +60,11 @@ void FontOutline::Update() {
 }
 
 void FontOutline::OnDestroy() {
-    if (Kelvo::Graphic* target = graphic()) {
-        target->material.reset();
-        target->SetAllDirty();
-    }
+    outlined = false;
+    if (Kelvo::Graphic* target = graphic()) target->SetVerticesDirty();
 }
 
-void FontOutline::Refresh() {
-    PushMaterialParams();
-    if (Kelvo::Graphic* target = graphic()) target->SetAllDirty();
-}
-
-// ---- Material -----------------------------------------------------------------------------------
+// ---- Shader channels ----------------------------------------------------------------------------
 
 void FontOutline::EnsureShaderChannels() {
     Kelvo::Graphic* target = graphic();
@@ -81,23 +75,13 @@ void FontOutline::EnsureShaderChannels() {
         Kelvo::ShaderChannelTexCoord1 | Kelvo::ShaderChannelTexCoord2 | Kelvo::ShaderChannelTexCoord3;
 }
 
-void FontOutline::PushMaterialParams() {
-    Kelvo::Graphic* target = graphic();
-    if (!target || !target->material) return;
-    Kelvo::Material& m = *target->material;
-    m.SetColor("_OutlineColor", OutlineColor);
-    m.SetFloat("_OutlineWidth", std::max(RealOutlineWidth(), 0.0f));
-    m.SetColor("_OutlineOffset", {ShadowOutlineOffset.x, ShadowOutlineOffset.y, 0, 0});
-    m.SetColor("_ShadowOutlineColor", ShadowOutlineColor);
-    m.SetFloat("_ShadowOutlineWidth", ShadowOutlineWidth);
-}
-
 // ---- Mesh ---------------------------------------------------------------------------------------
 
 void FontOutline::ModifyMesh(std::vector<UIVertex>& vertices) {
     if (!isActiveAndEnabled()) return;
     std::vector<UIVertex> main = vertices;
     ExpandVertices(main, RealOutlineWidth());
+    if (outlined) MarkOutline(main, OutlineColor, std::max(RealOutlineWidth(), 0.0f));
     if (UseCurve && rectTrans) {
         // The curve's last key follows the rectangle's width.
         if (!curve.keys.empty()) curve.keys.back().time = rectTrans->width();
@@ -109,6 +93,7 @@ void FontOutline::ModifyMesh(std::vector<UIVertex>& vertices) {
         shadow = vertices;
         ExpandVertices(shadow, ShadowOutlineWidth);
         ApplyShadow(shadow, Framework::ToColor32(ShadowGradient.First()));
+        if (outlined) MarkOutline(shadow, ShadowOutlineColor, ShadowOutlineWidth);
         if (UseShadowGradient) ApplyGradient(shadow, ShadowGradient);
     }
     if (UseTextGradient) ApplyGradient(main, TextGradient);
@@ -143,6 +128,17 @@ void FontOutline::ExpandVertices(std::vector<UIVertex>& list, float width) {
         }
     }
     if (UseSpacing && TextSpacing > 0) ApplySpacing(list);
+}
+
+void FontOutline::MarkOutline(std::vector<UIVertex>& list, Kelvo::Color color, float width) {
+    for (UIVertex& v : list) {
+        v.uv1.z = width;
+        v.uv1.w = color.r;
+        v.uv2.z = color.g;
+        v.uv2.w = color.b;
+        v.uv3.y = color.a;
+        v.uv3.z = 1;
+    }
 }
 
 void FontOutline::ApplySpacing(std::vector<UIVertex>& list) {

@@ -1,14 +1,16 @@
 #pragma once
 // FontOutline — a shader outline for a caption (Kelvo::Text): the mesh step
 // enlarges every glyph quad by the outline width and stores the glyph's own
-// texture rectangle per vertex (uv1 min, uv2 max), so the outline shader
-// "UI/TextEffect/FontOutline" draws the rim in the margin. Optional: an
-// outlined shadow copy under the text (uv3.x -1), top-to-bottom gradients on
-// text and shadow, letter spacing, and a bend along `curve`.
+// texture rectangle per vertex (uv1 min, uv2 max), so the common UI program
+// draws the rim in the margin. Optional: an outlined shadow copy under the
+// text (uv3.x -1), top-to-bottom gradients on text and shadow, letter
+// spacing, and a bend along `curve`.
 //
-// The material half: Start gives the text a copy of `template_material`
-// (which must use the outline shader) and pushes the outline parameters;
-// Refresh pushes them again after fields changed in code.
+// The outline's colour and width ride in the vertices too (uv1.zw, uv2.zw,
+// uv3.yz; see UIShaders), so outlined captions keep the common material and
+// share draw calls with their neighbours. Start checks `template_material`
+// (which must use the outline shader) and turns the outline on; Refresh
+// (the base's) rebuilds the mesh after fields changed in code.
 #include <memory>
 #include <vector>
 
@@ -58,9 +60,6 @@ public:
     // OutlineWidth in screen terms (screenScale set at Start).
     float RealOutlineWidth() const { return OutlineWidth * screenScale; }
     float ScreenScale() const { return screenScale; }
-    // Pushes the material parameters and rebuilds mesh and material (hides
-    // the base's mesh-only Refresh).
-    void Refresh();
 
     void ModifyMesh(std::vector<UIVertex>& vertices) override;
 
@@ -76,7 +75,8 @@ protected:
 
 private:
     void EnsureShaderChannels();
-    void PushMaterialParams();
+    // The outline's colour and width into every vertex, and its mark.
+    static void MarkOutline(std::vector<UIVertex>& list, Kelvo::Color color, float width);
     void ExpandVertices(std::vector<UIVertex>& list, float width);
     void ApplySpacing(std::vector<UIVertex>& list);
     void ApplyShadow(std::vector<UIVertex>& list, glm::u8vec4 c) const;
@@ -86,6 +86,7 @@ private:
     Kelvo::RectTransform* rectTrans = nullptr;
     float screenScale = 1;
     bool channelsReady = false;
+    bool outlined = false; // a valid template was given at Start
 };
 
 } // namespace Proj_vemt

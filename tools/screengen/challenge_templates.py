@@ -86,7 +86,7 @@ def frame(size, title_key, title):
     """The panel, its ribbon title and the close button, as children of root."""
     return [
         node("panel", [stretch()] + sprite("Common", "panel", sliced=True)),
-        node("ribbon", [rect((640, 130), (0, 40), (0.5, 1))] + sprite("ChallengeUI", "ribbon_purple", sliced=True),
+        node("ribbon", [rect((640, 130), (0, 40), (0.5, 1))] + sprite("HeadAndFrame", "ribbon_purple", sliced=True),
              [node("txt_title", [stretch((-200, -40), (0, 10))] + text(title, 46, WHITE, key=title_key, outline=True))]),
         node("btn_close", [rect((96, 100), (-20, -20), (1, 1))] + sprite("PopupUI", "btn_close", raycast=True) +
              [{"type": "Button", "fields": {}}, {"type": "ButtonScale", "fields": {}}]),
@@ -124,17 +124,17 @@ def player_panel(variant):
     rows.append(("ChallengeUI_Attempts", "Attempts today", "txt_challengeNum", "0/5"))
     card = node("card", [rect((540, 320), (0, 30))] + sprite("Common", "panel_inner", sliced=True),
                 [label("txt_name", "Player", 40, (340, 60), (-70, 114), align="MiddleLeft"),
-                 node("globe", [rect((44, 44), (160, 114))] + sprite("ChallengeUI", "icon_globe")),
+                 node("globe", [rect((44, 44), (160, 114))] + sprite("HeadAndFrame", "icon_globe")),
                  label("txt_area", "", 34, (80, 56), (222, 114))] + info_rows(rows))
     children = frame((600, 860), "ChallengeUI_Title" if begin else "ChallengeEndUI_Title",
                      "Daily Challenge" if begin else "Challenge over")
     # The end panel's trophy carries the best rank (its txt_score).
     trophy_children = [] if begin else [label("txt_score", "", 34, (90, 46), (0, -52), color=WHITE, outline=True)]
-    children.append(node("trophy", [rect((150, 150), (0, 295))] + sprite("ChallengeUI", "trophy"), trophy_children))
+    children.append(node("trophy", [rect((150, 150), (0, 295))] + sprite("HeadAndFrame", "trophy"), trophy_children))
     children.append(card)
     if begin:
         children.append(node("time", [rect((420, 56), (0, -180))], [
-            node("clock", [rect((48, 48), (-170, 0))] + sprite("ChallengeUI", "icon_clock")),
+            node("clock", [rect((48, 48), (-170, 0))] + sprite("HeadAndFrame", "icon_clock")),
             label("txt_time", "Ends in 0:00:00", 32, (340, 56), (30, 0), align="MiddleLeft")]))
     children.append(button("btn_rank", "Common", "btn_blue", (250, 110), (-140, -300), "ChallengeUI_RankList", "Ranking"))
     children.append(button("btn_begin", "Common", "btn_green", (250, 110), (140, -300), "ChallengeUI_Begin", "Start"))
@@ -156,8 +156,8 @@ def player_panel(variant):
 
 
 def rank_list():
-    header = node("header", [rect((580, 180), (0, 345))] + sprite("ChallengeUI", "header", sliced=True), [
-        node("img_rank", [rect((110, 110), (-210, 10))] + sprite("ChallengeUI", "medal"),
+    header = node("header", [rect((580, 180), (0, 345))] + sprite("HeadAndFrame", "header", sliced=True), [
+        node("img_rank", [rect((110, 110), (-210, 10))] + sprite("HeadAndFrame", "medal"),
              [label("txt_rank", "-", 40, (104, 70), (0, 2), color=WHITE, outline=True)]),
         label("txt_no_rank", "Play a challenge to enter the ranking", 28, (520, 40), (0, -68),
               "ChallengeRankUI_NoRank", color=WHITE),
@@ -166,7 +166,7 @@ def rank_list():
         label("lbl_score", "Score", 30, (150, 50), (-50, -16), "ChallengeUI_Score", color=WHITE, align="MiddleLeft"),
         label("txt_score", "0", 36, (160, 50), (180, -16), color=WHITE, align="MiddleRight", outline=True),
     ])
-    row = node("rankslot", [rect((560, 58), (0, 0))] + sprite("ChallengeUI", "row_ai", sliced=True, raycast=True) + [
+    row = node("rankslot", [rect((560, 58), (0, 0))] + sprite("HeadAndFrame", "row_ai", sliced=True, raycast=True) + [
         outlets([("txt_rank", "Text", "root/rankslot/txt_rank"), ("txt_name", "Text", "root/rankslot/txt_name"),
                  ("txt_area", "Text", "root/rankslot/txt_area"), ("txt_score", "Text", "root/rankslot/txt_score")])], [
         label("txt_rank", "1", 34, (70, 54), (-235, 0)),
@@ -182,7 +182,7 @@ def rank_list():
     children = frame((640, 1000), "ChallengeRankUI_Title", "Today's ranking") + [
         header,
         node("time", [rect((420, 50), (0, 222))], [
-            node("clock", [rect((44, 44), (-170, 0))] + sprite("ChallengeUI", "icon_clock")),
+            node("clock", [rect((44, 44), (-170, 0))] + sprite("HeadAndFrame", "icon_clock")),
             label("txt_time", "Ends in 0:00:00", 30, (340, 50), (30, 0), align="MiddleLeft")]),
         content, row]
     paths = [("root", "GameObject", "root"), ("btn_close", "Button", "root/btn_close"),
@@ -197,7 +197,7 @@ def rank_list():
 def rank_row(name, badges):
     """A row of the level rank list: rank, flag or head with its frame, name, score."""
     children = [
-        node("imgPlayerBg", [stretch()] + sprite("ChallengeUI", "row_player", sliced=True)),
+        node("imgPlayerBg", [stretch()] + sprite("HeadAndFrame", "row_player", sliced=True)),
         label("texRank", "1", 32, (104, 60), (-240, 0)),
         # The frame keeps this picture: rows set only the head or flag.
         node("imgCountry", [rect((72, 72), (-140, 0))] + sprite("HeadAndFrame", "head_01")),
@@ -211,11 +211,11 @@ def rank_row(name, badges):
                                      ("imgCountryFram", "Image"), ("tex", "Text"))]
     if badges:
         for group, text, x in (("imgRankUpShow", "texRankUp", 120), ("imgScoreShow", "texScoreUp", 240)):
-            children.append(node(group, [rect((110, 44), (x, 44))] + sprite("ChallengeUI", "header", sliced=True) +
+            children.append(node(group, [rect((110, 44), (x, 44))] + sprite("HeadAndFrame", "header", sliced=True) +
                                  [{"type": "CanvasGroup", "fields": {"alpha": 0.0}}],
                                  [label(text, "+0", 26, (100, 40), (0, 0), color=WHITE, outline=True)]))
             paths += [(group, "CanvasGroup", group), (text, "Text", group + "/" + text)]
-    return node(name, [rect((600, 88)), ] + sprite("ChallengeUI", "row_ai", sliced=True) + [outlets(paths)], children)
+    return node(name, [rect((600, 88)), ] + sprite("HeadAndFrame", "row_ai", sliced=True) + [outlets(paths)], children)
 
 
 def main():

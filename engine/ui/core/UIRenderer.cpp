@@ -29,6 +29,7 @@ namespace Kelvo {
 namespace {
 
 constexpr int kMainTextureUnit = 7; // above the units materials bind their own textures to
+constexpr float kNoAlpha = 0.001f;  // the UI programs' discard threshold
 
 struct State {
     unsigned vao = 0;
@@ -142,6 +143,10 @@ struct Bounds {
     bool Overlaps(const Bounds& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
+    // Scaled to nothing or wholly off screen: no pixel can be touched.
+    bool CoversNothing() const {
+        return !(min.x < max.x && min.y < max.y) || max.x < -1 || max.y < -1 || min.x > 1 || min.y > 1;
+    }
     void Add(const Bounds& other) {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
@@ -217,6 +222,9 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
     std::vector<Batch> batches;
     for (const UIDrawItem& item : items) {
         Graphic& graphic = *item.graphic;
+        // Every UI program discards what ends up without alpha, stencil
+        // writes included: a graphic faded out wholly touches nothing.
+        if (item.alpha <= kNoAlpha || graphic.tint().a <= kNoAlpha) continue;
         const std::vector<UIVertex>& vertices = graphic.mesh();
         if (vertices.empty()) continue;
         Batch next;
@@ -231,6 +239,7 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
         const glm::mat4& model = graphic.transform()->localToWorldMatrix();
         const glm::mat4 toScreen = viewProjection * model;
         const Piece piece{&vertices, BoundsOf(vertices, toScreen)};
+        if (piece.bounds.CoversNothing()) continue;
         auto joined = batches.rend();
         for (auto at = batches.rbegin(); at != batches.rend(); ++at) {
             if (at->Takes(next)) {

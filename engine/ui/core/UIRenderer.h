@@ -3,6 +3,8 @@
 // canvases at the end of their camera's pass, overlay canvases over the whole
 // screen after every camera. Lays the canvases out once per frame first.
 // Blended, no depth test; stencil state comes from the material (masks).
+// Graphics that can touch no pixel (faded out wholly, scaled to nothing, off
+// screen) cost no draw and keep no other graphic apart.
 #include <vector>
 
 #include <glm/mat4x4.hpp>

@@ -28,6 +28,9 @@ out vec4 vUv1;
 out vec4 vUv2;
 out vec4 vUv3;
 out vec2 vCanvasPosition;
+// An outlined caption's vertices carry their outline (see kDefault).
+flat out vec4 vOutlineColor;
+flat out vec2 vOutline; // width in atlas texels, 1 when outlined
 void main() {
     vColor = aColor;
     vUv0 = aUv0;
@@ -35,6 +38,8 @@ void main() {
     vUv2 = aUv2;
     vUv3 = aUv3;
     vCanvasPosition = (uModelToCanvas[aGraphic] * vec4(aPosition, 1.0)).xy;
+    vOutlineColor = vec4(aUv1.w, aUv2.zw, aUv3.y);
+    vOutline = vec2(aUv1.z, aUv3.z);
     gl_Position = uMVP[aGraphic] * vec4(aPosition, 1.0);
 }
 )";
@@ -65,9 +70,41 @@ vec4 BaseColor() { return texture(mainTexture, vUv0.xy) * vColor * color * uTint
 float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 )";
 
+// Outlined captions draw here too, so they share draw calls with the other
+// graphics: their glyph quads are enlarged by the outline, uv1.xy / uv2.xy
+// bound the glyph's own rect, uv1.z is the outline width in atlas texels,
+// (uv1.w, uv2.z, uv2.w, uv3.y) its colour, uv3.z 1 marks them (uv3.x -1:
+// the shadow copy). Coverage outside the glyph rect counts as empty.
 constexpr const char* kDefault = R"(
+flat in vec4 vOutlineColor;
+flat in vec2 vOutline;
+float InsideGlyph(vec2 uv) {
+    vec2 inside = step(vUv1.xy, uv) * step(uv, vUv2.xy);
+    return inside.x * inside.y;
+}
+float Coverage(vec2 uv) { return texture(mainTexture, uv).a * InsideGlyph(uv); }
+// The sample at the pixel is the caller's: plain graphics take one alone.
+vec4 OutlinedText(float sampledAlpha) {
+    float width = vOutline.x;
+    float glyph = sampledAlpha * InsideGlyph(vUv0.xy);
+    float ring = 0.0;
+    // A bound that varies lets a software rasteriser leave the loop at once
+    // where no pixel is outlined; it runs both arms of a branch otherwise.
+    int taps = vOutline.y > 0.5 && width > 0.0 ? 12 : 0;
+    for (int i = 0; i < taps; ++i) {
+        float angle = 6.2831853 * float(i) / 12.0;
+        vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
+        ring = max(ring, Coverage(vUv0.xy + offset));
+        ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
+    }
+    vec4 text = vColor * color * uTint;
+    vec4 edge = vec4(vOutlineColor.rgb, vOutlineColor.a * text.a);
+    float a = max(glyph, ring);
+    return vec4(mix(edge.rgb, text.rgb, a > 0.0 ? glyph / a : 0.0), mix(edge.a, text.a, glyph) * a);
+}
 void main() {
-    vec4 c = BaseColor();
+    vec4 sampled = texture(mainTexture, vUv0.xy);
+    vec4 c = vOutline.y > 0.5 ? OutlinedText(sampled.a) : sampled * vColor * color * uTint;
     c.a *= uAlpha * Clip();
     if (c.a <= 0.001) discard;
     fragColor = c;
@@ -123,42 +160,6 @@ void main() {
 }
 )";
 
-// uv1/uv2 bound the glyph inside the enlarged quad; uv3.x == -1 marks the
-// shadow copy. Coverage outside the glyph rect counts as empty.
-constexpr const char* kFontOutline = R"(
-uniform vec4 _OutlineColor;
-uniform float _OutlineWidth;
-uniform vec4 _OutlineOffset;
-uniform vec4 _ShadowOutlineColor;
-uniform float _ShadowOutlineWidth;
-float Coverage(vec2 uv) {
-    vec2 inside = step(vUv1.xy, uv) * step(uv, vUv2.xy);
-    return texture(mainTexture, uv).a * inside.x * inside.y;
-}
-void main() {
-    bool shadow = vUv3.x < -0.5;
-    float width = shadow ? _ShadowOutlineWidth : _OutlineWidth;
-    vec4 outline = shadow ? _ShadowOutlineColor : _OutlineColor;
-    float glyph = Coverage(vUv0.xy);
-    float ring = 0.0;
-    if (width > 0.0) {
-        for (int i = 0; i < 12; ++i) {
-            float angle = 6.2831853 * float(i) / 12.0;
-            vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
-            ring = max(ring, Coverage(vUv0.xy + offset));
-            ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
-        }
-    }
-    vec4 text = vColor * color * uTint;
-    vec4 edge = vec4(outline.rgb, outline.a * text.a);
-    float a = max(glyph, ring);
-    vec4 c = vec4(mix(edge.rgb, text.rgb, a > 0.0 ? glyph / a : 0.0), mix(edge.a, text.a, glyph) * a);
-    c.a *= uAlpha * Clip();
-    if (c.a <= 0.001) discard;
-    fragColor = c;
-}
-)";
-
 static_assert(UIShaders::kBatchSize == 32, "the matrix arrays of kVertex hold 32");
 
 } // namespace
@@ -166,7 +167,7 @@ static_assert(UIShaders::kBatchSize == 32, "the matrix arrays of kVertex hold 32
 std::shared_ptr<Shader> UIShaders::Find(const std::string& name) {
     static const std::map<std::string, const char*> bodies = {
         {"UI/Default", kDefault}, {"UI/Gray", kGray},   {"UI/MarkGray", kMarkGray},
-        {"UI/Light", kLight},     {"UI/Flash", kFlash}, {"UI/TextEffect/FontOutline", kFontOutline},
+        {"UI/Light", kLight},     {"UI/Flash", kFlash}, {"UI/TextEffect/FontOutline", kDefault},
     };
     static std::map<std::string, std::shared_ptr<Shader>> shaders;
     auto made = shaders.find(name);

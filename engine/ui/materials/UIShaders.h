@@ -1,14 +1,15 @@
 #pragma once
 // Kelvo::UIShaders — the UI's shader programs, shared by name:
-//   "UI/Default"                  texture x vertex colour x "color"
+//   "UI/Default"                  texture x vertex colour x "color"; also
+//                                 draws outlined captions, whose outline
+//                                 rides in their vertices (see FontOutline)
 //   "UI/Gray"                     the same, in grey (luminance)
 //   "UI/MarkGray"                 grey, darkened: a locked or used-up look
 //   "UI/Light"                    rgb times "_Bright"
 //   "UI/Flash"                    a band of "_FlashColor" sweeping across
 //                                 ("_FlashWidth", "_FlashSpeed", "_FlashAngle")
-//   "UI/TextEffect/FontOutline"   glyphs with an outline in the enlarged quad
-//                                 (uv1/uv2: the glyph's own uv rect in its
-//                                 enlarged quad; uv3.x -1: a shadow copy)
+//   "UI/TextEffect/FontOutline"   the same program as "UI/Default", named
+//                                 for the outline's template materials
 // Every program reads the same vertex stream (UIVertex, plus the slot of
 // each vertex's graphic in the draw) and the uniforms the UI renderer sets:
 // the arrays uMVP and uModelToCanvas (one matrix per graphic of the draw,

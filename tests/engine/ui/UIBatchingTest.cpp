@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/UIRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/materials/UIMaterials.h"
@@ -27,6 +28,8 @@ struct Square {
     float size;
     Color color;
     bool gray = false; // drawn with the grey UI material instead of the default
+    float groupAlpha = 1; // of a canvas group on the square
+    float scale = 1;
 };
 
 struct Probe {
@@ -76,6 +79,8 @@ protected:
             auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
             image->color = square.color;
             if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
+            rect->transform()->setLocalScale(glm::vec3(square.scale));
+            if (square.groupAlpha != 1) rect->sceneObject()->AddComponent<Kelvo::CanvasGroup>()->alpha = square.groupAlpha;
         }
     }
 
@@ -105,6 +110,18 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{10, 10}, 40, kRed}, {{30, 30}, 40, kGreen, true}, {{50, 50}, 40, kBlue}},
          3,
          {{{20, 20}, kRedRgb}, {{45, 45}, kGreenGray}, {{60, 60}, kBlueRgb}}},
+        {"a square scaled to nothing draws nothing and keeps no square apart",
+         {{{10, 10}, 40, kRed}, {{30, 30}, 40, kGreen, true, 1, 0}, {{60, 60}, 40, kBlue}},
+         1,
+         {{{30, 30}, kRedRgb}, {{80, 80}, kBlueRgb}}},
+        {"a square off the screen draws nothing",
+         {{{10, 10}, 40, kRed}, {{800, 10}, 40, kGreen, true}, {{10, 120}, 40, kBlue}}, // the screen is 720 wide
+         1,
+         {{{30, 30}, kRedRgb}, {{30, 140}, kBlueRgb}}},
+        {"a square faded out by its group draws nothing",
+         {{{10, 10}, 40, kRed}, {{30, 30}, 40, kGreen, true, 0}, {{60, 60}, 40, kBlue}},
+         1,
+         {{{40, 40}, kRedRgb}, {{80, 80}, kBlueRgb}}},
         {"more squares than one draw holds",
          Row(40),
          2,

@@ -152,25 +152,41 @@ TEST_F(FontOutlineTest, TheTextGradientRunsFromTopToBottomTimesTheTextAlpha) {
     EXPECT_EQ(mesh[4].color, glm::u8vec4(0, 0, 255, 100 * 128 / 255)); // bottom
 }
 
-TEST_F(FontOutlineTest, StartGivesTheTextItsOwnOutlineMaterial) {
+TEST_F(FontOutlineTest, AfterStartTheOutlineRidesInTheVerticesAndTheTextKeepsTheCommonMaterial) {
     outline->OutlineColor = {0.2f, 0.1f, 0, 1};
     outline->OutlineWidth = -2;
-    outline->ShadowOutlineOffset = {1, 2};
+    outline->UseShadow = true;
+    outline->ShadowOutlineColor = {1, 0.5f, 0.25f, 0.5f};
+    outline->ShadowOutlineWidth = 1.5f;
     outline->template_material = Kelvo::UIMaterials::Find("Materials/FontOutline");
     Kelvo::Engine::RunFrame();
-    ASSERT_TRUE(text->material);
-    EXPECT_NE(text->material, outline->template_material);
-    EXPECT_EQ(text->material->GetColor("_OutlineColor"), outline->OutlineColor);
-    EXPECT_EQ(text->material->GetFloat("_OutlineWidth"), 0); // not positive: none
-    EXPECT_EQ(text->material->GetColor("_OutlineOffset"), Kelvo::Color(1, 2, 0, 0));
+    EXPECT_FALSE(text->material); // batches with every other graphic of the common material
 
+    struct Part {
+        const char* name;
+        std::size_t first;
+        float width;
+        Kelvo::Color color;
+    };
+    auto expectParts = [&](const std::vector<Part>& parts) {
+        std::vector<UIVertex> mesh = Glyphs(1);
+        outline->ModifyMesh(mesh);
+        ASSERT_EQ(mesh.size(), 12u);
+        for (const Part& part : parts) {
+            SCOPED_TRACE(part.name);
+            for (std::size_t i = part.first; i < part.first + 6; ++i) {
+                const UIVertex& v = mesh[i];
+                EXPECT_FLOAT_EQ(v.uv1.z, part.width);
+                EXPECT_EQ(Kelvo::Color(v.uv1.w, v.uv2.z, v.uv2.w, v.uv3.y), part.color);
+                EXPECT_EQ(v.uv3.z, 1); // marked as outlined
+            }
+        }
+    };
+    expectParts({{"shadow", 0, 1.5f, outline->ShadowOutlineColor},
+                 {"text, width not positive: none", 6, 0, outline->OutlineColor}});
     outline->OutlineWidth = 4;
     outline->Refresh();
-    EXPECT_EQ(text->material->GetFloat("_OutlineWidth"), 4);
-
-
-    Kelvo::Object::DestroyImmediate(outline); // the text draws with its default again
-    EXPECT_FALSE(text->material);
+    expectParts({{"text after a change", 6, 4, outline->OutlineColor}});
 }
 
 TEST_F(FontOutlineTest, ATemplateOfAnotherShaderIsRefusedAndTheTextKeepsItsMaterial) {
@@ -179,6 +195,9 @@ TEST_F(FontOutlineTest, ATemplateOfAnotherShaderIsRefusedAndTheTextKeepsItsMater
     Kelvo::Engine::RunFrame();
     EXPECT_FALSE(text->material);
     EXPECT_TRUE(errors.Contains("template_material 为空或不为目标shader材质"));
+    std::vector<UIVertex> mesh = Glyphs(1);
+    outline->ModifyMesh(mesh);
+    EXPECT_EQ(mesh[0].uv3.z, 0); // no outline drawn
 }
 
 } // namespace
