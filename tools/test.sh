@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   --sanitize   address + undefined-behaviour sanitizer build (what CI runs)
+#   --sanitize   address + undefined-behaviour sanitizer build (what CI runs;
+#                a skipped test fails it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
