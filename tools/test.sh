@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   --sanitize   address + undefined-behaviour sanitizer build (what CI runs)
+#   --sanitize   address + undefined-behaviour sanitizer build (what CI runs;
+#                a skipped test fails it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -45,7 +46,26 @@ run_tests() {
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 \
     --no-tests=error --test-output-truncation middle --output-junit "$junit" "$@"
 }
-if run_tests; then all_buttons_tapped; exit; fi
+# CI has the fonts and the GL context a test may skip without: there a
+# skipped test fails the run. A developer's machine may lack them.
+skips_fail=
+[ "${1:-}" = "--sanitize" ] && skips_fail=1
+skipped=
+finish() {
+  all_buttons_tapped || exit
+  [ -n "$skipped" ] || exit 0
+  if [ -n "$skips_fail" ]; then
+    printf 'These tests were skipped, which fails this run:\n%s\n' "$skipped"
+    exit 1
+  fi
+  printf 'Skipped here (CI fails on these):\n%s\n' "$skipped"
+  exit 0
+}
+status=0
+run_tests || status=$?
+# The reruns write a report of the rerun tests only: the skips are read from the first.
+skipped=$("$root/tools/skipped-tests.sh" "$junit")
+if [ "$status" -eq 0 ]; then finish; fi
 # On a loaded machine LeakSanitizer's own thread-stopping tracer now and then
 # crashes at exit after a test or a replay has passed ("LeakSanitizer has
 # encountered a fatal error"). Such tests, and only those, run again, at most
@@ -70,6 +90,6 @@ for _ in 1 2; do
   # Every failure is one of these, so ctest's own list of failures is the list
   # to run; test names hold regex characters ("GetParam() = 3") that -R would
   # misread.
-  if run_tests --rerun-failed; then all_buttons_tapped; exit; fi
+  if run_tests --rerun-failed; then finish; fi
 done
 exit 1

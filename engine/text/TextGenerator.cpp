@@ -90,8 +90,9 @@ bool CanBreakBefore(const std::vector<char32_t>& text, int c, bool japanese) {
     if (japanese && (KanaClassOf(prev) != KanaClass::Other || KanaClassOf(cur) != KanaClass::Other))
         return JapaneseBreak(prev, cur);
     if (IsCjkBreakable(cur) || IsCjkBreakable(prev)) return true;
-    if (ThaiBreak(prev, cur)) return true;
-    return prev == U'-' || prev == 0x2010;
+    // Other scripts break at spaces only, not after a hyphen: it joins the
+    // halves of one word ("Datenschutz-Einstellungen").
+    return ThaiBreak(prev, cur);
 }
 
 float HorizontalFactor(TextAnchor a) {

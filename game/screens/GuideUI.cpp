@@ -20,6 +20,10 @@
 #include "game/utility/UtilityHelper.h"
 #include "ui/framework/UIModule.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Proj_vemt::UI::MainMenu {
 
 using Framework::MsgDispatcher;
@@ -57,6 +61,7 @@ GuideUI::GuideUI() {
 
 void GuideUI::SetUp() {
     ScreenArt::Apply(gameObject.get());
+    if (auto* banner = Get<Kelvo::RectTransform>("txtGuide1")) bannerHeight = banner->sizeDelta().y;
     LevelControl& level = LevelControl::I();
     if (!level.isGuideStart) {
         ShowFirstStep();
@@ -132,14 +137,40 @@ void GuideUI::End() {
 // ---- drawing ------------------------------------------------------------------------------
 
 // The banners hang between the level HUD's side buttons, above the board.
-// The combo HUD of a test build fills that band with its combo bar: there
-// they hang lower, over the board's top edge.
+// The combo HUD of a test build fills that band with its combo bar, and the
+// board's top edge lies right under it: there they hang between the board's
+// nearest row and the ready plates, as tall as that gap allows.
 void GuideUI::HangBanners() {
-    constexpr float betweenSideButtons = -225, belowComboBar = -350;
+    constexpr float betweenSideButtons = -225, margin = 4;
     const bool comboHud = UtilityHelper::UIModule().GetUI("GameMainUI") != nullptr;
-    for (const char* banner : {"txtGuide1", "txtGuide2"})
-        if (auto* rect = Get<Kelvo::RectTransform>(banner))
-            rect->setAnchoredPosition({0, comboHud ? belowComboBar : betweenSideButtons});
+    const std::optional<Band> gap = comboHud ? std::optional(GapAboveReadyPlates()) : std::nullopt;
+    const float anchorY = rectTransform ? rectTransform->rect().height * 0.5f : 0; // the banners hang from the top
+    for (const char* banner : {"txtGuide1", "txtGuide2"}) {
+        auto* rect = Get<Kelvo::RectTransform>(banner);
+        if (!rect) continue;
+        const float height = gap ? std::min(bannerHeight, gap->top - gap->bottom - 2 * margin) : bannerHeight;
+        rect->setSizeDelta({rect->sizeDelta().x, height});
+        rect->setAnchoredPosition({0, gap ? (gap->top + gap->bottom) * 0.5f - anchorY : betweenSideButtons});
+    }
+}
+
+GuideUI::Band GuideUI::GapAboveReadyPlates() const {
+    // Before the board is built: where the gap lies in the design window.
+    if (!CellOf({0, 0}) || !SlotOf(0)) return Band{-307, -236};
+    const auto at = [this](Cell cell) { return ToGuide(CellOf(cell)->position()); };
+    // The row nearest the plates, half a row's step below its centres, and
+    // the plates, each about a cell wide.
+    const int last = PlaneBoard::row - 1;
+    const int nearest = at({last, 0}).y < at({0, 0}).y ? last : 0;
+    const int next = nearest == 0 ? 1 : last - 1;
+    const glm::vec2 centre = at({nearest, 0});
+    const float halfStep = std::abs(at({next, 0}).y - centre.y) * 0.5f;
+    const float halfPlate = std::abs(at({nearest, 1}).x - centre.x) * 0.5f;
+    Kelvo::Transform* ready = ParInistance::Instance()->refreshPar.get();
+    float platesTop = -std::numeric_limits<float>::infinity();
+    for (int slot = 0; slot < ready->childCount(); ++slot)
+        platesTop = std::max(platesTop, ToGuide(ready->GetChild(slot)->position()).y + halfPlate);
+    return Band{platesTop, centre.y - halfStep};
 }
 
 void GuideUI::ShowFirstStep() {

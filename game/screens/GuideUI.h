@@ -18,6 +18,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
+
 namespace Proj_vemt::UI::MainMenu {
 
 class GuideUI : public Framework::BaseUI {
@@ -54,6 +56,12 @@ private:
     void OnLevelChange(const Framework::EventArgs*);
     void OnScreensChanged(const Framework::EventArgs*);
     void HangBanners();
+    // A band of this screen's plane (y up) that neither the board's cells
+    // nor the ready plates cover.
+    struct Band {
+        float bottom, top;
+    };
+    Band GapAboveReadyPlates() const;
     void ShowFirstStep();
     // Back to the first step after level 1 started again.
     void RestartSteps();
@@ -66,6 +74,7 @@ private:
     glm::vec2 ToGuide(glm::vec3 world) const;
 
     int stepShown = 0;
+    float bannerHeight = 0; // as the template draws it
     Kelvo::TweenPtr handTween;
 };
 

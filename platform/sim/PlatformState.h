@@ -14,7 +14,7 @@ namespace Platform {
 struct PlatformState {
     // ---- build -----------------------------------------------------------------
     bool debug = true;          // isDebugVersion: a test build
-    bool supportLog = true;     // isSupportLogStatic
+    bool supportLog = false;    // isSupportLogStatic: a release build logs only where the phone allows it
     int testModeCode = 0;       // "code" of checkTestModeCallback; 1 opens the GM tools
     bool testModeAnswers = true; // false: the test-mode check is never answered
     std::string packageName = "com.vemt.sortparty";

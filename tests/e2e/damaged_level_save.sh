@@ -10,6 +10,8 @@ xxtea=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
+# shellcheck source=logging_phone.sh
+source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 cat >"$work/start.replay" <<'REPLAY'
 waitopen HomeUI 60
 wait 20 frames
@@ -35,6 +37,7 @@ cases=(
 for record in "${cases[@]}"; do
   data="$work/data"
   rm -rf "$data"
+  logging_phone "$data"
   play "$data" "$work/first.log" || { echo "the first start failed"; exit 1; }
   save="$data/LocalFile/Vemt/LevelManager.txt"
   printf '%s' "$record" >"$work/record.json"

@@ -13,6 +13,8 @@ wmclose=$(realpath "$2")
 shift 2
 # A real window: the test runner exports the offscreen video driver.
 unset SDL_VIDEODRIVER
+# shellcheck source=logging_phone.sh
+source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Runs inside the case's X server: starts the game, waits for its home screen,
@@ -63,7 +65,7 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 for way in "${cases[@]}"; do
   data="$work/$way"
-  mkdir -p "$data"
+  logging_phone "$data"
   xvfb-run -a -s "-screen 0 720x1280x24" "$(realpath "$0")" "$vemt" "$wmclose" --play "$way" "$data"
   status=$?
   problems=()

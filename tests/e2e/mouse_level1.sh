@@ -9,6 +9,8 @@ set -u
 vemt=$(realpath "$1")
 # A real window: the test runner exports the offscreen video driver.
 unset SDL_VIDEODRIVER
+# shellcheck source=logging_phone.sh
+source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Waits until the game's log names the screen's template (up to $2 seconds).
@@ -76,6 +78,7 @@ out=${2:-}
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+logging_phone "$data"
 xvfb-run -a -s "-screen 0 720x1280x24" "$(realpath "$0")" "$vemt" --play "$data"
 status=$?
 [ -n "$out" ] && mkdir -p "$out" && cp "$data"/*.png "$out/" 2>/dev/null

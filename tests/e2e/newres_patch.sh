@@ -18,6 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# shellcheck source=logging_phone.sh
+source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 
 # The CDN folder of the package: <files>/<app package name>/<install version>/.
 cdn="$work/files/com.vemt.sortparty/1.0.0"
@@ -80,6 +82,7 @@ no_partial_files() {
 
 echo "== patched from the server"
 start_server
+logging_phone "$work/phone"
 # Level 1 opens: its board, templates and foods come through the new loader too.
 play "$work/phone" "Play patched" "tap 360 1105
 waitopen MainUI 20
@@ -96,10 +99,9 @@ no_partial_files "$work/phone"
 echo "== patched from the phone's CDN domain"
 # <CDN host>/<team folder>/<Release or Test>/<game>/<platform>/<app package>/<install version>/
 phonecdn="$work/files/dev-3/Release/Vemt/Android/com.vemt.sortparty/1.0.0"
-mkdir -p "$(dirname "$phonecdn")" "$work/byphone/platform"
+mkdir -p "$(dirname "$phonecdn")"
 cp -r "$cdn" "$phonecdn"
-printf '{"cdnDomains": {"cdn-xjp": "http://127.0.0.1:%s/files"}}' "$(cat "$work/port")" \
-  >"$work/byphone/platform/PlatformSettings.json"
+logging_phone "$work/byphone" "\"cdnDomains\": {\"cdn-xjp\": \"http://127.0.0.1:$(cat "$work/port")/files\"}"
 PHONE_CDN=1 play "$work/byphone" "Play patched"
 grep -qF "GetHostServerURL==http://127.0.0.1:$(cat "$work/port")/files/dev-3/Release/Vemt/Android/com.vemt.sortparty/1.0.0" \
   "$work/byphone/Log/vemt.log" || { echo "the loader did not build its address on the phone's CDN"; exit 1; }

@@ -9,12 +9,15 @@ work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# shellcheck source=logging_phone.sh
+source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 # The shot tells the test the home screen is up; the long wait keeps the
 # game running until the signal comes.
 printf 'waitopen HomeUI 60\nshot ready\nwait 100000 frames\n' >"$work/idle.replay"
 
 for signal in INT TERM; do
   rm -rf "$work/data" "$work/shots"
+  logging_phone "$work/data"
   "$vemt" --headless --verbose --replay "$work/idle.replay" --shots "$work/shots" --data-dir "$work/data" >"$work/log" 2>&1 &
   game=$!
   for _ in $(seq 600); do

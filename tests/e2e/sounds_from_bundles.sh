@@ -13,6 +13,8 @@ vemt=$1 out=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk TZ=UTC
+# shellcheck source=logging_phone.sh
+source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 packaged="$(cd "$(dirname "$vemt")" && pwd)/packaged"
 
 cat >"$work/start.replay" <<'REPLAY'
@@ -28,6 +30,7 @@ REPLAY
 play() {
   local name=$1
   mkdir -p "$work/$name"
+  logging_phone "$work/$name/data"
   VEMT_PACKAGED_DIR=$2 SDL_DISKAUDIOFILE="$work/$name.raw" \
     "$vemt" --headless --replay "$work/start.replay" --shots "$work/$name" --data-dir "$work/$name/data" \
     >"$work/$name.log" 2>&1 || { grep -F "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"; exit 1; }

@@ -1,7 +1,8 @@
 // The game executable itself: `vemt --headless --frames 600` from a fresh
-// data folder logs the start-up in order, reaches "GameScene" and logs no
-// error line. The terminal of a player's build shows no information lines:
-// the whole log is in the data folder's Log/vemt.log.
+// data folder, on a phone whose settings turn the log on, logs the start-up
+// in order, reaches "GameScene" and logs no error line. The terminal of a
+// player's build shows no information lines: the whole log is in the data
+// folder's Log/vemt.log.
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ GameRun RunGame(const std::string& arguments) {
 TEST(HeadlessRun, StartsFromTheBootSceneInOrder) {
     if (!std::filesystem::exists(std::string(VEMT_BINARY_DIR) + "/vemt")) GTEST_SKIP() << "vemt is not built";
     const Testing::TempFolder data("vemt-headless");
+    // A player's phone keeps the release log off: this one turns it on.
+    std::filesystem::create_directories(std::filesystem::path(data.path()) / "platform");
+    std::ofstream(std::filesystem::path(data.path()) / "platform/PlatformSettings.json") << R"({"supportLog": true})";
     const GameRun terminal = RunGame("--headless --frames 600 --data-dir " + data.path());
     ASSERT_EQ(terminal.status, 0);
     for (const auto& line : terminal.lines) {

@@ -1,7 +1,8 @@
 // Level 1 on the packaged game in windows of several shapes: the HUD's
 // controls stay inside the window and apart from one another, the board's
 // cells and the three ready plates stay inside it, and neither step of the
-// guide's banner covers a cell of the board.
+// guide's banner covers a cell of the board or a ready plate, over the level
+// HUD and over the combo HUD of a test build.
 #include "tests/boot/startup/BootRig.h"
 
 #include "app/framework/module/GameFrameEntry.h"
@@ -15,7 +16,9 @@
 #include "game/boardview/PlaneControl.h"
 #include "game/boardview/ParInistance.h"
 #include "game/config/GameEventType.h"
+#include "game/screens/GameMainUI.h"
 #include "game/screens/HomeUI.h"
+#include "game/screens/MainUI.h"
 #include "ui/framework/UIModule.h"
 
 #include <glm/common.hpp>
@@ -107,9 +110,13 @@ TEST_P(WindowShapeTest, HudBoardAndGuideFitTheWindow) {
     // The HUD: every control inside the window, none over another.
     const char* const controls[] = {"btnSet", "gold", "objGame/levelRibbon", "btnSign", "btnChallenge",
                                     "objGame/btnRestart", "objGame/btnHint", "objGame/btnMove", "objGame/btnRefresh"};
-    std::vector<std::pair<const char*, Box>> hud;
-    for (const char* path : controls)
-        if (Kelvo::Transform* node = Node("MainUI", path)) hud.emplace_back(path, RectOf(*node));
+    const auto boxes = [&](const char* screen, const auto& paths) {
+        std::vector<std::pair<const char*, Box>> found;
+        for (const char* path : paths)
+            if (Kelvo::Transform* node = Node(screen, path)) found.emplace_back(path, RectOf(*node));
+        return found;
+    };
+    const auto hud = boxes("MainUI", controls);
     for (std::size_t i = 0; i < hud.size(); ++i) {
         EXPECT_TRUE(hud[i].second.Inside(window)) << hud[i].first << " " << hud[i].second;
         for (std::size_t j = i + 1; j < hud.size(); ++j)
@@ -122,26 +129,47 @@ TEST_P(WindowShapeTest, HudBoardAndGuideFitTheWindow) {
     Kelvo::Transform* ready = Proj_vemt::ParInistance::Instance()->refreshPar.get();
     ASSERT_TRUE(ready);
     const float plate = cells.front().max.x - cells.front().min.x; // a plate is about a cell wide
+    std::vector<Box> plates;
     for (int slot = 0; slot < ready->childCount(); ++slot) {
         const glm::vec2 at = OnScreen(*ready->GetChild(slot));
-        EXPECT_TRUE((Box{at - plate * 0.5f, at + plate * 0.5f}.Inside(window))) << "ready plate " << slot;
+        plates.push_back({at - plate * 0.5f, at + plate * 0.5f});
+        EXPECT_TRUE(plates.back().Inside(window)) << "ready plate " << slot;
     }
 
-    // Both steps of the guide: the banner keeps off the board.
+    // Both steps of the guide, over the level HUD and over the combo HUD of
+    // a test build (swapped in as its key does): the banner keeps off the
+    // board, the ready plates and the HUD's controls.
+    const char* const comboControls[] = {"top/ribbon", "top/stars", "top/time", "top/btn_setting", "combo/bar",
+                                         "combo/txt_combo", "props/btn_matchProp", "props/btn_resortProp", "GMButton"};
     for (const char* step : {"txtGuide1", "txtGuide2"}) {
-        SCOPED_TRACE(step);
         if (std::string(step) == "txtGuide2") {
             Framework::MsgDispatcher::SendMessage(Proj_vemt::GlobalEventType::NextGuide);
             Frames(2);
-            Kelvo::Canvas::ForceUpdateCanvases();
         }
-        Kelvo::Transform* banner = Node("GuideUI", step);
-        if (!banner) continue;
-        EXPECT_TRUE(banner->sceneObject()->activeInHierarchy());
-        const Box box = RectOf(*banner);
-        EXPECT_TRUE(box.Inside(window)) << box;
-        for (const Box& cell : cells) EXPECT_FALSE(box.Overlaps(cell)) << "the banner " << box << " covers a cell at " << cell;
-        for (const auto& [path, control] : hud) EXPECT_FALSE(box.Overlaps(control)) << "the banner covers " << path;
+        for (const bool combo : {false, true}) {
+            SCOPED_TRACE(std::string(step) + (combo ? " over the combo HUD" : " over the level HUD"));
+            if (combo) {
+                ui.Show<Proj_vemt::UI::MainMenu::GameMainUI>();
+                ui.SetActive<Proj_vemt::UI::MainMenu::MainUI>(false);
+                ASSERT_TRUE(RunUntil([&] { return ui.GetUI("GameMainUI") && ui.GetUI("GameMainUI")->gameObject; }));
+                Frames(2);
+            }
+            Kelvo::Canvas::ForceUpdateCanvases();
+            Kelvo::Transform* banner = Node("GuideUI", step);
+            if (!banner) continue;
+            EXPECT_TRUE(banner->sceneObject()->activeInHierarchy());
+            const Box box = RectOf(*banner);
+            EXPECT_TRUE(box.Inside(window)) << box;
+            for (const Box& cell : cells) EXPECT_FALSE(box.Overlaps(cell)) << "the banner " << box << " covers a cell at " << cell;
+            for (const Box& at : plates) EXPECT_FALSE(box.Overlaps(at)) << "the banner " << box << " covers a plate at " << at;
+            for (const auto& [path, control] : combo ? boxes("GameMainUI", comboControls) : hud)
+                EXPECT_FALSE(box.Overlaps(control)) << "the banner covers " << path;
+            if (combo) {
+                ui.Close<Proj_vemt::UI::MainMenu::GameMainUI>();
+                ui.SetActive<Proj_vemt::UI::MainMenu::MainUI>(true);
+                Frames(2);
+            }
+        }
     }
 }
 

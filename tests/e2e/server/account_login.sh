@@ -22,7 +22,7 @@ start_server
 play() {
   local name=$1 folder=$2
   shift 2
-  mkdir -p "$work/$folder"
+  [ -e "$work/$folder" ] || logging_phone "$work/$folder"
   if ! "$vemt" --headless --data-dir "$work/$folder" --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
     grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"
     echo "$name: the game failed"

@@ -10,6 +10,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# shellcheck source=../logging_phone.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../logging_phone.sh"
 
 start_server() {
   rm -f "$work/port"
@@ -34,7 +36,7 @@ set_fault() {
 play_game() {
   local name=$1 folder=$2 account=$3
   shift 3
-  mkdir -p "$work/$folder"
+  [ -e "$work/$folder" ] || logging_phone "$work/$folder"
   if ! "$vemt" --headless --data-dir "$work/$folder" --server "http://127.0.0.1:$port" --account "$account" \
       --shots "$work/shots" "$@" >"$work/$name.log" 2>&1; then
     grep -aF "[Replay]" "$work/$name.log" || tail -n 30 "$work/$name.log"

@@ -176,6 +176,7 @@ TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWord) {
     };
     const Case cases[] = {
         {"a german compound", "de", "Datenschutzerklärung", {U"Datenschutzerklärung"}},
+        {"a hyphen joins one word", "de", "Datenschutz-Einstellungen", {U"Datenschutz-Einstellungen"}},
         {"two german words break between them", "de", "Datenschutz Erklärung", {U"Datenschutz ", U"Erklärung"}},
         {"a japanese katakana word", "ja", "プライバシーポリシー", {U"プライバシーポリシー"}},
         {"a japanese phrase breaks after its kana", "ja", "ランダムな名前を付ける", {U"ランダムな", U"名前を付ける"}},

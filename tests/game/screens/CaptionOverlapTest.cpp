@@ -6,6 +6,7 @@
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
+#include "app/boot/GameAccounts.h"
 #include "app/framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -78,6 +79,7 @@ Script ScriptOf(char32_t c) {
     if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005 || (c >= 0xF900 && c <= 0xFAFF))
         return Script::Han;
     if (c >= 0x0E01 && c <= 0x0E5B) return Script::Thai;
+    if (c == U'-' || c == 0x2010) return Script::Letter; // it joins the halves of one word
     const bool asciiMark = c < 0x80 && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
     if (asciiMark || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF0F) ||
         (c >= 0xFF1A && c <= 0xFF20) || c == 0x060C || c == 0x061F || c == 0x00BF || c == 0x00A1)
@@ -86,7 +88,7 @@ Script ScriptOf(char32_t c) {
 }
 
 // Whether a line may end after prev and the next start with cur. Words of
-// spaced scripts stay whole (a hyphen may end a line); Chinese breaks between
+// spaced scripts stay whole, hyphenated ones too; Chinese breaks between
 // any two characters; Japanese between phrases, never inside a run of one
 // script nor before the kana a word carries; Thai (no spaces, no dictionary
 // here) is taken as it is broken. No line starts with closing punctuation
@@ -101,7 +103,7 @@ bool BreakAllowed(char32_t prev, char32_t cur, bool japanese) {
     if (p == Script::Letter && c == Script::Letter) return false;
     const auto kana = [](Script s) { return s == Script::Han || s == Script::Hiragana || s == Script::Katakana; };
     if (japanese && kana(p) && kana(c)) return p != c && c != Script::Hiragana;
-    return p != Script::Letter || prev == U'-' || c != Script::Letter;
+    return p != Script::Letter || c != Script::Letter;
 }
 
 // Each shown caption of the screen that breaks a line where its language
@@ -140,6 +142,9 @@ protected:
     void SetUp() override {
         // A phone in the EEA: the settings show every SDK button, the privacy consent's too.
         platformSettings = {{"inEeaOrUnknown", true}, {"showShare", true}, {"showFeedback", true}};
+        // The account manager answers for those three: it joins the SDK host
+        // before the SDK starts, as at the game's start.
+        Framework::GameAccounts::Install();
         ScreenRig::SetUp();
         // The video buttons' table, read from the configuration as at the
         // game's start, so the ad offers show beside the other buttons.

@@ -42,14 +42,14 @@ TEST_F(SimulatedPlatformTest, SettingsFileReplacesOnlyTheKeysItHolds) {
         const char* settings;
         bool debug;
         std::string channel;
-        bool supportLog = true;
+        bool supportLog = false;
     };
     const Case cases[] = {
         {"", true, "google"},                                   // no file: defaults
         {R"({"debug":false})", false, "google"},                // one key replaced
         {R"({"debug":"yes","channel":"vivo12"})", true, "vivo12"}, // a wrongly typed key keeps its default
         {"{broken", true, "google"},                            // unreadable: defaults
-        {R"({"debug":false,"supportLog":false})", false, "google", false}, // a phone whose settings turn logging off
+        {R"({"debug":false,"supportLog":true})", false, "google", true}, // a phone whose settings turn logging on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
