@@ -18,6 +18,7 @@
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/IUITemplateLoader.h"
 #include "ui/framework/UIModule.h"
+#include "tests/support/FrameDelayQueue.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ public:
         ++pendingByPath[path];
         const Entry entry = entries[path];
         if (entry.frames <= 0) Answer(path, entry, std::move(done));
-        else pending.push_back({path, entry, entry.frames, std::move(done)});
+        else pending.Push({path, entry, entry.frames, std::move(done)});
     }
     void Unload(const std::string& path) override {
         unloads.push_back(path);
@@ -77,16 +78,7 @@ public:
         if (--heldByPath[path] < 0) ++unloadWithoutLoad;
     }
     void Tick() {
-        std::vector<Pending> due;
-        for (auto it = pending.begin(); it != pending.end();) {
-            if (--it->frames <= 0) {
-                due.push_back(std::move(*it));
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto& load : due) Answer(load.path, load.entry, std::move(load.done));
+        pending.Tick([this](Pending& load) { Answer(load.path, load.entry, std::move(load.done)); });
     }
 
     std::map<std::string, Entry> entries;
@@ -113,7 +105,7 @@ private:
         }
         done(instance);
     }
-    std::vector<Pending> pending;
+    ::Testing::FrameDelayQueue<Pending> pending;
 };
 
 class UIRig {
