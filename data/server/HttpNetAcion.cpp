@@ -10,14 +10,14 @@
 #include "data/server/ServerRecords.h"
 #include "data/web/WebRequestManager.h"
 
-#include <array>
+#include <iterator>
 
 namespace Framework {
 
 namespace {
 
 // Index = id - 1.
-constexpr std::array<HttpNetAcion::NetAction, HttpProtocol::LastId> kDefaults{
+const HttpNetAcion::NetAction kDefaults[] = {
     &HttpNetAcion::HeartNetAction,           &HttpNetAcion::ServerTimeNetAction,
     &HttpNetAcion::LoginNetAction,           &HttpNetAcion::UpLoadPlayerDataNetAction,
     &HttpNetAcion::GetAllPlayerDataNetAction, &HttpNetAcion::GetPlayerDataNetAction,
@@ -29,12 +29,8 @@ constexpr std::array<HttpNetAcion::NetAction, HttpProtocol::LastId> kDefaults{
     &HttpNetAcion::ReceiveForcedBind,        &HttpNetAcion::DataUploadedNetAction,
     &HttpNetAcion::ReceiveUserAttachment,
 };
-constexpr bool EveryIdHasItsAction() {
-    for (HttpNetAcion::NetAction action : kDefaults)
-        if (!action) return false;
-    return true;
-}
-static_assert(EveryIdHasItsAction(), "every protocol id has its action");
+// One entry per id, in id order: a missing or extra action is a build error.
+static_assert(std::size(kDefaults) == HttpProtocol::LastId, "every protocol id has its action");
 
 void ErrorLine(const std::string& text, int code) { CLog::Error(text + std::to_string(code)); }
 
