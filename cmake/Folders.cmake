@@ -31,37 +31,6 @@ function(vemt_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# vemt_shared_stack(<target>)
-# The whole stack as one shared library holding every object, as the game
-# links it, with the outside libraries and include folder the layers carry.
-# The test executables link it instead of a copy of the stack each: that
-# copy made every suite's link the longest step of a test build and its
-# folder 15 GB under the sanitizers.
-function(vemt_shared_stack target)
-  get_property(libs GLOBAL PROPERTY VEMT_STATIC_LIBS)
-  set(anchor ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
-  file(CONFIGURE OUTPUT ${anchor} CONTENT "// The stack's objects come whole from the layers' archives.\n")
-  add_library(${target} SHARED ${anchor})
-  set(files "")
-  set(outside "")
-  foreach(lib ${libs})
-    string(APPEND files " $<TARGET_FILE:${lib}>")
-    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
-    foreach(dep ${deps})
-      if(dep AND NOT dep IN_LIST libs)
-        list(APPEND outside ${dep})
-      endif()
-    endforeach()
-  endforeach()
-  list(REMOVE_DUPLICATES outside)
-  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
-  # Named again after the whole archives (nothing more is taken from them),
-  # so a changed layer relinks the library; a shared library's private
-  # archives reach no executable that links it.
-  target_link_libraries(${target} PRIVATE ${libs} PUBLIC ${outside})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-endfunction()
-
 # vemt_test_folders(<libs...>)
 # One GoogleTest executable per folder under tests/ that holds .cpp files:
 # tests/engine/scene/*.cpp becomes test_engine_scene. Keeping suites apart
