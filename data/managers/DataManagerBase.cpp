@@ -11,8 +11,10 @@ namespace Framework {
 
 void DataManagerBase::SaveLocalData(const std::string& text) {
     const AccountState& account = AccountState::Current();
-    const std::string md5 = MD5Utils::MD5(text);
+    // Hashed once, and only where the text is compared or written.
+    std::string md5;
     if (account.hasLoginProcedure && !account.isLogining) {
+        md5 = MD5Utils::MD5(text);
         // A failed hash is empty and never counts as unchanged.
         if (!md5.empty() && md5 == LastDataMd5) {
             CLog::Log("[" + DataKey() + "]数据没有发生变化，不存储");
@@ -21,7 +23,7 @@ void DataManagerBase::SaveLocalData(const std::string& text) {
             return;
         }
     }
-    OfferToServer(text, IsWriteLocal && WriteLocalFile(text, md5));
+    OfferToServer(text, IsWriteLocal && WriteLocalFile(text, md5.empty() ? MD5Utils::MD5(text) : md5));
 }
 
 void DataManagerBase::OfferToServer(const std::string& text, bool wroteLocal) {
