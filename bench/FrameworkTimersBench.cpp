@@ -1,8 +1,8 @@
 // Cost per frame of the time module with 10,000 live timers, and of one
 // event sent to 1,000 listeners.
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/time/TimeModule.h"
 #include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>

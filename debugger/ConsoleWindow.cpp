@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "debugger/gui/DebugGui.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "debugger/DebuggerSystem.h"
 #include "debugger/gui/DebugGui.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "debugger/DebuggerManager.h"
 
-#include "app/framework/core/FrameworkException.h"
+#include "framework/core/FrameworkException.h"
 
 namespace Debugger {
 

@@ -9,7 +9,7 @@
 //   OnDraw      every GUI pass while it lies on the selected path
 //   OnLeave     it stopped being the selected window
 //   Shutdown    it was unregistered, or its group shut down
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "debugger/FpsCounter.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace Debugger {
 

@@ -1,6 +1,6 @@
 #include "data/files/FileCipher.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/files/CipherKeys.h"
 #include "data/files/FileManager.h"
 #include "data/files/MD5Utils.h"

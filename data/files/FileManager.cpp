@@ -1,6 +1,6 @@
 #include "data/files/FileManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/files/FilePathHelper.h"
 #include "data/text/StringTools.h"

@@ -1,6 +1,6 @@
 #include "data/files/MD5Utils.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <openssl/evp.h>
 

@@ -1,7 +1,7 @@
 #include "data/helpers/Utils.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/log/CLog.h"
+#include "framework/random/RandomHelper.h"
 #include "data/helpers/ClickIsOverUI.h"
 #include "data/text/StringTools.h"
 #include "engine/input/Input.h"

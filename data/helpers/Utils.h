@@ -1,7 +1,7 @@
 #pragma once
 // Utils — small helpers used across the framework: parenting and finding
 // scene objects, random numbers, conversions of loosely typed values.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 
 #include <cstdint>
 #include <optional>

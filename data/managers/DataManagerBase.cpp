@@ -1,6 +1,6 @@
 #include "data/managers/DataManagerBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/files/MD5Utils.h"
 #include "data/managers/AccountState.h"

@@ -1,6 +1,6 @@
 #include "data/managers/DataManagerPool.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/LogRedaction.h"
 #include "engine/loop/Engine.h"

@@ -5,7 +5,7 @@
 // none, so the caller starts a new record. When that text is what the
 // manager's file holds, the file is first kept aside as "<file>.bad": the
 // next save must not overwrite the only copy.
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/json/Json.h"
 #include "data/managers/DataManagerBase.h"
 

@@ -1,6 +1,6 @@
 #include "data/numbers/BigNumExtension.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "data/server/BaseHttpNetTransmitter.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/server/ReplyCheck.h"
 #include "data/text/LogRedaction.h"
 #include "data/web/WebRequestManager.h"

@@ -1,8 +1,8 @@
 #include "data/server/GameDataVersionMgr.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/files/MD5Utils.h"
 #include "data/managers/DataManagerPool.h"

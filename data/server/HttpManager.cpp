@@ -1,6 +1,6 @@
 #include "data/server/HttpManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/PersistentComponent.h"
 #include "data/server/HttpNetAcion.h"
 #include "data/server/HttpProtocol.h"

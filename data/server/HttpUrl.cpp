@@ -1,6 +1,6 @@
 #include "data/server/HttpUrl.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/server/HttpProtocol.h"
 
 namespace Framework {

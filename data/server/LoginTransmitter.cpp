@@ -1,6 +1,6 @@
 #include "data/server/LoginTransmitter.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/server/GameDataVersionMgr.h"
 #include "data/server/HttpNetAcion.h"

@@ -1,6 +1,6 @@
 #include "data/server/RemoteLogManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/PersistentComponent.h"
 #include "data/server/HttpUrl.h"
 #include "data/text/LogRedaction.h"

@@ -1,8 +1,8 @@
 #include "data/server/ReplyCheck.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
 #include "data/server/HttpProtocol.h"
 #include "data/text/LogRedaction.h"

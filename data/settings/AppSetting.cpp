@@ -1,6 +1,6 @@
 #include "data/settings/AppSetting.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/KeywordEncryption.h"
 #include "data/text/StringTools.h"
 #include "engine/io/Paths.h"

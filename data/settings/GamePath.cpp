@@ -1,6 +1,6 @@
 #include "data/settings/GamePath.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 

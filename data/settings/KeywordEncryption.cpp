@@ -1,6 +1,6 @@
 #include "data/settings/KeywordEncryption.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/StringTools.h"

@@ -1,6 +1,6 @@
 #include "data/settings/ProjectSetting.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/json/Json.h"
 
 #include <exception>

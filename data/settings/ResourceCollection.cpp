@@ -1,7 +1,7 @@
 #include "data/settings/ResourceCollection.h"
 
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/log/CLog.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/log/CLog.h"
 #include "data/text/StringTools.h"
 #include "data/userdata/SdkFacts.h"
 #include "engine/io/KelvoJson.h"

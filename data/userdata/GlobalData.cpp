@@ -1,8 +1,8 @@
 #include "data/userdata/GlobalData.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/SdkFacts.h"
 #include "data/userdata/UserDataKey.h"

@@ -1,6 +1,6 @@
 #include "data/web/VexorWebRequestAgentHelper.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
 #include "engine/core/Time.h"
 

@@ -1,7 +1,7 @@
 #include "data/web/WebRequestAgent.h"
 
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/log/CLog.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 // WebRequestAgent — one worker of the web request pool: drives its helper
 // for one task at a time and fails the task when the answer takes longer
 // than its time limit in real seconds (game time scale plays no part).
-#include "app/framework/task/ITaskAgent.h"
+#include "framework/task/ITaskAgent.h"
 #include "data/web/WebRequestAgentHelperBase.h"
 #include "data/web/WebRequestTask.h"
 #include "engine/scene/ObjectRef.h"

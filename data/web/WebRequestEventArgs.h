@@ -2,7 +2,7 @@
 // The records handed to a web request's result callback: code 0 with a
 // start record, 1 with a success record, 2 with a failure record. They live
 // only for the call; a callback must copy what it keeps.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "data/files/Bytes.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // WebRequestFormInfo — a form to post together with the caller's user data,
 // kept as one value until the request is made.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "engine/net/WebForm.h"
 
 #include <memory>

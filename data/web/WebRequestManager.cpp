@@ -1,8 +1,8 @@
 #include "data/web/WebRequestManager.h"
 
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/core/Helper.h"
-#include "app/framework/log/CLog.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/core/Helper.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/PersistentComponent.h"
 #include "data/text/LogRedaction.h"
 #include "data/web/VexorWebRequestAgentHelper.h"

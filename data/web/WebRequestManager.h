@@ -7,8 +7,8 @@
 //
 // A component on its own scene object "WebRequestManager", which survives
 // scene loads; its Update moves the pool along once per frame.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/task/TaskPool.h"
+#include "framework/core/AnyValue.h"
+#include "framework/task/TaskPool.h"
 #include "data/files/Bytes.h"
 #include "data/web/WebRequestAgent.h"
 #include "data/web/WebRequestTask.h"

@@ -1,8 +1,8 @@
 #pragma once
 // WebRequestTask — one queued request: address, optional body, the time
 // limit and global headers copied when it was made, and the caller's data.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/task/PooledTask.h"
+#include "framework/core/AnyValue.h"
+#include "framework/task/PooledTask.h"
 #include "data/files/Bytes.h"
 #include "data/web/WebRequestEventArgs.h"
 

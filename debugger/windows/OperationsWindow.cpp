@@ -1,6 +1,6 @@
 #include "debugger/windows/OperationsWindow.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
 #include "debugger/gui/DebugGui.h"
 #include "sdk/ads/AdsManager.h"

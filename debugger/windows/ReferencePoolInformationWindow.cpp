@@ -1,6 +1,6 @@
 #include "debugger/windows/ReferencePoolInformationWindow.h"
 
-#include "app/framework/pool/ReferencePool.h"
+#include "framework/pool/ReferencePool.h"
 #include "debugger/gui/DebugGui.h"
 #include "debugger/windows/InfoFormat.h"
 

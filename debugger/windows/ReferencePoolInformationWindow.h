@@ -2,7 +2,7 @@
 // ReferencePoolInformationWindow — the framework's reference pools, one box
 // per code module in order of first appearance, each type's six counters in
 // a row, the types in name order (full or short names, per the toggle).
-#include "app/framework/pool/ReferencePoolInfo.h"
+#include "framework/pool/ReferencePoolInfo.h"
 #include "debugger/windows/ScrollableDebuggerWindowBase.h"
 
 #include <string>

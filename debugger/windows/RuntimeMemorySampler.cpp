@@ -8,7 +8,7 @@
 #include <set>
 #include <typeinfo>
 
-#include "app/framework/pool/ReferenceType.h"
+#include "framework/pool/ReferenceType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/render/Material.h"

@@ -1,6 +1,6 @@
 #include "game/board/Element.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "game/board/MoveQueue.h"
 #include "game/board/PlaneBoard.h"
 

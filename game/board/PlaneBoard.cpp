@@ -1,6 +1,6 @@
 #include "game/board/PlaneBoard.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <algorithm>
 

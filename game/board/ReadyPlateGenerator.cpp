@@ -1,6 +1,6 @@
 #include "game/board/ReadyPlateGenerator.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/boarddemo/BoardDemo.h"
 
-#include "app/framework/core/Helper.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/core/Helper.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

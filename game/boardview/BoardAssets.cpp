@@ -1,7 +1,7 @@
 #include "game/boardview/BoardAssets.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/pool/NormalPool.h"
+#include "framework/log/CLog.h"
+#include "framework/pool/NormalPool.h"
 #include "game/config/ConfigMgr.h"
 #include "resources/newloader/SelectedLoader.h"
 

@@ -9,9 +9,9 @@
 //
 // The start-game procedure hooks the handlers to the input manager
 // (HookInput); each gets the touch's screen position, origin bottom-left.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/logic/ControlBase.h"
+#include "framework/core/AnyValue.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/logic/ControlBase.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/ObjectRef.h"

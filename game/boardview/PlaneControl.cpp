@@ -1,6 +1,6 @@
 #include "game/boardview/PlaneControl.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/ObjectRef.h"

@@ -1,7 +1,7 @@
 #include "game/config/ConfigMgr.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/log/CLog.h"
+#include "framework/random/RandomHelper.h"
 #include "data/numbers/BigNumExtension.h"
 #include "game/config/NewSkinConst.h"
 

@@ -1,6 +1,6 @@
 #include "game/config/ExtesionMethod.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/config/LangConfigHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 // GlobalEventType — the game's event names; each constant holds its own name.
-// The framework's own are in app/framework/event/GlobalEventType.h.
+// The framework's own are in framework/event/GlobalEventType.h.
 namespace Proj_vemt {
 
 struct GlobalEventType {

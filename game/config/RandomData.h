@@ -1,7 +1,7 @@
 #pragma once
 // RandomData — an int value drawn by weight (a name language or a country id
 // of the computer rank list).
-#include "app/framework/random/RandomObject.h"
+#include "framework/random/RandomObject.h"
 
 namespace Proj_vemt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // RandomStackData — a stack of int values drawn by weight: the weight is how
 // many entries equal the one on top (after UpdateW).
-#include "app/framework/random/RandomObject.h"
+#include "framework/random/RandomObject.h"
 
 #include <stack>
 #include <vector>

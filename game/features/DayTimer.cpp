@@ -1,8 +1,8 @@
 #include "game/features/DayTimer.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "data/userdata/GlobalData.h"
 #include "game/level/LevelControl.h"
 #include "sdk/bridge/SDKToolManager.h"

@@ -1,6 +1,6 @@
 #include "game/features/GMControl.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "game/board/Element.h"

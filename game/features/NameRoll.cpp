@@ -1,7 +1,7 @@
 #include "game/features/NameRoll.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/log/CLog.h"
+#include "framework/random/RandomHelper.h"
 
 namespace Proj_vemt {
 

@@ -1,6 +1,6 @@
 #include "game/features/NewSkinControl.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace Proj_vemt {
 

@@ -6,9 +6,9 @@
 // The skin in use always resolves to a row while the kind has rows: its own
 // row, else the kind's default (301 heads, 401 frames), else the table's
 // default skin, else the first row (SkinRow).
-#include "app/framework/core/Delegate.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/core/Delegate.h"
+#include "framework/log/CLog.h"
+#include "framework/random/RandomHelper.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/NewSkinConfig.h"
 #include "game/config/NewSkinConst.h"

@@ -1,8 +1,8 @@
 #include "game/features/NewSkinUIControl.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "game/config/GameEventType.h"
 #include "game/features/SkinCountdown.h"
 #include "sdk/bridge/SDKToolManager.h"

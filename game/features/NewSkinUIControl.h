@@ -11,8 +11,8 @@
 // For the rank rows: Heads().curSkinName() / curResId() and Frames() the
 // same, and AddRefreshSkinAction on either to hear a change. They always
 // name a row while the table has one of the kind (see SkinRow).
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/logic/ControlBase.h"
+#include "framework/core/AnyValue.h"
+#include "framework/logic/ControlBase.h"
 #include "game/features/HeadSkinControl.h"
 #include "game/features/NewSkinUIManager.h"
 #include "game/features/PooledManager.h"

@@ -3,7 +3,7 @@
 // the data manager pool registered, or, when the pool has none (tools,
 // tests, a start-up fault that was logged), a fresh manager of its own so
 // the control still works on a new record.
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/managers/DataManagerPool.h"
 
 #include <memory>

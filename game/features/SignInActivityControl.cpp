@@ -1,7 +1,7 @@
 #include "game/features/SignInActivityControl.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "game/config/ConfigMgr.h"
 #include "game/config/GameEventType.h"
 

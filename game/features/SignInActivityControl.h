@@ -9,8 +9,8 @@
 // ("GamePause" false) and at each day start while the game stays open: the
 // day countdown starts at initialisation. Sends "RefreshSignInUI" when the
 // days change.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/logic/ControlBase.h"
+#include "framework/core/AnyValue.h"
+#include "framework/logic/ControlBase.h"
 #include "game/features/DayTimer.h"
 #include "game/features/PooledManager.h"
 #include "game/features/SignInActivityManager.h"

@@ -1,6 +1,6 @@
 #include "game/features/SignInLoop.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "game/level/LevelControl.h"
 
 #include <algorithm>

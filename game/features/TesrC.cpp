@@ -1,9 +1,9 @@
 #include "game/features/TesrC.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

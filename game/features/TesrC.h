@@ -3,8 +3,8 @@
 // debugger has been turned on by the test gesture ("GF_GMWindowShow"):
 //   P  the game's time scale between 0 and 1 (pause and resume)
 //   L  opens the GM plate screen
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/logic/ControlBase.h"
+#include "framework/core/AnyValue.h"
+#include "framework/logic/ControlBase.h"
 
 namespace Proj_vemt {
 

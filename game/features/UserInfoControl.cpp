@@ -1,8 +1,8 @@
 #include "game/features/UserInfoControl.h"
 
 #include "game/services/AdControl.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "engine/input/Input.h"
 #include "game/items/ConfigHelper.h"
 #include "game/config/ConfigMgr.h"

@@ -8,7 +8,7 @@
 // Its per-frame step also serves the debug keys (DebugKeys): V grants
 // reward 2001, F, G, H, J and K open the fail, settle, revive, tip and
 // process-reward screens.
-#include "app/framework/logic/ControlBase.h"
+#include "framework/logic/ControlBase.h"
 #include "game/features/PooledManager.h"
 #include "game/features/UserInfoManager.h"
 #include "game/level/LevelScreens.h"

@@ -1,6 +1,6 @@
 #include "game/items/FactoryBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "game/items/ItemConfigMgr.h"
 
 namespace ItemModule {

@@ -1,7 +1,7 @@
 #include "game/items/GameIapProcedure.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"
 #include "sdk/ads/AdsManager.h"

@@ -1,6 +1,6 @@
 #include "game/items/GameProductBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 // GameProductWeight — a product row drawn by weight.
-#include "app/framework/random/RandomObject.h"
+#include "framework/random/RandomObject.h"
 #include "game/items/GameProductConfig.h"
 
 namespace ItemModule {

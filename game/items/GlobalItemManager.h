@@ -7,7 +7,7 @@
 // Counts are 64-bit and saturate at their limits (logged). A cost larger
 // than the holding is refused: nothing changes and the caller is told.
 // Main thread only.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "game/items/GameProductBase.h"
 #include "game/items/IItemManager.h"
 #include "game/items/ItemBase.h"

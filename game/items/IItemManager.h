@@ -1,7 +1,7 @@
 #pragma once
 // IItemManager — the host side of the item manager: the game object that
 // saves the items and hears of every grant and cost.
-#include "app/framework/time/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "game/items/ReceiveRewardData.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "game/items/ItemBase.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"
 #include "game/items/ItemConst.h"

@@ -1,6 +1,6 @@
 #include "game/items/ItemConfigMgr.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace ItemModule {
 

@@ -1,6 +1,6 @@
 #include "game/items/ItemConst.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <charconv>
 #include <vector>

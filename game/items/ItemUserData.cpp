@@ -1,7 +1,7 @@
 #include "game/items/ItemUserData.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/update/UpdateManager.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/update/UpdateManager.h"
 #include "engine/core/Time.h"
 #include "game/items/GlobalItemManager.h"
 

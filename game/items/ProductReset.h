@@ -3,7 +3,7 @@
 // milliseconds of the time module's epoch; days and hours are local. Every
 // rule answers "no reset" for a disabled or broken parameter (a period of 0
 // or less, -1 first, an empty list) instead of dividing by it.
-#include "app/framework/time/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "game/items/ProductUserData.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "game/items/ProductPrice.h"
 
 #include <algorithm>

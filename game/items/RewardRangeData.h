@@ -1,6 +1,6 @@
 #pragma once
 // RewardRangeData — a reward group's entry as a weighted pick.
-#include "app/framework/random/RandomObject.h"
+#include "framework/random/RandomObject.h"
 #include "game/items/GameRewardConfig.h"
 
 namespace ItemModule {

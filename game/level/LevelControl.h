@@ -11,8 +11,8 @@
 //
 // The board reaches it through PlaneControl's hooks (AttachBoard); screens
 // open through LevelScreens by class name. Main thread only.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/logic/ControlBase.h"
+#include "framework/core/AnyValue.h"
+#include "framework/logic/ControlBase.h"
 #include "game/board/ReadyPlateRule.h"
 #include "game/level/LevelEnums.h"
 #include "game/level/LevelManager.h"

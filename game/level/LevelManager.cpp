@@ -1,7 +1,7 @@
 #include "game/level/LevelManager.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/log/CLog.h"
+#include "framework/time/TimeModule.h"
 #include "data/managers/SavedRecord.h"
 #include "game/config/ConfigMgr.h"
 #include "game/level/LevelControl.h"

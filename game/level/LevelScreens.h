@@ -2,7 +2,7 @@
 // LevelScreens — how the level flow opens the game's screens: by class name
 // with the screen's argument array, like the UI module does. The screens
 // layer installs one (LevelControl::SetScreens); tests install a recorder.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/level/PropControl.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/managers/DataManagerPool.h"
 #include "game/config/GameEventType.h"
 #include "game/services/AdControl.h"

@@ -2,7 +2,7 @@
 // PropControl — the match and resort prop counters: grants, uses, their item
 // reports and "PropChanged". Counters stay within 0 and the 32-bit limit
 // (a clamp is logged); a use at 0 spends, reports and announces nothing.
-#include "app/framework/logic/ControlBase.h"
+#include "framework/logic/ControlBase.h"
 #include "game/level/LevelEnums.h"
 #include "game/level/PropManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/screens/ChallengeBeginUI.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "game/config/GameEventType.h"
 #include "game/features/challenge/ChallengeModeControl.h"
 #include "game/screens/ChallengeTexts.h"

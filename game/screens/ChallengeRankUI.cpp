@@ -1,7 +1,7 @@
 #include "game/screens/ChallengeRankUI.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"

@@ -1,6 +1,6 @@
 #include "game/screens/ChallengeTexts.h"
 
-#include "app/framework/time/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "game/features/UserInfoControl.h"
 #include "game/screens/ScreenText.h"
 #include "ui/lang/Lang.h"

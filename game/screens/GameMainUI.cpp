@@ -1,8 +1,8 @@
 #include "game/screens/GameMainUI.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

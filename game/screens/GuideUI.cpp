@@ -1,7 +1,7 @@
 #include "game/screens/GuideUI.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"

@@ -9,7 +9,7 @@
 // passed, or left by a jump, before the guide finished) ends it too, so it
 // never outlives level 1. A challenge run from level 1 hides it until
 // level 1 is back; level 1 started again goes back to the first step.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "engine/tween/TweenTypes.h"
 #include "game/board/Cell.h"
 #include "ui/framework/BaseUI.h"

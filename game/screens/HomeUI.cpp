@@ -1,9 +1,9 @@
 #include "game/screens/HomeUI.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/boardview/ParInistance.h"

@@ -1,6 +1,6 @@
 #include "game/screens/LoadUI.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/core/CanvasGroup.h"

@@ -1,9 +1,9 @@
 #include "game/screens/MainUI.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/ObjectRef.h"

@@ -1,7 +1,7 @@
 #include "game/screens/NewGameSettleUICtrl.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/pool/NormalPool.h"
+#include "framework/log/CLog.h"
+#include "framework/pool/NormalPool.h"
 #include "data/numbers/BigNumExtension.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"

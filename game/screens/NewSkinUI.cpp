@@ -1,6 +1,6 @@
 #include "game/screens/NewSkinUI.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

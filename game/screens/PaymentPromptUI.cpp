@@ -1,6 +1,6 @@
 #include "game/screens/PaymentPromptUI.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/screens/ScreenArt.h"

@@ -1,6 +1,6 @@
 #include "game/screens/RankItemMono.h"
 
-#include "app/framework/pool/NormalPool.h"
+#include "framework/pool/NormalPool.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"

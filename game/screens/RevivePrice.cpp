@@ -1,6 +1,6 @@
 #include "game/screens/RevivePrice.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "game/screens/ReviveUI.h"
 
-#include "app/framework/time/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

@@ -1,6 +1,6 @@
 #include "game/screens/RewardUI.h"
 
-#include "app/framework/time/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,6 +1,6 @@
 #include "game/screens/ScreenArt.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // ScreenListeners<Screen> — the event listeners a screen binds to its own
 // member handlers, kept so that all of them go together when it closes.
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 
 #include <utility>
 #include <vector>

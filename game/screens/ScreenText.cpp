@@ -1,6 +1,6 @@
 #include "game/screens/ScreenText.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/lang/CompositeFormat.h"
 #include "ui/lang/Lang.h"

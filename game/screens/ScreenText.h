@@ -1,6 +1,6 @@
 #pragma once
 // ScreenText — captions of the screens from the language table.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 
 #include <string>
 

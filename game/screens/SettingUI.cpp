@@ -2,9 +2,9 @@
 
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,6 +1,6 @@
 #include "game/screens/SettleUI.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"

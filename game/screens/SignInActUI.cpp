@@ -2,7 +2,7 @@
 
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/GameEventType.h"

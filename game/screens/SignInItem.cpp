@@ -3,7 +3,7 @@
 #include "game/services/AdControl.h"
 #include "game/services/AudioCtrl.h"
 #include "game/services/AudioDefine.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

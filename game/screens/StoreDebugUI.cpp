@@ -1,6 +1,6 @@
 #include "game/screens/StoreDebugUI.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/items/GameIapProcedure.h"

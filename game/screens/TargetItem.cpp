@@ -1,6 +1,6 @@
 #include "game/screens/TargetItem.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

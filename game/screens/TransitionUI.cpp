@@ -1,6 +1,6 @@
 #include "game/screens/TransitionUI.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/screens/ScreenArt.h"
 #include "ui/widgets/UIExtension.h"

@@ -1,7 +1,7 @@
 #include "game/screens/UILevelScreens.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "game/screens/TipUI.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIModule.h"

@@ -1,7 +1,7 @@
 #include "game/services/AdControl.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/log/CLog.h"
+#include "framework/time/TimeModule.h"
 #include "data/userdata/GlobalData.h"
 #include "game/config/ConfigMgr.h"
 #include "sdk/ads/AdsManager.h"

@@ -5,7 +5,7 @@
 // The modules are looked up at each call: the registry may shut a module
 // down and make it again (a restart, the tests), and a reference kept
 // across that would dangle.
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "ui/framework/UIModule.h"
 #include "ui/lang/LangModule.h"
 

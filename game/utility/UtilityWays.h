@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/framework/time/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/TweenTypes.h"

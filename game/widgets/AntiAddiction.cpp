@@ -1,6 +1,6 @@
 #include "game/widgets/AntiAddiction.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "game/widgets/AtlasExtension.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectRef.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <random>
 
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/PathTweener.h"

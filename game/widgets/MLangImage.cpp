@@ -1,8 +1,8 @@
 #include "game/utility/UtilityHelper.h"
 #include "game/widgets/MLangImage.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/lang/LangModule.h"
 #include "ui/widgets/UIExtension.h"

@@ -1,7 +1,7 @@
 #include "game/utility/UtilityHelper.h"
 #include "game/widgets/UILangText.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "ui/lang/LangModule.h"
 
 namespace Proj_vemt {

@@ -1,6 +1,6 @@
 #include "game/widgets/UnderAgeLimitLevel.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"

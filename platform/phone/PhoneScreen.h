@@ -4,7 +4,7 @@
 // captions from the language table and an answer handed over exactly once.
 //
 //   auto video = PhoneScreen::Open<PhoneVideoUI>();   // null while the UI is not up
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UIModule.h"
 

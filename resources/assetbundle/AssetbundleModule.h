@@ -12,8 +12,8 @@
 // Every asset load holds one reference to its bundle for the module's life;
 // a failed load gives its reference back. Callbacks are called exactly once,
 // with null on failure. Scene loads give their reference back when done.
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/GameFrameModule.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameModule.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/routine/Routine.h"
 #include "resources/assetbundle/LoadTask.h"

@@ -1,6 +1,6 @@
 #include "resources/assetbundle/AtlasLoader.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "resources/assetbundle/ResLoadHelper.h"

@@ -1,7 +1,7 @@
 #include "resources/assetbundle/LoadHelper.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Sprite.h"

@@ -1,6 +1,6 @@
 #include "resources/assetbundle/ResLoadHelper.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "resources/loader/ResourcesModule.h"

@@ -1,6 +1,6 @@
 #include "resources/bundles/DebugReport.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <nlohmann/json.hpp>
 

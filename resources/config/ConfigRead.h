@@ -3,8 +3,8 @@
 // dictionary by key, a list, or a single record. A missing table, a text
 // that does not parse and a repeated key are logged; the first row of a key
 // wins. Main thread only.
-#include "app/framework/log/CLog.h"
-#include "app/framework/serialization/UnSerialization.h"
+#include "framework/log/CLog.h"
+#include "framework/serialization/UnSerialization.h"
 #include "engine/routine/Routine.h"
 #include "resources/config/BaseConfig.h"
 #include "resources/loader/ResourcesInfo.h"

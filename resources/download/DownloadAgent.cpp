@@ -1,7 +1,7 @@
 #include "resources/download/DownloadAgent.h"
 
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/log/CLog.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/log/CLog.h"
 #include "data/files/MD5Utils.h"
 
 #include <cerrno>

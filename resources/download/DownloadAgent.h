@@ -11,7 +11,7 @@
 // - No two agents write one path: a task whose path is being written waits.
 // - Every started task ends once, with success or failure; nothing is
 //   reported for it afterwards.
-#include "app/framework/task/ITaskAgent.h"
+#include "framework/task/ITaskAgent.h"
 #include "resources/download/DownloadTask.h"
 #include "engine/scene/ObjectRef.h"
 #include "resources/download/DownloadAgentHelperBase.h"

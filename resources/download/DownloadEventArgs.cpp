@@ -1,6 +1,6 @@
 #include "resources/download/DownloadEventArgs.h"
 
-#include "app/framework/core/FrameworkException.h"
+#include "framework/core/FrameworkException.h"
 
 namespace Framework::Download {
 

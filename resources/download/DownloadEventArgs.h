@@ -2,7 +2,7 @@
 // The records of the download module: what the manager hands its four
 // event lists (start, update, success, failure) and what a helper tells
 // its agent. Each lives only for the call that receives it.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 
 #include <cstdint>
 #include <string>

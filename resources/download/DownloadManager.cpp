@@ -1,7 +1,7 @@
 #include "resources/download/DownloadManager.h"
 
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/core/Helper.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/core/Helper.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/download/VexorWebRequestDownloadAgentHelper.h"

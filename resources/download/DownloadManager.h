@@ -20,8 +20,8 @@
 //
 // A component on its own scene object "DownloadManager", which survives
 // scene loads; its Update moves the pool along once per frame.
-#include "app/framework/core/Delegate.h"
-#include "app/framework/task/TaskPool.h"
+#include "framework/core/Delegate.h"
+#include "framework/task/TaskPool.h"
 #include "engine/scene/Component.h"
 #include "resources/download/DownloadAgent.h"
 #include "resources/download/DownloadEventArgs.h"

@@ -2,8 +2,8 @@
 // DownloadTask — one queued download: where from, where to, and how the
 // agent writes it. A task with a Check is moved into place only when the
 // file has exactly that size and MD5.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/task/PooledTask.h"
+#include "framework/core/AnyValue.h"
+#include "framework/task/PooledTask.h"
 
 #include <cstdint>
 #include <memory>

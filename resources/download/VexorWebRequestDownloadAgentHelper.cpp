@@ -1,6 +1,6 @@
 #include "resources/download/VexorWebRequestDownloadAgentHelper.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <algorithm>
 

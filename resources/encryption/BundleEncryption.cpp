@@ -1,6 +1,6 @@
 #include "resources/encryption/BundleEncryption.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/files/CipherKeys.h"
 #include "data/files/FileManager.h"
 #include "data/files/XXTEAHelper.h"

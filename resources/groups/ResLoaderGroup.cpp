@@ -1,7 +1,7 @@
 #include "resources/groups/ResLoaderGroup.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/text/StringTools.h"
 #include "resources/loader/ResourcesModule.h"
 

@@ -3,7 +3,7 @@
 // the callbacks of every caller waiting, the handle once made, the state.
 // Every waiting callback is called exactly once: with the handle, or with
 // null when the load failed or was dropped.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "resources/loader/ResourcesInfo.h"
 
 #include <functional>

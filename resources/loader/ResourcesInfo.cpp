@@ -1,6 +1,6 @@
 #include "resources/loader/ResourcesInfo.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/Utils.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

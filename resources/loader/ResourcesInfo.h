@@ -4,7 +4,7 @@
 // sprites, further assets by name and the extra arguments of the load.
 // Releasing it (ResourcesModule::UnloadUnusedBundle) gives the loader's one
 // reference back to the bundle manager. A failed load hands out no handle.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "engine/bundle/AssetBundle.h"
 
 #include <functional>

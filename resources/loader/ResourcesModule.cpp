@@ -1,7 +1,7 @@
 #include "resources/loader/ResourcesModule.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/pool/TempListPool.h"
+#include "framework/log/CLog.h"
+#include "framework/pool/TempListPool.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/StringTools.h"
 #include "engine/core/Log.h"

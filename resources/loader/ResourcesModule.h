@@ -6,8 +6,8 @@
 //
 // Bundle names: the path in lower case + ".ab"; scenes "scene/" + the
 // lower-case path + ".scene" + ".ab" (see content/README.md).
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/GameFrameModule.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameModule.h"
 #include "engine/scene/ObjectRef.h"
 #include "resources/loader/ResLoader.h"
 #include "resources/loader/ResourcesMono.h"

@@ -1,6 +1,6 @@
 #include "resources/loader/SceneLoader.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "resources/newloader/NewResLoadHelper.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/StringTools.h"
 

@@ -8,7 +8,7 @@
 // handle that has already failed.
 #include "resources/newloader/YOResourcesModule.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 
 namespace Framework {
 

@@ -1,8 +1,8 @@
 #include "resources/newloader/PatchManager.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/update/UpdateManager.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/update/UpdateManager.h"
 #include "resources/newloader/YOResourcesModule.h"
 
 namespace Framework {

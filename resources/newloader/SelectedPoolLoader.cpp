@@ -1,7 +1,7 @@
 #include "resources/newloader/SelectedPoolLoader.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/helpers/Utils.h"
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/BundleAsset.h"

@@ -3,7 +3,7 @@
 // selects: a template path without its extension ("Prefabs/Food/lemon_tart")
 // gives the template itself, which the pool copies. A failed load gives
 // null after an error line.
-#include "app/framework/pool/IPoolAssetLoader.h"
+#include "framework/pool/IPoolAssetLoader.h"
 
 namespace Framework {
 

@@ -1,7 +1,7 @@
 #include "resources/newloader/TagPatchManager.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "resources/newloader/YOResourcesModule.h"
 
 namespace Framework {

@@ -1,6 +1,6 @@
 #include "resources/newloader/YOResourcesModule.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/Utils.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/StringTools.h"

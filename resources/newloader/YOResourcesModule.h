@@ -14,8 +14,8 @@
 // (the handle is an operation to co_await) keep what they are given unless
 // the operation says otherwise. A failed load still calls back, with a
 // handle whose status is failed and whose mainObject is null.
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/GameFrameModule.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameModule.h"
 #include "engine/bundle/AssetBundle.h"
 #include "resources/package/ResourcePackage.h"
 

@@ -1,6 +1,6 @@
 #include "resources/package/PackageManifest.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "resources/patch/BundleNames.h"
 
 #include <algorithm>

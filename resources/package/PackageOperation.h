@@ -4,7 +4,7 @@
 // in a routine (co_await op), poll isDone(), or add a callback with
 // OnCompleted. The handles of asset and scene loads are operations that
 // also carry what they loaded.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/core/AsyncOperation.h"
 

@@ -1,6 +1,6 @@
 #include "resources/package/ResourceDownloader.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "resources/download/DownloadManager.h"
 
 #include <filesystem>

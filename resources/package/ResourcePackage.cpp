@@ -1,6 +1,6 @@
 #include "resources/package/ResourcePackage.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/text/StringTools.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"

@@ -1,6 +1,6 @@
 #include "resources/patch/BundleAssetInfo.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace Framework {
 

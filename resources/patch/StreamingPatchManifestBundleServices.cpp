@@ -1,6 +1,6 @@
 #include "resources/patch/StreamingPatchManifestBundleServices.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 
 namespace Framework {

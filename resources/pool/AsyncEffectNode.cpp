@@ -1,6 +1,6 @@
 #include "resources/pool/AsyncEffectNode.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/scene/SceneObject.h"

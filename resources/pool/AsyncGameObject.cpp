@@ -1,6 +1,6 @@
 #include "resources/pool/AsyncGameObject.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/text/StringTools.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"

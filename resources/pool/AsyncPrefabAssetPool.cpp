@@ -1,6 +1,6 @@
 #include "resources/pool/AsyncPrefabAssetPool.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "resources/version/VersionMondule.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/KeywordEncryption.h"

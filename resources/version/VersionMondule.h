@@ -8,8 +8,8 @@
 // error is logged, initError() holds it, a toast shows it, and the
 // completion callback still runs so start-up can show it (IsInitialized
 // stays false).
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/GameFrameModule.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameModule.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"
 #include "resources/patch/IBundleServices.h"

@@ -1,6 +1,6 @@
 #include "sdk/account/ActivityManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace ZelSDK {
 

@@ -10,7 +10,7 @@
 //
 // Contents: lifetime | login | server state | anti-addiction | rating |
 //           sharing and pages | platform answers.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "sdk/account/IAntiAddiction.h"

@@ -1,6 +1,6 @@
 #include "sdk/account/IDriveEvaluateProcedure.h"
 
-#include "app/framework/update/UpdateManagerHost.h"
+#include "framework/update/UpdateManagerHost.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
 #include "sdk/account/AppUserManager.h"

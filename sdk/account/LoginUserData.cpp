@@ -1,6 +1,6 @@
 #include "sdk/account/LoginUserData.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/GamePath.h"
 #include "engine/core/Log.h"
 #include "sdk/bridge/SdkFiles.h"

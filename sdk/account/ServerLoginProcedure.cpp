@@ -1,6 +1,6 @@
 #include "sdk/account/ServerLoginProcedure.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/server/HttpManager.h"
 #include "data/server/HttpProtocol.h"
 #include "data/server/LoginTransmitter.h"

@@ -1,8 +1,8 @@
 #include "sdk/ads/AdsManager.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "sdk/ads/InformationFlow.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Screen.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "sdk/ads/ModelVideoBtn.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/ads/VideoBtnManager.h"

@@ -3,7 +3,7 @@
 // scene object. It follows the platform's "VideoButtonStatus" messages
 // itself ("0" hidden, "1" shown but not clickable, "2" ready), also after
 // it was hidden.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "sdk/ads/VideoBtnBase.h"
 
 namespace Framework::Tools {

@@ -1,6 +1,6 @@
 #include "sdk/ads/UIVideoBtn.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "sdk/ads/VideoBtnBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"

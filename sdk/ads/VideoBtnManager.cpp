@@ -1,6 +1,6 @@
 #include "sdk/ads/VideoBtnManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 
 namespace Framework::SDK {

@@ -1,6 +1,6 @@
 #include "sdk/bridge/AndroidCall.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace ZelSDK {
 

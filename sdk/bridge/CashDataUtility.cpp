@@ -1,7 +1,7 @@
 #include "sdk/bridge/CashDataUtility.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/time/TimeHelper.h"
+#include "framework/log/CLog.h"
+#include "framework/time/TimeHelper.h"
 #include "data/files/FileCipher.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"

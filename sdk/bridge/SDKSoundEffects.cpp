@@ -1,6 +1,6 @@
 #include "sdk/bridge/SDKSoundEffects.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/ZelSDKManager.h"
 

@@ -3,7 +3,7 @@
 // mini-game mode, and the framework's domain table in domain-table mode.
 #include "sdk/bridge/SDKToolManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "sdk/bridge/AppInfoManager.h"

@@ -2,7 +2,7 @@
 // the app come as store asset packs) and the packs' downloads.
 #include "sdk/bridge/SDKToolManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"

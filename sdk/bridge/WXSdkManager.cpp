@@ -1,6 +1,6 @@
 #include "sdk/bridge/WXSdkManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "sdk/bridge/CashDataUtility.h"
 

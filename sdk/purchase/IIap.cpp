@@ -1,9 +1,9 @@
 #include "sdk/purchase/IIap.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/update/UpdateManagerHost.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/update/UpdateManagerHost.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

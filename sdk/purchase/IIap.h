@@ -26,7 +26,7 @@
 //
 // Contents: set-up | buying | waiting | store answers | restore, refunds,
 // subscriptions | product display | for the variants.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "sdk/purchase/IapDefine.h"
 #include "sdk/purchase/IapRecords.h"
 #include "sdk/purchase/ProductConfigs.h"

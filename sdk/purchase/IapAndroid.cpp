@@ -1,6 +1,6 @@
 #include "sdk/purchase/IapAndroid.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "sdk/bridge/AndroidCall.h"
 #include "sdk/bridge/AndroidClass.h"
 

@@ -1,6 +1,6 @@
 #include "sdk/purchase/IapFiles.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
 #include "sdk/bridge/JsonFields.h"

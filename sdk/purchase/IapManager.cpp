@@ -1,6 +1,6 @@
 #include "sdk/purchase/IapManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/ZelSDKManager.h"

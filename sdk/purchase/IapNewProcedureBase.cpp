@@ -1,6 +1,6 @@
 #include "sdk/purchase/IapNewProcedureBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "sdk/bridge/SDKExtension.h"
 #include "sdk/bridge/SDKToolManager.h"

@@ -1,6 +1,6 @@
 #include "sdk/purchase/IapProcedureBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace ZelSDK {
 

@@ -1,6 +1,6 @@
 #include "sdk/purchase/ProductConfigs.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 
 #include <algorithm>

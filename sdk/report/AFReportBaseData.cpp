@@ -1,6 +1,6 @@
 #include "sdk/report/AFReportBaseData.h"
 
-#include "app/framework/pool/ReferenceType.h"
+#include "framework/pool/ReferenceType.h"
 
 #include <typeinfo>
 

@@ -1,6 +1,6 @@
 #include "sdk/report/LevelReport.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "sdk/report/ReportManager.h"
 

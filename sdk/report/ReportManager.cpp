@@ -10,9 +10,9 @@
 //   catalogue           skins, videos, screens, purchases and the remaining events
 #include "sdk/report/ReportManager.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/SdkFacts.h"
 #include "data/userdata/UserDataPrefs.h"

@@ -10,7 +10,7 @@
 // catalogue | framework hooks.
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "data/settings/AppSetting.h"
 #include "sdk/report/AFReportBaseData.h"
 #include "sdk/report/LevelReport.h"

@@ -1,8 +1,8 @@
 // The debugger system on the simulated phone: on from the start in a test
 // build; in a release build only after the test gesture and the SDK's yes;
 // registrations kept while off; the GM window's functions.
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/event/MsgDispatcher.h"
 #include "debugger/DebugCostomControl.h"
 #include "debugger/DebuggerSystem.h"
 #include "debugger/windows/OperationsWindow.h"

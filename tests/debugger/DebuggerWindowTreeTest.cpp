@@ -1,7 +1,7 @@
 // The debugger's window tree: registering by path (groups made on the way),
 // the exact error texts, lookups, selection along a path, unregistering, and
 // which windows the manager's update reaches.
-#include "app/framework/core/FrameworkException.h"
+#include "framework/core/FrameworkException.h"
 #include "debugger/DebuggerManager.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Shared by the resources tests: small fixture bundles written with the
 // bundle builder into a private folder, a bundle list for them, and a frame
 // pump on a fixed one-second step (the unload countdown counts frames).
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/files/MD5Utils.h"
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/AssetBundleBuilder.h"

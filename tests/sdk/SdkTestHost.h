@@ -2,8 +2,8 @@
 // A running SDK layer on the simulated platform for one test: a clean data
 // folder, a fixed 0.02 s frame, the platform with the given settings, the
 // host started, and every log line kept for checks.
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"

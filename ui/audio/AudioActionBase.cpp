@@ -1,7 +1,7 @@
 #include "ui/audio/AudioActionBase.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/update/UpdateManager.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/update/UpdateManager.h"
 #include "data/userdata/GlobalData.h"
 #include "ui/audio/AudioHelper.h"
 #include "ui/audio/AudioManager.h"

@@ -16,8 +16,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/core/AnyValue.h"
+#include "framework/event/MsgDispatcher.h"
 #include "ui/audio/AudioData.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/audio/AudioCompositeBase.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
 #include "data/helpers/Utils.h"
 #include "ui/audio/AudioFadeAction.h"
 #include "ui/audio/AudioLoopAction.h"

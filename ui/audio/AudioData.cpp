@@ -1,6 +1,6 @@
 #include "ui/audio/AudioData.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <algorithm>
 #include <cctype>

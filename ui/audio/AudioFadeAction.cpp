@@ -1,7 +1,7 @@
 #include "ui/audio/AudioFadeAction.h"
 
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 
 #include <algorithm>
 

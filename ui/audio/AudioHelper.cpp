@@ -1,6 +1,6 @@
 #include "ui/audio/AudioHelper.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/helpers/Utils.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"

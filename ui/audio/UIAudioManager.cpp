@@ -1,6 +1,6 @@
 #include "ui/audio/UIAudioManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/AudioParallel.h"
 

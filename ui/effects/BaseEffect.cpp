@@ -1,6 +1,6 @@
 #include "ui/effects/BaseEffect.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"

@@ -1,6 +1,6 @@
 #include "ui/effects/EffectData.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "ui/audio/AudioData.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ui/effects/EffectModule.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"

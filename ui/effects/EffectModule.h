@@ -13,9 +13,9 @@
 // at once). The UI roots hang under the UI module's canvas and UIRoot, and
 // line points convert through its UICamera; without a UI module (or before
 // it has them) the canvas tagged "GFUICanvas" and its "UICamera" serve.
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/GameFrameModule.h"
-#include "app/framework/module/ModulePriorityConst.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameModule.h"
+#include "framework/module/ModulePriorityConst.h"
 #include "engine/scene/ObjectRef.h"
 #include "ui/effects/BaseEffect.h"
 #include "ui/effects/EffectData.h"

@@ -1,6 +1,6 @@
 #include "ui/effects/EffectRunner.h"
 
-#include "app/framework/update/UpdateManager.h"
+#include "framework/update/UpdateManager.h"
 #include "engine/core/Time.h"
 #include "ui/effects/BaseEffect.h"
 

@@ -1,7 +1,7 @@
 #include "ui/effects/EffectTemplateLoader.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/BundleAsset.h"
 #include "resources/assetbundle/AssetbundleModule.h"

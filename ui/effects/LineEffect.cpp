@@ -1,6 +1,6 @@
 #include "ui/effects/LineEffect.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "ui/effects/EffectGeometry.h"
 #include "ui/effects/EffectModule.h"
 

@@ -1,8 +1,8 @@
 #include "ui/framework/BaseUI.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
 #include "ui/framework/UIModule.h"
 #include "ui/framework/UIRoutineRunner.h"
 

@@ -24,8 +24,8 @@
 // Derived screens set UINode, OpenAnim, CloseAnim (and EnableLoading) in
 // their constructor; overrides of Dispose, OpenLater and CloseBefore call
 // the base first.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/log/CLog.h"
+#include "framework/core/AnyValue.h"
+#include "framework/log/CLog.h"
 #include "engine/routine/Routine.h"
 #include "ui/framework/EUINode.h"
 #include "ui/framework/UIObject.h"

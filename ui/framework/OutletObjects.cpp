@@ -1,6 +1,6 @@
 #include "ui/framework/OutletObjects.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace Framework {
 

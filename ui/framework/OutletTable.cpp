@@ -1,6 +1,6 @@
 #include "ui/framework/OutletTable.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/framework/IUIoutlet.h"
 #include "ui/framework/UIOutlet.h"

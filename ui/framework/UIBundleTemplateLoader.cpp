@@ -1,7 +1,7 @@
 #include "ui/framework/UIBundleTemplateLoader.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "resources/loader/ResourcesModule.h"
 #include "resources/newloader/NewResLoadHelper.h"

@@ -8,9 +8,9 @@
 //   nodes, canvas, animation, language    UI nodes, the canvas, screen animations, language refresh
 #include "ui/framework/UIModule.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"

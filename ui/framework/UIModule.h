@@ -15,9 +15,9 @@
 // increasing in Show order, renumbered before passing 32767); the loading
 // overlay is shown exactly while a screen that asked for it is loading;
 // closing many screens copes with close actions that open or close others.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/GameFrameModule.h"
+#include "framework/core/AnyValue.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameModule.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ObjectRef.h"

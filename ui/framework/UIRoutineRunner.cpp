@@ -1,6 +1,6 @@
 #include "ui/framework/UIRoutineRunner.h"
 
-#include "app/framework/update/UpdateManagerHost.h"
+#include "framework/update/UpdateManagerHost.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Framework {

@@ -1,6 +1,6 @@
 #include "ui/framework/UIScreenTable.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "ui/framework/UIUtils.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/core/Canvas.h"

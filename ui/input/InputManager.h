@@ -12,7 +12,7 @@
 // Phones take the touch path, everything else the mouse path (UseTouchInput).
 // Listeners are class-wide and go through Instance, which makes the manager
 // on first use. Main thread only.
-#include "app/framework/core/Delegate.h"
+#include "framework/core/Delegate.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Component.h"
 #include "ui/input/MulTouchData.h"

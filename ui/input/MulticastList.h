@@ -3,7 +3,7 @@
 // Adding twice runs twice; Remove takes out the most recent equal entry.
 // Raise walks a copy, so handlers added or removed meanwhile count from the
 // next raise on.
-#include "app/framework/core/Delegate.h"
+#include "framework/core/Delegate.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // "{{" and "}}" stand for single braces. An alignment or format part
 // ("{0,5}", "{0:D2}") is accepted and ignored. Gives none, with the reason,
 // for a placeholder without an argument or an unmatched brace.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 
 #include <optional>
 #include <string>

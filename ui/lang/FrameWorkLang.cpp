@@ -1,6 +1,6 @@
 #include "ui/lang/FrameWorkLang.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/io/Paths.h"
 #include "ui/lang/LangModule.h"
 

@@ -1,6 +1,6 @@
 #include "ui/lang/LangModule.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/core/Log.h"

@@ -9,9 +9,9 @@
 //
 // Failures never throw: a missing key gives the key back, an empty key the
 // empty text, a broken format the unformatted text, each with a log line.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/module/ModulePriorityConst.h"
+#include "framework/core/AnyValue.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/module/ModulePriorityConst.h"
 #include "ui/lang/ELangType.h"
 #include "ui/lang/LangData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // DragEventListener — forwards drag events into handler slots, and a click
 // only when it is not part of a drag.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/EventHandlers.h"
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/UIExtension.h"
 
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/Button.h"

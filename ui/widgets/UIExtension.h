@@ -11,7 +11,7 @@
 // Sprite and texture loads go through the old loader and complete later on
 // the main thread; a target destroyed meanwhile is left alone, and of two
 // loads for one target the last to complete wins.
-#include "app/framework/core/AnyValue.h"
+#include "framework/core/AnyValue.h"
 #include "resources/assetbundle/LoadTask.h"
 #include "ui/widgets/DragEventListener.h"
 #include "ui/widgets/EventListener.h"

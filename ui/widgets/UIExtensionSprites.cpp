@@ -1,8 +1,8 @@
 // The sprite, texture, material and geometry half of UIExtension.
 #include "ui/widgets/UIExtension.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Camera.h"

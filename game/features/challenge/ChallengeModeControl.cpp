@@ -1,9 +1,9 @@
 #include "game/features/challenge/ChallengeModeControl.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/userdata/GlobalData.h"
 #include "engine/input/Input.h"

@@ -11,8 +11,8 @@
 //
 // Sends "RefreshChallengeRank" [bool: a new day began] at each redraw and at
 // the day's end, and "RefreshChallengeTime" every second. Main thread only.
-#include "app/framework/core/AnyValue.h"
-#include "app/framework/logic/ControlBase.h"
+#include "framework/core/AnyValue.h"
+#include "framework/logic/ControlBase.h"
 #include "game/features/challenge/ChallengeDay.h"
 #include "game/features/challenge/ChallengeModeManager.h"
 

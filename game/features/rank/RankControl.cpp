@@ -1,7 +1,7 @@
 #include "game/features/rank/RankControl.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/log/CLog.h"
+#include "framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/numbers/BigNumExtension.h"
 #include "game/config/BigNumExtension_M.h"

@@ -6,7 +6,7 @@
 //
 // The head comes through headSkinSource (the skin feature installs it);
 // without one the default head of the skin table is shown. Main thread only.
-#include "app/framework/logic/ControlBase.h"
+#include "framework/logic/ControlBase.h"
 #include "data/numbers/BigInteger.h"
 #include "game/features/rank/RankData.h"
 #include "game/features/rank/RankStanding.h"

@@ -1,7 +1,7 @@
 #include "game/features/rank/RankInfoData_Name.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/log/CLog.h"
+#include "framework/random/RandomHelper.h"
 #include "game/config/ConfigMgr.h"
 #include "game/features/rank/RankControl.h"
 #include "game/items/ConfigHelper.h"

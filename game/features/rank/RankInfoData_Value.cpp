@@ -1,6 +1,6 @@
 #include "game/features/rank/RankInfoData_Value.h"
 
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 
 #include <algorithm>
 #include <string>

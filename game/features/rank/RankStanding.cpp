@@ -1,6 +1,6 @@
 #include "game/features/rank/RankStanding.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <algorithm>
 #include <cstdlib>

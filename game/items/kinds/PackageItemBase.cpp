@@ -1,7 +1,7 @@
 #include "game/items/kinds/PackageItemBase.h"
 
-#include "app/framework/log/CLog.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/log/CLog.h"
+#include "framework/random/RandomHelper.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"
 

@@ -1,6 +1,6 @@
 #include "game/items/kinds/VirtualItemBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "game/items/GlobalItemManager.h"
 
 namespace Proj_vemt::Item {

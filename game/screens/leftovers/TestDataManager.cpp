@@ -1,6 +1,6 @@
 #include "game/screens/leftovers/TestDataManager.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 namespace GanmeName {
 

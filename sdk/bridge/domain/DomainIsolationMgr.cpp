@@ -1,6 +1,6 @@
 #include "sdk/bridge/domain/DomainIsolationMgr.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"

@@ -1,6 +1,6 @@
 #include "sdk/bridge/permission/PermissionMgr.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/permission/IDFAPermissionRequest.h"

@@ -1,6 +1,6 @@
 #include "sdk/bridge/permission/PermissionRequestBase.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include <charconv>
 #include <stdexcept>

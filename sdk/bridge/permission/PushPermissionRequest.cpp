@@ -1,6 +1,6 @@
 #include "sdk/bridge/permission/PushPermissionRequest.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/userdata/GlobalData.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/SDKExtension.h"

@@ -1,6 +1,6 @@
 #include "sdk/bridge/sensitive/SensitiveContent.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "sdk/bridge/JsonFields.h"

@@ -5,12 +5,12 @@
 // data folder and fresh framework state, as a new process would.
 #include "tests/boot/startup/BootState.h"
 
-#include "app/boot/DodeZazuMain.h"
-#include "app/boot/FrameworkLoad.h"
-#include "app/boot/FrameworkServices.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "boot/DodeZazuMain.h"
+#include "boot/FrameworkLoad.h"
+#include "boot/FrameworkServices.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/settings/GamePath.h"
 #include "data/userdata/GlobalData.h"

@@ -4,8 +4,8 @@
 // starts nothing.
 #include "tests/boot/startup/BootRig.h"
 
-#include "app/boot/GameStartEntry.h"
-#include "app/framework/event/GlobalEventType.h"
+#include "boot/GameStartEntry.h"
+#include "framework/event/GlobalEventType.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/core/Canvas.h"

@@ -1,6 +1,6 @@
 // The --clock start option: which texts are dates, and the clock it sets.
-#include "app/boot/LaunchClock.h"
-#include "app/framework/time/TimeModule.h"
+#include "boot/LaunchClock.h"
+#include "framework/time/TimeModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // `vemt --help` against the command line the game reads: every option the
 // list names is read (none is refused as unknown or left over), and every
 // option the start-up code reads is in the list.
-#include "app/boot/LaunchArguments.h"
+#include "boot/LaunchArguments.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "resources/bundles/AssetBundleManager.h"
@@ -39,8 +39,8 @@ std::vector<Listed> ListedOptions() {
 std::set<std::string> ReadOptionNames() {
     namespace fs = std::filesystem;
     const fs::path root(VEMT_SOURCE_DIR);
-    std::vector<fs::path> files{root / "app/main/Main.cpp", root / "engine/core/LaunchOptions.cpp"};
-    for (const auto& entry : fs::directory_iterator(root / "app/boot"))
+    std::vector<fs::path> files{root / "main/Main.cpp", root / "engine/core/LaunchOptions.cpp"};
+    for (const auto& entry : fs::directory_iterator(root / "boot"))
         if (entry.path().extension() == ".cpp") files.push_back(entry.path());
     std::set<std::string> names;
     const std::regex literal(R"re("(--[a-z][a-z-]*)")re");

@@ -1,6 +1,6 @@
 // What a replay's text checks count as shown: active, enabled texts that
 // are not scaled to nothing (the screens hide a lock or a badge that way).
-#include "app/boot/ReplaySession.h"
+#include "boot/ReplaySession.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Text.h"

@@ -3,7 +3,7 @@
 // next game's boot.
 #include "tests/boot/startup/BootRig.h"
 
-#include "app/framework/event/GlobalEventType.h"
+#include "framework/event/GlobalEventType.h"
 #include "sdk/bridge/permission/PermissionMgr.h"
 
 #include <filesystem>

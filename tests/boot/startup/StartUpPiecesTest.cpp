@@ -1,9 +1,9 @@
 // Small rules of start-up that need no content: each module is started once
 // although both entries start the registry, and the level row a debug jump
 // plays.
-#include "app/boot/procedures/ProcedureStarGame.h"
-#include "app/boot/GameControls.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "boot/procedures/ProcedureStarGame.h"
+#include "boot/GameControls.h"
+#include "framework/module/GameFrameEntry.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 // early, late, twice, after the boot scene is gone, or never.
 #include "tests/boot/startup/BootRig.h"
 
-#include "app/framework/fsm/FsmManager.h"
+#include "framework/fsm/FsmManager.h"
 
 namespace BootTesting {
 namespace {

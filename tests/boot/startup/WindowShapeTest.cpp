@@ -5,7 +5,7 @@
 // HUD and over the combo HUD of a test build.
 #include "tests/boot/startup/BootRig.h"
 
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"

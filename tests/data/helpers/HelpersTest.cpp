@@ -1,4 +1,4 @@
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "data/helpers/CameraAdjust.h"
 #include "data/helpers/ClickIsOverUI.h"
 #include "data/helpers/ExtensionMethods.h"

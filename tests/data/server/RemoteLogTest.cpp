@@ -1,6 +1,6 @@
 // The remote log against the development server's log route: batch size,
 // pace, retries held for a rejecting collector, and masked lines.
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "data/server/RemoteLogManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

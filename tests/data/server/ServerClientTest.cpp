@@ -2,8 +2,8 @@
 // started on a free port for each test: login, the version sync both ways,
 // the upload queue, lost logins, every fault mode, two devices on one
 // account, and what reaches the log.
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
 #include "data/files/FileCipher.h"
 #include "data/managers/AccountState.h"
 #include "data/managers/DataManagerPool.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
-#include "app/framework/core/FrameworkException.h"
+#include "framework/core/FrameworkException.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"

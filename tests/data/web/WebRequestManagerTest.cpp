@@ -1,5 +1,5 @@
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/log/CLog.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/log/CLog.h"
 #include "data/reporting/DataReports.h"
 #include "data/web/VexorWebRequestAgentHelper.h"
 #include "data/web/WebRequestFormInfo.h"

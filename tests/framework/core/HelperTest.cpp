@@ -1,6 +1,6 @@
 // Helper components made by type, and the mark that profiling skips.
-#include "app/framework/core/DontProfileAttribute.h"
-#include "app/framework/core/Helper.h"
+#include "framework/core/DontProfileAttribute.h"
+#include "framework/core/Helper.h"
 #include "engine/loop/Engine.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/framework/fsm/FsmManager.h"
+#include "framework/fsm/FsmManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 
 #include "engine/core/Log.h"
 

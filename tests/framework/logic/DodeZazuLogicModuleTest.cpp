@@ -1,6 +1,6 @@
-#include "app/framework/logic/ControlBase.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/logic/DodeZazuLogicModule.h"
+#include "framework/logic/ControlBase.h"
+#include "framework/log/CLog.h"
+#include "framework/logic/DodeZazuLogicModule.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/module/GameFrameEntry.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

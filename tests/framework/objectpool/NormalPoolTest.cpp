@@ -1,7 +1,7 @@
 // NormalPool over the pool manager and a loader that completes when told.
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/pool/NormalPool.h"
-#include "app/framework/pool/ObjectPoolManager.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/pool/NormalPool.h"
+#include "framework/pool/ObjectPoolManager.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"

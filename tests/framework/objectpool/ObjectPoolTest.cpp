@@ -1,6 +1,6 @@
 // The object pool of the pool manager: spawn, give back, reuse and release.
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/pool/ObjectPool.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/pool/ObjectPool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The process-wide named pool of scene objects.
-#include "app/framework/pool/SceneObjectPool.h"
+#include "framework/pool/SceneObjectPool.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"

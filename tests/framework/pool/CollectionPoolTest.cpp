@@ -1,6 +1,6 @@
-#include "app/framework/pool/TempHashSetPool.h"
-#include "app/framework/pool/TempListPool.h"
-#include "app/framework/serialization/UnSerialization.h"
+#include "framework/pool/TempHashSetPool.h"
+#include "framework/pool/TempListPool.h"
+#include "framework/serialization/UnSerialization.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/pool/ReferencePool.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/pool/ReferencePool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/framework/procedure/ProcedureManager.h"
+#include "framework/procedure/ProcedureManager.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 
 #include "engine/core/Log.h"
 

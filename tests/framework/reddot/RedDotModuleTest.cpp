@@ -1,10 +1,10 @@
 // The red-dot module: items evaluate all their types, notify refreshes only
 // on a change, check always refreshes, destroyed items are left alone, and
 // triggers are made only for the app's game, the later of two winning.
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/reddot/RedDotItemBase.h"
-#include "app/framework/reddot/RedDotModule.h"
-#include "app/framework/reddot/RedDotTrigger.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/reddot/RedDotItemBase.h"
+#include "framework/reddot/RedDotModule.h"
+#include "framework/reddot/RedDotTrigger.h"
 #include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

@@ -1,4 +1,4 @@
-#include "app/framework/task/TaskPool.h"
+#include "framework/task/TaskPool.h"
 
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "TimeModuleFixture.h"
 
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeHelper.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeHelper.h"
 
 using namespace Framework;
 

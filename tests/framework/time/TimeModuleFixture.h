@@ -2,9 +2,9 @@
 // A TimeModule on a fake local clock, initialised and started, with the
 // engine log captured. Frames are pumped with Frame(ms): the clock moves by
 // ms and the module updates with the same scaled and real frame time.
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/log/CLog.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/log/CLog.h"
+#include "framework/time/TimeModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

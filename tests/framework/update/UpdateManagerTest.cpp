@@ -1,4 +1,4 @@
-#include "app/framework/update/UpdateManager.h"
+#include "framework/update/UpdateManager.h"
 
 #include <gtest/gtest.h>
 

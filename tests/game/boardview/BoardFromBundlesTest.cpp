@@ -4,9 +4,9 @@
 // the food icons of the atlas "Cake" drawn from the same meshes.
 #include "tests/resources/ResourcesTestSupport.h"
 
-#include "app/framework/pool/NormalPool.h"
-#include "app/framework/pool/ObjectPoolManager.h"
-#include "app/framework/pool/PooledSceneObject.h"
+#include "framework/pool/NormalPool.h"
+#include "framework/pool/ObjectPoolManager.h"
+#include "framework/pool/PooledSceneObject.h"
 #include "data/settings/KeywordEncryption.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/io/Paths.h"

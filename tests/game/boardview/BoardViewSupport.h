@@ -4,7 +4,7 @@
 // bundled templates are made from), a frame pump on a fixed step, the error
 // lines of the run, and pointer drags fed through the engine's input
 // injection the way a player's finger would.
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/TextSource.h"

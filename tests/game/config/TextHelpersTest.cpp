@@ -2,7 +2,7 @@
 // number, rank and computer-opponent answers.
 #include "tests/game/config/ConfigTestSupport.h"
 
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "game/config/BigNumExtension_M.h"
 #include "game/config/ExtesionMethod.h"
 #include "engine/loop/Engine.h"

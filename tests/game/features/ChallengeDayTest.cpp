@@ -4,7 +4,7 @@
 // with the invariants of the top ten checked after every step.
 #include "game/features/challenge/ChallengeDay.h"
 
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "data/json/Json.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // gives too few names never runs a list dry.
 #include "game/features/rank/DymicRankInfo.h"
 
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "tests/data/TempDataFolder.h"
 #include "tests/game/config/ConfigTestSupport.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "data/managers/DataManagerPool.h"
 
 #include <gtest/gtest.h>

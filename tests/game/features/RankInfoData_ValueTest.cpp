@@ -2,7 +2,7 @@
 // and chains below and above a base, free and clamped toward a limit.
 #include "game/features/rank/RankInfoData_Value.h"
 
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "tests/sdk/SdkTestHost.h"
 #include "tests/support/ErrorLines.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/random/RandomHelper.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/random/RandomHelper.h"
 #include "data/files/FileCipher.h"
 #include "game/items/ConfigHelper.h"
 #include "game/items/GlobalItemManager.h"

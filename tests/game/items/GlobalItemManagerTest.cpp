@@ -4,8 +4,8 @@
 #include "tests/game/config/ConfigTestSupport.h"
 #include "tests/sdk/SdkTestHost.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/update/UpdateManager.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/update/UpdateManager.h"
 #include "data/json/Json.h"
 #include "game/items/ConfigHelper.h"
 #include "game/items/GlobalItemManager.h"

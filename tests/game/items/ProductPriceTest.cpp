@@ -1,7 +1,7 @@
 // Product prices, limits and reset moments as plain models: the price rules
 // for a purchase and for the stored unit price, buys left per way, and the
 // next reset of each rule.
-#include "app/framework/random/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "game/items/GameProductWeight.h"
 #include "game/items/ProductPrice.h"
 #include "game/items/ProductReset.h"

@@ -4,7 +4,7 @@
 #include "tests/game/config/ConfigTestSupport.h"
 #include "tests/sdk/SdkTestHost.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "game/items/GameProductBase.h"
 #include "game/items/GlobalItemManager.h"
 #include "game/items/ItemConfigMgr.h"

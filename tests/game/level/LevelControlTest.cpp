@@ -2,10 +2,10 @@
 // revive hold, refused levels and the loop past the last configured level.
 #include "tests/game/level/LevelTestSupport.h"
 
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/pool/NormalPool.h"
-#include "app/framework/pool/ObjectPoolManager.h"
-#include "app/framework/pool/PooledSceneObject.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/pool/NormalPool.h"
+#include "framework/pool/ObjectPoolManager.h"
+#include "framework/pool/PooledSceneObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/config/LevelConfig.h"

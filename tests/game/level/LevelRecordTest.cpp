@@ -2,8 +2,8 @@
 // passed levels across day changes on a fake clock.
 #include "tests/game/level/LevelTestSupport.h"
 
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
 #include "data/files/FileCipher.h"
 #include "data/managers/DataManagerPool.h"
 

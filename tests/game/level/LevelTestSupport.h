@@ -5,7 +5,7 @@
 #include "tests/game/config/ConfigTestSupport.h"
 #include "tests/sdk/SdkTestHost.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "game/config/GameEventType.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelScreens.h"

@@ -6,8 +6,8 @@
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/game/screens/ScreenSurvey.h"
 
-#include "app/boot/GameAccounts.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "boot/GameAccounts.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/config/GameEventType.h"

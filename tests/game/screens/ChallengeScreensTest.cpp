@@ -5,7 +5,7 @@
 // day), and the texts they write (ranks, time left).
 #include "tests/game/screens/ScreenRig.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"

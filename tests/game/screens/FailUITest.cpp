@@ -1,6 +1,6 @@
 #include "tests/game/screens/ScreenRig.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/config/GameEventType.h"
 #include "game/screens/FailUI.h"

@@ -3,7 +3,7 @@
 // rules, revive time, and nothing left listening once it is closed.
 #include "tests/game/screens/ScreenRig.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

@@ -3,9 +3,9 @@
 // the paid reward, and the buttons bound only once the panel has popped in.
 #include "tests/game/screens/ScreenRig.h"
 
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/pool/ObjectPoolManager.h"
-#include "app/framework/pool/PooledSceneObject.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/pool/ObjectPoolManager.h"
+#include "framework/pool/PooledSceneObject.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -1,7 +1,7 @@
 #include "tests/game/boardview/BoardViewSupport.h"
 #include "tests/game/screens/ScreenRig.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/io/TextSource.h"
 #include "engine/scene/SceneManager.h"
 #include "game/board/RandomSource.h"

@@ -1,7 +1,7 @@
 #include "tests/game/screens/ScreenRig.h"
 #include "tests/support/ErrorLines.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"

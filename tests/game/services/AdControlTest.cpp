@@ -1,5 +1,5 @@
 // The ad facade's level rules and the rating prompt bookkeeping.
-#include "app/framework/time/TimeModule.h"
+#include "framework/time/TimeModule.h"
 #include "engine/core/Log.h"
 #include "game/services/AdControl.h"
 #include "game/services/AdShowRules.h"

@@ -5,7 +5,7 @@
 #include "game/utility/UtilityHelper.h"
 #include "game/utility/UtilityWays.h"
 
-#include "app/framework/time/TimeModule.h"
+#include "framework/time/TimeModule.h"
 #include "engine/routine/Routine.h"
 
 #include "engine/core/Time.h"

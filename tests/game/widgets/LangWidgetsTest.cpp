@@ -11,7 +11,7 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "game/widgets/MLangImage.h"
 #include "game/widgets/UILangText.h"
 #include "ui/lang/IUILang.h"

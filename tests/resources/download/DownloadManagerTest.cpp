@@ -1,5 +1,5 @@
-#include "app/framework/core/FrameworkException.h"
-#include "app/framework/core/Helper.h"
+#include "framework/core/FrameworkException.h"
+#include "framework/core/Helper.h"
 #include "engine/scene/SceneManager.h"
 #include "resources/download/VexorWebRequestDownloadAgentHelper.h"
 #include "tests/resources/download/DownloadRig.h"

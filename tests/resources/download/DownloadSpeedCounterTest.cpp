@@ -1,4 +1,4 @@
-#include "app/framework/core/FrameworkException.h"
+#include "framework/core/FrameworkException.h"
 #include "resources/download/DownloadSpeedCounter.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // content build writes them (bundles under their MD5, the manifest, the
 // version file), one shipped in the app and others published on a local
 // "CDN", and the new loader started in a play mode over them.
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/update/UpdateManager.h"
-#include "app/framework/update/UpdateManagerHost.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/update/UpdateManager.h"
+#include "framework/update/UpdateManagerHost.h"
 #include "data/settings/AppSetting.h"
 #include "engine/bundle/AssetBundleBuilder.h"
 #include "engine/io/Files.h"

@@ -3,7 +3,7 @@
 // file, and what its Java calls write to the log.
 #include "tests/sdk/SdkTestHost.h"
 
-#include "app/framework/event/GlobalEventType.h"
+#include "framework/event/GlobalEventType.h"
 #include "data/files/FileManager.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/settings/GamePath.h"

@@ -3,7 +3,7 @@
 // subscription state), and nothing is owned or taken back here.
 #include "tests/sdk/purchase/PurchaseRig.h"
 
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/MsgDispatcher.h"
 #include "sdk/purchase/IapManager.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // frames, the TimeModule on a local clock moved by the same 20 ms, clips from
 // a test source that answers at once, after some frames, or not at all, and
 // the "AudioPlayStart" / "AudioPlayEnd" events recorded.
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/time/TimeModule.h"
-#include "app/framework/update/UpdateManager.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/time/TimeModule.h"
+#include "framework/update/UpdateManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"

@@ -2,7 +2,7 @@
 // asset-bundle module, slowly, or not at all.
 #include "tests/resources/ResourcesTestSupport.h"
 
-#include "app/framework/update/UpdateManager.h"
+#include "framework/update/UpdateManager.h"
 #include "resources/assetbundle/AssetbundleModule.h"
 #include "ui/effects/EffectModule.h"
 #include "ui/effects/EffectRunner.h"

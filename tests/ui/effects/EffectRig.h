@@ -3,9 +3,9 @@
 // text of the test's own (or content/config), templates from a test source
 // that answers at once, after some frames, or with a failure, and the error
 // lines written meanwhile.
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
-#include "app/framework/update/UpdateManager.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/update/UpdateManager.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"

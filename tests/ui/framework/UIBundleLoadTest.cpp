@@ -4,8 +4,8 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/ui/framework/ProbeScreens.h"
 
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"

@@ -3,8 +3,8 @@
 // "GFUICanvas" with its "UICamera", a template loader whose answers take a
 // chosen number of frames (or fail), the root layout from content/, and the
 // screen events recorded in order.
-#include "app/framework/event/MsgDispatcher.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/event/MsgDispatcher.h"
+#include "framework/module/GameFrameEntry.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/Camera.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up of the language suites: a private prefs folder, the content
 // tables served through the new-loader text seam, and captured log lines.
-#include "app/framework/log/CLog.h"
-#include "app/framework/module/GameFrameEntry.h"
+#include "framework/log/CLog.h"
+#include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"

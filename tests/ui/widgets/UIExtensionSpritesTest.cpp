@@ -1,7 +1,7 @@
 // Sprite, texture, material and geometry helpers of UIExtension.
 #include "tests/game/widgets/WidgetTestAtlas.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -1,8 +1,8 @@
 // Listener helpers: object slots replace, button and value-change forms add,
 // the button form sends "GF_UIButtonClick"; drags swallow their own click;
 // arrow keys reach the selected object's move slot.
-#include "app/framework/event/GlobalEventType.h"
-#include "app/framework/event/MsgDispatcher.h"
+#include "framework/event/GlobalEventType.h"
+#include "framework/event/MsgDispatcher.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/input/Input.h"

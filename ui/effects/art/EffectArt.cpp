@@ -1,6 +1,6 @@
 #include "ui/effects/art/EffectArt.h"
 
-#include "app/framework/log/CLog.h"
+#include "framework/log/CLog.h"
 #include "engine/bundle/BundleAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

@@ -1,0 +1,116 @@
+#include "boot/ReplaySession.h"
+
+#include "boot/GameControls.h"
+#include "framework/module/GameFrameEntry.h"
+#include "framework/random/RandomHelper.h"
+#include "data/files/FileCipher.h"
+#include "debugger/gui/ImGuiLayer.h"
+#include "engine/loop/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Text.h"
+#include "ui/framework/UIModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Framework {
+
+ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t windowId) {
+    if (!options.replayPath.empty()) {
+        std::string error;
+        auto script = Kelvo::ReplayScript::Load(options.replayPath, &error);
+        if (!script) {
+            Kelvo::Log::Error("[Replay] " + options.replayPath + ": " + error);
+            ready_ = false;
+            return;
+        }
+        // The game's draws start from one seed, and the board's own sequence
+        // too, so the plates of every level are the same each run.
+        RandomHelper::Seed(kReplaySeed);
+        Proj_vemt::GameControls::SeedBoard(kReplaySeed);
+        const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
+        player_ = std::make_unique<Kelvo::ReplayPlayer>(
+            std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
+        // Which buttons the scripts tap (tools/e2e-coverage reads these; the
+        // test run asks for it).
+        if (!options.clicksPath.empty())
+            clickHook_ = Kelvo::EventSystem::clickDelivered().Add([path = options.clicksPath](Kelvo::SceneObject& object) {
+                std::ofstream(path, std::ios::app) << ClickedPath(object) << '\n';
+            });
+    }
+    if (!options.recordPath.empty()) recorder_ = std::make_unique<Kelvo::ReplayRecorder>(options.recordPath);
+    if (player_) frameHook_ = Kelvo::Engine::frameStarting().Add([this] { player_->Step(); });
+    if (recorder_)
+        eventHook_ = Kelvo::Engine::sdlEvent().Add([this](const SDL_Event& event) { recorder_->Observe(event); });
+}
+
+ReplaySession::~ReplaySession() {
+    if (frameHook_) Kelvo::Engine::frameStarting().Remove(frameHook_);
+    if (eventHook_) Kelvo::Engine::sdlEvent().Remove(eventHook_);
+    if (clickHook_) Kelvo::EventSystem::clickDelivered().Remove(clickHook_);
+}
+
+int ReplaySession::ExitCode(int runCode) const {
+    if (player_) player_->Ended();
+    if (!player_ || player_->passed()) return runCode;
+    if (!player_->failed()) Kelvo::Log::Error("[Replay] FAILED: the run ended before the script did");
+    return 1;
+}
+
+bool ReplaySession::IsScreenOpen(const std::string& screenClass) {
+    const auto* ui = GameFrameEntry::HaveModule<UIModule>();
+    const auto screen = ui ? ui->GetUI(screenClass) : nullptr;
+    return screen && screen->State() == UIState::Open;
+}
+
+std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
+    const auto* ui = GameFrameEntry::HaveModule<UIModule>();
+    std::string path;
+    for (Kelvo::SceneObject* at = &object; at; at = at->parent()) {
+        std::string name = at->name();
+        if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+        const auto screen = ui ? ui->GetUI(name) : nullptr;
+        if (screen && screen->gameObject.get() == at) return screen->UIPath() + " " + (path.empty() ? "." : path);
+        path = path.empty() ? at->name() : at->name() + "/" + path;
+    }
+    return "- " + path;
+}
+
+bool ReplaySession::IsTextShown(const std::string& text) {
+    for (const Kelvo::Text* shown : Kelvo::SceneObject::FindObjectsOfType<Kelvo::Text>()) {
+        // The screens hide parts by scaling them to nothing; those texts stay active.
+        const glm::vec3 scale = shown->transform()->lossyScale();
+        if (scale.x == 0.0f || scale.y == 0.0f) continue;
+        if (shown->enabled() && shown->text.find(text) != std::string::npos) return true;
+    }
+    // The debugger's overlay draws its texts itself.
+    return Debugger::ImGuiLayer::IsTextShown(text);
+}
+
+std::optional<std::string> ReplaySession::SavedValue(const std::string& file, const std::string& key) {
+    std::string name = file;
+    if (name.size() > 4 && name.ends_with(".txt")) name.resize(name.size() - 4);
+    std::string text = FileCipher::ReadDataFile(name, true);
+    if (text.empty()) text = FileCipher::ReadDataFile(name, false);
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) return std::nullopt;
+    const nlohmann::json* node = &root;
+    std::istringstream path(key);
+    for (std::string part; std::getline(path, part, '.');) {
+        if (node->is_object() && node->contains(part)) {
+            node = &(*node)[part];
+        } else if (node->is_array() && !part.empty() && part.size() < 10 && part.find_first_not_of("0123456789") == std::string::npos &&
+                   std::stoul(part) < node->size()) {
+            node = &(*node)[std::stoul(part)];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return node->is_string() ? node->get<std::string>() : node->dump();
+}
+
+} // namespace Framework
