@@ -6,7 +6,8 @@
 //   --frames N           quit after N frames
 //   --screenshot PATH    save the last frame as PNG before quitting
 //   --data-dir PATH      persistent data folder (saves, prefs)
-//   --replay SCRIPT      play an input script (see ReplayScript), then quit
+//   --replay SCRIPT      play an input script (see ReplayScript), then quit;
+//                        headless, it rasterizes only the frames its shots keep
 //   --shots DIR          where the script's shots go (default: the current folder)
 //   --record SCRIPT      write the session's input as a script
 //   --language CODE      the phone's language, one of the 25 (en, zh_TW, de, ar ...)

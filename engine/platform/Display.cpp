@@ -1,6 +1,7 @@
 #include "engine/platform/Display.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
@@ -32,7 +33,13 @@ bool Display::IsLastFrame() const {
 
 void Display::RenderFrame() {
     if (!options_.screenshotPath.empty() && IsLastFrame()) ScreenCapture::CaptureScreenshot(options_.screenshotPath);
+    // Nobody sees a headless replay but through its shots. The frames no shot
+    // keeps still run every draw, with nothing rasterized: under a software
+    // renderer the fill is most of a frame.
+    const bool unseen = options_.headless && !options_.replayPath.empty() && ScreenCapture::pendingPath().empty();
+    if (unseen) glEnable(GL_RASTERIZER_DISCARD);
     RenderPipeline::Render();
+    if (unseen) glDisable(GL_RASTERIZER_DISCARD);
     window_->SwapBuffers();
 }
 
