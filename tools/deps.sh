@@ -12,6 +12,7 @@ packages=(
   libegl-mesa0 libegl1 libgl1-mesa-dri
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   python3 imagemagick
+  xvfb xauth xdotool
   clang libclang-rt-14-dev
 )
 missing=()

@@ -11,11 +11,8 @@ set -u
 vemt=$(realpath "$1")
 wmclose=$(realpath "$2")
 shift 2
-# A real window: the test runner exports the offscreen video driver.
-unset SDL_VIDEODRIVER
-# shellcheck source=logging_phone.sh
-source "$(dirname "$(realpath "$0")")/logging_phone.sh"
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# shellcheck source=window_rig.sh
+source "$(dirname "$(realpath "$0")")/window_rig.sh"
 
 # Runs inside the case's X server: starts the game, waits for its home screen,
 # takes the way out and waits for the process to end.

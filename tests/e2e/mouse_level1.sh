@@ -7,23 +7,8 @@
 # usage: mouse_level1.sh VEMT [OUT]    (OUT keeps the screenshots)
 set -u
 vemt=$(realpath "$1")
-# A real window: the test runner exports the offscreen video driver.
-unset SDL_VIDEODRIVER
-# shellcheck source=logging_phone.sh
-source "$(dirname "$(realpath "$0")")/logging_phone.sh"
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
-# Waits until the game's log names the screen's template (up to $2 seconds).
-wait_for() {
-  local pattern=$1 seconds=$2 i
-  for i in $(seq $((seconds * 4))); do
-    grep -q -i "$pattern" "$data/Log/vemt.log" 2>/dev/null && return 0
-    kill -0 $pid 2>/dev/null || return 1
-    sleep 0.25
-  done
-  echo "no $pattern after $seconds s"
-  return 1
-}
+# shellcheck source=window_rig.sh
+source "$(dirname "$(realpath "$0")")/window_rig.sh"
 
 # A drag with the left button held, in ten steps over about a second.
 drag() {
@@ -67,27 +52,7 @@ play() {
   wait $pid
 }
 
-# The script runs itself again inside the X server: VEMT --play DATA.
-if [ "${2:-}" = "--play" ]; then
-  play "$3"
-  status=$?
-  kill -0 "${pid:-0}" 2>/dev/null && kill -9 "$pid"
-  exit $status
-fi
-out=${2:-}
-
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-logging_phone "$data"
-xvfb-run -a -s "-screen 0 720x1280x24" "$(realpath "$0")" "$vemt" --play "$data"
-status=$?
-[ -n "$out" ] && mkdir -p "$out" && cp "$data"/*.png "$out/" 2>/dev/null
-grep -q -E "AddressSanitizer|LeakSanitizer|runtime error" "$data/terminal.txt" && { echo "sanitizer report"; status=1; }
-if [ $status -ne 0 ]; then
-  echo "mouse play FAILED (status $status)"
-  tail -20 "$data/terminal.txt"
-  exit 1
-fi
+play_in_window "mouse play" "$@"
 # The level reached is saved by the quit on SIGTERM.
 [ -s "$data/LocalFile/Vemt/LevelManager.txt" ] || { echo "no level saved"; exit 1; }
 echo "mouse play: ok"
