@@ -226,6 +226,11 @@ TEST_F(DevServerTest, TokensAreCheckedOnEveryDataRoute) {
     const std::string leeToken = bind["data"]["token"];
     EXPECT_EQ(Post("/data/unreg", leeToken, R"({"mode":1,"userId":"lee"})")["code"], 0);
     EXPECT_EQ(Post("/data/private/get", leeToken, R"({"keys":[]})")["code"], 1006);
+    // A restart keeps each token's state.
+    server.Stop(SIGKILL);
+    server.Start();
+    EXPECT_EQ(Post("/data/private/get", guestToken, R"({"keys":[]})")["code"], 1019);
+    EXPECT_EQ(Post("/data/private/get", leeToken, R"({"keys":[]})")["code"], 1006);
     // Nobody logs in under a name of the server's guests.
     auto client = Client();
     const auto taken = client.Post("/auth/login", ::Testing::DevServerProcess::LoginBody(guest["userId"]), "application/json");

@@ -1,13 +1,14 @@
 #include "tools/devserver/DevStore.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace DevServer {
 
@@ -41,6 +42,8 @@ public:
             throw std::runtime_error("sqlite: " + text + " in " + sql);
         }
     }
+    // `sql` is a literal: its address names the statement, so a look-up
+    // neither copies nor compares the text.
     sqlite3_stmt* Prepared(const char* sql) {
         sqlite3_stmt*& statement = statements_[sql];
         if (!statement && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
@@ -51,7 +54,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-    std::map<std::string, sqlite3_stmt*> statements_;
+    std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
 namespace {
@@ -94,16 +97,21 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-std::string RandomHex(int bytes) {
-    thread_local std::random_device device;
+std::string Hex(const unsigned char* bytes, std::size_t count) {
     static const char* digits = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < bytes; ++i) {
-        const unsigned value = device() & 0xFF;
-        text += digits[value >> 4];
-        text += digits[value & 0xF];
+    std::string hex(2 * count, '0');
+    for (std::size_t i = 0; i < count; ++i) {
+        hex[2 * i] = digits[bytes[i] >> 4];
+        hex[2 * i + 1] = digits[bytes[i] & 0xF];
     }
-    return text;
+    return hex;
+}
+
+std::string RandomHex(int count) {
+    unsigned char bytes[64];
+    if (count > static_cast<int>(sizeof bytes) || RAND_bytes(bytes, count) != 1)
+        throw std::runtime_error("no random bytes");
+    return Hex(bytes, static_cast<std::size_t>(count));
 }
 
 std::string Sha256(const std::string& text) {
@@ -113,13 +121,7 @@ std::string Sha256(const std::string& text) {
     unsigned int length = 0;
     if (!sha256 || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1)
         throw std::runtime_error("sha256 failed");
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    for (unsigned i = 0; i < length; ++i) {
-        hex += digits[digest[i] >> 4];
-        hex += digits[digest[i] & 0xF];
-    }
-    return hex;
+    return Hex(digest, length);
 }
 
 std::int64_t NowSeconds() {
@@ -133,13 +135,6 @@ thread_local std::map<std::uint64_t, std::unique_ptr<DevStore::Connection>> conn
 // The store whose group this thread is committing, if any: its calls then
 // read and write in that transaction.
 thread_local const DevStore* committing = nullptr;
-
-constexpr const char* kAccountByUserId =
-    "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts WHERE userId = ?";
-// A token's account, its state and expiry after the account's columns.
-constexpr const char* kAccountByToken =
-    "SELECT a.uid, a.userId, a.deviceId, a.userExt, a.attachment, a.isDataUploaded, a.state, a.timeUnReg,"
-    " t.state, t.expires FROM token_hashes t JOIN accounts a ON a.uid = t.uid WHERE t.hash = ?";
 
 Account AccountOf(const Query& query) {
     Account account;
@@ -162,7 +157,10 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
     // Left on, SQLite counts every allocation under one global mutex, which
     // the request threads then queue on. Too late (and refused) once SQLite
     // has started in this process.
-    static const int counting = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // A connection is never used by two threads at once (each thread has its
+    // own; the writer's is used by one leader at a time): SQLite need not lock
+    // around every call.
+    static const int counting = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) | sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     (void)counting;
     namespace fs = std::filesystem;
     fs::create_directories(folder);
@@ -178,14 +176,16 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
             " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')");
     // Tokens of older stores were kept in the clear: they go.
     db.Exec("DROP TABLE IF EXISTS tokens");
+    // Keyed tables without a rowid: a write changes one tree, not a table and its key's index.
     db.Exec("CREATE TABLE IF NOT EXISTS token_hashes (hash TEXT PRIMARY KEY, uid INTEGER NOT NULL,"
-            " state INTEGER NOT NULL, expires INTEGER NOT NULL)");
+            " state INTEGER NOT NULL, expires INTEGER NOT NULL) WITHOUT ROWID");
     db.Exec("CREATE INDEX IF NOT EXISTS token_hashes_uid ON token_hashes (uid)");
     db.Exec("CREATE TABLE IF NOT EXISTS gamedata (uid INTEGER NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL,"
-            " version INTEGER NOT NULL, PRIMARY KEY (uid, key))");
+            " version INTEGER NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID");
     db.Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
             " pkg TEXT, devId TEXT, message TEXT, zelId TEXT, seq INTEGER)");
     writer_ = std::make_unique<Connection>(path_);
+    LoadCache();
     checkpoints_ = std::thread([this] { Checkpoints(); });
 }
 
@@ -210,9 +210,11 @@ std::exception_ptr DevStore::CommitTogether(const std::vector<GroupCommit::Pendi
         Query(db, "BEGIN IMMEDIATE").Step();
         for (GroupCommit::Pending* pending : writes) (*pending->write)();
         Query(db, "COMMIT").Step();
+        cache_.Commit();
         return nullptr;
     } catch (...) {
         sqlite3_exec(db.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        cache_.Rollback();
         return std::current_exception();
     }
 }
@@ -254,43 +256,55 @@ DevStore::Connection& DevStore::Db() {
     return *connection;
 }
 
-Account DevStore::ReadAccount(const char* sql, const std::string& value) {
-    Query query(Db(), sql);
-    query.Bind(1, value);
-    return query.Step() ? AccountOf(query) : Account{};
+void DevStore::LoadCache() {
+    Connection& db = Db();
+    Query accounts(db, "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts");
+    while (accounts.Step()) cache_.Put(AccountOf(accounts));
+    // Expired tokens are refused like unknown ones: they need no place.
+    Query tokens(db, "SELECT hash, uid, state, expires FROM token_hashes WHERE expires > ?");
+    tokens.Bind(1, NowSeconds());
+    while (tokens.Step())
+        cache_.PutToken(tokens.Text(0), AccountCache::Token{tokens.Int(1), static_cast<int>(tokens.Int(2)), tokens.Int(3)});
+    cache_.Commit();
 }
 
 Account DevStore::FindOrCreate(const std::string& userId, const std::string& deviceId, bool& made) {
     made = false;
-    if (Account known = ReadAccount(kAccountByUserId, userId); known.uid != 0) return known;
+    if (auto known = cache_.Find(userId)) return *known;
+    Account account;
     Write([&](Connection& db) {
-        Query(db, "INSERT OR IGNORE INTO accounts (userId, deviceId) VALUES (?, ?)").Bind(1, userId).Bind(2, deviceId).Step();
-        made = sqlite3_changes(db.db()) > 0;
+        // Another request may have made it since.
+        if (auto known = cache_.Find(userId)) return void(account = *known);
+        Query(db, "INSERT INTO accounts (userId, deviceId) VALUES (?, ?)").Bind(1, userId).Bind(2, deviceId).Step();
+        made = true;
+        account.uid = sqlite3_last_insert_rowid(db.db());
+        account.userId = userId;
+        account.deviceId = deviceId;
+        cache_.Put(account);
     });
-    return ReadAccount(kAccountByUserId, userId);
-}
-
-std::optional<Account> DevStore::Find(const std::string& userId) {
-    Account account = ReadAccount(kAccountByUserId, userId);
-    if (account.uid == 0) return std::nullopt;
     return account;
 }
+
+std::optional<Account> DevStore::Find(const std::string& userId) { return cache_.Find(userId); }
 
 void DevStore::SetExt(std::int64_t uid, const std::string& ext) {
     Write([&](Connection& db) {
         Query(db, "UPDATE accounts SET userExt = ? WHERE uid = ?").Bind(1, ext).Bind(2, uid).Step();
+        cache_.Change(uid, [&](Account& account) { account.userExt = ext; });
     });
 }
 
 void DevStore::SetAttachment(std::int64_t uid, const std::string& attachment) {
     Write([&](Connection& db) {
         Query(db, "UPDATE accounts SET attachment = ? WHERE uid = ?").Bind(1, attachment).Bind(2, uid).Step();
+        cache_.Change(uid, [&](Account& account) { account.attachment = attachment; });
     });
 }
 
 void DevStore::MarkDataUploaded(std::int64_t uid) {
     Write([&](Connection& db) {
         Query(db, "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?").Bind(1, uid).Step();
+        cache_.Change(uid, [](Account& account) { account.isDataUploaded = true; });
     });
 }
 
@@ -298,27 +312,37 @@ void DevStore::SetUnregistered(std::int64_t uid, int state, std::int64_t at) {
     Write([&](Connection& db) {
         Query(db, "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?")
             .Bind(1, std::int64_t{state}).Bind(2, at).Bind(3, uid).Step();
+        cache_.Change(uid, [&](Account& account) {
+            account.state = state;
+            account.timeUnReg = at;
+        });
     });
 }
 
-std::string DevStore::IssueToken(std::int64_t uid) {
-    const std::string token = RandomHex(16);
-    Write([&](Connection& db) {
-        Query(db, "INSERT INTO token_hashes (hash, uid, state, expires) VALUES (?, ?, 1, ?)")
-            .Bind(1, Sha256(token)).Bind(2, uid).Bind(3, NowSeconds() + tokenSeconds_).Step();
-    });
+DevStore::NewToken DevStore::MakeToken() {
+    NewToken token{RandomHex(16), {}};
+    token.hash = Sha256(token.text);
     return token;
+}
+
+std::string DevStore::IssueToken(std::int64_t uid, const NewToken& token) {
+    Write([&](Connection& db) {
+        const std::int64_t expires = NowSeconds() + tokenSeconds_;
+        Query(db, "INSERT INTO token_hashes (hash, uid, state, expires) VALUES (?, ?, 1, ?)")
+            .Bind(1, token.hash).Bind(2, uid).Bind(3, expires).Step();
+        cache_.PutToken(token.hash, AccountCache::Token{uid, 1, expires});
+    });
+    return token.text;
 }
 
 TokenState DevStore::Check(const std::string& token, Account& account) {
     if (token.empty()) return TokenState::Missing;
-    Query query(Db(), kAccountByToken);
-    query.Bind(1, Sha256(token));
-    if (!query.Step()) return TokenState::Unknown;
-    account = AccountOf(query);
+    const auto found = cache_.FindToken(Sha256(token));
+    if (!found) return TokenState::Unknown;
+    account = found->second;
     // An unregistered account's tokens and expired ones no longer work.
-    if (account.state == 1 || query.Int(9) <= NowSeconds()) return TokenState::Unknown;
-    switch (query.Int(8)) {
+    if (account.state == 1 || found->first.expires <= NowSeconds()) return TokenState::Unknown;
+    switch (found->first.state) {
         case 1: return TokenState::Valid;
         case 2: return TokenState::Replaced;
         default: return TokenState::Unknown;
@@ -328,12 +352,14 @@ TokenState DevStore::Check(const std::string& token, Account& account) {
 void DevStore::ReplaceTokens(std::int64_t uid) {
     Write([&](Connection& db) {
         Query(db, "UPDATE token_hashes SET state = 2 WHERE uid = ? AND state = 1").Bind(1, uid).Step();
+        cache_.SetTokenStates(uid, 1, 2);
     });
 }
 
 void DevStore::ExpireTokens(std::int64_t uid) {
     Write([&](Connection& db) {
         Query(db, "UPDATE token_hashes SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
+        cache_.SetTokenStates(uid, -1, 0);
     });
 }
 

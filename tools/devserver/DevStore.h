@@ -12,8 +12,14 @@
 // commit. Another thread folds the journal into the file a few times a
 // second, so no request pays for a checkpoint.
 //
+// Accounts and token hashes are also kept in an AccountCache, so that a
+// login or a token check asks the database nothing; the writes still go to
+// the database first, in the same transaction.
+//
 // Tokens are kept as SHA-256 hashes and expire; the data folder is made
 // readable by its owner only (it holds device ids).
+#include "tools/devserver/Account.h"
+#include "tools/devserver/AccountCache.h"
 #include "tools/devserver/GroupCommit.h"
 
 #include <condition_variable>
@@ -29,17 +35,6 @@
 #include <vector>
 
 namespace DevServer {
-
-struct Account {
-    std::int64_t uid = 0;
-    std::string userId;
-    std::string deviceId;
-    std::string userExt;
-    std::string attachment;
-    bool isDataUploaded = false;
-    int state = 0; // 1 once unregistered
-    std::int64_t timeUnReg = 0;
-};
 
 // Whether a token is known and still valid, and whose it is.
 enum class TokenState { Missing, Unknown, Replaced, Valid };
@@ -80,7 +75,13 @@ public:
     void SetUnregistered(std::int64_t uid, int state, std::int64_t at);
 
     // ---- tokens ------------------------------------------------------------
-    std::string IssueToken(std::int64_t uid);
+    // A token not yet stored, made before a write so the write need not wait for it.
+    struct NewToken {
+        std::string text, hash;
+    };
+    static NewToken MakeToken();
+    // Stores the token for the account; its text.
+    std::string IssueToken(std::int64_t uid, const NewToken& token = MakeToken());
     // The token's state; for a valid one, its account.
     TokenState Check(const std::string& token, Account& account);
     // Every token of the account stops working with "replaced".
@@ -114,13 +115,14 @@ private:
     // (everything rolled back), or null.
     std::exception_ptr CommitTogether(const std::vector<GroupCommit::Pending*>& writes);
     void Checkpoints();
-    Account ReadAccount(const char* sql, const std::string& value);
+    void LoadCache();
 
     std::string path_;
     std::unique_ptr<Connection> writer_; // used by the request that commits
     GroupCommit commits_;
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
+    AccountCache cache_;
     std::mutex stopMutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;

@@ -33,9 +33,9 @@ std::int64_t NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Reply(httplib::Response& res, int code, const std::string& msg, const json& data = nullptr) {
+void Reply(httplib::Response& res, int code, const std::string& msg, json data = nullptr) {
     json body{{"code", code}, {"msg", msg}};
-    if (!data.is_null()) body["data"] = data;
+    if (!data.is_null()) body["data"] = std::move(data);
     res.set_content(body.dump(), "application/json");
 }
 
@@ -101,6 +101,7 @@ ProtocolServer::ProtocolServer(DevStore& store, Options options) : store_(store)
         }
         // The control routes read only the query: they answer before any
         // body is read, so a POST without one is fine.
+        if (control_.empty() || req.path.rfind("/dev/", 0) != 0) return httplib::Server::HandlerResponse::Unhandled;
         const auto control = control_.find(req.method + " " + req.path);
         if (control == control_.end()) return httplib::Server::HandlerResponse::Unhandled;
         control->second(req, res);
@@ -111,19 +112,22 @@ ProtocolServer::ProtocolServer(DevStore& store, Options options) : store_(store)
         Reply(res, kBadRequest, "the request could not be handled");
     });
     Routes();
+    // Before the protocol's routes: their pattern takes every path.
     FileRoute();
+    Dispatch();
     if (options_.controlRoutes) ControlRoutes();
 }
 
 int ProtocolServer::Bind(int port) {
     port_ = BindWithQueue(http_, port, 1024);
+    const std::string suffix = ":" + std::to_string(port_);
+    hosts_ = {"127.0.0.1" + suffix, "localhost" + suffix};
     return port_;
 }
 
 bool ProtocolServer::IsOwnHost(const httplib::Request& req) const {
     const std::string host = req.get_header_value("Host");
-    const std::string port = ":" + std::to_string(port_);
-    return host == "127.0.0.1" + port || host == "localhost" + port;
+    return host == hosts_[0] || host == hosts_[1];
 }
 
 bool ProtocolServer::Misbehave(const httplib::Request& req, httplib::Response& res) {
@@ -174,15 +178,14 @@ void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, boo
         if (writes) store_.Together(answer);
         else answer();
     };
-    if (schema) http_.Post(path, serve);
-    else http_.Get(path, serve);
+    (schema ? posts_ : gets_)[path] = serve;
 }
 
 void ProtocolServer::Routes() {
     using Self = ProtocolServer;
-    http_.Get("/sys/nowTime", [this](const httplib::Request& req, httplib::Response& res) { NowTime(req, res); });
-    http_.Post("/auth/login", [this](const httplib::Request& req, httplib::Response& res) { Login(req, res); });
-    http_.Post("/api/logs/collect", [this](const httplib::Request& req, httplib::Response& res) { CollectLogs(req, res); });
+    gets_["/sys/nowTime"] = [this](const httplib::Request& req, httplib::Response& res) { NowTime(req, res); };
+    posts_["/auth/login"] = [this](const httplib::Request& req, httplib::Response& res) { Login(req, res); };
+    posts_["/api/logs/collect"] = [this](const httplib::Request& req, httplib::Response& res) { CollectLogs(req, res); };
     // Routes behind a token; a null schema is a GET without a body.
     constexpr bool kWrites = true, kReads = false;
     const struct {
@@ -215,6 +218,21 @@ void ProtocolServer::Routes() {
         });
 }
 
+// The library tries its routes' patterns one by one; the protocol's paths
+// are fixed, so one pattern per method takes them all and a table finds
+// the route.
+void ProtocolServer::Dispatch() {
+    const auto route = [](const RouteTable& routes) {
+        return [&routes](const httplib::Request& req, httplib::Response& res) {
+            const auto handler = routes.find(req.path);
+            if (handler == routes.end()) res.status = 404;
+            else handler->second(req, res);
+        };
+    };
+    http_.Get(".*", route(gets_));
+    http_.Post(".*", route(posts_));
+}
+
 // ---- the routes ---------------------------------------------------------------------------
 
 void ProtocolServer::NowTime(const httplib::Request& req, httplib::Response& res) {
@@ -237,6 +255,8 @@ void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) 
     bool made = false;
     Account account;
     std::string token;
+    // Made before the write: the commit waits for nothing but the database.
+    const DevStore::NewToken fresh = DevStore::MakeToken();
     store_.Together([&] {
         account = store_.FindOrCreate(userId, deviceId, made);
         // Logging in again takes an unregistration back.
@@ -244,7 +264,7 @@ void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) 
             store_.SetUnregistered(account.uid, 0, 0);
             account.state = 0;
         }
-        token = store_.IssueToken(account.uid);
+        token = store_.IssueToken(account.uid, fresh);
     });
     Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
 }

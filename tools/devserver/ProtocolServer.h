@@ -24,10 +24,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace DevServer {
 
@@ -55,6 +57,7 @@ private:
     void Protocol(const char* path, const RequestSchema* schema, bool writes, Handler handler);
     void Routes();
     void FileRoute();
+    void Dispatch();
     void ControlRoutes();
 
     // ---- one function per route ----------------------------------------------
@@ -85,9 +88,13 @@ private:
     Options options_;
     FaultMode faults_;
     httplib::Server http_;
+    // Path → handler of a protocol route, by method.
+    using RouteTable = std::unordered_map<std::string, httplib::Server::Handler>;
+    RouteTable gets_, posts_;
     // "METHOD /path" → handler of a control route.
     std::map<std::string, httplib::Server::Handler> control_;
     int port_ = 0;
+    std::array<std::string, 2> hosts_; // the Host headers of this address
 };
 
 } // namespace DevServer

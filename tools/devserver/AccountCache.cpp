@@ -1,0 +1,96 @@
+#include "tools/devserver/AccountCache.h"
+
+#include <mutex>
+
+namespace DevServer {
+
+std::optional<Account> AccountCache::Find(const std::string& userId) const {
+    const std::shared_lock lock(mutex_);
+    const auto uid = uids_.find(userId);
+    if (uid == uids_.end()) return std::nullopt;
+    return accounts_.at(uid->second);
+}
+
+std::optional<Account> AccountCache::Find(std::int64_t uid) const {
+    const std::shared_lock lock(mutex_);
+    const auto account = accounts_.find(uid);
+    if (account == accounts_.end()) return std::nullopt;
+    return account->second;
+}
+
+std::optional<std::pair<AccountCache::Token, Account>> AccountCache::FindToken(const std::string& hash) const {
+    const std::shared_lock lock(mutex_);
+    const auto token = tokens_.find(hash);
+    if (token == tokens_.end()) return std::nullopt;
+    const auto account = accounts_.find(token->second.uid);
+    if (account == accounts_.end()) return std::nullopt;
+    return std::pair{token->second, account->second};
+}
+
+void AccountCache::PutLocked(const Account& account) {
+    accounts_[account.uid] = account;
+    uids_[account.userId] = account.uid;
+}
+
+void AccountCache::EraseLocked(std::int64_t uid) {
+    const auto account = accounts_.find(uid);
+    if (account == accounts_.end()) return;
+    uids_.erase(account->second.userId);
+    accounts_.erase(account);
+}
+
+void AccountCache::Put(const Account& account) {
+    const std::lock_guard lock(mutex_);
+    const auto old = accounts_.find(account.uid);
+    if (old == accounts_.end()) {
+        undo_.push_back([this, uid = account.uid] { EraseLocked(uid); });
+    } else {
+        undo_.push_back([this, previous = old->second] {
+            EraseLocked(previous.uid);
+            PutLocked(previous);
+        });
+        uids_.erase(old->second.userId);
+    }
+    PutLocked(account);
+}
+
+void AccountCache::Change(std::int64_t uid, const std::function<void(Account&)>& change) {
+    std::optional<Account> account = Find(uid);
+    if (!account) return;
+    change(*account);
+    Put(*account);
+}
+
+void AccountCache::PutToken(const std::string& hash, const Token& token) {
+    const std::lock_guard lock(mutex_);
+    tokens_[hash] = token;
+    tokensOf_[token.uid].push_back(hash);
+    undo_.push_back([this, hash, uid = token.uid] {
+        tokens_.erase(hash);
+        tokensOf_[uid].pop_back();
+    });
+}
+
+void AccountCache::SetTokenStates(std::int64_t uid, int from, int to) {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, int>> before;
+    for (const std::string& hash : tokensOf_[uid]) {
+        Token& token = tokens_.at(hash);
+        if (from >= 0 && token.state != from) continue;
+        before.emplace_back(hash, token.state);
+        token.state = to;
+    }
+    undo_.push_back([this, before = std::move(before)] {
+        for (const auto& [hash, state] : before) tokens_.at(hash).state = state;
+    });
+}
+
+void AccountCache::Commit() { undo_.clear(); }
+
+void AccountCache::Rollback() {
+    const std::lock_guard lock(mutex_);
+    for (auto change = undo_.rbegin(); change != undo_.rend(); ++change) (*change)();
+    undo_.clear();
+}
+
+} // namespace DevServer
