@@ -5,6 +5,7 @@
 // game's own bundles.
 #include <benchmark/benchmark.h>
 
+#include "data/files/FileCipher.h"
 #include "data/files/FileManager.h"
 #include "data/files/MD5Utils.h"
 #include "data/settings/AppSetting.h"
@@ -39,7 +40,8 @@ struct PackagedCopy {
         fs::copy(VEMT_PACKAGED_DIR, root + "/packaged", fs::copy_options::recursive);
         Kelvo::Paths::SetPackagedDataPath(root + "/packaged");
         AppSetting::SetDodeZazuName("Vemt");
-        KeywordEncryption::AddKeywords(FileManager::Instance().ReadFileBytes(root + "/packaged/Android/buildpackege").value_or(Bytes{}));
+        KeywordEncryption::AddKeywords(
+            FileCipher::DecryptText(FileManager::Instance().ReadFileBytes(root + "/packaged/Android/buildpackege").value_or(Bytes{})));
 
         Kelvo::Json objects = Kelvo::Json::array();
         for (int i = 0; i < 200; ++i)

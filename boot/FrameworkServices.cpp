@@ -10,6 +10,7 @@
 #include "framework/module/GameFrameEntry.h"
 #include "framework/time/TimeModule.h"
 #include "framework/update/UpdateManagerHost.h"
+#include "data/files/FileCipher.h"
 #include "data/managers/DataManagerPool.h"
 #include "framework/core/FrameworkException.h"
 #include "data/settings/AppSetting.h"
@@ -164,6 +165,8 @@ void InstallRegistryHooks() {
     };
     pool.release = [] { DataManagerPool::Instance().OnRelease(); };
     DodeZazuLogicModule::SetDataManagerPool(std::move(pool));
+    // Wiping the local data switches saving off for the rest of the run.
+    FileCipher::SetLocalDataClearedHook(&DataManagerPool::DisableSavingForTheRun);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // FrameworkServices — fills the seams the lower layers leave for start-up:
 // the game's name, the UI component types, what the version, language and audio modules ask of the
 // SDK and the configuration, where clips and framework texts are read from,
-// the registry's shutdown steps, common settings and pause host, and the
-// time module's focus source. Only the boot code sees every layer, so it is
-// the one place that connects them.
+// the registry's shutdown steps, common settings and pause host, the
+// time module's focus source, and saving switched off by a wipe. Only the
+// boot code sees every layer, so it is the one place that connects them.
 //
 // Install() runs once per process, before the first scene (APPInfo).
 namespace Framework {

@@ -5,7 +5,6 @@
 #include "data/files/FileManager.h"
 #include "data/files/MD5Utils.h"
 #include "data/files/XXTEAHelper.h"
-#include "data/managers/DataManagerPool.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/GamePath.h"
 #include "data/text/LogRedaction.h"
@@ -156,10 +155,17 @@ void FileCipher::ClearLocalData() {
     const GamePath& paths = GamePath::Instance();
     FileManager::Instance().DeletDir(paths.RootPath() + AppSetting::DodeZazuName());
     FileManager::Instance().DeletDir(paths.RootPath() + "UserData");
-    DataManagerPool::DisableSavingForTheRun();
+    if (const auto& hook = LocalDataClearedHook()) hook();
     // The logs carry the account's lines too.
     Kelvo::Log::ForgetHistory();
     CLog::GFDefaultLog("清空本地数据文件夹");
+}
+
+void FileCipher::SetLocalDataClearedHook(std::function<void()> hook) { LocalDataClearedHook() = std::move(hook); }
+
+std::function<void()>& FileCipher::LocalDataClearedHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 std::string FileCipher::KeepDamagedFile(const std::string& path, const std::string& reason) {

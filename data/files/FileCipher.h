@@ -6,6 +6,7 @@
 // manager starts anew, so a damaged save is never overwritten.
 #include "data/files/Bytes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,11 +46,15 @@ public:
     static void DeleteDataFile(const std::string& key, bool userFolder);
     // Empties the game's and the user-data folders and disables saving.
     static void ClearLocalData();
+    // What ClearLocalData switches off: the data managers' saving, which sits
+    // above the files; the start-up hooks it in.
+    static void SetLocalDataClearedHook(std::function<void()> hook);
 
     // Moves an unreadable file to "<path>.bad" and logs it; returns the new path.
     static std::string KeepDamagedFile(const std::string& path, const std::string& reason);
 
 private:
+    static std::function<void()>& LocalDataClearedHook();
     // The deciphered text of a game-data file; nothing when there is no file,
     // or when it does not decipher (then it is kept aside with `reason`).
     static std::optional<std::string> ReadGameDataText(const std::string& path, const std::string& reason);

@@ -9,8 +9,8 @@
 // unreadable text gives an empty result.
 #include "data/json/JsonData.h"
 #include "data/json/JsonNumbers.h"
-#include "data/json/JsonText.h"
 #include "data/json/JsonTools.h"
+#include "data/text/JsonText.h"
 #include "engine/io/MisnamedKey.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "data/json/JsonHelper.h"
 
 #include "data/json/JsonNumbers.h"
-#include "data/json/JsonText.h"
+#include "data/text/JsonText.h"
 #include "data/text/StringTools.h"
 
 #include <stdexcept>

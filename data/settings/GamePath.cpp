@@ -2,7 +2,6 @@
 
 #include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
-#include "data/userdata/GlobalData.h"
 
 #include <filesystem>
 #include <system_error>
@@ -37,7 +36,7 @@ void GamePath::CreateFolder(const std::string& folder) {
 
 void GamePath::ReshDodeZazuDataPath() {
     dodeZazuDataBasePath_ = rootPath_ + AppSetting::DodeZazuName() + "/";
-    const std::string userId = GlobalData::LoginUserID();
+    const std::string userId = loginUserSource_ ? loginUserSource_() : std::string();
     dodeZazuDataPath_ = dodeZazuDataBasePath_ + (userId.empty() ? std::string() : userId + "/");
 }
 

@@ -3,6 +3,7 @@
 // the root of all local files, the log, user-data and downloaded-assets
 // folders, the per-game and per-user data folders and the patch folders.
 // Every folder path ends with "/".
+#include <functional>
 #include <string>
 
 namespace Framework {
@@ -28,6 +29,9 @@ public:
     void FindDodeZazuPath();
     // Recomputes the game's and the user's folders (after a login).
     void ReshDodeZazuDataPath();
+    // Where the logged-in user's id is read: the user data sits above the
+    // settings and hooks in here once it is loaded. Unset, no user is logged in.
+    void SetLoginUserSource(std::function<std::string()> source) { loginUserSource_ = std::move(source); }
     void CreateUserFolder(const std::string& userId);
     static std::string GetXcodeIosPath();
 
@@ -37,6 +41,7 @@ private:
 
     std::string rootPath_, logPath_, userDataPath_, assetsDataPath_, streamingAssetsPath_;
     std::string dodeZazuDataBasePath_, dodeZazuDataPath_, patchMainfestPath_, patchAseetsPath_;
+    std::function<std::string()> loginUserSource_;
 };
 
 } // namespace Framework

@@ -1,7 +1,6 @@
 #include "data/settings/KeywordEncryption.h"
 
 #include "framework/log/CLog.h"
-#include "data/files/FileCipher.h"
 #include "data/settings/AppSetting.h"
 #include "data/text/StringTools.h"
 #include "engine/net/WebRequest.h"
@@ -19,13 +18,12 @@ std::string KeywordEncryption::GetValue(const std::string& name) {
     return found == keywords_.end() ? name : found->second;
 }
 
-void KeywordEncryption::AddKeywords(const Bytes& enciphered) {
-    const auto text = FileCipher::DecryptText(enciphered);
-    if (!text) {
+void KeywordEncryption::AddKeywords(const std::optional<std::string>& table) {
+    if (!table) {
         CLog::Error("关键字：文件无法解密，关键字表为空");
         return;
     }
-    for (const std::string& line : StringTools::SplitStr(*text, '\n')) {
+    for (const std::string& line : StringTools::SplitStr(*table, '\n')) {
         const auto parts = StringTools::SplitStr(line, '|');
         if (parts.size() != 2) continue;
         const std::string key = StringTools::Trim(parts[0]);
@@ -34,7 +32,7 @@ void KeywordEncryption::AddKeywords(const Bytes& enciphered) {
     }
 }
 
-Kelvo::Routine KeywordEncryption::LoadKeywords() {
+Kelvo::Routine KeywordEncryption::LoadKeywords(Decipher decipher) {
     const std::unique_ptr<Kelvo::WebRequest> request = Kelvo::WebRequest::Get("file://" + KeywordFilePath());
     request->Send();
     // The wait holds a plain pointer: the routine's frame owns the request.
@@ -46,7 +44,7 @@ Kelvo::Routine KeywordEncryption::LoadKeywords() {
         CLog::Log("关键字：" + request->error());
         co_return;
     }
-    AddKeywords(request->data());
+    AddKeywords(decipher(request->data()));
 }
 
 void KeywordEncryption::Clear() { keywords_.clear(); }

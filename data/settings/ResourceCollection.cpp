@@ -2,8 +2,8 @@
 
 #include "framework/core/FrameworkException.h"
 #include "framework/log/CLog.h"
+#include "data/settings/SdkFacts.h"
 #include "data/text/StringTools.h"
-#include "data/userdata/SdkFacts.h"
 #include "engine/io/KelvoJson.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/Template.h"

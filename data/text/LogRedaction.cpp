@@ -1,6 +1,6 @@
 #include "data/text/LogRedaction.h"
 
-#include "data/json/JsonText.h"
+#include "data/text/JsonText.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "framework/event/MsgDispatcher.h"
 #include "framework/module/GameFrameEntry.h"
 #include "data/settings/AppSetting.h"
-#include "data/userdata/SdkFacts.h"
+#include "data/settings/SdkFacts.h"
 #include "data/userdata/UserDataKey.h"
 #include "data/userdata/UserDataPrefs.h"
 

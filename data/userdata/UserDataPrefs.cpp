@@ -9,6 +9,7 @@
 #include "data/reporting/DataReports.h"
 #include "data/settings/GameConst.h"
 #include "data/settings/GamePath.h"
+#include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataKey.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ void UserDataPrefs::OnInit() {
     isInit_ = true;
     variables_.clear();
     Load();
+    // Until now there is no stored login; the folders follow it from here.
+    GamePath::Instance().SetLoginUserSource(&GlobalData::LoginUserID);
 }
 
 void UserDataPrefs::Load() {

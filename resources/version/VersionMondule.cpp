@@ -1,6 +1,7 @@
 #include "resources/version/VersionMondule.h"
 
 #include "framework/log/CLog.h"
+#include "data/files/FileCipher.h"
 #include "data/files/FileManager.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/KeywordEncryption.h"
@@ -78,7 +79,7 @@ void VersionMondule::OnModuleShutdown() {
 
 Kelvo::Routine VersionMondule::InitRoutine(VersionMondule* self) {
     ResourcesMono* runner = self->Runner();
-    co_await runner->StartRoutine(KeywordEncryption::LoadKeywords());
+    co_await runner->StartRoutine(KeywordEncryption::LoadKeywords(&FileCipher::DecryptText));
     co_await runner->StartRoutine(AppSetting::LoadProjectSetting());
     if (Hooks().isGameInfoLoaded) co_await Kelvo::WaitUntil([] { return Hooks().isGameInfoLoaded(); });
 

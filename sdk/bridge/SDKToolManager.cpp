@@ -2,8 +2,8 @@
 
 #include "framework/log/CLog.h"
 #include "data/settings/AppSetting.h"
+#include "data/settings/SdkFacts.h"
 #include "data/userdata/GlobalData.h"
-#include "data/userdata/SdkFacts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"

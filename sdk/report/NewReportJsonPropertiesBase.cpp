@@ -1,6 +1,6 @@
 #include "sdk/report/NewReportJsonPropertiesBase.h"
 
-#include "data/json/JsonText.h"
+#include "data/text/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

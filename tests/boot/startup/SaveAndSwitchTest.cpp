@@ -48,6 +48,20 @@ TEST_F(SaveAndSwitchTest, FocusLossSavesOnlyOnceTheGameIsEntered) {
     EXPECT_NE(Framework::Testing::ReadAll(UserDataFile()).find("BootProbeKey"), std::string::npos);
 }
 
+// The phone cancels the account: the local data goes, and nothing is saved
+// again in this run, the quit's save included.
+TEST_F(SaveAndSwitchTest, AnAccountCancelledOnThePhoneWipesTheDataAndSavingStaysOff) {
+    StartGame();
+    ProbeManager::saves = 0;
+    Platform::SimulatedPlatform::Current()->CancelAccount();
+    ASSERT_TRUE(RunUntilLogged("清空本地数据文件夹")) << Dump();
+    EXPECT_FALSE(std::filesystem::exists(UserDataFile()));
+    Kelvo::Engine::SetFocus(false);
+    Kelvo::Engine::Shutdown();
+    EXPECT_EQ(ProbeManager::saves, 0);
+    EXPECT_FALSE(std::filesystem::exists(UserDataFile()));
+}
+
 TEST_F(SaveAndSwitchTest, EveryGamePauseTrueIsAnsweredByOneFalse) {
     enum Step { Lost, Back, VideoOn, VideoOff };
     struct Case {

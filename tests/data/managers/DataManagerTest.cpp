@@ -100,6 +100,8 @@ protected:
         DataManagerPool::Instance().OnRelease();
         DataManagerPool::Instance().SetServerSync(nullptr);
         DataManagerPool::SetSaveDisabled(false);
+        // As the start-up wires it.
+        FileCipher::SetLocalDataClearedHook(&DataManagerPool::DisableSavingForTheRun);
         UserDataPrefs::Release();
         UserDataPrefs::OnInit();
         file = FileCipher::DataFilePath("LevelManager", true);

@@ -1,10 +1,11 @@
 #include "data/files/CipherKeys.h"
+#include "data/files/FileCipher.h"
 #include "data/files/XXTEAHelper.h"
 #include "data/settings/AppSetting.h"
 #include "data/settings/KeywordEncryption.h"
 #include "data/settings/ProjectSetting.h"
 #include "data/settings/ResourceCollection.h"
-#include "data/userdata/SdkFacts.h"
+#include "data/settings/SdkFacts.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/WebRequest.h"
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(KeywordTest, TableLinesAndPaths) {
     EXPECT_TRUE(AppSetting::StreamingAssetsPath().ends_with("/packaged/Android/Reze/"));
-    KeywordEncryption::AddKeywords(Enciphered("Reze|x9\na|b|c\n k | v \nk|w\nnobar\n\n"));
+    KeywordEncryption::AddKeywords(FileCipher::DecryptText(Enciphered("Reze|x9\na|b|c\n k | v \nk|w\nnobar\n\n")));
     EXPECT_EQ(KeywordEncryption::Keywords(), (std::map<std::string, std::string>{{"Reze", "x9"}, {"k", "v"}}));
     EXPECT_EQ(AppSetting::StreamingAssetsPath(), AppSetting::PackagedFolder() + "/Android/x9/");
     EXPECT_EQ(KeywordEncryption::GetValue("unknown"), "unknown");
@@ -81,7 +82,7 @@ TEST_F(KeywordTest, TableLinesAndPaths) {
 
 TEST_F(KeywordTest, UndecipherableTableIsLoggedAndAddsNothing) {
     Testing::ErrorLines errors;
-    KeywordEncryption::AddKeywords(Bytes{9, 9, 9, 9, 9, 9, 9, 9, 9});
+    KeywordEncryption::AddKeywords(FileCipher::DecryptText(Bytes{9, 9, 9, 9, 9, 9, 9, 9, 9}));
     EXPECT_TRUE(KeywordEncryption::Keywords().empty());
     EXPECT_TRUE(errors.Contains("关键字"));
 }
@@ -106,7 +107,7 @@ TEST_F(KeywordTest, StartUpRoutinesReadThePackagedFiles) {
     Testing::WriteAll(folder + "/ProjectSetting.json", R"({"langLibrary":7,"defaultLang":2})");
     auto* host = Kelvo::SceneObject::Create("host")->AddComponent<RoutineHost>();
 
-    RunUntil(host->StartRoutine(KeywordEncryption::LoadKeywords()));
+    RunUntil(host->StartRoutine(KeywordEncryption::LoadKeywords(&FileCipher::DecryptText)));
     EXPECT_EQ(KeywordEncryption::GetValue("Reze"), "r1");
 
     RunUntil(host->StartRoutine(AppSetting::LoadProjectSetting()));

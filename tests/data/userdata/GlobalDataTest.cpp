@@ -1,7 +1,7 @@
 #include "framework/event/MsgDispatcher.h"
 #include "data/settings/AppSetting.h"
+#include "data/settings/SdkFacts.h"
 #include "data/userdata/GlobalData.h"
-#include "data/userdata/SdkFacts.h"
 #include "data/userdata/UserDataPrefs.h"
 #include "tests/data/TempDataFolder.h"
 

@@ -4,6 +4,7 @@
 #include "tests/sdk/SdkTestHost.h"
 
 #include "framework/event/GlobalEventType.h"
+#include "data/files/FileCipher.h"
 #include "data/files/FileManager.h"
 #include "data/managers/DataManagerPool.h"
 #include "data/settings/GamePath.h"
@@ -46,6 +47,8 @@ protected:
         ILoginProcedure::accountType = AccountType::None;
         ILoginProcedure::IsLoginInvalid = false;
         Framework::DataManagerPool::SetSaveDisabled(false);
+        // As the start-up wires it.
+        Framework::FileCipher::SetLocalDataClearedHook(&Framework::DataManagerPool::DisableSavingForTheRun);
     }
     ~AppUserManagerTest() override {
         ILoginProcedure::accountType = AccountType::None;

@@ -1,4 +1,4 @@
-#include "data/json/JsonText.h"
+#include "data/text/JsonText.h"
 
 #include "engine/text/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "data/userdata/SdkFacts.h"
+#include "data/settings/SdkFacts.h"
 
 namespace Framework {
 

@@ -1,5 +1,5 @@
 #pragma once
-// SdkFacts — what the global data asks of the platform SDK. The SDK side sits
+// SdkFacts — what the data library asks of the platform SDK. The SDK side sits
 // above this library and plugs its answers in at start-up; until then the
 // answers are those of a debug build on its install day.
 #include <functional>
