@@ -9,6 +9,7 @@
 // All members are scratch state of the placement in progress. Maps enumerate
 // in insertion order, which the tie-breaks depend on.
 #include "game/board/Cell.h"
+#include "game/board/Element.h"
 #include "game/board/InsertionMap.h"
 #include "game/board/PlateList.h"
 
@@ -20,7 +21,6 @@
 
 namespace Proj_vemt {
 
-class Element;
 class PlaneBoard;
 
 class FoodTransfer {
@@ -63,15 +63,14 @@ public:
     int moveCount = 0;
     // What the rest of a chain depends on when it re-evaluates: every slot,
     // which plates are new, the cell re-evaluated, the last step and whether
-    // a step was refused; with a hash that tells most states apart without
-    // comparing them whole. No plate changes cells during a placement, so a
+    // a step was refused. No plate changes cells during a placement, so a
     // cell names its plate.
     struct ChainState {
         static constexpr std::size_t kCells = 5 * 4;
-        static constexpr std::size_t kSize = kCells * 6 + kCells + 8;
-        std::array<int, kSize> values;
-        std::uint64_t hash;
-        bool operator==(const ChainState& other) const { return hash == other.hash && values == other.values; }
+        std::array<ElementItems, kCells> slots; // an empty cell holds -1s
+        std::uint32_t newCells;                 // a bit per cell
+        std::array<int, 6> chain; // the cell re-evaluated, the refusal, the last step
+        bool operator==(const ChainState& other) const = default;
     };
     // The states the placement's chain has re-evaluated in. Each
     // re-evaluation adds at most one, so the limit bounds them, and they are
@@ -88,8 +87,10 @@ private:
     bool MoveOne(Element& from, Element& to, int type);
 
     // ---- the group of one type ----------------------------------------------
+    void Settle(Element& plate, bool evaluate);
     void EvaluateGroups(const std::array<Element*, 2>& plates);
-    void EvaluateType(Element& e, int type);
+    // True when the evaluation went on to a transfer.
+    bool EvaluateType(Element& e, int type);
     bool FloodGroup(Cell cell, int type);
     bool JoinGroup(Cell cell, int type);
 
@@ -107,7 +108,8 @@ private:
 
     // ---- giving and hopping -------------------------------------------------
     Element* ChooseSource(int type);
-    void TransferType(int type, Element& target);
+    // True when a giver was found (and the chain re-evaluated).
+    bool TransferType(int type, Element& target);
     void HopFood(Element& v, int type);
     // Both plates stand on the board, `from` holds the type and `to` has a
     // slot for it (a plate only takes a type it holds).
@@ -126,6 +128,20 @@ private:
     Neighbours NeighbourPlates(Cell cell) const;
     // Adds the chain's state to seenStates; false when it was there.
     bool RememberState();
+
+    // Evaluations that found nothing to move since the board last changed.
+    // Run again on the same board (and with no step refused) they would find
+    // nothing again, so they are not run: a chain's re-evaluations take the
+    // same plates and types over and over.
+    struct IdleEvaluation {
+        const Element* plate;
+        int type;
+    };
+    bool KnownIdle(const Element& plate, int type) const;
+    void BoardChanged() { idleCount = 0; }
+    // One per plate and type at most between two changes.
+    std::array<IdleEvaluation, PlateList::kCapacity * Element::itemNum> idleEvaluations{};
+    std::size_t idleCount = 0;
 
     PlaneBoard& board;
 };
