@@ -16,6 +16,7 @@ void FoodTransfer::BeginPlacement() {
 }
 
 static_assert(FoodTransfer::ChainState::kCells == PlaneBoard::row * PlaneBoard::column);
+static_assert(CellSet::kColumns == PlaneBoard::column);
 
 bool FoodTransfer::RememberState() {
     if (seenStateCount == seenStates.size()) return true; // past the limit, never reached
@@ -133,8 +134,8 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
     elementMap.clear();
     for (Element* seed : {&e, e.isDouble ? e.OtherHalf() : nullptr}) {
         if (seed == nullptr) continue;
-        elementMap.AddUnique(seed);
-        for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.AddUnique(neighbour);
+        if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
+        for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.Add(neighbour->pos);
     }
     NearElementDic[type] = {&e};
     NearList.clear();
@@ -151,12 +152,12 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
 
 bool FoodTransfer::FloodGroup(Cell cell, int type) {
     Element* c = board.GetElement(cell);
-    if (c == nullptr || NearList.Contains(c) || !elementMap.Contains(c)) return false;
-    NearList.push_back(c);
+    if (c == nullptr || NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
+    NearList.Add(cell);
     bool found = false;
     for (Cell step : kFloodOrder) {
         Element* neighbour = board.GetElement(cell + step);
-        if (neighbour == nullptr || NearList.Contains(neighbour)) continue;
+        if (neighbour == nullptr || NearList.Contains(cell + step)) continue;
         if (JoinGroup(cell + step, type)) found = true;
     }
     return found;
@@ -219,15 +220,15 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
     ExtendPathFrom(elementMap, type, *target, target);
 }
 
-void FoodTransfer::ExtendPathFrom(const PlateList& list, int type, Element& from, Element* exclude) {
+void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude) {
     for (Cell step : kPathOrder) {
         Element* n = board.GetElement(from.pos + step);
-        if (n == nullptr || n == exclude || !list.Contains(n) || n->GetNumByType(type) == 0) continue;
+        if (n == nullptr || n == exclude || !list.Contains(n->pos) || n->GetNumByType(type) == 0) continue;
         ReachPath(list, type, *n, from, exclude);
     }
 }
 
-void FoodTransfer::ReachPath(const PlateList& list, int type, Element& n, Element& from,
+void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element& from,
                              Element* exclude) {
     const int distance = pathDic.Find(&from)->distance + 1;
     ElementPath* known = pathDic.Find(&n);

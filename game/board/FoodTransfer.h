@@ -9,6 +9,7 @@
 // All members are scratch state of the placement in progress. Maps enumerate
 // in insertion order, which the tie-breaks depend on.
 #include "game/board/Cell.h"
+#include "game/board/CellSet.h"
 #include "game/board/Element.h"
 #include "game/board/InsertionMap.h"
 #include "game/board/PlateList.h"
@@ -51,11 +52,11 @@ public:
 
     // ---- scratch state (read by tests and tools) ----------------------------
     Element* onMoveElement = nullptr;
-    PlateList elementMap;
+    CellSet elementMap; // the plates the group may take in: the evaluated ones and their neighbours
     // Sized for a whole board (one type per map at a time, a path entry per
     // cell), so a placement allocates nothing.
     InsertionMap<int, PlateList> NearElementDic{1};
-    PlateList NearList;
+    CellSet NearList; // the plates the flood went through
     InsertionMap<int, PlateList> groupDic{1};
     InsertionMap<Element*, ElementPath> pathDic{PlateList::kCapacity};
     std::optional<MovePath> lastMovePath;
@@ -101,8 +102,8 @@ private:
 
     // ---- the path map -------------------------------------------------------
     void BuildPathMap(int type, Element* target);
-    void ExtendPathFrom(const PlateList& list, int type, Element& from, Element* exclude);
-    void ReachPath(const PlateList& list, int type, Element& n, Element& from, Element* exclude);
+    void ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude);
+    void ReachPath(const CellSet& list, int type, Element& n, Element& from, Element* exclude);
     void ReachNeighbours(int type, Element& n, Element* exclude);
     void LinkPath(Element& m, Element& n);
 
