@@ -124,32 +124,39 @@ void ExpectConsistent(const PlaneBoard& board) {
     EXPECT_EQ(standing, static_cast<int>(board.boardElements.size()));
 }
 
-TEST(BoardProperty, RandomPlacementsEndReplayAndConserveFoods) {
-    int placements = 0, doubles = 0, cleared = 0, emptied = 0, limited = 0;
+// Plays up to 15 turns on each of 2000 seeded boards; `turn` places the
+// plate and returns false to stop them all.
+template <class Turn>
+void PlayRandomBoards(Turn turn) {
     for (unsigned seed = 1; seed <= 2000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         RandomBoards random(seed);
         PlaneBoard board;
         random.Fill(board);
-        for (int turn = 0; turn < 15; ++turn) {
+        for (int k = 0; k < 15; ++k) {
             const std::optional<Placement> next = random.NextPlacement(board);
             if (!next) break;
-            SCOPED_TRACE(::testing::Message() << "turn " << turn);
-            const auto& [cell, plate] = *next;
-            if (plate->isDouble) ++doubles;
-
-            PlaceAndCheck(board, cell, plate);
-            ++placements;
-            ExpectConsistent(board);
-            EXPECT_LT(board.moveQueue.Count(), 2000u) << "bounded work";
-            if (board.transfer.moveCount > FoodTransfer::kReevaluateLimit) ++limited;
-            for (const Rec& r : Records(board.moveQueue)) {
-                if (r.destroy && r.type >= 0) ++cleared;
-                if (r.destroy && r.type < 0) ++emptied;
-            }
-            if (::testing::Test::HasFailure()) return;
+            SCOPED_TRACE(::testing::Message() << "turn " << k);
+            if (!turn(board, *next)) return;
         }
     }
+}
+
+TEST(BoardProperty, RandomPlacementsEndReplayAndConserveFoods) {
+    int placements = 0, doubles = 0, cleared = 0, emptied = 0, limited = 0;
+    PlayRandomBoards([&](PlaneBoard& board, const Placement& next) {
+        if (next.plate->isDouble) ++doubles;
+        PlaceAndCheck(board, next.cell, next.plate);
+        ++placements;
+        ExpectConsistent(board);
+        EXPECT_LT(board.moveQueue.Count(), 2000u) << "bounded work";
+        if (board.transfer.moveCount > FoodTransfer::kReevaluateLimit) ++limited;
+        for (const Rec& r : Records(board.moveQueue)) {
+            if (r.destroy && r.type >= 0) ++cleared;
+            if (r.destroy && r.type < 0) ++emptied;
+        }
+        return !::testing::Test::HasFailure();
+    });
     // The boards exercise every path.
     EXPECT_GT(placements, 20000);
     EXPECT_GT(doubles, 1500);
@@ -166,21 +173,15 @@ TEST(BoardProperty, RandomPlacementsEndReplayAndConserveFoods) {
 TEST(BoardProperty, SkippedEvaluationsLeaveTheRecordsAsTheyWere) {
     std::uint64_t digest = 14695981039346656037ull;
     const auto mix = [&](int value) { digest = (digest ^ static_cast<std::uint32_t>(value)) * 1099511628211ull; };
-    for (unsigned seed = 1; seed <= 2000; ++seed) {
-        RandomBoards random(seed);
-        PlaneBoard board;
-        random.Fill(board);
-        for (int turn = 0; turn < 15; ++turn) {
-            const std::optional<Placement> next = random.NextPlacement(board);
-            if (!next) break;
-            board.moveQueue.ClearMoveQueue();
-            mix(board.PutIn(next->cell, next->plate, true));
-            mix(board.transfer.moveCount);
-            for (const Rec& r : Records(board.moveQueue))
-                for (int value : {int{r.destroy}, r.from.x, r.from.y, r.fromIndex, r.to.x, r.to.y, r.toIndex, r.type})
-                    mix(value);
-        }
-    }
+    PlayRandomBoards([&](PlaneBoard& board, const Placement& next) {
+        board.moveQueue.ClearMoveQueue();
+        mix(board.PutIn(next.cell, next.plate, true));
+        mix(board.transfer.moveCount);
+        for (const Rec& r : Records(board.moveQueue))
+            for (int value : {int{r.destroy}, r.from.x, r.from.y, r.fromIndex, r.to.x, r.to.y, r.toIndex, r.type})
+                mix(value);
+        return true;
+    });
     EXPECT_EQ(digest, 0x84fd854ffbd9844eull);
 }
 
