@@ -68,9 +68,11 @@ public:
     // cell names its plate.
     struct ChainState {
         static constexpr std::size_t kCells = 5 * 4;
-        std::array<ElementItems, kCells> slots; // an empty cell holds -1s
-        std::uint32_t newCells;                 // a bit per cell
+        // Compared in this order: states of one chain mostly differ in
+        // their last step already.
         std::array<int, 6> chain; // the cell re-evaluated, the refusal, the last step
+        std::uint32_t newCells;   // a bit per cell
+        std::array<ElementItems, kCells> slots; // an empty cell holds -1s
         bool operator==(const ChainState& other) const = default;
     };
     // The states the placement's chain has re-evaluated in. Each
