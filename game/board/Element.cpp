@@ -46,22 +46,38 @@ std::pair<ElementPtr, ElementPtr> Element::MakeDouble(const ElementItems& first,
 
 void Element::SetItems(const ElementItems& items) {
     itemArray = items;
-    RefreshTypeNum();
+    foodKinds = foodTotal = 0;
+    for (int value : itemArray) Count(value, 1);
+    typeNum = foodKinds; // also for a plate without food
+}
+
+void Element::Count(int type, int change) {
+    if (type == 0) return; // an empty slot
+    foodTotal += change;
+    FoodCount* const end = foodCounts.data() + foodKinds;
+    FoodCount* entry = std::find_if(foodCounts.data(), end, [type](const FoodCount& c) { return c.type == type; });
+    if (entry == end) {
+        *entry = {type, 0};
+        ++foodKinds;
+    }
+    entry->count += change;
+    // The last food of a type leaves: the last entry takes its place.
+    if (entry->count == 0) *entry = foodCounts[--foodKinds];
+    typeNum = foodKinds;
 }
 
 // ---- content -----------------------------------------------------------------
 
-bool Element::CheckIsFull() const {
-    return std::none_of(itemArray.begin(), itemArray.end(), [](int v) { return v == 0; });
-}
+bool Element::CheckIsFull() const { return foodTotal == itemNum; }
 
 int Element::GetNumByType(int type) const {
-    return static_cast<int>(std::count(itemArray.begin(), itemArray.end(), type));
+    if (type == 0) return itemNum - foodTotal; // the empty slots
+    for (int k = 0; k < foodKinds; ++k)
+        if (foodCounts[k].type == type) return foodCounts[k].count;
+    return 0;
 }
 
-int Element::GetItemNum() const {
-    return static_cast<int>(std::count_if(itemArray.begin(), itemArray.end(), [](int v) { return v != 0; }));
-}
+int Element::GetItemNum() const { return foodTotal; }
 
 Element::TypeList Element::Types() const {
     TypeList list;
@@ -76,23 +92,13 @@ std::vector<int> Element::GetTypeList() const {
     return {list.begin(), list.end()};
 }
 
-void Element::RefreshTypeNum() {
-    int distinct = 0;
-    for (int k = 0; k < itemNum; ++k) {
-        const int value = itemArray[k];
-        if (value != 0 && std::find(itemArray.begin(), itemArray.begin() + k, value) == itemArray.begin() + k)
-            ++distinct;
-    }
-    typeNum = distinct;
-}
-
 // ---- slots -------------------------------------------------------------------
 
 int Element::PutOut(int type) {
     for (int k = itemNum - 1; k >= 0; --k) {
         if (itemArray[k] != type) continue;
         itemArray[k] = 0;
-        RefreshTypeNum();
+        Count(type, -1);
         return k;
     }
     Framework::CLog::LogByColor(Framework::LogColor{1, 0, 0}, "盘子中不存在该物品");
@@ -121,7 +127,7 @@ int Element::PutIn(int type, MoveQueue& queue) {
         }
     }
     itemArray[index] = type;
-    RefreshTypeNum();
+    Count(type, 1);
     return index;
 }
 

@@ -37,7 +37,7 @@ public:
     static constexpr int itemNum = 6;
 
     // ---- state -------------------------------------------------------------
-    int typeNum = 3;          // distinct food types; kept by RefreshTypeNum
+    int typeNum = 3;          // distinct food types; kept with the counts below
     ElementItems itemArray{};
     bool canMove = true;      // waits in the ready area
     bool isNew = true;        // steers the choice of the receiving plate
@@ -75,7 +75,6 @@ public:
         const int* end() const { return types.data() + count; }
     };
     TypeList Types() const;
-    void RefreshTypeNum();
 
     // ---- slots (each returns the slot used, or -1) --------------------------
     // Empties the last slot holding `type`.
@@ -104,6 +103,19 @@ public:
     void BreakLink();
 
     PlateRef Ref() const { return {uid, pos}; }
+
+private:
+    // Foods per type, kept as the slots change: the transfer chain asks for
+    // counts far more often than a food moves between plates.
+    struct FoodCount {
+        int type = 0;
+        int count = 0;
+    };
+    void Count(int type, int change);
+
+    std::array<FoodCount, itemNum> foodCounts{};
+    int foodKinds = 0;
+    int foodTotal = 0;
 };
 
 } // namespace Proj_vemt

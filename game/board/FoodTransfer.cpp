@@ -12,40 +12,43 @@ void FoodTransfer::BeginPlacement() {
     lastMovePath.reset();
     NearElementDic.Clear();
     seenStateCount = 0;
+    BoardChanged();
 }
 
 static_assert(FoodTransfer::ChainState::kCells == PlaneBoard::row * PlaneBoard::column);
-static_assert(Element::itemNum == 6);
+static_assert(CellSet::kColumns == PlaneBoard::column);
 
 bool FoodTransfer::RememberState() {
     if (seenStateCount == seenStates.size()) return true; // past the limit, never reached
     ChainState& state = seenStates[seenStateCount];
-    std::size_t next = 0;
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a, taken as the values are written
-    const auto put = [&](int value) {
-        state.values[next++] = value;
-        hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
-    };
+    state.newCells = 0;
     for (int x = 0; x < PlaneBoard::row; ++x)
         for (int y = 0; y < PlaneBoard::column; ++y) {
+            const std::size_t cell = static_cast<std::size_t>(x * PlaneBoard::column + y);
             const Element* plate = board.GetElement({x, y});
-            for (int k = 0; k < Element::itemNum; ++k) put(plate ? plate->itemArray[k] : -1);
-            put(plate && plate->isNew);
+            if (plate == nullptr) {
+                state.slots[cell].fill(-1);
+                continue;
+            }
+            state.slots[cell] = plate->itemArray;
+            if (plate->isNew) state.newCells |= 1u << cell;
         }
-    put(board.lastPos.x);
-    put(board.lastPos.y);
-    put(isCircle);
     const MovePath last = lastMovePath.value_or(MovePath{});
-    put(last.type);
-    put(last.from ? last.from->pos.x : -1);
-    put(last.from ? last.from->pos.y : -1);
-    put(last.to ? last.to->pos.x : -1);
-    put(last.to ? last.to->pos.y : -1);
-    state.hash = hash;
+    state.chain = {board.lastPos.x,
+                   board.lastPos.y,
+                   isCircle,
+                   last.type,
+                   last.from ? last.from->pos.x * PlaneBoard::column + last.from->pos.y : -1,
+                   last.to ? last.to->pos.x * PlaneBoard::column + last.to->pos.y : -1};
     for (std::size_t i = 0; i < seenStateCount; ++i)
         if (seenStates[i] == state) return false;
     ++seenStateCount;
     return true;
+}
+
+bool FoodTransfer::KnownIdle(const Element& plate, int type) const {
+    return std::any_of(idleEvaluations.begin(), idleEvaluations.begin() + idleCount,
+                       [&](const IdleEvaluation& idle) { return idle.plate == &plate && idle.type == type; });
 }
 
 FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
@@ -61,6 +64,11 @@ FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
 // ---- settling and top-up -----------------------------------------------------
 
 void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
+    BoardChanged(); // the board placed a plate
+    Settle(plate, evaluate);
+}
+
+void FoodTransfer::Settle(Element& plate, bool evaluate) {
     // Taken before the top-up: a half it clears unlinks its partner, which
     // must still be evaluated.
     Element* const other = plate.isDouble ? plate.OtherHalf() : nullptr;
@@ -90,6 +98,7 @@ void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
 }
 
 bool FoodTransfer::MoveOne(Element& from, Element& to, int type) {
+    BoardChanged();
     const int fromIndex = from.PutOut(type);
     const int toIndex = to.PutIn(type, board.moveQueue);
     board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
@@ -106,42 +115,49 @@ void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
         // Cleared by the top-up or by the other half's evaluation.
         if (plate == nullptr || !board.GetElementIsAlive(*plate)) continue;
         for (int type : plate->Types()) {
+            // A refused step changes the next choice of receiver, as a board change does.
+            const bool refused = isCircle;
+            if (!refused && KnownIdle(*plate, type)) {
+                onMoveElement = plate;
+                board.lastPos = plate->pos;
+                continue;
+            }
             NearElementDic.Clear();
-            EvaluateType(*plate, type);
+            if (!EvaluateType(*plate, type) && !refused) idleEvaluations[idleCount++] = {plate, type};
         }
     }
 }
 
-void FoodTransfer::EvaluateType(Element& e, int type) {
+bool FoodTransfer::EvaluateType(Element& e, int type) {
     onMoveElement = &e;
     board.lastPos = e.pos;
     elementMap.clear();
     for (Element* seed : {&e, e.isDouble ? e.OtherHalf() : nullptr}) {
         if (seed == nullptr) continue;
-        elementMap.AddUnique(seed);
-        for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.AddUnique(neighbour);
+        if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
+        for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.Add(neighbour->pos);
     }
     NearElementDic[type] = {&e};
     NearList.clear();
     groupDic.Clear();
-    if (!FloodGroup(e.pos, type)) return;
+    if (!FloodGroup(e.pos, type)) return false;
 
     PlateList& group = NearElementDic[type];
     for (Element* found : groupDic[type]) group.AddUnique(found);
-    if (group.size() < 2) return;
+    if (group.size() < 2) return false;
     Element* target = ChooseTarget(type);
     BuildPathMap(type, target);
-    if (target != nullptr) TransferType(type, *target);
+    return target != nullptr && TransferType(type, *target);
 }
 
 bool FoodTransfer::FloodGroup(Cell cell, int type) {
     Element* c = board.GetElement(cell);
-    if (c == nullptr || NearList.Contains(c) || !elementMap.Contains(c)) return false;
-    NearList.push_back(c);
+    if (c == nullptr || NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
+    NearList.Add(cell);
     bool found = false;
     for (Cell step : kFloodOrder) {
         Element* neighbour = board.GetElement(cell + step);
-        if (neighbour == nullptr || NearList.Contains(neighbour)) continue;
+        if (neighbour == nullptr || NearList.Contains(cell + step)) continue;
         if (JoinGroup(cell + step, type)) found = true;
     }
     return found;
@@ -204,15 +220,15 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
     ExtendPathFrom(elementMap, type, *target, target);
 }
 
-void FoodTransfer::ExtendPathFrom(const PlateList& list, int type, Element& from, Element* exclude) {
+void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude) {
     for (Cell step : kPathOrder) {
         Element* n = board.GetElement(from.pos + step);
-        if (n == nullptr || n == exclude || !list.Contains(n) || n->GetNumByType(type) == 0) continue;
+        if (n == nullptr || n == exclude || !list.Contains(n->pos) || n->GetNumByType(type) == 0) continue;
         ReachPath(list, type, *n, from, exclude);
     }
 }
 
-void FoodTransfer::ReachPath(const PlateList& list, int type, Element& n, Element& from,
+void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element& from,
                              Element* exclude) {
     const int distance = pathDic.Find(&from)->distance + 1;
     ElementPath* known = pathDic.Find(&n);
@@ -272,15 +288,16 @@ Element* FoodTransfer::ChooseSource(int type) {
     return best;
 }
 
-void FoodTransfer::TransferType(int type, Element& target) {
+bool FoodTransfer::TransferType(int type, Element& target) {
     Element* source = ChooseSource(type);
-    if (source == nullptr) return;
+    if (source == nullptr) return false;
     const int count = source->GetNumByType(type);
     for (int k = 0; k < count; ++k) {
         if (source->GetNumByType(type) == 0 || target.CheckIsFull()) break;
         HopFood(*source, type);
     }
     Reevaluate();
+    return true;
 }
 
 bool FoodTransfer::CanHop(const Element& from, const Element& to, int type) const {
@@ -327,9 +344,10 @@ void FoodTransfer::Reevaluate() {
     }
     Element* p = board.GetElement(board.lastPos);
     if (p == nullptr) return;
+    if (p->isNew) BoardChanged();
     p->isNew = false;
     onMoveElement = p;
-    SettlePlate(*p, true);
+    Settle(*p, true);
 }
 
 } // namespace Proj_vemt

@@ -9,6 +9,8 @@
 // All members are scratch state of the placement in progress. Maps enumerate
 // in insertion order, which the tie-breaks depend on.
 #include "game/board/Cell.h"
+#include "game/board/CellSet.h"
+#include "game/board/Element.h"
 #include "game/board/InsertionMap.h"
 #include "game/board/PlateList.h"
 
@@ -20,7 +22,6 @@
 
 namespace Proj_vemt {
 
-class Element;
 class PlaneBoard;
 
 class FoodTransfer {
@@ -51,11 +52,11 @@ public:
 
     // ---- scratch state (read by tests and tools) ----------------------------
     Element* onMoveElement = nullptr;
-    PlateList elementMap;
+    CellSet elementMap; // the plates the group may take in: the evaluated ones and their neighbours
     // Sized for a whole board (one type per map at a time, a path entry per
     // cell), so a placement allocates nothing.
     InsertionMap<int, PlateList> NearElementDic{1};
-    PlateList NearList;
+    CellSet NearList; // the plates the flood went through
     InsertionMap<int, PlateList> groupDic{1};
     InsertionMap<Element*, ElementPath> pathDic{PlateList::kCapacity};
     std::optional<MovePath> lastMovePath;
@@ -63,15 +64,16 @@ public:
     int moveCount = 0;
     // What the rest of a chain depends on when it re-evaluates: every slot,
     // which plates are new, the cell re-evaluated, the last step and whether
-    // a step was refused; with a hash that tells most states apart without
-    // comparing them whole. No plate changes cells during a placement, so a
+    // a step was refused. No plate changes cells during a placement, so a
     // cell names its plate.
     struct ChainState {
         static constexpr std::size_t kCells = 5 * 4;
-        static constexpr std::size_t kSize = kCells * 6 + kCells + 8;
-        std::array<int, kSize> values;
-        std::uint64_t hash;
-        bool operator==(const ChainState& other) const { return hash == other.hash && values == other.values; }
+        // Compared in this order: states of one chain mostly differ in
+        // their last step already.
+        std::array<int, 6> chain; // the cell re-evaluated, the refusal, the last step
+        std::uint32_t newCells;   // a bit per cell
+        std::array<ElementItems, kCells> slots; // an empty cell holds -1s
+        bool operator==(const ChainState& other) const = default;
     };
     // The states the placement's chain has re-evaluated in. Each
     // re-evaluation adds at most one, so the limit bounds them, and they are
@@ -88,8 +90,10 @@ private:
     bool MoveOne(Element& from, Element& to, int type);
 
     // ---- the group of one type ----------------------------------------------
+    void Settle(Element& plate, bool evaluate);
     void EvaluateGroups(const std::array<Element*, 2>& plates);
-    void EvaluateType(Element& e, int type);
+    // True when the evaluation went on to a transfer.
+    bool EvaluateType(Element& e, int type);
     bool FloodGroup(Cell cell, int type);
     bool JoinGroup(Cell cell, int type);
 
@@ -100,14 +104,15 @@ private:
 
     // ---- the path map -------------------------------------------------------
     void BuildPathMap(int type, Element* target);
-    void ExtendPathFrom(const PlateList& list, int type, Element& from, Element* exclude);
-    void ReachPath(const PlateList& list, int type, Element& n, Element& from, Element* exclude);
+    void ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude);
+    void ReachPath(const CellSet& list, int type, Element& n, Element& from, Element* exclude);
     void ReachNeighbours(int type, Element& n, Element* exclude);
     void LinkPath(Element& m, Element& n);
 
     // ---- giving and hopping -------------------------------------------------
     Element* ChooseSource(int type);
-    void TransferType(int type, Element& target);
+    // True when a giver was found (and the chain re-evaluated).
+    bool TransferType(int type, Element& target);
     void HopFood(Element& v, int type);
     // Both plates stand on the board, `from` holds the type and `to` has a
     // slot for it (a plate only takes a type it holds).
@@ -126,6 +131,20 @@ private:
     Neighbours NeighbourPlates(Cell cell) const;
     // Adds the chain's state to seenStates; false when it was there.
     bool RememberState();
+
+    // Evaluations that found nothing to move since the board last changed.
+    // Run again on the same board (and with no step refused) they would find
+    // nothing again, so they are not run: a chain's re-evaluations take the
+    // same plates and types over and over.
+    struct IdleEvaluation {
+        const Element* plate;
+        int type;
+    };
+    bool KnownIdle(const Element& plate, int type) const;
+    void BoardChanged() { idleCount = 0; }
+    // One per plate and type at most between two changes.
+    std::array<IdleEvaluation, PlateList::kCapacity * Element::itemNum> idleEvaluations{};
+    std::size_t idleCount = 0;
 
     PlaneBoard& board;
 };

@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <random>
 
 namespace Proj_vemt::test {
 namespace {
+
+struct Placement {
+    Cell cell;
+    ElementPtr plate;
+};
 
 class RandomBoards {
 public:
@@ -64,6 +71,27 @@ public:
         for (const ElementPtr& plate : board.boardElements) plate->isNew = Chance(20);
     }
 
+    // A plate for an empty cell, half a double now and then, and a ready
+    // area of up to two plates; none when the board is full.
+    std::optional<Placement> NextPlacement(PlaneBoard& board) {
+        const std::vector<Cell> empty = EmptyCells(board);
+        if (empty.empty()) return std::nullopt;
+        board.readyPool.clear();
+        for (int k = Below(3); k > 0; --k)
+            board.readyPool.push_back(Chance(30) ? Element::MakeDouble(Plate(), Plate(), Chance(50)).first
+                                                 : Element::MakeSingle(Plate()));
+
+        const Cell cell = empty[Below(static_cast<int>(empty.size()))];
+        ElementPtr plate;
+        if (Chance(35)) {
+            auto [first, second] = Element::MakeDouble(Plate(), Plate(), Chance(50));
+            plate = Chance(50) ? first : second;
+            if (!board.CanPutIn(cell, *plate, true)) plate = nullptr;
+        }
+        if (!plate) plate = Element::MakeSingle(Plate());
+        return Placement{cell, plate};
+    }
+
     std::vector<Cell> EmptyCells(const PlaneBoard& board) const {
         std::vector<Cell> cells;
         for (int x = 0; x < PlaneBoard::row; ++x)
@@ -96,46 +124,39 @@ void ExpectConsistent(const PlaneBoard& board) {
     EXPECT_EQ(standing, static_cast<int>(board.boardElements.size()));
 }
 
-TEST(BoardProperty, RandomPlacementsEndReplayAndConserveFoods) {
-    int placements = 0, doubles = 0, cleared = 0, emptied = 0, limited = 0;
+// Plays up to 15 turns on each of 2000 seeded boards; `turn` places the
+// plate and returns false to stop them all.
+template <class Turn>
+void PlayRandomBoards(Turn turn) {
     for (unsigned seed = 1; seed <= 2000; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         RandomBoards random(seed);
         PlaneBoard board;
         random.Fill(board);
-        for (int turn = 0; turn < 15; ++turn) {
-            const std::vector<Cell> empty = random.EmptyCells(board);
-            if (empty.empty()) break;
-            SCOPED_TRACE(::testing::Message() << "turn " << turn);
-
-            board.readyPool.clear();
-            for (int k = random.Below(3); k > 0; --k)
-                board.readyPool.push_back(random.Chance(30)
-                                              ? Element::MakeDouble(random.Plate(), random.Plate(), random.Chance(50)).first
-                                              : Element::MakeSingle(random.Plate()));
-
-            const Cell cell = empty[random.Below(static_cast<int>(empty.size()))];
-            ElementPtr plate;
-            if (random.Chance(35)) {
-                auto [first, second] = Element::MakeDouble(random.Plate(), random.Plate(), random.Chance(50));
-                plate = random.Chance(50) ? first : second;
-                if (!board.CanPutIn(cell, *plate, true)) plate = nullptr;
-                else ++doubles;
-            }
-            if (!plate) plate = Element::MakeSingle(random.Plate());
-
-            PlaceAndCheck(board, cell, plate);
-            ++placements;
-            ExpectConsistent(board);
-            EXPECT_LT(board.moveQueue.Count(), 2000u) << "bounded work";
-            if (board.transfer.moveCount > FoodTransfer::kReevaluateLimit) ++limited;
-            for (const Rec& r : Records(board.moveQueue)) {
-                if (r.destroy && r.type >= 0) ++cleared;
-                if (r.destroy && r.type < 0) ++emptied;
-            }
-            if (::testing::Test::HasFailure()) return;
+        for (int k = 0; k < 15; ++k) {
+            const std::optional<Placement> next = random.NextPlacement(board);
+            if (!next) break;
+            SCOPED_TRACE(::testing::Message() << "turn " << k);
+            if (!turn(board, *next)) return;
         }
     }
+}
+
+TEST(BoardProperty, RandomPlacementsEndReplayAndConserveFoods) {
+    int placements = 0, doubles = 0, cleared = 0, emptied = 0, limited = 0;
+    PlayRandomBoards([&](PlaneBoard& board, const Placement& next) {
+        if (next.plate->isDouble) ++doubles;
+        PlaceAndCheck(board, next.cell, next.plate);
+        ++placements;
+        ExpectConsistent(board);
+        EXPECT_LT(board.moveQueue.Count(), 2000u) << "bounded work";
+        if (board.transfer.moveCount > FoodTransfer::kReevaluateLimit) ++limited;
+        for (const Rec& r : Records(board.moveQueue)) {
+            if (r.destroy && r.type >= 0) ++cleared;
+            if (r.destroy && r.type < 0) ++emptied;
+        }
+        return !::testing::Test::HasFailure();
+    });
     // The boards exercise every path.
     EXPECT_GT(placements, 20000);
     EXPECT_GT(doubles, 1500);
@@ -144,6 +165,24 @@ TEST(BoardProperty, RandomPlacementsEndReplayAndConserveFoods) {
     EXPECT_GT(limited, 0);
     ::testing::Test::RecordProperty("placements", placements);
     ::testing::Test::RecordProperty("endedByTheLimit", limited);
+}
+
+// The chain passes over evaluations it ran on the same board before; the
+// records of every placement must be the ones the chain queued when it ran
+// them all. The digest was taken from that chain over these boards.
+TEST(BoardProperty, SkippedEvaluationsLeaveTheRecordsAsTheyWere) {
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto mix = [&](int value) { digest = (digest ^ static_cast<std::uint32_t>(value)) * 1099511628211ull; };
+    PlayRandomBoards([&](PlaneBoard& board, const Placement& next) {
+        board.moveQueue.ClearMoveQueue();
+        mix(board.PutIn(next.cell, next.plate, true));
+        mix(board.transfer.moveCount);
+        for (const Rec& r : Records(board.moveQueue))
+            for (int value : {int{r.destroy}, r.from.x, r.from.y, r.fromIndex, r.to.x, r.to.y, r.toIndex, r.type})
+                mix(value);
+        return true;
+    });
+    EXPECT_EQ(digest, 0x84fd854ffbd9844eull);
 }
 
 } // namespace
