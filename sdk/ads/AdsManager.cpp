@@ -66,14 +66,8 @@ void AdsManager::Awake() {
 void AdsManager::RegisterFunctions() {
     ZelSDKManager* host = ZelSDKManager::Existing();
     if (!host) return;
-    auto self = [](auto operation) {
-        return [operation] {
-            AdsManager* ads = Instance();
-            return ads && (ads->*operation)();
-        };
-    };
-    host->SetFunctionSource(SDKOpenFunction::AdsVideo, self(&AdsManager::IsCanShowVideo));
-    host->SetFunctionSource(SDKOpenFunction::VideoIsReady, self(&AdsManager::isVideoReady));
+    host->SetFunctionSource(SDKOpenFunction::AdsVideo, ZelSDKManager::ManagerSource(&AdsManager::IsCanShowVideo));
+    host->SetFunctionSource(SDKOpenFunction::VideoIsReady, ZelSDKManager::ManagerSource(&AdsManager::isVideoReady));
     host->SetFunctionSource(SDKOpenFunction::DrawVideo, [] {
         AdsManager* ads = Instance();
         return ads && ads->GetDrawVideoButtonStatusStatic() == 1;

@@ -104,6 +104,13 @@ public:
     // Sources and click actions of switches served by managers of other parts.
     void SetFunctionSource(SDKOpenFunction function, std::function<bool()> source);
     void SetFunctionAction(SDKOpenFunction function, std::function<void()> action);
+    // A source asking another part's manager M; false while M does not exist.
+    template <class M> static std::function<bool()> ManagerSource(bool (M::*operation)()) {
+        return [operation] {
+            M* manager = M::Instance();
+            return manager && (manager->*operation)();
+        };
+    }
 
     // ---- platform answers (messages to "ZelSDKManager") -------------------------------------------
     void onBackPressedCallback(const std::string& data);
