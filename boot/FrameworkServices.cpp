@@ -185,9 +185,15 @@ void FrameworkServices::Install() {
     InstallLanguageHooks();
     InstallAudioHooks();
     InstallVideoButtonTable();
+    InstallSdkManagers();
     InstallRegistryHooks();
     // Item day ticks, audio fades and effects run on the update manager.
     UpdateManagerHost::Install();
+}
+
+void FrameworkServices::InstallSdkManagers() {
+    ZelSDK::AdsManager::RegisterWithSdk();
+    ZelSDK::ReportManager::RegisterWithSdk();
 }
 
 } // namespace Framework

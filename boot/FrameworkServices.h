@@ -15,6 +15,10 @@ public:
     static constexpr const char* GameName = "Vemt";
 
     static void Install();
+    // Puts the ads and report managers into their places of the SDK layer's
+    // start-up; Install() does it, and so do the demo launches, which start
+    // the SDK layer without the rest.
+    static void InstallSdkManagers();
 };
 
 } // namespace Framework

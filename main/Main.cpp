@@ -49,6 +49,12 @@ void StartApp() {
     Platform::SimulatedPlatform::Current()->RequestStartGame(Framework::FrameworkServices::GameName);
 }
 
+// The demo launches start the SDK layer alone.
+void StartSdk() {
+    Framework::FrameworkServices::InstallSdkManagers();
+    ZelSDK::ZelSDKManager::InitSDK();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,10 +88,10 @@ int main(int argc, char** argv) {
             Proj_vemt::UI::MainMenu::PaymentPromptUI::Ask(request.title, request.currency + " " + request.price, std::move(answer));
         });
     if (launch.boardDemo) {
-        ZelSDK::ZelSDKManager::InitSDK();
+        StartSdk();
         Proj_vemt::BoardDemo::Build();
     } else if (!launch.demoPages.empty()) {
-        ZelSDK::ZelSDKManager::InitSDK();
+        StartSdk();
         if (!Kelvo::UIDemo::BuildPages(launch.demoPages)) return 1;
     } else {
         StartApp();

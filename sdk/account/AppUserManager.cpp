@@ -103,17 +103,16 @@ void AppUserManager::OnDestroy() {
 void AppUserManager::RegisterFunctions() {
     ZelSDKManager* host = ZelSDKManager::Existing();
     if (!host) return;
-    auto self = [](auto operation) {
-        return [operation] {
-            AppUserManager* users = Instance();
-            return users && (users->*operation)();
-        };
-    };
-    host->SetFunctionSource(SDKOpenFunction::ShowLogin, self(&AppUserManager::ShowLogin_Override));
-    host->SetFunctionSource(SDKOpenFunction::ShowShare, self(&AppUserManager::IsShowShare_Override));
-    host->SetFunctionSource(SDKOpenFunction::ShowFeedback, self(&AppUserManager::IsShowFeedback));
-    host->SetFunctionSource(SDKOpenFunction::ShowEvaluate, self(&AppUserManager::IsShowEvaluate));
-    host->SetFunctionSource(SDKOpenFunction::GDPRUser, self(&AppUserManager::IsRequestLocationInEeaOrUnknownStatic));
+    host->SetFunctionSource(SDKOpenFunction::ShowLogin,
+                            ZelSDKManager::ManagerSource(&AppUserManager::ShowLogin_Override));
+    host->SetFunctionSource(SDKOpenFunction::ShowShare,
+                            ZelSDKManager::ManagerSource(&AppUserManager::IsShowShare_Override));
+    host->SetFunctionSource(SDKOpenFunction::ShowFeedback,
+                            ZelSDKManager::ManagerSource(&AppUserManager::IsShowFeedback));
+    host->SetFunctionSource(SDKOpenFunction::ShowEvaluate,
+                            ZelSDKManager::ManagerSource(&AppUserManager::IsShowEvaluate));
+    host->SetFunctionSource(SDKOpenFunction::GDPRUser,
+                            ZelSDKManager::ManagerSource(&AppUserManager::IsRequestLocationInEeaOrUnknownStatic));
     host->SetFunctionAction(SDKOpenFunction::ShowLogin, [] {
         if (AppUserManager* users = Instance()) users->LoginComStatic(1);
     });

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
 #include "sdk/ads/AdsAndroid.h"
+#include "sdk/ads/VideoBtnManager.h"
 #include "sdk/bridge/CashDataUtility.h"
 #include "sdk/bridge/SDKExtension.h"
 #include "sdk/bridge/SDKToolManager.h"
@@ -30,6 +31,26 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 } // namespace
 
+void AdsManager::RegisterWithSdk() {
+    ZelSDKManager::SetExternalManager(
+        ZelSDKManager::ExternalManager::AdsManager,
+        [](Kelvo::SceneObject& host) {
+            // The video-button table is read again after every start of the SDK layer.
+            Framework::SDK::VideoBtnManager::ResetVideoBtnTable();
+            ZelSDKManager::AddSdkTarnComponent<AdsManager>(host, "AdsManager");
+        },
+        [] {
+            Framework::SDK::VideoBtnManager::ResetVideoBtnTable();
+            if (AdsManager* ads = Instance()) ads->IsOpenAdsRepory = false;
+        });
+    ZelSDKManager::SetScreenSizeChanged([] {
+        if (AdsManager* ads = Instance()) ads->NotifyScreenSizeChanged();
+    });
+    ReportManager::SetGameModelStarted([](const std::string& model) {
+        if (AdsManager* ads = Instance()) ads->GameName = AppSetting::DodeZazuName() + "," + model;
+    });
+}
+
 void AdsManager::Awake() {
     instance_ = this;
     RegisterMessage("afterVideo", [this](const std::string& data) { afterVideo(data); });
@@ -38,6 +59,22 @@ void AdsManager::Awake() {
     RegisterMessage("showInterstitialClose", [this](const std::string&) { showInterstitialClose(); });
     RegisterMessage("requestGameOverBigAdsCallback",
                     [this](const std::string& data) { informationFlow_.requestGameOverBigAdsCallback(data); });
+    RegisterFunctions();
+}
+
+// The switches of videos and the draw video read this manager.
+void AdsManager::RegisterFunctions() {
+    ZelSDKManager* host = ZelSDKManager::Existing();
+    if (!host) return;
+    host->SetFunctionSource(SDKOpenFunction::AdsVideo, ZelSDKManager::ManagerSource(&AdsManager::IsCanShowVideo));
+    host->SetFunctionSource(SDKOpenFunction::VideoIsReady, ZelSDKManager::ManagerSource(&AdsManager::isVideoReady));
+    host->SetFunctionSource(SDKOpenFunction::DrawVideo, [] {
+        AdsManager* ads = Instance();
+        return ads && ads->GetDrawVideoButtonStatusStatic() == 1;
+    });
+    host->SetFunctionAction(SDKOpenFunction::DrawVideo, [] {
+        if (AdsManager* ads = Instance()) ads->ShowDrawVideoStatic();
+    });
 }
 
 void AdsManager::OnDestroy() {

@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "sdk/ads/InformationFlow.h"
-#include "sdk/ads/VideFlag.h"
+#include "sdk/bridge/VideFlag.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +28,9 @@ public:
     using VideoCallBack = std::function<void(const std::string& videoFlag, bool success)>;
 
     static AdsManager* Instance() { return instance_.get(); }
+    // Puts the manager on the SDK host at start-up and plugs it into the
+    // host's restart and screen-size answers and the report's mode starts.
+    static void RegisterWithSdk();
 
     std::string GameName = "SDKTest";
     bool IsOpenAdsRepory = false;
@@ -117,6 +120,7 @@ private:
         bool awaitingPlatform = false; // the platform was asked and may answer
     };
 
+    void RegisterFunctions();
     bool CheckCanShowInterst();
     bool IsCanShowInters(const std::string& mtype);
     void StartPause();

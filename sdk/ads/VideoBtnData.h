@@ -2,7 +2,7 @@
 // Framework::SDK::VideoBtnData — one row of the video-button table
 // "VideoBtnConfig": which kind of video a button plays, when it is shown,
 // its click sound and the texts of its reports. JSON keys are field names.
-#include "sdk/ads/VideFlag.h"
+#include "sdk/bridge/VideFlag.h"
 
 #include <optional>
 #include <string>

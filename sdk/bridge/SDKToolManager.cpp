@@ -8,10 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/ReportHooks.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/Util.h"
 #include "sdk/bridge/ZelSDKManager.h"
-#include "sdk/report/ReportManager.h"
 #include "ui/lang/LangModule.h"
 
 #include <charconv>
@@ -440,7 +440,7 @@ void SDKToolManager::checkTestModeCallback(const std::string& data) {
         CLog::SetIsShowLog(true);
         if (Framework::GlobalData::IsReleaseVersion()) {
             ShowToast("警告：正式包开启GM模块");
-            if (ReportManager* report = ReportManager::Instance()) report->ReportGMLogOpen();
+            ReportHooks::ReportGMLogOpen();
         }
     }
     IsIntranetCheckOver = true;

@@ -7,10 +7,10 @@
 #include "data/settings/AppSetting.h"
 #include "data/userdata/GlobalData.h"
 #include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/ReportHooks.h"
 #include "sdk/bridge/SDKToolAndroid.h"
 #include "sdk/bridge/ZelSDKManager.h"
 #include "sdk/bridge/domain/DomainIsolationMgr.h"
-#include "sdk/report/ReportManager.h"
 
 namespace ZelSDK {
 
@@ -36,7 +36,7 @@ void SDKToolManager::InitConfig() {
     if (!mode.empty() && mode != "1") IsActiveD = true;
     if (!IsDebugVer && IsActiveD) {
         ShowToast("错误!，非法的域名获取模式");
-        if (ReportManager* report = ReportManager::Instance()) report->ReportGetDType();
+        ReportHooks::ReportGetDType();
     }
     if (!IsActiveD) return;
     CLog::SDKLog("准备加载域名配置");

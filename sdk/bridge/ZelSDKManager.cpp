@@ -10,14 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "sdk/ads/AdsManager.h"
-#include "sdk/ads/VideoBtnManager.h"
 #include "sdk/bridge/AppInfoManager.h"
 #include "sdk/bridge/IZelVideoBtn.h"
 #include "sdk/bridge/SDKExtension.h"
 #include "sdk/bridge/SDKToolManager.h"
 #include "sdk/bridge/Util.h"
-#include "sdk/report/ReportManager.h"
 
 #include <algorithm>
 
@@ -29,9 +26,19 @@ using Framework::SDK::IZelVideoBtn;
 
 namespace {
 
-std::map<ZelSDKManager::ExternalManager, std::function<void(Kelvo::SceneObject&)>>& externalManagers() {
-    static std::map<ZelSDKManager::ExternalManager, std::function<void(Kelvo::SceneObject&)>> adders;
-    return adders;
+struct ExternalHooks {
+    std::function<void(Kelvo::SceneObject&)> add;
+    std::function<void()> restart;
+};
+
+std::map<ZelSDKManager::ExternalManager, ExternalHooks>& externalManagers() {
+    static std::map<ZelSDKManager::ExternalManager, ExternalHooks> hooks;
+    return hooks;
+}
+
+std::function<void()>& screenSizeChanged() {
+    static std::function<void()> changed;
+    return changed;
 }
 
 std::set<std::string>& knownGameNames() {
@@ -84,44 +91,40 @@ void ZelSDKManager::OnDestroy() {
 void ZelSDKManager::InitSDK() {
     Kelvo::Log::Info(std::string("InitSDK useCommonGameActHelper:") + (useCommonGameActHelper ? "True" : "False"));
     CloseAdsTips = false;
-    Framework::SDK::VideoBtnManager::ResetVideoBtnTable();
     ZelSDKManager* manager = Instance();
     if (manager->IsInstance) {
-        if (ReportManager* report = ReportManager::Instance()) report->InitReportManager();
-        if (AdsManager* ads = AdsManager::Instance()) ads->IsOpenAdsRepory = false;
+        for (const auto& [slot, hooks] : externalManagers()) {
+            if (hooks.restart) hooks.restart();
+        }
         return;
     }
     manager->InitZelSDK();
     manager->IsInstance = true;
 }
 
-void ZelSDKManager::SetExternalManager(ExternalManager slot, std::function<void(Kelvo::SceneObject&)> add) {
-    externalManagers()[slot] = std::move(add);
+void ZelSDKManager::SetExternalManager(ExternalManager slot, std::function<void(Kelvo::SceneObject&)> add,
+                                       std::function<void()> restart) {
+    externalManagers()[slot] = {std::move(add), std::move(restart)};
 }
 
-template <class T> void ZelSDKManager::AddSdkTarnComponent(const char* name) {
+void ZelSDKManager::SetScreenSizeChanged(std::function<void()> changed) { screenSizeChanged() = std::move(changed); }
+
+void ZelSDKManager::InitZelSDK() {
     Kelvo::SceneObject* host = m_SdkHostObject.get();
     if (!host) {
         Kelvo::Log::Error("ZelSDKManager对象未找到");
-        return;
+    } else {
+        auto external = [host](ExternalManager slot) {
+            auto found = externalManagers().find(slot);
+            if (found != externalManagers().end() && found->second.add) found->second.add(*host);
+        };
+        external(ExternalManager::AdsManager);
+        external(ExternalManager::IapManager);
+        external(ExternalManager::ReportManager);
+        AddSdkTarnComponent<AppInfoManager>(*host, "AppInfoManager");
+        external(ExternalManager::AppUserManager);
+        AddSdkTarnComponent<SDKToolManager>(*host, "SDKToolManager");
     }
-    if (host->GetComponent<T>()) return;
-    host->AddComponent<T>();
-    Kelvo::Log::Info(std::string("添加SDK组件:") + name);
-}
-
-void ZelSDKManager::InitZelSDK() {
-    auto external = [this](ExternalManager slot) {
-        auto found = externalManagers().find(slot);
-        if (found == externalManagers().end() || !found->second) return;
-        if (Kelvo::SceneObject* host = m_SdkHostObject.get()) found->second(*host);
-    };
-    AddSdkTarnComponent<AdsManager>("AdsManager");
-    external(ExternalManager::IapManager);
-    AddSdkTarnComponent<ReportManager>("ReportManager");
-    AddSdkTarnComponent<AppInfoManager>("AppInfoManager");
-    external(ExternalManager::AppUserManager);
-    AddSdkTarnComponent<SDKToolManager>("SDKToolManager");
     StartRoutine(InitSDKOpenFunction());
 }
 
@@ -248,7 +251,7 @@ void ZelSDKManager::AdddStartGameAction(std::function<void(const std::string&)> 
 
 void ZelSDKManager::notifyScreenSizeChanged(const std::string& data) {
     Kelvo::Log::Info("notifyScreenSizeChanged:" + data);
-    if (AdsManager* ads = AdsManager::Instance()) ads->NotifyScreenSizeChanged();
+    if (screenSizeChanged()) screenSizeChanged()();
 }
 
 void ZelSDKManager::applicationWillResignActive() {
@@ -285,7 +288,6 @@ void ZelSDKManager::SetSDKFunctionState(SDKOpenFunction function, bool state) {
 
 bool ZelSDKManager::GetState(SDKOpenFunction function) {
     AppInfoManager* info = AppInfoManager::Instance();
-    AdsManager* ads = AdsManager::Instance();
     SDKToolManager* tools = SDKToolManager::Instance();
     switch (function) {
     case SDKOpenFunction::InstallVersion: return info && info->IsInstallVersion();
@@ -293,16 +295,13 @@ bool ZelSDKManager::GetState(SDKOpenFunction function) {
     case SDKOpenFunction::IsWifi: return info && info->IsWifi();
     case SDKOpenFunction::isRootSystem: return info && info->IsRootSystem();
     case SDKOpenFunction::ShowMoreGameStatic: return info && info->ShowMoreGameStatic();
-    case SDKOpenFunction::AdsVideo: return ads && ads->IsCanShowVideo();
     case SDKOpenFunction::DesignMode: return info && info->GetDesignModeStatic() == 0;
     case SDKOpenFunction::ShowPolicy:
     case SDKOpenFunction::ShowUserProtocol: return tools && tools->IsShowPolicy();
     case SDKOpenFunction::ShowRealName: return tools && tools->IsShowRealNameRegistration();
     case SDKOpenFunction::ShowContactInfo: return tools && tools->IsShowContactInformation();
-    case SDKOpenFunction::VideoIsReady: return ads && ads->isVideoReady();
     case SDKOpenFunction::ShowGameBanHao: return tools && tools->GetGameBanHaoType() == 0;
     case SDKOpenFunction::ShowOppoGameCenter: return tools && tools->CanShowOppoGameCenterStatic();
-    case SDKOpenFunction::DrawVideo: return ads && ads->GetDrawVideoButtonStatusStatic() == 1;
     case SDKOpenFunction::PrivacyRecall: return info && info->ShowPrivacyRecallStatic();
     default: break;
     }
@@ -332,13 +331,10 @@ void ZelSDKManager::RegisterFunctionActions() {
     dicFunctionAction[SDKOpenFunction::ShowUserProtocol] = tools(&SDKToolManager::GotoTermsServiceStatic);
     dicFunctionAction[SDKOpenFunction::ShowGameBanHao] = tools(&SDKToolManager::ShowGameBanHao);
     dicFunctionAction[SDKOpenFunction::ShowOppoGameCenter] = tools(&SDKToolManager::OpenOppoGameCenterStatic);
-    dicFunctionAction[SDKOpenFunction::DrawVideo] = [] {
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowDrawVideoStatic();
-    };
     dicFunctionAction[SDKOpenFunction::PrivacyRecall] = [] {
         if (AppInfoManager* info = AppInfoManager::Instance()) info->OpenPrivacyRecallActStatic();
     };
-    // Login, feedback, GDPR and restore come from the account and purchase managers.
+    // Draw video, login, feedback, GDPR and restore come from the ads, account and purchase managers.
     for (const auto& [function, action] : externalActions) dicFunctionAction[function] = action;
 }
 
@@ -378,8 +374,7 @@ void ZelSDKManager::CheckNull(SDKOpenFunction function) {
 
 void ZelSDKManager::CheckVideoIsReady() {
     if (!GetSDKOpenFunctionState(SDKOpenFunction::AdsVideo, false)) return;
-    AdsManager* ads = AdsManager::Instance();
-    ChangeVideoBtnState(ads && ads->isVideoReady());
+    ChangeVideoBtnState(GetState(SDKOpenFunction::VideoIsReady));
 }
 
 void ZelSDKManager::ChangeVideoBtnState(bool IsReady) {

@@ -8,6 +8,7 @@
 // manager operation follows (Dispatch below).
 //
 // Contents: lifetime | dispatch | feature switches | platform answers.
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "sdk/bridge/FunctionButton.h"
@@ -43,10 +44,20 @@ public:
     static void InitSDK();
     void Shutdown();
 
-    // Managers that belong to other parts of the SDK layer plug in here; they
-    // are added in their place of the start-up order.
-    enum class ExternalManager { IapManager, AppUserManager };
-    static void SetExternalManager(ExternalManager slot, std::function<void(Kelvo::SceneObject&)> add);
+    // Managers that belong to other parts of the SDK layer plug in here: `add`
+    // puts one on the host in its place of the start-up order, `restart` runs
+    // on every later InitSDK.
+    enum class ExternalManager { AdsManager, IapManager, ReportManager, AppUserManager };
+    static void SetExternalManager(ExternalManager slot, std::function<void(Kelvo::SceneObject&)> add,
+                                   std::function<void()> restart = {});
+    // Run when the platform tells of a new screen size (the ads lay out again).
+    static void SetScreenSizeChanged(std::function<void()> changed);
+    // Gives the host a component T unless it has one, logging the addition.
+    template <class T> static void AddSdkTarnComponent(Kelvo::SceneObject& host, const char* name) {
+        if (host.GetComponent<T>()) return;
+        host.AddComponent<T>();
+        Kelvo::Log::Info(std::string("添加SDK组件:") + name);
+    }
 
     bool IsInstance = false;
     bool IsIgnoreBackKey = false;
@@ -93,6 +104,13 @@ public:
     // Sources and click actions of switches served by managers of other parts.
     void SetFunctionSource(SDKOpenFunction function, std::function<bool()> source);
     void SetFunctionAction(SDKOpenFunction function, std::function<void()> action);
+    // A source asking another part's manager M; false while M does not exist.
+    template <class M> static std::function<bool()> ManagerSource(bool (M::*operation)()) {
+        return [operation] {
+            M* manager = M::Instance();
+            return manager && (manager->*operation)();
+        };
+    }
 
     // ---- platform answers (messages to "ZelSDKManager") -------------------------------------------
     void onBackPressedCallback(const std::string& data);
@@ -108,7 +126,6 @@ protected:
 
 private:
     void InitZelSDK();
-    template <class T> void AddSdkTarnComponent(const char* name);
     Kelvo::Routine InitSDKOpenFunction();
     void RegisterFunctionActions();
     void CheckTestMode();

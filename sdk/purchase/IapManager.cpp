@@ -59,14 +59,10 @@ void IapManager::Awake() {
 void IapManager::RegisterFunctions() {
     ZelSDKManager* host = ZelSDKManager::Existing();
     if (!host) return;
-    auto self = [](bool (IapManager::*operation)()) {
-        return [operation] {
-            IapManager* iap = Instance();
-            return iap && (iap->*operation)();
-        };
-    };
-    host->SetFunctionSource(SDKOpenFunction::isSupportIap, self(&IapManager::IsSupportPayStatic));
-    host->SetFunctionSource(SDKOpenFunction::isNeedResotre, self(&IapManager::IsNeedResotreStatic));
+    host->SetFunctionSource(SDKOpenFunction::isSupportIap,
+                            ZelSDKManager::ManagerSource(&IapManager::IsSupportPayStatic));
+    host->SetFunctionSource(SDKOpenFunction::isNeedResotre,
+                            ZelSDKManager::ManagerSource(&IapManager::IsNeedResotreStatic));
     host->SetFunctionAction(SDKOpenFunction::isNeedResotre, [] {
         if (IapManager* iap = Instance()) iap->StartRestoreStatic();
     });

@@ -17,9 +17,9 @@
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
 #include "engine/core/Time.h"
-#include "sdk/ads/AdsManager.h"
-#include "sdk/ads/VideFlag.h"
 #include "sdk/bridge/CashDataUtility.h"
+#include "sdk/bridge/ReportHooks.h"
+#include "sdk/bridge/VideFlag.h"
 #include "sdk/bridge/ZelSDKManager.h"
 #include "sdk/report/ReportAndroid.h"
 #include "sdk/report/ReportDefine.h"
@@ -63,11 +63,34 @@ const char* ModelName(Framework::DodeZazuModel model) {
 
 // ---- lifetime -------------------------------------------------------------------------------
 
+void ReportManager::RegisterWithSdk() {
+    ZelSDKManager::SetExternalManager(
+        ZelSDKManager::ExternalManager::ReportManager,
+        [](Kelvo::SceneObject& host) { ZelSDKManager::AddSdkTarnComponent<ReportManager>(host, "ReportManager"); },
+        [] {
+            if (ReportManager* report = Instance()) report->InitReportManager();
+        });
+}
+
+void ReportManager::SetGameModelStarted(std::function<void(const std::string& model)> started) {
+    gameModelStarted = std::move(started);
+}
+
 void ReportManager::Awake() {
     instance_ = this;
     m_levelReport = std::make_unique<LevelReport>(*this);
     Framework::SdkFacts::Current().loginUserChanged = [](const std::string& previous, const std::string& next) {
         if (ReportManager* report = ReportManager::Instance()) report->ReportLoginUserIDChange(previous, next);
+    };
+    ReportHooks& bridge = ReportHooks::Current();
+    bridge.eventOnlyOnce = [](const std::string& event_id, const std::string& label) {
+        if (ReportManager* report = ReportManager::Instance()) report->OnEventOnlyOnce(event_id, label);
+    };
+    bridge.gmLogOpen = [] {
+        if (ReportManager* report = ReportManager::Instance()) report->ReportGMLogOpen();
+    };
+    bridge.getDType = [] {
+        if (ReportManager* report = ReportManager::Instance()) report->ReportGetDType();
     };
     InitReportManager();
 }
@@ -77,6 +100,7 @@ void ReportManager::OnDestroy() {
     if (instance_.get() == this) {
         instance_.reset();
         Framework::SdkFacts::Current().loginUserChanged = nullptr;
+        ReportHooks::Current() = ReportHooks{};
     }
 }
 
@@ -339,7 +363,7 @@ void ReportManager::StartGameModel(const std::string& model) {
     auto record = GetNewReportJsonData<mode_start>();
     record->SetText("mode_name", model);
     SendNewEvent(*record);
-    if (AdsManager* ads = AdsManager::Instance()) ads->GameName = GameName() + "," + model;
+    if (gameModelStarted) gameModelStarted(model);
     CLog::ReportLog("开始模式[" + model + "]");
     if (model != "None") modeTimer->Start();
 }

@@ -52,6 +52,12 @@ enum class UseReportType { OldReport = 0, NewReport = 1, ALL = 2 };
 class ReportManager : public Kelvo::Component {
 public:
     static ReportManager* Instance() { return instance_.get(); }
+    // Puts the manager on the SDK host at start-up; a later start only adds
+    // its listeners again.
+    static void RegisterWithSdk();
+    // Called with the mode's name each time a mode starts (the ads name
+    // their placements by game and mode).
+    static void SetGameModelStarted(std::function<void(const std::string& model)> started);
 
     static inline UseReportType useReportType = UseReportType::ALL;
     static inline int mode_Level = 0;
@@ -191,6 +197,7 @@ private:
     void GamePause(const Framework::EventArgs* args);
 
     static inline Kelvo::ObjectRef<ReportManager> instance_;
+    static inline std::function<void(const std::string&)> gameModelStarted;
     std::map<std::string, PoolEntry> dicJsonData;
     double netReportWeekTime = 0;
     std::unique_ptr<LevelReport> m_levelReport;

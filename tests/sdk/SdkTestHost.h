@@ -62,6 +62,8 @@ public:
         // The install record outlives a test: each starts from its settings' account.
         platform->install().SetAccount(std::nullopt);
 
+        ZelSDK::AdsManager::RegisterWithSdk();
+        ZelSDK::ReportManager::RegisterWithSdk();
         Kelvo::Log::SetEcho(false);
         Framework::CLog::SetIsShowLog(true);
         listener = Kelvo::Log::AddListener([this](Kelvo::LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -5,8 +5,8 @@
 #include "data/userdata/GlobalData.h"
 #include "data/userdata/UserDataPrefs.h"
 #include "sdk/bridge/AppInfoManager.h"
+#include "sdk/bridge/ReportHooks.h"
 #include "sdk/bridge/SDKExtension.h"
-#include "sdk/report/ReportManager.h"
 
 namespace ZelSDK::IDFA {
 namespace {
@@ -32,8 +32,7 @@ int TrackState() {
 
 // Every event of the offer is the only-once "IDFAreward", labelled by step and game.
 void Event(const char* word) {
-    if (ReportManager* report = ReportManager::Instance())
-        report->OnEventOnlyOnce("IDFAreward", std::string(word) + "_" + Framework::AppSetting::DodeZazuName());
+    ReportHooks::OnEventOnlyOnce("IDFAreward", std::string(word) + "_" + Framework::AppSetting::DodeZazuName());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/VideoBtnManager.h"
+#include "engine/scene/SceneMessages.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/sim/UIAutomationAgent.h"
 #include "sdk/bridge/AppInfoManager.h"
@@ -114,6 +116,20 @@ TEST(ZelSDKManagerStart, AddsTheManagersOnceInOrder) {
     EXPECT_EQ(added, (std::vector<std::string>{"AdsManager", "ReportManager", "AppInfoManager", "SDKToolManager"}));
     host.Frames(1);
     EXPECT_TRUE(ZelSDKManager::Instance()->HasFunctionAction(SDKOpenFunction::AdsVideo));
+}
+
+TEST(ZelSDKManagerStart, TheManagersAboveHearTheRestartAndTheScreenSize) {
+    SdkTestHost host;
+    AdsManager::Instance()->IsOpenAdsRepory = true;
+    Framework::SDK::VideoBtnManager::SetVideoBtnData({});
+    ZelSDKManager::InitSDK();
+    EXPECT_FALSE(AdsManager::Instance()->IsOpenAdsRepory);
+    EXPECT_FALSE(Framework::SDK::VideoBtnManager::isLoaded()) << "the table is read again after a restart";
+
+    Kelvo::SceneMessages::Send("ZelSDKManager", "notifyScreenSizeChanged", "{}");
+    host.Frames(1);
+    EXPECT_EQ(host.Count("notifyScreenSizeChanged:{}"), 1);
+    EXPECT_EQ(host.Count("信息流还没有显示"), 1) << "the ads lay out their information flow again";
 }
 
 TEST(ZelSDKManagerStart, IgnoredSdkMakesNoCallAndAnswersDefaults) {
@@ -483,6 +499,11 @@ TEST(SdkTools, GmCheckLogsWhenItOpensTheTools) {
         SDKToolManager::Instance()->IsCanShowGM([](bool) {});
         host.Frames(2);
         EXPECT_EQ(host.Count("GM工具已开启"), code);
+        // A release build reports the log switched on.
+        const auto starts = host.NewEvents("activity_start");
+        EXPECT_EQ(std::count_if(starts.begin(), starts.end(),
+                                [](const std::string& data) { return data.find("gmtool_showlog") != std::string::npos; }),
+                  code);
     }
 }
 

@@ -175,6 +175,10 @@ TEST(CdnDomains, TestDomainsNeedTheOnlineSwitchAndComeFromTheTable) {
         EXPECT_EQ(phone.host.platform->CallCount("showToast") > 0 &&
                       phone.host.Count("错误!，非法的域名获取模式") > 0,
                   c.tableMode && !c.debug);
+        const auto starts = phone.host.NewEvents("activity_start");
+        EXPECT_EQ(std::any_of(starts.begin(), starts.end(),
+                              [](const std::string& data) { return data.find("GetDomain_illegal") != std::string::npos; }),
+                  c.tableMode && !c.debug);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "sdk/ads/VideFlag.h"
+#include "sdk/bridge/VideFlag.h"
 
 namespace ZelSDK {
 
