@@ -34,7 +34,7 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
         Proj_vemt::GameControls::SeedBoard(kReplaySeed);
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
         player_ = std::make_unique<Kelvo::ReplayPlayer>(
-            std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
+            std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue, IsObjectShown}, windowId);
         // Which buttons the scripts tap (tools/e2e-coverage reads these; the
         // test run asks for it).
         if (!options.clicksPath.empty())
@@ -80,11 +80,28 @@ std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
     return "- " + path;
 }
 
+namespace {
+
+// The screens hide parts by scaling them to nothing; those objects stay active.
+bool ScaledToNothing(const Kelvo::Transform& transform) {
+    const glm::vec3 scale = transform.lossyScale();
+    return scale.x == 0.0f || scale.y == 0.0f;
+}
+
+} // namespace
+
+std::optional<bool> ReplaySession::IsObjectShown(const std::string& screenClass, const std::string& path) {
+    const auto* ui = GameFrameEntry::HaveModule<UIModule>();
+    const auto screen = ui ? ui->GetUI(screenClass) : nullptr;
+    if (!screen || screen->State() != UIState::Open || !screen->gameObject) return std::nullopt;
+    const Kelvo::Transform* found = screen->gameObject->transform()->Find(path);
+    if (!found) return std::nullopt;
+    return found->sceneObject()->activeInHierarchy() && !ScaledToNothing(*found);
+}
+
 bool ReplaySession::IsTextShown(const std::string& text) {
     for (const Kelvo::Text* shown : Kelvo::SceneObject::FindObjectsOfType<Kelvo::Text>()) {
-        // The screens hide parts by scaling them to nothing; those texts stay active.
-        const glm::vec3 scale = shown->transform()->lossyScale();
-        if (scale.x == 0.0f || scale.y == 0.0f) continue;
+        if (ScaledToNothing(*shown->transform())) continue;
         if (shown->enabled() && shown->text.find(text) != std::string::npos) return true;
     }
     // The debugger's overlay draws its texts itself.

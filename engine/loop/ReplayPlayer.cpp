@@ -132,6 +132,14 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
         else if (*saved != step.value) Fail(step, "saved value is " + *saved);
         return Outcome::Instant;
     }
+    case Verb::ExpectShown:
+    case Verb::ExpectHidden: {
+        if (!checks_.objectShown) return Fail(step, "this run cannot see objects"), Outcome::Instant;
+        const std::optional<bool> shown = checks_.objectShown(step.name, step.key);
+        if (!shown) Fail(step, "no such object on an open screen");
+        else if (*shown != (step.verb == Verb::ExpectShown)) Fail(step, *shown ? "it is shown" : "it is hidden");
+        return Outcome::Instant;
+    }
     }
     return Outcome::Instant;
 }
