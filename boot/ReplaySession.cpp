@@ -33,8 +33,8 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
         RandomHelper::Seed(kReplaySeed);
         Proj_vemt::GameControls::SeedBoard(kReplaySeed);
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
-        player_ = std::make_unique<Kelvo::ReplayPlayer>(
-            std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue, IsObjectShown, LabelText}, windowId);
+        Kelvo::ReplayPlayer::Checks checks{IsScreenOpen, IsTextShown, SavedValue, IsObjectShown, LabelText};
+        player_ = std::make_unique<Kelvo::ReplayPlayer>(std::move(*script), shots, std::move(checks), windowId);
         // Which buttons the scripts tap (tools/e2e-coverage reads these; the
         // test run asks for it).
         if (!options.clicksPath.empty())
