@@ -33,8 +33,8 @@ ReplaySession::ReplaySession(const Kelvo::LaunchOptions& options, std::uint32_t 
         RandomHelper::Seed(kReplaySeed);
         Proj_vemt::GameControls::SeedBoard(kReplaySeed);
         const std::string shots = options.shotsDir.empty() ? "." : options.shotsDir;
-        player_ = std::make_unique<Kelvo::ReplayPlayer>(
-            std::move(*script), shots, Kelvo::ReplayPlayer::Checks{IsScreenOpen, IsTextShown, SavedValue}, windowId);
+        Kelvo::ReplayPlayer::Checks checks{IsScreenOpen, IsTextShown, SavedValue, IsObjectShown, LabelText};
+        player_ = std::make_unique<Kelvo::ReplayPlayer>(std::move(*script), shots, std::move(checks), windowId);
         // Which buttons the scripts tap (tools/e2e-coverage reads these; the
         // test run asks for it).
         if (!options.clicksPath.empty())
@@ -61,11 +61,34 @@ int ReplaySession::ExitCode(int runCode) const {
     return 1;
 }
 
-bool ReplaySession::IsScreenOpen(const std::string& screenClass) {
-    const auto* ui = GameFrameEntry::HaveModule<UIModule>();
-    const auto screen = ui ? ui->GetUI(screenClass) : nullptr;
-    return screen && screen->State() == UIState::Open;
+namespace {
+
+// The screens hide parts by scaling them to nothing; those objects stay active.
+bool ScaledToNothing(const Kelvo::Transform& transform) {
+    const glm::vec3 scale = transform.lossyScale();
+    return scale.x == 0.0f || scale.y == 0.0f;
 }
+
+// The screen of that class once it has finished opening; null before.
+std::shared_ptr<BaseUI> OpenScreen(const std::string& screenClass) {
+    const auto* ui = GameFrameEntry::HaveModule<UIModule>();
+    auto screen = ui ? ui->GetUI(screenClass) : nullptr;
+    return screen && screen->State() == UIState::Open ? screen : nullptr;
+}
+
+// The object at path under the open screen; null for a screen not open or a path it lacks.
+const Kelvo::Transform* ScreenObject(const std::string& screenClass, const std::string& path) {
+    const auto screen = OpenScreen(screenClass);
+    return screen && screen->gameObject ? screen->gameObject->transform()->Find(path) : nullptr;
+}
+
+bool Shown(const Kelvo::Transform& object) {
+    return object.sceneObject()->activeInHierarchy() && !ScaledToNothing(object);
+}
+
+} // namespace
+
+bool ReplaySession::IsScreenOpen(const std::string& screenClass) { return OpenScreen(screenClass) != nullptr; }
 
 std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
     const auto* ui = GameFrameEntry::HaveModule<UIModule>();
@@ -80,11 +103,22 @@ std::string ReplaySession::ClickedPath(Kelvo::SceneObject& object) {
     return "- " + path;
 }
 
+std::optional<bool> ReplaySession::IsObjectShown(const std::string& screenClass, const std::string& path) {
+    const Kelvo::Transform* found = ScreenObject(screenClass, path);
+    if (!found) return std::nullopt;
+    return Shown(*found);
+}
+
+std::optional<std::string> ReplaySession::LabelText(const std::string& screenClass, const std::string& path) {
+    const Kelvo::Transform* found = ScreenObject(screenClass, path);
+    const auto* label = found ? found->sceneObject()->GetComponent<Kelvo::Text>() : nullptr;
+    if (!label || !label->enabled() || !Shown(*found)) return std::nullopt;
+    return label->text;
+}
+
 bool ReplaySession::IsTextShown(const std::string& text) {
     for (const Kelvo::Text* shown : Kelvo::SceneObject::FindObjectsOfType<Kelvo::Text>()) {
-        // The screens hide parts by scaling them to nothing; those texts stay active.
-        const glm::vec3 scale = shown->transform()->lossyScale();
-        if (scale.x == 0.0f || scale.y == 0.0f) continue;
+        if (ScaledToNothing(*shown->transform())) continue;
         if (shown->enabled() && shown->text.find(text) != std::string::npos) return true;
     }
     // The debugger's overlay draws its texts itself.

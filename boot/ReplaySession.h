@@ -46,6 +46,12 @@ public:
     // file ("ItemManager" or "ItemManager.txt"): strings as they are, other
     // values as JSON.
     static std::optional<std::string> SavedValue(const std::string& file, const std::string& key);
+    // The object at path ("root/btn_begin") under the open screen is active
+    // and not scaled to nothing, up to the screen; none for a screen not open
+    // or a path it lacks.
+    static std::optional<bool> IsObjectShown(const std::string& screenClass, const std::string& path);
+    // The text of the label at that path when it is shown.
+    static std::optional<std::string> LabelText(const std::string& screenClass, const std::string& path);
     // "<screen template> <path under it>" ("MainMenu/HomeUI root/btnStart");
     // "." for the screen's own object; "- <path from the scene root>" for an
     // object on no screen.

@@ -197,6 +197,19 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
             step.name = w[2].text;
             return step;
         }
+        if ((what == "shown" || what == "hidden") && w.size() == 4) {
+            step.verb = what == "shown" ? Verb::ExpectShown : Verb::ExpectHidden;
+            step.name = w[2].text;
+            step.key = w[3].text;
+            return step;
+        }
+        if (what == "label" && w.size() == 5 && w[4].quoted) {
+            step.verb = Verb::ExpectLabel;
+            step.name = w[2].text;
+            step.key = w[3].text;
+            step.value = w[4].text;
+            return step;
+        }
         if (what == "saved" && w.size() == 5) {
             step.verb = Verb::ExpectSaved;
             step.name = w[2].text;
@@ -206,7 +219,8 @@ std::optional<ReplayStep> ReadStep(const std::vector<Word>& w, std::string& why)
         }
     }
     if (verb == "expect")
-        return why = "expect needs open CLASS, closed CLASS, text \"TEXT\", notext \"TEXT\" or saved FILE KEY VALUE",
+        return why = "expect needs open CLASS, closed CLASS, text \"TEXT\", notext \"TEXT\", saved FILE KEY VALUE, "
+                     "shown CLASS PATH, hidden CLASS PATH or label CLASS PATH \"TEXT\"",
                std::nullopt;
     return why = "unknown step '" + verb + "'", std::nullopt;
 }
@@ -279,6 +293,9 @@ std::string ReplayScript::StepText(const ReplayStep& step) {
     case Verb::ExpectText: return "expect text " + Quote(step.name);
     case Verb::ExpectNoText: return "expect notext " + Quote(step.name);
     case Verb::ExpectSaved: return "expect saved " + Bare(step.name) + " " + Bare(step.key) + " " + Bare(step.value);
+    case Verb::ExpectShown: return "expect shown " + Bare(step.name) + " " + Bare(step.key);
+    case Verb::ExpectHidden: return "expect hidden " + Bare(step.name) + " " + Bare(step.key);
+    case Verb::ExpectLabel: return "expect label " + Bare(step.name) + " " + Bare(step.key) + " " + Quote(step.value);
     }
     return "";
 }

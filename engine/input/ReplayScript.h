@@ -15,6 +15,9 @@
 //     shot NAME            (NAME.png into the shots folder)
 //     expect open CLASS    expect closed CLASS
 //     expect text "TEXT"   expect notext "TEXT"   expect saved FILE KEY VALUE
+//     expect shown CLASS PATH    expect hidden CLASS PATH    expect label CLASS PATH "TEXT"
+//                          (an object at PATH under the open screen CLASS;
+//                          a label reads TEXT whole)
 //
 // Blank lines and text after a '#' outside quotes are ignored. A line that
 // does not read refuses the whole script with an error naming its number.
@@ -31,7 +34,7 @@ namespace Kelvo {
 struct ReplayStep {
     enum class Verb {
         Tap, Press, Release, Drag, Key, Type, Resize, WaitFrames, WaitSeconds, WaitOpen, WaitQuit, Shot,
-        ExpectOpen, ExpectClosed, ExpectText, ExpectNoText, ExpectSaved
+        ExpectOpen, ExpectClosed, ExpectText, ExpectNoText, ExpectSaved, ExpectShown, ExpectHidden, ExpectLabel
     };
     Verb verb = Verb::WaitFrames;
     int line = 0;                  // 1-based line of the script
@@ -39,8 +42,8 @@ struct ReplayStep {
     double seconds = 0;            // tap hold, drag length, wait, waitopen and waitquit time limit
     int frames = 0;                // wait N frames
     std::string name;              // key, typed text, class, shot, text or file
-    std::string key;               // expect saved
-    std::string value;             // expect saved
+    std::string key;               // expect saved, the object path of expect shown/hidden/label
+    std::string value;             // expect saved and label
 
     bool operator==(const ReplayStep&) const = default;
 };

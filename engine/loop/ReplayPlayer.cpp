@@ -132,6 +132,21 @@ ReplayPlayer::Outcome ReplayPlayer::Play(const ReplayStep& step) {
         else if (*saved != step.value) Fail(step, "saved value is " + *saved);
         return Outcome::Instant;
     }
+    case Verb::ExpectShown:
+    case Verb::ExpectHidden: {
+        if (!checks_.objectShown) return Fail(step, "this run cannot see objects"), Outcome::Instant;
+        const std::optional<bool> shown = checks_.objectShown(step.name, step.key);
+        if (!shown) Fail(step, "no such object on an open screen");
+        else if (*shown != (step.verb == Verb::ExpectShown)) Fail(step, *shown ? "it is shown" : "it is hidden");
+        return Outcome::Instant;
+    }
+    case Verb::ExpectLabel: {
+        if (!checks_.labelText) return Fail(step, "this run cannot see labels"), Outcome::Instant;
+        const std::optional<std::string> text = checks_.labelText(step.name, step.key);
+        if (!text) Fail(step, "no label shown there on an open screen");
+        else if (*text != step.value) Fail(step, "it reads \"" + *text + "\"");
+        return Outcome::Instant;
+    }
     }
     return Outcome::Instant;
 }

@@ -45,6 +45,12 @@ public:
         // The value saved under key in the data folder's file; none when
         // the file or the key is missing.
         std::function<std::optional<std::string>(const std::string& file, const std::string& key)> savedValue;
+        // Whether the object at path under the open screen is shown; none
+        // when the screen is not open or has no such object.
+        std::function<std::optional<bool>(const std::string& screenClass, const std::string& path)> objectShown;
+        // What the shown label at path under the open screen reads; none
+        // when there is no such label or it is hidden.
+        std::function<std::optional<std::string>(const std::string& screenClass, const std::string& path)> labelText;
     };
 
     ReplayPlayer(ReplayScript script, std::filesystem::path shotsDir, Checks checks, std::uint32_t windowId);

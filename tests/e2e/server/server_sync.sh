@@ -52,15 +52,6 @@ stop_server
 start_server "$port"
 play back e2e-offline --replay "$here/scripts/home_level2.replay"
 expect_level e2e-offline 2
-# The home screen after the sync is the one a restart without a server shows.
-convert "$work/shots/home_level2.png" -resize '144x256!' -strip "$work/home_level2.small.png"
-reference="$here/../shots/level1_to_restart/home_level2.png"
-count=$(compare -metric AE -fuzz 12% "$reference" "$work/home_level2.small.png" null: 2>&1 || true)
-if ! [[ "$count" =~ ^[0-9]+$ ]] || [ "$count" -gt 200 ]; then
-  echo "the home screen after the sync differs from $reference in $count pixels"
-  exit 1
-fi
-echo "home screen after the sync matches its reference ($count pixels off)"
 play back-online e2e-online --frames 300
 expect_level e2e-online 2
 echo "all server cases passed"

@@ -38,6 +38,9 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
                                             "expect text \"Level \\\"1\\\" # not a comment\"\n"
                                             "expect saved ItemManager.txt items.1001 25\n"
                                             "expect notext \"GM\"\n"
+                                            "expect shown ChallengeEndUI root/bt_ad_begin\n"
+                                            "expect hidden ChallengeEndUI \"root/btn begin\"\n"
+                                            "expect label MainUI top/txt_gold \"120\"\n"
                                             "type \"50 \\\"2\\\"\"\n"
                                             "tap 7 8 hold 0.5\n"
                                             "resize 600 1400\n"
@@ -60,10 +63,13 @@ TEST(ReplayScriptTest, ReadsEveryStepAndWritesItBack) {
         {.verb = Verb::ExpectText, .line = 16, .name = "Level \"1\" # not a comment"},
         {.verb = Verb::ExpectSaved, .line = 17, .name = "ItemManager.txt", .key = "items.1001", .value = "25"},
         {.verb = Verb::ExpectNoText, .line = 18, .name = "GM"},
-        {.verb = Verb::Type, .line = 19, .name = "50 \"2\""},
-        {.verb = Verb::Tap, .line = 20, .points = {{7, 8}}, .seconds = 0.5},
-        {.verb = Verb::Resize, .line = 21, .points = {{600, 1400}}},
-        {.verb = Verb::WaitQuit, .line = 22, .seconds = 4},
+        {.verb = Verb::ExpectShown, .line = 19, .name = "ChallengeEndUI", .key = "root/bt_ad_begin"},
+        {.verb = Verb::ExpectHidden, .line = 20, .name = "ChallengeEndUI", .key = "root/btn begin"},
+        {.verb = Verb::ExpectLabel, .line = 21, .name = "MainUI", .key = "top/txt_gold", .value = "120"},
+        {.verb = Verb::Type, .line = 22, .name = "50 \"2\""},
+        {.verb = Verb::Tap, .line = 23, .points = {{7, 8}}, .seconds = 0.5},
+        {.verb = Verb::Resize, .line = 24, .points = {{600, 1400}}},
+        {.verb = Verb::WaitQuit, .line = 25, .seconds = 4},
     };
     EXPECT_EQ(script->steps(), expected);
 
@@ -111,6 +117,9 @@ TEST(ReplayScriptTest, ABadLineRefusesTheScriptAndNamesTheLine) {
         {"expect text unquoted\n", "line 1: expect needs"},
         {"expect notext unquoted\n", "line 1: expect needs"},
         {"expect saved File key\n", "line 1: expect needs"},
+        {"expect shown ChallengeEndUI\n", "line 1: expect needs"},
+        {"expect hidden ChallengeEndUI root/a root/b\n", "line 1: expect needs"},
+        {"expect label MainUI top/txt_gold 120\n", "line 1: expect needs"},
         {"expect text \"open\n", "line 1: has an unclosed quote"},
         {"resize 600\n", "line 1: resize needs"},
         {"resize 0 1400\n", "line 1: resize needs"},
@@ -253,14 +262,28 @@ TEST_F(ReplayPlayerTest, ChecksPassOrEndTheReplayWithTheLine) {
             auto found = saved.find(file + "/" + key);
             if (found == saved.end()) return std::nullopt;
             return found->second;
+        },
+        [](const std::string& screen, const std::string& path) -> std::optional<bool> {
+            if (screen != "EndUI" || (path != "root/btn_begin" && path != "root/bt_ad_begin")) return std::nullopt;
+            return path == "root/bt_ad_begin";
+        },
+        [](const std::string& screen, const std::string& path) -> std::optional<std::string> {
+            if (screen != "MainUI" || path != "top/txt_gold") return std::nullopt;
+            return "120";
         }};
     const struct Case {
         const char* script;
         const char* failure; // empty: passes
     } cases[] = {
         {"waitopen HomeUI 1\nexpect open HomeUI\nexpect closed MainUI\nexpect text \"Level 2\"\n"
-         "expect saved Item gold 120\n",
+         "expect saved Item gold 120\nexpect shown EndUI root/bt_ad_begin\nexpect hidden EndUI root/btn_begin\n"
+         "expect label MainUI top/txt_gold \"120\"\n",
          ""},
+        {"expect shown EndUI root/btn_begin\n", "line 1: expect shown EndUI root/btn_begin: it is hidden"},
+        {"expect hidden EndUI root/bt_ad_begin\n", "line 1: expect hidden EndUI root/bt_ad_begin: it is shown"},
+        {"expect hidden EndUI root/btn_close\n", "line 1: expect hidden EndUI root/btn_close: no such object"},
+        {"expect label MainUI top/txt_gold \"12\"\n", "line 1: expect label MainUI top/txt_gold \"12\": it reads \"120\""},
+        {"expect label MainUI top/txt_star \"0\"\n", "line 1: expect label MainUI top/txt_star \"0\": no label shown"},
         {"waitopen MainUI 0.1\n", "line 1: waitopen MainUI 0.1: not open after"},
         {"wait 1 frames\nexpect open MainUI\ntap 1 1\n", "line 2: expect open MainUI: it is not open"},
         {"waitopen HomeUI\nexpect closed HomeUI\n", "line 2: expect closed HomeUI: it is open"},
