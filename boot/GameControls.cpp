@@ -1,7 +1,7 @@
 #include "boot/GameControls.h"
 
 #include "boot/FrameworkServices.h"
-#include "boot/procedures/ProcedureStarGame.h"
+#include "boot/ProcedureStarGame.h"
 #include "framework/log/CLog.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/reddot/RedDotModule.h"

@@ -1,6 +1,6 @@
 #include "boot/GameDebugger.h"
 
-#include "boot/procedures/ProcedureStarGame.h"
+#include "boot/ProcedureStarGame.h"
 #include "framework/core/Helper.h"
 #include "debugger/DebugCostomControl.h"
 #include "debugger/DebuggerSystem.h"

@@ -7,7 +7,7 @@
 //
 // Lines may be logged on any thread; they are kept under a lock and read on
 // the main thread.
-#include "debugger/DebuggerWindow.h"
+#include "debugger/windows/DebuggerWindow.h"
 #include "debugger/LogNode.h"
 #include "debugger/gui/RichText.h"
 

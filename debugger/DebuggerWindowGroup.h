@@ -11,7 +11,7 @@
 //                                                       a group name is a window
 // Lookups, unregistering and selecting never throw: a missing name answers
 // none or false.
-#include "debugger/DebuggerWindow.h"
+#include "debugger/windows/DebuggerWindow.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "debugger/EngineMemory.h"
+#include "debugger/windows/EngineMemory.h"
 #include "debugger/gui/DebugGui.h"
 #include "debugger/gui/ImGuiLayer.h"
 #include "data/text/LogRedaction.h"

@@ -1,6 +1,6 @@
 #include "debugger/windows/ProfilerInformationWindow.h"
 
-#include "debugger/EngineMemory.h"
+#include "debugger/windows/EngineMemory.h"
 #include "debugger/windows/InfoFormat.h"
 
 namespace Debugger {

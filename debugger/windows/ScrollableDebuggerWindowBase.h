@@ -2,7 +2,7 @@
 // ScrollableDebuggerWindowBase — the base of nearly every debugger window:
 // empty life-cycle steps, the content drawn inside one scroll view, and two
 // shared helpers, DrawRow (a label/value row) and FormatByteSize.
-#include "debugger/DebuggerWindow.h"
+#include "debugger/windows/DebuggerWindow.h"
 
 #include <cstdint>
 #include <string>

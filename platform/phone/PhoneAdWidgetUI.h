@@ -5,7 +5,7 @@
 // time; a new handle takes the card over, and removing another handle
 // leaves it alone.
 #include "platform/phone/PhoneScreen.h"
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 #include "ui/framework/UIScreenTable.h"
 
 namespace Platform::UI::Phone {

@@ -4,7 +4,7 @@
 // permission prompts, the native ad over a game's panel and the account
 // menu are phone screens a player meets and answers. Before
 // the UI module is up nothing can be drawn: the fallback overlay answers.
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 
 #include <functional>
 #include <memory>

@@ -6,7 +6,7 @@
 // prompt closed by another road counts as "Don't allow".
 #include "platform/phone/PhoneAnswer.h"
 #include "platform/phone/PhoneScreen.h"
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // never takes a touch. A second toast while one shows replaces its text
 // and starts its time again.
 #include "platform/phone/PhoneScreen.h"
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 #include "ui/framework/UIScreenTable.h"
 
 #include <string>

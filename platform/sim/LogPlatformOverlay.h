@@ -3,7 +3,7 @@
 // answers at once: a video is watched or closed and a permission allowed or
 // denied as the platform state says, an interstitial and the account menu close. The exit dialog is drawn (PhoneExitUI) once the UI
 // module is up, and declined before.
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 
 namespace Platform {
 

@@ -7,7 +7,7 @@
 // them on the main thread in a later frame. Methods it need not act on are
 // recorded and return the neutral answer (null, 0, false).
 #include "platform/java/JavaBridge.h"
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 #include "platform/sim/PlatformInstall.h"
 #include "platform/sim/PlatformState.h"
 #include "platform/sim/SimulatedCamera.h"

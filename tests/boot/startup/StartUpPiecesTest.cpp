@@ -1,7 +1,7 @@
 // Small rules of start-up that need no content: each module is started once
 // although both entries start the registry, and the level row a debug jump
 // plays.
-#include "boot/procedures/ProcedureStarGame.h"
+#include "boot/ProcedureStarGame.h"
 #include "boot/GameControls.h"
 #include "framework/module/GameFrameEntry.h"
 #include "tests/game/level/LevelTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/events/EventSystem.h"
-#include "platform/sim/IPlatformOverlay.h"
+#include "platform/phone/IPlatformOverlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "debugger/windows/DefaultWindows.h"
+#include "debugger/DefaultWindows.h"
 
 #include "debugger/windows/EnvironmentInformationWindow.h"
 #include "debugger/windows/GraphicsInformationWindow.h"
@@ -16,7 +16,7 @@
 #include "debugger/windows/RuntimeMemorySummaryWindow.h"
 #include "debugger/windows/SceneInformationWindow.h"
 #include "debugger/windows/ScreenInformationWindow.h"
-#include "debugger/windows/SettingsWindow.h"
+#include "debugger/SettingsWindow.h"
 #include "debugger/windows/SystemInformationWindow.h"
 #include "debugger/windows/TimeInformationWindow.h"
 #include "debugger/windows/WebPlayerInformationWindow.h"

@@ -1,6 +1,6 @@
-#include "boot/procedures/ProcedurePreLoad.h"
+#include "boot/ProcedurePreLoad.h"
 
-#include "boot/procedures/ProcedureStarGame.h"
+#include "boot/ProcedureStarGame.h"
 #include "engine/core/Log.h"
 
 namespace Proj_vemt::Procedure {

@@ -1,4 +1,4 @@
-#include "debugger/windows/SettingsWindow.h"
+#include "debugger/SettingsWindow.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "boot/procedures/ProcedureExitGame.h"
+#include "boot/ProcedureExitGame.h"
 
 #include "framework/event/GlobalEventType.h"
 #include "framework/event/MsgDispatcher.h"

@@ -1,7 +1,7 @@
 #pragma once
 // DefaultWindows — the built-in windows of the debugger with their paths, in
 // the order of their tabs.
-#include "debugger/DebuggerWindow.h"
+#include "debugger/windows/DebuggerWindow.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "debugger/EngineMemory.h"
+#include "debugger/windows/EngineMemory.h"
 
 #include <malloc.h>
 

@@ -1,9 +1,9 @@
-#include "boot/procedures/ProcedureStarGame.h"
+#include "boot/ProcedureStarGame.h"
 
 #include "boot/DodeZazuMain.h"
 #include "boot/GameControls.h"
 #include "boot/GamePurchases.h"
-#include "boot/procedures/ProcedureExitGame.h"
+#include "boot/ProcedureExitGame.h"
 #include "framework/event/GlobalEventType.h"
 #include "framework/event/MsgDispatcher.h"
 #include "framework/log/CLog.h"
