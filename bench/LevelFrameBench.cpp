@@ -8,7 +8,11 @@
 //                              level 1 with its guide, and the most draws of
 //                              any frame of each settle screen opened over
 //                              the board ("settleDraws" for the won level's,
-//                              "multiplierDraws" for the multiplier's)
+//                              "multiplierDraws" for the multiplier's), and
+//                              the frame's time over that of the engine's own
+//                              scene (bench/EngineScene.h) measured after it
+//                              in the same process ("softwareRatio": under
+//                              Mesa's software renderer, the cost of its fill)
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does
 //                              the UI's CPU side (layout, draw list, meshes,
 //                              materials) and issues no GL: the game's own work
@@ -16,7 +20,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "bench/EngineScene.h"
 #include "bench/GameRoad.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/core/Canvas.h"
@@ -30,6 +36,8 @@ namespace {
 
 // Frames on the level before timing, so the HUD's opening has played.
 constexpr int kSettleFrames = 120;
+// Frames timed on each side of the ratio.
+constexpr int kTimedFrames = 600;
 // Frames a settle screen is watched for: its opening, the stars flying and
 // the rank list climbing.
 constexpr int kSettleScreenFrames = 300;
@@ -62,7 +70,7 @@ template <class Screen> int MostDrawsUnder() {
 }
 
 void RunLevel(benchmark::State& state, bool nullRenderer) {
-    const auto display = GameRoad::OpenDisplay();
+    auto display = GameRoad::OpenDisplay();
     if (!display) {
         state.SkipWithError("no headless GL context");
         return;
@@ -74,22 +82,29 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
     }
     for (int i = 0; i < kSettleFrames; ++i) Kelvo::Engine::RunFrame();
     if (nullRenderer) Kelvo::Engine::SetRenderHook(NullRender);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Kelvo::Engine::RunFrame();
         if (!nullRenderer) glFinish();
     }
-    if (!nullRenderer) {
-        state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
-        state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
-        state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
-        state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (nullRenderer) {
+        GameRoad::Finish();
+        return;
     }
+    state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
+    state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
+    state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
+    state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
     GameRoad::Finish();
+    display.reset();
+    const double engineFrame = EngineScene::FrameMilliseconds(kTimedFrames);
+    if (engineFrame > 0) state.counters["softwareRatio"] = spent.count() / static_cast<double>(state.iterations()) / engineFrame;
 }
 
 void BM_LevelFrame(benchmark::State& state) { RunLevel(state, false); }
 void BM_LevelFrameOwnWork(benchmark::State& state) { RunLevel(state, true); }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(BM_LevelFrameOwnWork)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_LevelFrameOwnWork)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 
 } // namespace

@@ -262,7 +262,10 @@ std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, co
             auto made = texture ? Sprite::Create(sprite["name"].get<std::string>(), texture, Rect{rect[0], rect[1], rect[2], rect[3]}, pivotPoint,
                                                  100, edges)
                                 : nullptr;
-            if (made) sprites.emplace(sprite["name"].get<std::string>(), std::move(made));
+            if (!made) continue;
+            const auto opaque = sprite.find("opaque");
+            made->setOpaque(opaque != sprite.end() && opaque->is_boolean() && opaque->get<bool>());
+            sprites.emplace(sprite["name"].get<std::string>(), std::move(made));
         }
         return std::make_shared<SpriteAtlas>(assetName, std::move(texture), std::move(sprites));
     }

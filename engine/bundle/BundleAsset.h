@@ -78,7 +78,9 @@ private:
 
 // Named sprites cut from one texture of the same bundle. The atlas text:
 //   { "texture": "Cake.png", "sprites": [ { "name": "Cake01", "rect": [x, y, w, h],
-//     "pivot": [0.5, 0.5], "border": [l, b, r, t] } ] }   (border optional, for slicing)
+//     "pivot": [0.5, 0.5], "border": [l, b, r, t], "opaque": true } ] }
+// (border optional, for slicing; opaque optional: no pixel of the rect is
+// see-through, so it may draw unblended and hides what lies under it)
 class SpriteAtlas : public BundleAsset {
 public:
     SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, std::map<std::string, std::shared_ptr<Sprite>> sprites)

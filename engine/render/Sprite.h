@@ -32,6 +32,9 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Left, bottom, right, top in texture pixels.
     glm::vec4 border() const { return border_; }
+    // Every pixel of the rect is fully covered (known when the atlas was built).
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Size in world units and the rect in 0..1 texture coordinates.
     glm::vec2 worldSize() const { return rect_.size() / pixelsPerUnit_; }
@@ -46,6 +49,7 @@ private:
     glm::vec2 pivot_{0.5f};
     float pixelsPerUnit_ = 100;
     glm::vec4 border_{0.0f};
+    bool opaque_ = false;
 };
 
 } // namespace Kelvo

@@ -34,6 +34,29 @@ void Raster::Place(const Raster& other, int x, int y) {
     }
 }
 
+void Raster::Extrude(int x, int y, int w, int h, int margin) {
+    if (w <= 0 || h <= 0) return;
+    for (int ty = y - margin; ty < y + h + margin; ++ty) {
+        if (ty < 0 || ty >= height_) continue;
+        const int sy = std::clamp(ty, y, y + h - 1);
+        for (int tx = x - margin; tx < x + w + margin; ++tx) {
+            if (tx < 0 || tx >= width_) continue;
+            const int sx = std::clamp(tx, x, x + w - 1);
+            if (sx == tx && sy == ty) continue;
+            const float* from = &pixels_[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(sx)) * 4];
+            float* to = &pixels_[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)) * 4];
+            std::copy(from, from + 4, to);
+        }
+    }
+}
+
+bool Raster::Opaque() const {
+    for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+        if (std::lround(std::clamp(pixels_[i], 0.0f, 1.0f) * 255.0f) < 255) return false;
+    }
+    return true;
+}
+
 std::vector<std::uint8_t> Raster::ToTextureRows() const {
     std::vector<std::uint8_t> out(pixels_.size());
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

@@ -19,6 +19,11 @@ public:
     void Blend(int x, int y, const Color& color, float coverage);
     // Copies another raster in at (x, y), rows kept top down.
     void Place(const Raster& other, int x, int y);
+    // Repeats the edge pixels of the w x h block at (x, y) outwards by
+    // margin pixels, so filtering at the block's edge reads no clear pixel.
+    void Extrude(int x, int y, int w, int h, int margin);
+    // Every pixel is fully covered once stored as 8 bits.
+    bool Opaque() const;
     // Straight-alpha 8-bit RGBA, bottom row first (the texture's row order).
     std::vector<std::uint8_t> ToTextureRows() const;
 

@@ -88,22 +88,33 @@ bool BuildAtlas(const fs::path& source, const UiArt::Palette& palette, const UiA
 
     std::vector<UiArt::AtlasPacker::Size> sizes;
     for (const auto& s : sprites) sizes.push_back({s.raster.width(), s.raster.height()});
-    const auto layout = UiArt::AtlasPacker::Pack(sizes, doc->value("padding", 2));
+    const int padding = doc->value("padding", 2);
+    const auto layout = UiArt::AtlasPacker::Pack(sizes, padding);
     if (!layout) {
         std::cerr << "uiart: " << atlas << ": sprites do not fit a 4096-pixel picture\n";
         return false;
     }
     UiArt::Raster picture(layout->width, layout->height);
     json list = json::array();
+    int opaqueCount = 0;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const auto& place = layout->places[i];
-        picture.Place(sprites[i].raster, place.x, place.y);
+        const UiArt::Raster& raster = sprites[i].raster;
+        picture.Place(raster, place.x, place.y);
+        // An opaque sprite may be drawn unblended: its padding repeats its
+        // edge, or filtering there would mix in clear pixels.
+        const bool opaque = raster.Opaque();
+        if (opaque) picture.Extrude(place.x, place.y, raster.width(), raster.height(), padding / 2);
         // Atlas rects are in texture pixels, counted from the bottom row.
-        const int bottom = layout->height - place.y - sprites[i].raster.height();
+        const int bottom = layout->height - place.y - raster.height();
         json item = {{"name", sprites[i].name},
-                     {"rect", {place.x, bottom, sprites[i].raster.width(), sprites[i].raster.height()}},
+                     {"rect", {place.x, bottom, raster.width(), raster.height()}},
                      {"pivot", sprites[i].pivot}};
         if (sprites[i].border.is_array()) item["border"] = sprites[i].border;
+        if (opaque) {
+            item["opaque"] = true;
+            ++opaqueCount;
+        }
         list.push_back(std::move(item));
     }
     const json asset = {{"texture", atlas + ".png"}, {"sprites", list}};
@@ -115,7 +126,7 @@ bool BuildAtlas(const fs::path& source, const UiArt::Palette& palette, const UiA
     }
     if (!preview.empty() && !Kelvo::ScreenCapture::WritePNG(preview / (atlas + ".png"), layout->width, layout->height, rows))
         return false;
-    std::cout << "uiart: " << atlas << " " << sprites.size() << " sprites, " << layout->width << "x" << layout->height << "\n";
+    std::cout << "uiart: " << atlas << " " << sprites.size() << " sprites (" << opaqueCount << " opaque), " << layout->width << "x" << layout->height << "\n";
     return true;
 }
 

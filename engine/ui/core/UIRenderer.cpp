@@ -151,20 +151,56 @@ struct Bounds {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
     }
+    // What a clip lets through; may end up covering nothing.
+    void Clip(const Bounds& other) {
+        min = glm::max(min, other.min);
+        max = glm::min(max, other.max);
+    }
+    bool CoversScreen() const { return min.x <= -1 && min.y <= -1 && max.x >= 1 && max.y >= 1; }
 };
 
+constexpr float kEverywhere = 1e30f;
+constexpr Bounds kNowhere{glm::vec2(kEverywhere), glm::vec2(-kEverywhere)};
+
+// Widens bounds by one point; false (bounds everywhere) when the point lies
+// behind the eye, where the projection says nothing useful.
+bool Include(Bounds& bounds, const glm::vec3& position, const glm::mat4& mvp) {
+    const glm::vec4 clip = mvp * glm::vec4(position, 1.0f);
+    if (clip.w <= 0) {
+        bounds = {glm::vec2(-kEverywhere), glm::vec2(kEverywhere)};
+        return false;
+    }
+    const glm::vec2 point = glm::vec2(clip) / clip.w;
+    bounds.min = glm::min(bounds.min, point);
+    bounds.max = glm::max(bounds.max, point);
+    return true;
+}
+
 Bounds BoundsOf(const std::vector<UIVertex>& vertices, const glm::mat4& mvp) {
-    constexpr float kEverywhere = 1e30f;
-    Bounds bounds{glm::vec2(kEverywhere), glm::vec2(-kEverywhere)};
+    Bounds bounds = kNowhere;
     for (const UIVertex& vertex : vertices) {
-        const glm::vec4 clip = mvp * glm::vec4(vertex.position, 1.0f);
-        // Behind the eye the projection says nothing useful: it may be anywhere.
-        if (clip.w <= 0) return {glm::vec2(-kEverywhere), glm::vec2(kEverywhere)};
-        const glm::vec2 point = glm::vec2(clip) / clip.w;
-        bounds.min = glm::min(bounds.min, point);
-        bounds.max = glm::max(bounds.max, point);
+        if (!Include(bounds, vertex.position, mvp)) break;
     }
     return bounds;
+}
+
+// A rect mask's clip (root-canvas units) on screen.
+Bounds ClipBounds(const Rect& clip, const glm::mat4& canvasToScreen) {
+    const glm::vec3 corners[4] = {{clip.x, clip.y, 0},
+                                  {clip.x + clip.width, clip.y, 0},
+                                  {clip.x, clip.y + clip.height, 0},
+                                  {clip.x + clip.width, clip.y + clip.height, 0}};
+    Bounds bounds = kNowhere;
+    for (const glm::vec3& corner : corners) {
+        if (!Include(bounds, corner, canvasToScreen)) break;
+    }
+    return bounds;
+}
+
+// x and y on screen depend on local x and y alone, without perspective: a
+// rectangle stays a rectangle, so its bounds are what it covers.
+bool KeepsRectangles(const glm::mat4& m) {
+    return m[1][0] == 0 && m[0][1] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0;
 }
 
 // One graphic's part of a draw call: its vertices as they are, and its own
@@ -172,6 +208,7 @@ Bounds BoundsOf(const std::vector<UIVertex>& vertices, const glm::mat4& mvp) {
 struct Piece {
     const std::vector<UIVertex>* vertices;
     Bounds bounds;
+    bool opaque = false;
 };
 
 // Graphics that draw with the same state share one draw call. A graphic
@@ -190,6 +227,7 @@ struct Batch {
     std::vector<glm::mat4> mvp;
     std::vector<glm::mat4> modelToCanvas;
     Bounds all;
+    bool opaque = true; // every piece: drawn unblended, the same pixels result
     GLint first = 0;
     GLsizei count = 0;
 
@@ -205,6 +243,7 @@ struct Batch {
     void Add(const Piece& piece, const glm::mat4& toScreen, const glm::mat4& toCanvas) {
         if (pieces.empty()) all = piece.bounds;
         else all.Add(piece.bounds);
+        opaque = opaque && piece.opaque;
         pieces.push_back(piece);
         mvp.push_back(toScreen);
         modelToCanvas.push_back(toCanvas);
@@ -238,8 +277,18 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
 
         const glm::mat4& model = graphic.transform()->localToWorldMatrix();
         const glm::mat4 toScreen = viewProjection * model;
-        const Piece piece{&vertices, BoundsOf(vertices, toScreen)};
+        const glm::mat4& canvasToWorld = item.rootCanvas->transform()->localToWorldMatrix();
+        Piece piece{&vertices, BoundsOf(vertices, toScreen), item.alpha >= 1 && graphic.opaque()};
+        // A rect mask discards what lies outside it: a row scrolled out costs no draw.
+        if (item.clipped) piece.bounds.Clip(ClipBounds(item.clip, viewProjection * canvasToWorld));
         if (piece.bounds.CoversNothing()) continue;
+        // Under an opaque graphic over the whole screen nothing shows: what
+        // came before it is dropped. Stencil writes of masks above it would
+        // matter, so only a graphic under no mask counts.
+        if (piece.opaque && !item.clipped && !item.unmask && piece.bounds.CoversScreen() && KeepsRectangles(toScreen) &&
+            graphic.stencilDepth() == 0) {
+            batches.clear();
+        }
         auto joined = batches.rend();
         for (auto at = batches.rbegin(); at != batches.rend(); ++at) {
             if (at->Takes(next)) {
@@ -353,10 +402,13 @@ void UIRenderer::Draw(const std::vector<UIDrawItem>& items, const glm::mat4& vie
                     1.0f / static_cast<float>(std::max(batch.texture->height(), 1)));
         glUniform1f(shader.UniformLocation(U().time), time);
         ApplyStencil(StencilMaterial::Read(material));
+        if (batch.opaque) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         CountDraw();
     }
     ApplyStencil({});
+    glEnable(GL_BLEND);
     glStencilMask(0xFF);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

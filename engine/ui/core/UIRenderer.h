@@ -4,7 +4,9 @@
 // screen after every camera. Lays the canvases out once per frame first.
 // Blended, no depth test; stencil state comes from the material (masks).
 // Graphics that can touch no pixel (faded out wholly, scaled to nothing, off
-// screen) cost no draw and keep no other graphic apart.
+// screen, outside their rect mask) cost no draw and keep no other graphic
+// apart. Opaque graphics (Graphic::opaque) draw unblended, and what a pass
+// draws before an opaque graphic over the whole screen is not drawn.
 #include <vector>
 
 #include <glm/mat4x4.hpp>

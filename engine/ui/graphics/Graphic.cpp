@@ -73,6 +73,15 @@ std::shared_ptr<Material> Graphic::GetStencilMaterial(const std::shared_ptr<Mate
     return StencilMaterial::Add(base, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteAll, bits, 0);
 }
 
+bool Graphic::opaque() const {
+    // Another material or a modifier may draw what it likes.
+    if (material || color.a < 1 || tint_.a < 1 || !FillsItsBox()) return false;
+    const Links& own = links();
+    auto active = [](const auto& entry) { return entry.first->isActiveAndEnabled(); };
+    return std::none_of(own.materialModifiers.begin(), own.materialModifiers.end(), active) &&
+           std::none_of(own.meshModifiers.begin(), own.meshModifiers.end(), active);
+}
+
 std::shared_ptr<Material> Graphic::materialForRendering() {
     std::shared_ptr<Material> current = material ? material : defaultMaterial();
     const std::shared_ptr<Material> stencil = GetStencilMaterial(current, stencilDepth());

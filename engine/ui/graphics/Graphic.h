@@ -59,6 +59,9 @@ public:
     const std::vector<UIVertex>& mesh();
     // Bumped on every rebuild (the renderer re-uploads on change).
     unsigned meshVersion() const { return meshVersion_; }
+    // Its mesh fills the box it spans and every pixel it draws there is fully
+    // covered: it may draw unblended, and nothing under that box shows.
+    bool opaque() const;
 
     // ---- Tint ----------------------------------------------------------------------------------
     // A colour multiplied over the whole graphic when drawn, apart from its
@@ -79,6 +82,9 @@ protected:
     virtual void OnPopulateMesh(std::vector<UIVertex>& vertices);
     // Extra reasons to rebuild (a text whose glyph atlas changed).
     virtual bool NeedsRebuild() const { return false; }
+    // The mesh it writes fills its box with covered pixels, colour and tint
+    // aside (those the base checks); false unless a graphic knows better.
+    virtual bool FillsItsBox() const { return false; }
     // The stencil step: masked graphics compare against the masks above them.
     virtual std::shared_ptr<Material> GetStencilMaterial(const std::shared_ptr<Material>& base, int depth);
 

@@ -59,6 +59,17 @@ Image::MeshKey Image::CurrentKey() const {
 
 bool Image::NeedsRebuild() const { return !(CurrentKey() == built_); }
 
+bool Image::FillsItsBox() const {
+    if (sprite && !sprite->opaque()) return false;
+    switch (type) {
+    case Type::Simple: return true;
+    case Type::Sliced:
+    case Type::Tiled: return fillCenter;
+    case Type::Filled: return fillAmount >= 1;
+    }
+    return false;
+}
+
 Rect Image::DrawingRect() const {
     const RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};

@@ -60,6 +60,7 @@ public:
 protected:
     void OnPopulateMesh(std::vector<UIVertex>& vertices) override;
     bool NeedsRebuild() const override;
+    bool FillsItsBox() const override;
 
 private:
     struct MeshKey {

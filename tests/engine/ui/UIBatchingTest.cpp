@@ -6,9 +6,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/UIRenderer.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/materials/UIMaterials.h"
 #include "tests/engine/ui/UITestScene.h"
 #include "tests/support/SuiteWindow.h"
@@ -30,6 +33,7 @@ struct Square {
     bool gray = false; // drawn with the grey UI material instead of the default
     float groupAlpha = 1; // of a canvas group on the square
     float scale = 1;
+    bool masked = false; // inside a rect mask over the screen's bottom-left 100 x 100 pixels
 };
 
 struct Probe {
@@ -71,11 +75,14 @@ protected:
         camera->clearFlags = Kelvo::CameraClearFlags::SolidColor;
         camera->backgroundColor = Kelvo::Colors::Black;
         Kelvo::Canvas* canvas = MakeCanvas();
+        Kelvo::RectTransform* mask = MakeRect(canvas->transform(), "Mask", {0, 0}, {0, 0}, glm::vec2(100), {0, 0}, {0, 0});
+        mask->sceneObject()->AddComponent<Kelvo::RectMask2D>();
         int index = 0;
         for (const Square& square : squares) {
             const std::string name = "Square" + std::to_string(index++);
-            Kelvo::RectTransform* rect = MakeRect(canvas->transform(), name.c_str(), {0, 0}, {0, 0},
-                                                  glm::vec2(square.size), square.corner, {0, 0});
+            // The mask's rect sits at the canvas's corner, so corners read the same in both.
+            Kelvo::RectTransform* rect = MakeRect(square.masked ? mask->transform() : canvas->transform(), name.c_str(),
+                                                  {0, 0}, {0, 0}, glm::vec2(square.size), square.corner, {0, 0});
             auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
             image->color = square.color;
             if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
@@ -122,6 +129,20 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{10, 10}, 40, kRed}, {{30, 30}, 40, kGreen, true, 0}, {{60, 60}, 40, kBlue}},
          1,
          {{{40, 40}, kRedRgb}, {{80, 80}, kBlueRgb}}},
+        {"a square wholly outside its rect mask draws nothing and keeps no square apart",
+         {{{10, 10}, 40, kRed, false, 1, 1, true},
+          {{110, 110}, 40, kGreen, true, 1, 1, true},
+          {{60, 60}, 60, kRed, false, 1, 1, true}},
+         1,
+         {{{30, 30}, kRedRgb}, {{80, 80}, kRedRgb}, {{115, 115}, {0, 0, 0}}}},
+        {"what lies under an opaque square over the whole screen is not drawn",
+         {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen}, {{60, 60}, 40, kBlue, true}},
+         2,
+         {{{30, 30}, kGreenRgb}, {{80, 80}, {29, 29, 29}}}},
+        {"a see-through square over the whole screen hides nothing",
+         {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen, false, 0.5f}},
+         2,
+         {{{30, 30}, {38, 166, 38}}, {{150, 150}, {0, 128, 0}}}},
         {"more squares than one draw holds",
          Row(40),
          2,
@@ -139,6 +160,45 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
             const glm::ivec3 rgb = Pixel(probe.at);
             for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(rgb[channel], probe.rgb[channel], 3);
         }
+        TearDown();
+    }
+}
+
+TEST_F(UIBatchingTest, OnlyAnImageThatCoversItsWholeBoxIsOpaque) {
+    struct OpacityCase {
+        const char* name;
+        bool opaqueSprite;
+        Kelvo::Image::Type type;
+        bool fillCenter;
+        float fillAmount;
+        float colorAlpha;
+        bool material;
+        bool opaque;
+    };
+    using Type = Kelvo::Image::Type;
+    const OpacityCase cases[] = {
+        {"an opaque sprite stretched", true, Type::Simple, true, 1, 1, false, true},
+        {"a sprite with see-through pixels", false, Type::Simple, true, 1, 1, false, false},
+        {"sliced with its centre", true, Type::Sliced, true, 1, 1, false, true},
+        {"sliced without its centre", true, Type::Sliced, false, 1, 1, false, false},
+        {"filled wholly", true, Type::Filled, true, 1, 1, false, true},
+        {"filled in part", true, Type::Filled, true, 0.5f, 1, false, false},
+        {"a see-through colour", true, Type::Simple, true, 1, 0.5f, false, false},
+        {"a material of its own", true, Type::Simple, true, 1, 1, true, false},
+    };
+    for (const OpacityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Kelvo::RectTransform* rect = MakeRect(MakeCanvas()->transform(), "Image", {0, 0}, {0, 0}, glm::vec2(40));
+        auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
+        image->sprite = Kelvo::Sprite::Create("Sprite", Kelvo::Texture::White());
+        image->sprite->setOpaque(c.opaqueSprite);
+        image->type = c.type;
+        image->fillCenter = c.fillCenter;
+        image->fillAmount = c.fillAmount;
+        image->color.a = c.colorAlpha;
+        if (c.material) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
+        EXPECT_EQ(image->opaque(), c.opaque);
         TearDown();
     }
 }

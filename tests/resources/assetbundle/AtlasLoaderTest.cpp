@@ -17,7 +17,8 @@ class AtlasLoaderTest : public BundleTest {
 protected:
     void SetUp() override {
         BundleTest::SetUp();
-        const std::string atlas = R"({"texture":"Cake.png","sprites":[{"name":"Red","rect":[0,0,2,2]},{"name":"Blue","rect":[2,0,2,2]}]})";
+        const std::string atlas = R"({"texture":"Cake.png","sprites":[{"name":"Red","rect":[0,0,2,2],"opaque":true},)"
+                                  R"({"name":"Blue","rect":[2,0,2,2],"opaque":"yes"}]})";
         Build({{"uiatlas/cake.spriteatlas.ab", {{"Cake.spriteatlas", atlas}, {"Cake.png", ::Testing::TwoColourPng(folder_ + "/cake.png")}}, {}}});
         StartManager();
         StartResources();
@@ -44,6 +45,15 @@ TEST_F(AtlasLoaderTest, RequestsWaitingForOneLoadAreEachAnsweredOnce) {
     Kelvo::SpriteAtlasManager::RequestAtlas("Cake", [&](auto atlas) { later.push_back(atlas); });
     ASSERT_EQ(later.size(), 1u) << "a loaded atlas is answered at once";
     EXPECT_EQ(later[0], first[0]);
+}
+
+TEST_F(AtlasLoaderTest, OnlyASpriteListedOpaqueIsOpaque) {
+    std::shared_ptr<Kelvo::SpriteAtlas> loaded;
+    Kelvo::SpriteAtlasManager::RequestAtlas("Cake", [&](auto atlas) { loaded = atlas; });
+    Frames(4);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->GetSprite("Red")->opaque());
+    EXPECT_FALSE(loaded->GetSprite("Blue")->opaque()) << "a flag that is no boolean counts as see-through";
 }
 
 TEST_F(AtlasLoaderTest, WithoutAutomaticLoadingAMissingAtlasIsNull) {
