@@ -13,6 +13,10 @@ vemt=$1 out=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk TZ=UTC
+# The headless frames run faster than real time, and the disk device would
+# write only as much sound as the run lasts on the clock: a millisecond per
+# buffer writes it many times as fast, whatever the machine.
+export SDL_DISKAUDIODELAY=1
 # shellcheck source=logging_phone.sh
 source "$(dirname "$(realpath "$0")")/logging_phone.sh"
 packaged="$(cd "$(dirname "$vemt")" && pwd)/packaged"
