@@ -31,7 +31,8 @@ bool GameIapProcedure::ReceiveConsumableCommodity(ZelSDK::CommdityChannel, const
         const GameProductConfig* row = RowOfKey(key);
         if (!row) return false;
         const GlobalItemManager::PaymentReceipt receipt{ProductBuyType::Purchasing, DeliveringOrderId()};
-        if (!items.BuyProduct(GameProductBase(*row, 0), ProductBuyType::Purchasing, 0, nullptr, 1, 0, &receipt)) return false;
+        if (!items.BuyProduct(GameProductBase(*row, 0), {.buyType = ProductBuyType::Purchasing, .receipt = &receipt}))
+            return false;
     }
     return true;
 }

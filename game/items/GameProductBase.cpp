@@ -63,7 +63,7 @@ bool GameProductBase::CheckOrder(int count, ProductBuyType buyType, int costItem
 bool GameProductBase::Buy(int callerValue, std::function<void(int)> completion, int count, ProductBuyType buyType, int costItemId) {
     buyType = ResolveBuyType(buyType);
     if (!CheckOrder(count, buyType, costItemId)) return false;
-    return GlobalItemManager::Instance().BuyProduct(*this, buyType, callerValue, std::move(completion), count, costItemId, nullptr);
+    return GlobalItemManager::Instance().BuyProduct(*this, {buyType, callerValue, std::move(completion), count, costItemId});
 }
 
 } // namespace ItemModule

@@ -388,11 +388,11 @@ std::int64_t GlobalItemManager::GetConsumeItemPrice(ProductUserData& record, int
     return row ? record.GetConsumeItemPrice(*row, costItemId, count) : 0;
 }
 
-bool GlobalItemManager::BuyProduct(const GameProductBase& product, ProductBuyType buyType, int callerValue,
-                                   std::function<void(int)> completion, int count, int costItemId,
-                                   const PaymentReceipt* receipt) {
+bool GlobalItemManager::BuyProduct(const GameProductBase& product, const BuyRequest& request) {
     const GameProductConfig& row = product.ProductConfig;
-    buyType = product.ResolveBuyType(buyType);
+    const ProductBuyType buyType = product.ResolveBuyType(request.buyType);
+    const int count = request.count, costItemId = request.costItemId;
+    const PaymentReceipt* receipt = request.receipt;
     const auto refuse = [&](const std::string& why) {
         CLog::Error("商品购买被拒绝: 商品id " + std::to_string(row.id) + ", " + why);
         return false;
@@ -419,8 +419,8 @@ bool GlobalItemManager::BuyProduct(const GameProductBase& product, ProductBuyTyp
     const int uid = record.m_uniqueId;
     SyncProductMirror(uid);
     MsgDispatcher::SendMessage(ItemConst::ItemUI_RefreshStore, {uid});
-    MsgDispatcher::SendMessage(ItemConst::ItemUI_ProductReward, {uid, count, callerValue});
-    if (completion) completion(callerValue);
+    MsgDispatcher::SendMessage(ItemConst::ItemUI_ProductReward, {uid, count, request.callerValue});
+    if (request.completion) request.completion(request.callerValue);
     return true;
 }
 

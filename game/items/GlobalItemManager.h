@@ -84,6 +84,15 @@ public:
         ProductBuyType type = ProductBuyType::None;
         std::string id; // order id or video request
     };
+    // One buy as the store, a product or the delivery of an order asks for it.
+    struct BuyRequest {
+        ProductBuyType buyType = ProductBuyType::None; // None: the row's own way
+        int callerValue = 0;                           // handed back to the completion and the reward event
+        std::function<void(int)> completion;           // may be empty
+        int count = 1;
+        int costItemId = 0;                            // the item an exchange pays with
+        const PaymentReceipt* receipt = nullptr;       // an ad's or a store's proof of payment
+    };
     std::optional<ProductUserData> GetUserProductData(int uid) const;
     ProductUserData GetUserProductData(int uid, int productId);
     // The live record; uid 0 takes the first free one.
@@ -92,8 +101,7 @@ public:
     // Counts, pays and grants one purchase of count units; false (nothing
     // changed) when the way is not offered, no buys are left, the exchange
     // cannot be paid or an ad or in-app way comes without its receipt.
-    bool BuyProduct(const GameProductBase& product, ProductBuyType buyType, int callerValue, std::function<void(int)> completion,
-                    int count, int costItemId, const PaymentReceipt* receipt);
+    bool BuyProduct(const GameProductBase& product, const BuyRequest& request);
     int GetProductLastBuyCount(int uid, ProductBuyType buyType, int costItemId) const;
     std::int64_t GetConsumeItemPrice(ProductUserData& record, int count, int costItemId);
     void UpdateProductBuyLimit(int uid);

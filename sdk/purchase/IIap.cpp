@@ -389,7 +389,7 @@ bool IIap::DeliverOrder(const PlatOrderInfo& order, CommdityChannel channel, boo
     return true;
 }
 
-void IIap::HandleAbnormalOrders(bool isFixOrders, const std::vector<PlatOrderInfo>& listed) {
+std::vector<PlatOrderInfo> IIap::OrdersOfThisGame(const std::vector<PlatOrderInfo>& listed) const {
     std::vector<PlatOrderInfo> orders;
     for (const auto& order : listed) {
         if (Framework::AppSetting::IsGameColletion && !GetProductByProductId(order.productID)) {
@@ -399,6 +399,25 @@ void IIap::HandleAbnormalOrders(bool isFixOrders, const std::vector<PlatOrderInf
         }
         orders.push_back(order);
     }
+    return orders;
+}
+
+void IIap::HandleListedOrder(const PlatOrderInfo& order, bool isFixOrders) {
+    if (handledOrders.count(order.orderId)) {
+        Acknowledge(order.orderId, isFixOrders);
+        return;
+    }
+    if (!isFixOrders && order.clientStatus != "0" && !awaitingPaidCheck.count(order.orderId)) {
+        Acknowledge(order.orderId, false); // the store says the game already has it
+        return;
+    }
+    const bool own = order.orderId == currOrderId;
+    DeliverOrder(order, own ? CommdityChannel::Buy : (isFixOrders ? CommdityChannel::FixOrders : CommdityChannel::FailedOrders),
+                 isFixOrders);
+}
+
+void IIap::HandleAbnormalOrders(bool isFixOrders, const std::vector<PlatOrderInfo>& listed) {
+    const std::vector<PlatOrderInfo> orders = OrdersOfThisGame(listed);
     if (orders.empty()) {
         CLog::IAPLog("IAP:没有需要处理的订单");
         return;
@@ -418,18 +437,7 @@ void IIap::HandleAbnormalOrders(bool isFixOrders, const std::vector<PlatOrderInf
     std::set<std::string> seen;
     for (const auto& order : orders) {
         if (order.orderId.empty() || !seen.insert(order.orderId).second) continue; // a list may repeat an order
-        if (!order.IsPaid()) continue;
-        if (handledOrders.count(order.orderId)) {
-            Acknowledge(order.orderId, isFixOrders);
-            continue;
-        }
-        if (!isFixOrders && order.clientStatus != "0" && !awaitingPaidCheck.count(order.orderId)) {
-            Acknowledge(order.orderId, false); // the store says the game already has it
-            continue;
-        }
-        const bool own = order.orderId == currOrderId;
-        DeliverOrder(order, own ? CommdityChannel::Buy : (isFixOrders ? CommdityChannel::FixOrders : CommdityChannel::FailedOrders),
-                     isFixOrders);
+        if (order.IsPaid()) HandleListedOrder(order, isFixOrders);
     }
 }
 

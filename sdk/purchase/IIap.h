@@ -149,6 +149,11 @@ private:
     // verification server; a handled one is acknowledged again instead.
     void SendToServer(std::vector<ServerOrderInfo> orders, bool isFixOrders);
     void SendListedToServer(bool isFixOrders, const std::vector<PlatOrderInfo>& orders);
+    // The listed orders this game sells (all of them outside a collection of games).
+    std::vector<PlatOrderInfo> OrdersOfThisGame(const std::vector<PlatOrderInfo>& listed) const;
+    // One paid order of a list, handled on this device: acknowledged again,
+    // acknowledged as the game's already, or delivered.
+    void HandleListedOrder(const PlatOrderInfo& order, bool isFixOrders);
     void MarkHandled(const std::string& orderId, const char* state);
     void OnExitEvent(const Framework::EventArgs*) { OnDodeZazuExit(); }
     double GameTime() const;

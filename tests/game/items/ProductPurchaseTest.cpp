@@ -83,7 +83,7 @@ TEST_F(ProductPurchaseTest, ExchangePaysOnceAndCountsOnce) {
     EXPECT_FALSE(product.Buy(0, nullptr, 1, ProductBuyType::ItemExchange, 1001));
     const int reported = bundle.ErrorsWith("商品表id:1的costItemPriceParams参数中不包含道具id1000,请检查");
     EXPECT_FALSE(product.CheckOrder(1, ProductBuyType::ItemExchange, 1000)) << "gold is not a listed cost";
-    EXPECT_FALSE(items().BuyProduct(product, ProductBuyType::ItemExchange, 0, nullptr, 1, 1000, nullptr));
+    EXPECT_FALSE(items().BuyProduct(product, {.buyType = ProductBuyType::ItemExchange, .costItemId = 1000}));
     EXPECT_EQ(bundle.ErrorsWith("商品表id:1的costItemPriceParams参数中不包含道具id1000,请检查"), reported + 2)
         << "each refused attempt says which item the row lacks";
     EXPECT_EQ(items().GetItemCount(1000), 10);
@@ -101,11 +101,11 @@ TEST_F(ProductPurchaseTest, AdAndPurchaseWaysGrantOnlyWithTheirReceipt) {
         GameProductBase product = Product(c.product);
         EXPECT_FALSE(product.Buy(0, nullptr, 1, c.way, 0));
         const GlobalItemManager::PaymentReceipt wrong{c.way == ProductBuyType::Ad ? ProductBuyType::Purchasing : ProductBuyType::Ad, "x"};
-        EXPECT_FALSE(items().BuyProduct(product, c.way, 0, nullptr, 1, 0, &wrong));
+        EXPECT_FALSE(items().BuyProduct(product, {.buyType = c.way, .receipt = &wrong}));
         const std::int64_t before = items().GetItemCount(1000);
         const GlobalItemManager::PaymentReceipt paid{c.way, "order-1"};
         int completed = -1;
-        EXPECT_TRUE(items().BuyProduct(product, c.way, 7, [&](int value) { completed = value; }, 1, 0, &paid));
+        EXPECT_TRUE(items().BuyProduct(product, {c.way, 7, [&](int value) { completed = value; }, 1, 0, &paid}));
         EXPECT_EQ(items().GetItemCount(1000), before + 10);
         EXPECT_EQ(completed, 7);
     }
