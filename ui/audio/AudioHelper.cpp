@@ -1,7 +1,6 @@
 #include "ui/audio/AudioHelper.h"
 
 #include "framework/log/CLog.h"
-#include "data/helpers/Utils.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 
 namespace Framework {
 
@@ -17,7 +17,14 @@ int AudioHelper::RandomId(int min, int max, const std::vector<int>& excluded) {
     int taken = 0;
     for (int id : excluded) taken += id >= min && id < max ? 1 : 0;
     if (taken >= max - min) return 0; // a redraw would never end
-    return Utils::RandomId(min, max, &excluded);
+    // Sounds end on the audio device's clock, not the game's: their ids come
+    // from a generator of their own, or how long a run takes on the clock
+    // would shift every random draw of the game after it (a replay's too).
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int> draw(min, max - 1);
+    int id = draw(generator);
+    while (std::find(excluded.begin(), excluded.end(), id) != excluded.end()) id = draw(generator);
+    return id;
 }
 
 Kelvo::AudioSource* AudioHelper::CreateAudioSource(Kelvo::SceneObject* parent, const std::string& name) {

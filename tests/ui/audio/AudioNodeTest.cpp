@@ -1,6 +1,7 @@
 // Play nodes: Parallel GUIDs and stops by voice type, Sequence order and its
 // way past numbers that cannot play, Single replacement after a fade-out,
 // and node ids given back when nodes go.
+#include "framework/random/RandomHelper.h"
 #include "tests/ui/audio/AudioRig.h"
 
 namespace Framework::Testing {
@@ -179,6 +180,16 @@ TEST_F(AudioNodeTest, NodeIdsStayUniqueAndNeverRunOut) {
         node->Stop(0);
     }
     EXPECT_EQ(AudioManager::Instance().NodeCount(), 0);
+}
+
+// Sounds end on the device's clock: the ids they take must leave the game's
+// own random draws where they were.
+TEST_F(AudioNodeTest, NodeIdsDrawNothingFromTheGamesRandom) {
+    RandomHelper::Seed(11);
+    const int expected = RandomHelper::Random(0, 1'000'000);
+    RandomHelper::Seed(11);
+    for (int i = 0; i < 5; ++i) AudioManager::Instance().CreateNode(AudioCompositeType::Sequence, nullptr)->Stop(0);
+    EXPECT_EQ(RandomHelper::Random(0, 1'000'000), expected);
 }
 
 } // namespace
