@@ -85,7 +85,10 @@ void AccountCache::SetTokenStates(std::int64_t uid, int from, int to) {
     });
 }
 
-void AccountCache::Commit() { undo_.clear(); }
+void AccountCache::Commit() {
+    const std::lock_guard lock(mutex_);
+    undo_.clear();
+}
 
 void AccountCache::Rollback() {
     const std::lock_guard lock(mutex_);

@@ -277,10 +277,10 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
 
         const glm::mat4& model = graphic.transform()->localToWorldMatrix();
         const glm::mat4 toScreen = viewProjection * model;
-        const glm::mat4& canvasToWorld = item.rootCanvas->transform()->localToWorldMatrix();
         Piece piece{&vertices, BoundsOf(vertices, toScreen), item.alpha >= 1 && graphic.opaque()};
         // A rect mask discards what lies outside it: a row scrolled out costs no draw.
-        if (item.clipped) piece.bounds.Clip(ClipBounds(item.clip, viewProjection * canvasToWorld));
+        if (item.clipped)
+            piece.bounds.Clip(ClipBounds(item.clip, viewProjection * item.rootCanvas->transform()->localToWorldMatrix()));
         if (piece.bounds.CoversNothing()) continue;
         // Under an opaque graphic over the whole screen nothing shows: what
         // came before it is dropped. Stencil writes of masks above it would
