@@ -49,7 +49,11 @@ if [ "${E2E_COVERAGE:-}" = 1 ]; then extra+=(--clicks "$work/clicks.txt"); fi
 for script in "$@"; do
   echo "== replay $(basename "$script")"
   # A script may set the day it plays on: a line "# clock YYYY-MM-DD[THH:MM[:SS]]".
+  # One that sets none plays today at 10:00, away from midnight, the 00:05
+  # ranking and the server's day turn (16:00 here): what the game draws then
+  # does not depend on the hour the test runs.
   clock=$(sed -n 's/^# clock //p' "$script" | head -n 1)
+  [ -z "$clock" ] && ! printf '%s\n' "${extra[@]}" | grep -qx -- --clock && clock="$(date +%F)T10:00"
   status=0
   # The game finds its files from beside its executable, not from the folder
   # it is started in: it plays from an empty one.
