@@ -68,17 +68,6 @@ void Element::Count(int type, int change) {
 
 // ---- content -----------------------------------------------------------------
 
-bool Element::CheckIsFull() const { return foodTotal == itemNum; }
-
-int Element::GetNumByType(int type) const {
-    if (type == 0) return itemNum - foodTotal; // the empty slots
-    for (int k = 0; k < foodKinds; ++k)
-        if (foodCounts[k].type == type) return foodCounts[k].count;
-    return 0;
-}
-
-int Element::GetItemNum() const { return foodTotal; }
-
 Element::TypeList Element::Types() const {
     TypeList list;
     if (typeNum <= 0) return list;

@@ -60,9 +60,15 @@ public:
     void SetItems(const ElementItems& items);
 
     // ---- content -----------------------------------------------------------
-    bool CheckIsFull() const;
-    int GetNumByType(int type) const;
-    int GetItemNum() const;
+    // Inline: the transfer chain asks these far more often than a food moves.
+    bool CheckIsFull() const { return foodTotal == itemNum; }
+    int GetNumByType(int type) const {
+        if (type == 0) return itemNum - foodTotal; // the empty slots
+        for (int k = 0; k < foodKinds; ++k)
+            if (foodCounts[k].type == type) return foodCounts[k].count;
+        return 0;
+    }
+    int GetItemNum() const { return foodTotal; }
     // Distinct food types in slot order of first appearance; empty for a plate
     // without food.
     std::vector<int> GetTypeList() const;

@@ -10,7 +10,7 @@ namespace Proj_vemt {
 void FoodTransfer::BeginPlacement() {
     moveCount = 0;
     lastMovePath.reset();
-    NearElementDic.Clear();
+    NearElementDic.clear();
     seenStateCount = 0;
     BoardChanged();
 }
@@ -122,7 +122,6 @@ void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
                 board.lastPos = plate->pos;
                 continue;
             }
-            NearElementDic.Clear();
             if (!EvaluateType(*plate, type) && !refused) idleEvaluations[idleCount++] = {plate, type};
         }
     }
@@ -137,22 +136,23 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
         if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
         for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.Add(neighbour->pos);
     }
-    NearElementDic[type] = {&e};
+    NearElementDic = {&e};
     NearList.clear();
-    groupDic.Clear();
+    groupDic.clear();
+    groupCells.clear();
     if (!FloodGroup(e.pos, type)) return false;
 
-    PlateList& group = NearElementDic[type];
-    for (Element* found : groupDic[type]) group.AddUnique(found);
-    if (group.size() < 2) return false;
+    // The flood starts at e, so it never finds e itself.
+    for (Element* found : groupDic) NearElementDic.push_back(found);
+    if (NearElementDic.size() < 2) return false;
     Element* target = ChooseTarget(type);
     BuildPathMap(type, target);
     return target != nullptr && TransferType(type, *target);
 }
 
 bool FoodTransfer::FloodGroup(Cell cell, int type) {
-    Element* c = board.GetElement(cell);
-    if (c == nullptr || NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
+    // Every cell of elementMap holds a plate.
+    if (NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
     NearList.Add(cell);
     bool found = false;
     for (Cell step : kFloodOrder) {
@@ -166,7 +166,10 @@ bool FoodTransfer::FloodGroup(Cell cell, int type) {
 bool FoodTransfer::JoinGroup(Cell cell, int type) {
     Element* n = board.GetElement(cell);
     if (n->GetNumByType(type) == 0) return false;
-    groupDic[type].AddUnique(n);
+    if (!groupCells.Contains(cell)) {
+        groupCells.Add(cell);
+        groupDic.push_back(n);
+    }
     FloodGroup(cell, type);
     return true;
 }
@@ -176,7 +179,7 @@ bool FoodTransfer::JoinGroup(Cell cell, int type) {
 Element* FoodTransfer::ChooseTarget(int type) {
     Element* fallback = nullptr;
     PlateList candidates;
-    for (Element* x : NearElementDic[type]) {
+    for (Element* x : NearElementDic) {
         if (x->CheckIsFull()) continue;
         // Once after a refused step, the plate it would have filled back is passed over.
         if (isCircle && lastMovePath && x == lastMovePath->from) continue;

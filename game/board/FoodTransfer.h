@@ -6,13 +6,13 @@
 // plate by plate from the farthest giver, re-evaluating until the board
 // settles. Runs at once in the model; every step is queued for the view.
 //
-// All members are scratch state of the placement in progress. Maps enumerate
-// in insertion order, which the tie-breaks depend on.
+// All members are scratch state of the placement in progress. Lists and maps
+// enumerate in insertion order, which the tie-breaks depend on.
 #include "game/board/Cell.h"
 #include "game/board/CellSet.h"
 #include "game/board/Element.h"
-#include "game/board/InsertionMap.h"
 #include "game/board/PlateList.h"
+#include "game/board/PlateMap.h"
 
 #include <array>
 #include <cstddef>
@@ -24,22 +24,22 @@ namespace Proj_vemt {
 
 class PlaneBoard;
 
+// Next plate toward the receiving plate; lastElemnt is null at the target.
+struct ElementPath {
+    Element* lastElemnt = nullptr;
+    int distance = 0;
+};
+// One single-food step between plates.
+struct MovePath {
+    Element* from = nullptr;
+    Element* to = nullptr;
+    int type = -1;
+};
+
 class FoodTransfer {
 public:
     // Re-evaluations one placement may make (see Reevaluate).
     static constexpr int kReevaluateLimit = 20;
-
-    // Next plate toward the receiving plate; lastElemnt is null at the target.
-    struct ElementPath {
-        Element* lastElemnt = nullptr;
-        int distance = 0;
-    };
-    // One single-food step between plates.
-    struct MovePath {
-        Element* from = nullptr;
-        Element* to = nullptr;
-        int type = -1;
-    };
 
     explicit FoodTransfer(PlaneBoard& board) : board(board) {}
 
@@ -53,12 +53,13 @@ public:
     // ---- scratch state (read by tests and tools) ----------------------------
     Element* onMoveElement = nullptr;
     CellSet elementMap; // the plates the group may take in: the evaluated ones and their neighbours
-    // Sized for a whole board (one type per map at a time, a path entry per
-    // cell), so a placement allocates nothing.
-    InsertionMap<int, PlateList> NearElementDic{1};
-    CellSet NearList; // the plates the flood went through
-    InsertionMap<int, PlateList> groupDic{1};
-    InsertionMap<Element*, ElementPath> pathDic{PlateList::kCapacity};
+    // The group and the flood's finds are of the type in hand only: each
+    // evaluation starts them afresh. Held in place, sized for a whole board.
+    PlateList NearElementDic; // the evaluated plate first, then the flood's finds
+    CellSet NearList;         // the plates the flood went through
+    PlateList groupDic;       // the flood's finds, in the order found
+    CellSet groupCells;       // their cells
+    PlateMap<ElementPath> pathDic;
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;
     int moveCount = 0;
@@ -67,7 +68,7 @@ public:
     // a step was refused. No plate changes cells during a placement, so a
     // cell names its plate.
     struct ChainState {
-        static constexpr std::size_t kCells = 5 * 4;
+        static constexpr std::size_t kCells = CellSet::kCells;
         // Compared in this order: states of one chain mostly differ in
         // their last step already.
         std::array<int, 6> chain; // the cell re-evaluated, the refusal, the last step

@@ -16,6 +16,12 @@ bool FreeFor(const PlaneBoard& board, Cell cell, const Element& element) {
 
 } // namespace
 
+PlaneBoard::PlaneBoard() : transfer(*this) {
+    // A placement clears at most every plate on the board: it allocates nothing.
+    boardElements.reserve(row * column);
+    removedElements.reserve(row * column);
+}
+
 bool PlaneBoard::CanPutIn(Cell cell, const Element& element, bool fromPlayer) const {
     if (!FreeFor(*this, cell, element)) return false;
     if (!fromPlayer || !element.isDouble || !element.AdjacencyDic) return true;

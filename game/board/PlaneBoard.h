@@ -19,7 +19,7 @@ public:
     static constexpr int column = 4;
     static constexpr int planeNum = 6;
 
-    PlaneBoard() : transfer(*this) {}
+    PlaneBoard();
     PlaneBoard(const PlaneBoard&) = delete;
     PlaneBoard& operator=(const PlaneBoard&) = delete;
 
