@@ -13,16 +13,34 @@ class CellSet {
 public:
     // The board's size; every cell added lies on the board.
     static constexpr int kColumns = 4;
-    static constexpr std::size_t kCells = 5 * kColumns;
+    static constexpr int kRows = 5;
+    static constexpr std::size_t kCells = kRows * kColumns;
 
     // The cell's place in row order, 0 to kCells - 1.
     static constexpr std::size_t Index(Cell cell) { return static_cast<std::size_t>(cell.x * kColumns + cell.y); }
 
     void Add(Cell cell) { bits |= Bit(cell); }
+    void Remove(Cell cell) { bits &= ~Bit(cell); }
     bool Contains(Cell cell) const { return (bits & Bit(cell)) != 0; }
     void clear() { bits = 0; }
 
+    // The cells orthogonally next to a cell of the set (its own cells only
+    // when they lie next to one another).
+    CellSet Neighbours() const {
+        constexpr std::uint32_t kBoard = (1u << kCells) - 1;
+        constexpr std::uint32_t kFirstColumn = 0x11111u; // y == 0 in every row
+        constexpr std::uint32_t kLastColumn = kFirstColumn << (kColumns - 1);
+        const std::uint32_t rows = (bits >> kColumns) | (bits << kColumns);
+        const std::uint32_t columns = ((bits & ~kFirstColumn) >> 1) | ((bits & ~kLastColumn) << 1);
+        return CellSet((rows | columns) & kBoard);
+    }
+    friend CellSet operator|(CellSet a, CellSet b) { return CellSet(a.bits | b.bits); }
+    friend CellSet operator&(CellSet a, CellSet b) { return CellSet(a.bits & b.bits); }
+
+    CellSet() = default;
+
 private:
+    explicit CellSet(std::uint32_t bits) : bits(bits) {}
     static std::uint32_t Bit(Cell cell) { return 1u << Index(cell); }
 
     std::uint32_t bits = 0;

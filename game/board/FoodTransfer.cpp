@@ -16,7 +16,7 @@ void FoodTransfer::BeginPlacement() {
 }
 
 static_assert(FoodTransfer::ChainState::kCells == PlaneBoard::row * PlaneBoard::column);
-static_assert(CellSet::kColumns == PlaneBoard::column);
+static_assert(CellSet::kColumns == PlaneBoard::column && CellSet::kRows == PlaneBoard::row);
 
 bool FoodTransfer::RememberState() {
     if (seenStateCount == seenStates.size()) return true; // past the limit, never reached
@@ -130,12 +130,15 @@ void FoodTransfer::EvaluateGroups(const std::array<Element*, 2>& plates) {
 bool FoodTransfer::EvaluateType(Element& e, int type) {
     onMoveElement = &e;
     board.lastPos = e.pos;
+    // The seeds standing on the board and the plates next to either seed.
+    CellSet seeds;
     elementMap.clear();
     for (Element* seed : {&e, e.isDouble ? e.OtherHalf() : nullptr}) {
         if (seed == nullptr) continue;
+        seeds.Add(seed->pos);
         if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
-        for (Element* neighbour : NeighbourPlates(seed->pos)) elementMap.Add(neighbour->pos);
     }
+    elementMap = elementMap | (seeds.Neighbours() & board.StandingCells());
     NearElementDic = {&e};
     NearList.clear();
     groupDic.clear();

@@ -136,7 +136,8 @@ private:
     // Evaluations that found nothing to move since the board last changed.
     // Run again on the same board (and with no step refused) they would find
     // nothing again, so they are not run: a chain's re-evaluations take the
-    // same plates and types over and over.
+    // same plates and types over and over. (Forgetting them only where a
+    // plate changed skips no more of them on crowded boards, and costs more.)
     struct IdleEvaluation {
         const Element* plate;
         int type;

@@ -33,6 +33,7 @@ void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
     element->pos = cell;
     element->canMove = false;
     plane[cell.x][cell.y] = element;
+    standing.Add(cell);
 }
 
 bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
@@ -92,11 +93,13 @@ void PlaneBoard::SetUpPlate(Cell cell, ElementPtr element) {
 ElementPtr PlaneBoard::PutOut(Cell cell) {
     if (!IsFull(cell)) return nullptr;
     ElementPtr lifted = std::move(plane[cell.x][cell.y]);
+    standing.Remove(cell);
     std::erase(boardElements, lifted);
     // Half a double left behind would stay linked to a plate off the board.
     if (Element* other = lifted->OtherHalf(); other && GetElementIsAlive(*other)) {
         std::erase_if(boardElements, [other](const ElementPtr& plate) { return plate.get() == other; });
         plane[other->pos.x][other->pos.y].reset();
+        standing.Remove(other->pos);
     }
     return lifted;
 }
@@ -106,6 +109,7 @@ void PlaneBoard::CleanByType(Element& element) {
     ElementPtr& slot = plane[element.pos.x][element.pos.y];
     std::erase(boardElements, slot);
     removedElements.push_back(std::move(slot));
+    standing.Remove(element.pos);
 }
 
 bool PlaneBoard::CheckNoSpace(bool checkDouble, bool isRow) const {

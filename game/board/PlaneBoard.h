@@ -4,6 +4,7 @@
 // what placing a plate does (transfers, clears, the lose check). No scene
 // objects: the board control plays the queued records and shows the plates.
 #include "game/board/Cell.h"
+#include "game/board/CellSet.h"
 #include "game/board/Element.h"
 #include "game/board/FoodTransfer.h"
 #include "game/board/MoveQueue.h"
@@ -30,6 +31,8 @@ public:
     bool IsFull(Cell cell) const { return GetElement(cell) != nullptr; }
     // The plate stands on the board in its cell.
     bool GetElementIsAlive(const Element& element) const { return GetElement(element.pos) == &element; }
+    // The cells holding a plate.
+    CellSet StandingCells() const { return standing; }
 
     // ---- placing -------------------------------------------------------------
     // The plate fits at `cell`; a player's double also needs its other half's
@@ -71,6 +74,7 @@ private:
     // Plates cleared since the placement began: the transfer still holds
     // pointers to them until it returns.
     std::vector<ElementPtr> removedElements;
+    CellSet standing;
     int nextUid = 0;
     // PutIn calls under way: the second half of a player's double is placed
     // inside its first half's placement.
