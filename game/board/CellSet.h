@@ -23,11 +23,11 @@ public:
     void Remove(Cell cell) { bits &= ~Bit(cell); }
     bool Contains(Cell cell) const { return (bits & Bit(cell)) != 0; }
     void clear() { bits = 0; }
+    bool HasEveryCell() const { return bits == kBoard; }
 
     // The cells orthogonally next to a cell of the set (its own cells only
     // when they lie next to one another).
     CellSet Neighbours() const {
-        constexpr std::uint32_t kBoard = (1u << kCells) - 1;
         constexpr std::uint32_t kFirstColumn = 0x11111u; // y == 0 in every row
         constexpr std::uint32_t kLastColumn = kFirstColumn << (kColumns - 1);
         const std::uint32_t rows = (bits >> kColumns) | (bits << kColumns);
@@ -40,6 +40,8 @@ public:
     CellSet() = default;
 
 private:
+    static constexpr std::uint32_t kBoard = (1u << kCells) - 1;
+
     explicit CellSet(std::uint32_t bits) : bits(bits) {}
     static std::uint32_t Bit(Cell cell) { return 1u << Index(cell); }
 

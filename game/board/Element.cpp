@@ -71,6 +71,10 @@ void Element::Count(int type, int change) {
 Element::TypeList Element::Types() const {
     TypeList list;
     if (typeNum <= 0) return list;
+    if (foodKinds == 1) { // one type: no slot order to find
+        list.types[list.count++] = foodCounts[0].type;
+        return list;
+    }
     for (int value : itemArray)
         if (value != 0 && std::find(list.begin(), list.end(), value) == list.end()) list.types[list.count++] = value;
     return list;
@@ -121,13 +125,10 @@ int Element::PutIn(int type, MoveQueue& queue) {
 }
 
 void Element::CheckOrder(MoveQueue& queue) {
-    bool passedFood = false;
-    for (int i = 0; i < itemNum - 1; ++i) {
-        if (itemArray[i] != 0) {
-            passedFood = true;
-            continue;
-        }
-        if (!passedFood || itemArray[i + 1] == 0) continue;
+    int i = 0;
+    while (i < itemNum && itemArray[i] == 0) ++i; // the empty slots before the first food stay
+    for (; i < itemNum - 1; ++i) {
+        if (itemArray[i] != 0 || itemArray[i + 1] == 0) continue;
         itemArray[i] = itemArray[i + 1];
         itemArray[i + 1] = 0;
         queue.EnqueueMove(MoveOperateData::Move(Ref(), i + 1, Ref(), i));

@@ -15,6 +15,39 @@ void FoodTransfer::BeginPlacement() {
     BoardChanged();
 }
 
+namespace {
+
+// The cells beside each cell that lie on the board, in one neighbour order:
+// the chain walks them far more often than it moves a food.
+struct BesideCells {
+    std::array<Cell, 4> cells{};
+    int count = 0;
+    const Cell* begin() const { return cells.data(); }
+    const Cell* end() const { return cells.data() + count; }
+};
+using BesideTable = std::array<BesideCells, CellSet::kCells>;
+
+constexpr BesideTable MakeBesideTable(const std::array<Cell, 4>& order) {
+    BesideTable table{};
+    for (int x = 0; x < PlaneBoard::row; ++x)
+        for (int y = 0; y < PlaneBoard::column; ++y) {
+            BesideCells& beside = table[CellSet::Index({x, y})];
+            for (Cell step : order)
+                if (PlaneBoard::IsInside(Cell{x, y} + step)) beside.cells[beside.count++] = Cell{x, y} + step;
+        }
+    return table;
+}
+constexpr BesideTable kFloodBeside = MakeBesideTable(kFloodOrder);
+constexpr BesideTable kPathBeside = MakeBesideTable(kPathOrder);
+
+const BesideCells& FloodBeside(Cell cell) { return kFloodBeside[CellSet::Index(cell)]; }
+const BesideCells& PathBeside(Cell cell) { return kPathBeside[CellSet::Index(cell)]; }
+
+// The plate in a cell on the board, or null.
+Element* PlateAt(const PlaneBoard& board, Cell cell) { return board.plane[cell.x][cell.y].get(); }
+
+} // namespace
+
 static_assert(FoodTransfer::ChainState::kCells == PlaneBoard::row * PlaneBoard::column);
 static_assert(CellSet::kColumns == PlaneBoard::column && CellSet::kRows == PlaneBoard::row);
 
@@ -53,8 +86,8 @@ bool FoodTransfer::KnownIdle(const Element& plate, int type) const {
 
 FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
     Neighbours found;
-    for (Cell step : kFloodOrder) {
-        Element* plate = board.GetElement(cell + step);
+    for (Cell beside : FloodBeside(cell)) {
+        Element* plate = PlateAt(board, beside);
         // Each plate once, however many of its sides touch the cell.
         if (plate && std::find(found.begin(), found.end(), plate) == found.end()) found.plates[found.count++] = plate;
     }
@@ -158,20 +191,20 @@ bool FoodTransfer::FloodGroup(Cell cell, int type) {
     if (NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
     NearList.Add(cell);
     bool found = false;
-    for (Cell step : kFloodOrder) {
-        Element* neighbour = board.GetElement(cell + step);
-        if (neighbour == nullptr || NearList.Contains(cell + step)) continue;
-        if (JoinGroup(cell + step, type)) found = true;
+    for (Cell beside : FloodBeside(cell)) {
+        Element* neighbour = PlateAt(board, beside);
+        if (neighbour == nullptr || NearList.Contains(beside)) continue;
+        if (JoinGroup(beside, type)) found = true;
     }
     return found;
 }
 
 bool FoodTransfer::JoinGroup(Cell cell, int type) {
-    Element* n = board.GetElement(cell);
-    if (n->GetNumByType(type) == 0) return false;
+    Element& n = *PlateAt(board, cell);
+    if (n.GetNumByType(type) == 0) return false;
     if (!groupCells.Contains(cell)) {
         groupCells.Add(cell);
-        groupDic.push_back(n);
+        groupDic.push_back(&n);
     }
     FloodGroup(cell, type);
     return true;
@@ -181,33 +214,35 @@ bool FoodTransfer::JoinGroup(Cell cell, int type) {
 
 Element* FoodTransfer::ChooseTarget(int type) {
     Element* fallback = nullptr;
+    // The candidates with the most foods of the type so far.
     PlateList candidates;
+    int most = 0;
     for (Element* x : NearElementDic) {
         if (x->CheckIsFull()) continue;
         // Once after a refused step, the plate it would have filled back is passed over.
         if (isCircle && lastMovePath && x == lastMovePath->from) continue;
-        if (x->isNew) fallback = x;
-        else candidates.push_back(x);
+        if (x->isNew) {
+            fallback = x;
+            continue;
+        }
+        const int count = x->GetNumByType(type);
+        if (count < most) continue;
+        if (count > most) candidates.clear();
+        most = count;
+        candidates.push_back(x);
     }
     isCircle = false;
     if (candidates.empty()) return fallback;
-
-    int most = 0;
-    for (Element* x : candidates) most = std::max(most, x->GetNumByType(type));
-    candidates.EraseIf([&](Element* x) { return x->GetNumByType(type) != most; });
     if (candidates.size() == 1) return candidates.front();
-    const PlateList fewest = PickFewestFoods(candidates);
-    if (fewest.size() == 1) return fewest.front();
-    return PickFewestTypes(fewest);
+    PickFewestFoods(candidates);
+    if (candidates.size() == 1) return candidates.front();
+    return PickFewestTypes(candidates);
 }
 
-PlateList FoodTransfer::PickFewestFoods(const PlateList& plates) {
+void FoodTransfer::PickFewestFoods(PlateList& plates) {
     int fewest = Element::itemNum + 1;
     for (Element* x : plates) fewest = std::min(fewest, x->GetItemNum());
-    PlateList result;
-    for (Element* x : plates)
-        if (x->GetItemNum() == fewest) result.push_back(x);
-    return result;
+    plates.EraseIf([fewest](Element* x) { return x->GetItemNum() != fewest; });
 }
 
 Element* FoodTransfer::PickFewestTypes(const PlateList& plates) {
@@ -227,8 +262,8 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
 }
 
 void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude) {
-    for (Cell step : kPathOrder) {
-        Element* n = board.GetElement(from.pos + step);
+    for (Cell beside : PathBeside(from.pos)) {
+        Element* n = PlateAt(board, beside);
         if (n == nullptr || n == exclude || !list.Contains(n->pos) || n->GetNumByType(type) == 0) continue;
         ReachPath(list, type, *n, from, exclude);
     }
@@ -248,8 +283,8 @@ void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element&
 }
 
 void FoodTransfer::ReachNeighbours(int type, Element& n, Element* exclude) {
-    for (Cell step : kPathOrder) {
-        Element* m = board.GetElement(n.pos + step);
+    for (Cell beside : PathBeside(n.pos)) {
+        Element* m = PlateAt(board, beside);
         if (m == nullptr || m == exclude || m->GetNumByType(type) == 0) continue;
         LinkPath(*m, n);
     }

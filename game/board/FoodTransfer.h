@@ -100,7 +100,8 @@ private:
 
     // ---- the receiving plate ------------------------------------------------
     Element* ChooseTarget(int type);
-    static PlateList PickFewestFoods(const PlateList& plates);
+    // Keeps the plates with the fewest foods in all.
+    static void PickFewestFoods(PlateList& plates);
     static Element* PickFewestTypes(const PlateList& plates);
 
     // ---- the path map -------------------------------------------------------

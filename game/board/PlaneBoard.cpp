@@ -113,10 +113,10 @@ void PlaneBoard::CleanByType(Element& element) {
 }
 
 bool PlaneBoard::CheckNoSpace(bool checkDouble, bool isRow) const {
+    if (!checkDouble) return standing.HasEveryCell();
     for (int x = 0; x < row; ++x) {
         for (int y = 0; y < column; ++y) {
             if (IsFull({x, y})) continue;
-            if (!checkDouble) return false;
             const Cell a = isRow ? Cell{x, y - 1} : Cell{x - 1, y};
             const Cell b = isRow ? Cell{x, y + 1} : Cell{x + 1, y};
             if ((IsInside(a) && !IsFull(a)) || (IsInside(b) && !IsFull(b))) return false;

@@ -25,7 +25,7 @@ public:
     PlaneBoard& operator=(const PlaneBoard&) = delete;
 
     // ---- grid ----------------------------------------------------------------
-    static bool IsInside(Cell cell) { return cell.x >= 0 && cell.x < row && cell.y >= 0 && cell.y < column; }
+    static constexpr bool IsInside(Cell cell) { return cell.x >= 0 && cell.x < row && cell.y >= 0 && cell.y < column; }
     Element* GetElement(Cell cell) const { return IsInside(cell) ? plane[cell.x][cell.y].get() : nullptr; }
     // The cell holds a plate (false as soon as its plate is cleared in the model).
     bool IsFull(Cell cell) const { return GetElement(cell) != nullptr; }
