@@ -1,5 +1,6 @@
 // One placement with its whole transfer chain on a crowded board, model only.
-// The board is rebuilt outside the timed part; only PutIn is timed. Besides
+// The board and the placed plate are made outside the timed part; only
+// PutIn is timed. Besides
 // the mean, each case reports the median placement ("median_us") and the
 // slowest board ("worst_us": the board whose fastest run is slowest, so a
 // run the scheduler interrupted does not count as the board's cost).
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,8 +52,9 @@ std::vector<Crowded> MakeBoards(std::vector<Cell> freeCells) {
     return boards;
 }
 
-template <class Place>
-void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, Place place) {
+// `make` makes the placed plate, `place` places it.
+template <class Make, class Place>
+void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, Make make, Place place) {
     std::size_t next = 0;
     double records = 0;
     std::vector<double> seconds;
@@ -66,8 +69,9 @@ void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, 
             plate->isNew = false;
             board.SetUpPlate(cell, plate);
         }
+        ElementPtr plate = make(setup);
         const auto start = std::chrono::steady_clock::now();
-        const bool revive = place(board, setup);
+        const bool revive = place(board, std::move(plate));
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(revive);
         seconds.push_back(std::chrono::duration<double>(end - start).count());
@@ -85,17 +89,17 @@ void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, 
 
 void BM_PlaceSingleOnCrowdedBoard(benchmark::State& state) {
     static const std::vector<Crowded> boards = MakeBoards({{2, 1}});
-    RunPlacements(state, boards, [](PlaneBoard& board, const Crowded& setup) {
-        return board.PutIn({2, 1}, Element::MakeSingle(setup.placed), true);
-    });
+    RunPlacements(
+        state, boards, [](const Crowded& setup) { return Element::MakeSingle(setup.placed); },
+        [](PlaneBoard& board, ElementPtr plate) { return board.PutIn({2, 1}, std::move(plate), true); });
 }
 BENCHMARK(BM_PlaceSingleOnCrowdedBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PlaceDoubleOnCrowdedBoard(benchmark::State& state) {
     static const std::vector<Crowded> boards = MakeBoards({{2, 1}, {2, 2}});
-    RunPlacements(state, boards, [](PlaneBoard& board, const Crowded& setup) {
-        return board.PutIn({2, 2}, Element::MakeDouble(setup.placed, setup.second, true).first, true);
-    });
+    RunPlacements(
+        state, boards, [](const Crowded& setup) { return Element::MakeDouble(setup.placed, setup.second, true).first; },
+        [](PlaneBoard& board, ElementPtr plate) { return board.PutIn({2, 2}, std::move(plate), true); });
 }
 BENCHMARK(BM_PlaceDoubleOnCrowdedBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -103,9 +107,9 @@ BENCHMARK(BM_PlaceDoubleOnCrowdedBoard)->UseManualTime()->Unit(benchmark::kMicro
 void BM_ChainEndedByTheLimit(benchmark::State& state) {
     static const std::vector<Crowded> boards{{{{{0, 2}, {1004, 1004, 1004, 1004, 1004, 1004}}}, {1004, 1005},
                                               {1004, 1004, 1005, 1005, 1005}}};
-    RunPlacements(state, boards, [](PlaneBoard& board, const Crowded& setup) {
-        return board.PutIn({2, 2}, Element::MakeDouble(setup.placed, setup.second, false).first, true);
-    });
+    RunPlacements(
+        state, boards, [](const Crowded& setup) { return Element::MakeDouble(setup.placed, setup.second, false).first; },
+        [](PlaneBoard& board, ElementPtr plate) { return board.PutIn({2, 2}, std::move(plate), true); });
 }
 BENCHMARK(BM_ChainEndedByTheLimit)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -69,6 +69,13 @@ public:
         return 0;
     }
     int GetItemNum() const { return foodTotal; }
+    // The most foods of one type other than `type`; 0 when there is none.
+    int MostOfAnotherType(int type) const {
+        int most = 0;
+        for (int k = 0; k < foodKinds; ++k)
+            if (foodCounts[k].type != type && foodCounts[k].count > most) most = foodCounts[k].count;
+        return most;
+    }
     // Distinct food types in slot order of first appearance; empty for a plate
     // without food.
     std::vector<int> GetTypeList() const;

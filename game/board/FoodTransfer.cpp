@@ -172,7 +172,8 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
         if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
     }
     elementMap = elementMap | (seeds.Neighbours() & board.StandingCells());
-    NearElementDic = {&e};
+    NearElementDic.clear();
+    NearElementDic.push_back(&e);
     NearList.clear();
     groupDic.clear();
     groupCells.clear();
@@ -303,29 +304,34 @@ Element* FoodTransfer::ChooseSource(int type) {
     if (pathDic.size() < 2) return nullptr;
     int farthest = 0;
     for (const auto& [plate, path] : pathDic) farthest = std::max(farthest, path.distance);
-    PlateList far;
-    for (const auto& [plate, path] : pathDic)
-        if (path.distance == farthest) far.push_back(plate);
-    if (far.size() == 1) return far.front();
+    // The far plates, walked in place: a placement asks for a source often.
+    int farCount = 0;
+    int richest = 0; // the most foods of one other type in one far plate
+    Element* lastFar = nullptr;
+    for (const auto& [plate, path] : pathDic) {
+        if (path.distance != farthest) continue;
+        ++farCount;
+        lastFar = plate;
+        richest = std::max(richest, plate->MostOfAnotherType(type));
+    }
+    if (farCount == 1) return lastFar;
 
     // Prefer the far plate richest in one other type.
-    int richest = 0;
-    for (Element* plate : far)
-        for (int other : plate->Types())
-            if (other != type) richest = std::max(richest, plate->GetNumByType(other));
-    PlateList rich;
-    for (Element* plate : far) {
-        const Element::TypeList types = plate->Types();
-        if (std::any_of(types.begin(), types.end(),
-                        [&](int other) { return other != type && plate->GetNumByType(other) == richest; }))
-            rich.push_back(plate);
-    }
-    if (rich.size() == 1) return rich.front();
-    if (!rich.empty()) far = rich;
+    const auto isRich = [&](const Element& plate) { return richest > 0 && plate.MostOfAnotherType(type) == richest; };
+    int richCount = 0;
+    Element* lastRich = nullptr;
+    for (const auto& [plate, path] : pathDic)
+        if (path.distance == farthest && isRich(*plate)) {
+            ++richCount;
+            lastRich = plate;
+        }
+    if (richCount == 1) return lastRich;
 
     Element* best = nullptr;
-    for (Element* plate : far)
+    for (const auto& [plate, path] : pathDic) {
+        if (path.distance != farthest || (richCount > 0 && !isRich(*plate))) continue;
         if (best == nullptr || plate->GetNumByType(type) < best->GetNumByType(type)) best = plate;
+    }
     return best;
 }
 
