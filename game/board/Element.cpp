@@ -54,8 +54,10 @@ void Element::SetItems(const ElementItems& items) {
 void Element::Count(int type, int change) {
     if (type == 0) return; // an empty slot
     foodTotal += change;
+    // A plain walk: std::find's unrolled search costs more than these few entries.
     FoodCount* const end = foodCounts.data() + foodKinds;
-    FoodCount* entry = std::find_if(foodCounts.data(), end, [type](const FoodCount& c) { return c.type == type; });
+    FoodCount* entry = foodCounts.data();
+    while (entry != end && entry->type != type) ++entry;
     if (entry == end) {
         *entry = {type, 0};
         ++foodKinds;
@@ -75,8 +77,12 @@ Element::TypeList Element::Types() const {
         list.types[list.count++] = foodCounts[0].type;
         return list;
     }
-    for (int value : itemArray)
-        if (value != 0 && std::find(list.begin(), list.end(), value) == list.end()) list.types[list.count++] = value;
+    for (int value : itemArray) {
+        if (value == 0) continue;
+        int k = 0;
+        while (k < list.count && list.types[k] != value) ++k;
+        if (k == list.count) list.types[list.count++] = value;
+    }
     return list;
 }
 

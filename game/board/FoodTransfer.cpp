@@ -88,8 +88,11 @@ FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
     Neighbours found;
     for (Cell beside : FloodBeside(cell)) {
         Element* plate = PlateAt(board, beside);
+        if (plate == nullptr) continue;
         // Each plate once, however many of its sides touch the cell.
-        if (plate && std::find(found.begin(), found.end(), plate) == found.end()) found.plates[found.count++] = plate;
+        std::size_t k = 0;
+        while (k < found.count && found.plates[k] != plate) ++k;
+        if (k == found.count) found.plates[found.count++] = plate;
     }
     return found;
 }
@@ -113,8 +116,9 @@ void FoodTransfer::Settle(Element& plate, bool evaluate) {
 
 void FoodTransfer::TopUp(Element& a, Element& b) {
     if (a.typeNum != 1) return;
-    const auto food = std::find_if(a.itemArray.begin(), a.itemArray.end(), [](int v) { return v != 0; });
-    if (food == a.itemArray.end()) return;
+    const int* food = a.itemArray.data();
+    while (food != a.itemArray.data() + Element::itemNum && *food == 0) ++food;
+    if (food == a.itemArray.data() + Element::itemNum) return;
     const int type = *food;
     const int have = a.GetNumByType(type);
     const int give = b.GetNumByType(type);
@@ -207,7 +211,8 @@ bool FoodTransfer::JoinGroup(Cell cell, int type) {
         groupCells.Add(cell);
         groupDic.push_back(&n);
     }
-    FloodGroup(cell, type);
+    // The flood goes on from n only inside elementMap (see FloodGroup).
+    if (elementMap.Contains(cell)) FloodGroup(cell, type);
     return true;
 }
 
