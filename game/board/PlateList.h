@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 
 namespace Proj_vemt {
 
@@ -17,20 +16,10 @@ public:
     // board's plates stand on it at once.
     static constexpr std::size_t kCapacity = 5 * 4;
 
-    PlateList() = default;
-    PlateList(std::initializer_list<Element*> plates) {
-        for (Element* plate : plates) push_back(plate);
-    }
-
     // Past the capacity nothing is added (never reached: see kCapacity).
     void push_back(Element* plate) {
         if (count_ < kCapacity) plates_[count_++] = plate;
     }
-    // Adds the plate unless it is there already.
-    void AddUnique(Element* plate) {
-        if (!Contains(plate)) push_back(plate);
-    }
-    bool Contains(const Element* plate) const { return std::find(begin(), end(), plate) != end(); }
     template <class Pred> void EraseIf(Pred pred) {
         count_ = static_cast<std::size_t>(std::remove_if(begin(), end(), pred) - begin());
     }
