@@ -1,9 +1,9 @@
 // One placement with its whole transfer chain on a crowded board, model only.
 // The board and the placed plate are made outside the timed part; only
-// PutIn is timed. Besides
-// the mean, each case reports the median placement ("median_us") and the
-// slowest board ("worst_us": the board whose fastest run is slowest, so a
-// run the scheduler interrupted does not count as the board's cost).
+// PutIn is timed. Besides the mean, each case reports the median placement
+// ("median_us") and the slowest board ("worst_us": the board whose fastest
+// run is slowest, so a run the scheduler interrupted does not count as the
+// board's cost).
 #include "game/board/PlaneBoard.h"
 #include "game/board/ReadyPlateGenerator.h"
 

@@ -112,6 +112,7 @@ void ExpectConsistent(const PlaneBoard& board) {
     for (int x = 0; x < PlaneBoard::row; ++x) {
         for (int y = 0; y < PlaneBoard::column; ++y) {
             const Element* plate = board.GetElement({x, y});
+            EXPECT_EQ(board.StandingCells().Contains({x, y}), plate != nullptr) << "cell " << x << "," << y;
             if (plate == nullptr) continue;
             ++standing;
             EXPECT_EQ(plate->pos, (Cell{x, y}));
