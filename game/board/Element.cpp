@@ -143,19 +143,6 @@ void Element::CheckOrder(MoveQueue& queue) {
 
 // ---- clearing ----------------------------------------------------------------
 
-bool Element::CheckSelfClean(PlaneBoard& board) {
-    if (GetItemNum() != 0) return false;
-    Clean(-1, board);
-    return true;
-}
-
-bool Element::CheckCanClean(int type, PlaneBoard& board) {
-    // Only six of one type clears; a plate without `type` is not cleared.
-    if (GetNumByType(type) != itemNum) return false;
-    Clean(type, board);
-    return true;
-}
-
 void Element::Clean(int type, PlaneBoard& board) {
     if (!board.GetElementIsAlive(*this)) return;
     board.CleanByType(*this);

@@ -99,10 +99,20 @@ public:
     void CheckOrder(MoveQueue& queue);
 
     // ---- clearing ----------------------------------------------------------
+    // Inline: every food step asks both, and mostly nothing clears.
     // Clears a plate left without food (type -1). True when it cleared.
-    bool CheckSelfClean(PlaneBoard& board);
-    // Clears a plate holding six of `type`. True when it cleared.
-    bool CheckCanClean(int type, PlaneBoard& board);
+    bool CheckSelfClean(PlaneBoard& board) {
+        if (GetItemNum() != 0) return false;
+        Clean(-1, board);
+        return true;
+    }
+    // Clears a plate holding six of `type`. True when it cleared. Only six
+    // of one type clears; a plate without `type` is not cleared.
+    bool CheckCanClean(int type, PlaneBoard& board) {
+        if (GetNumByType(type) != itemNum) return false;
+        Clean(type, board);
+        return true;
+    }
     // Leaves the board at once and queues the removal. A surviving other
     // half becomes a plain plate (the same rule as Destroy).
     void Clean(int type, PlaneBoard& board);

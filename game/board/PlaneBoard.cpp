@@ -3,6 +3,7 @@
 #include "framework/log/CLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Proj_vemt {
 
@@ -70,7 +71,10 @@ bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
         transfer.SettlePlate(*element, false);
         // The top-up can clear the other half (emptied, or six of one type);
         // a cleared half is not placed.
-        if (GetElementIsAlive(*other)) noSpace = PutIn(other->pos, other, false);
+        if (GetElementIsAlive(*other)) {
+            const Cell otherCell = other->pos; // read before `other` moves into the call
+            noSpace = PutIn(otherCell, std::move(other), false);
+        }
     } else {
         transfer.SettlePlate(*element, true);
     }
