@@ -335,9 +335,11 @@ std::string DevStore::IssueToken(std::int64_t uid, const NewToken& token) {
     return token.text;
 }
 
-TokenState DevStore::Check(const std::string& token, Account& account) {
-    if (token.empty()) return TokenState::Missing;
-    const auto found = cache_.FindToken(Sha256(token));
+std::string DevStore::TokenHash(const std::string& token) { return Sha256(token); }
+
+TokenState DevStore::Check(const std::string& hash, Account& account) {
+    if (hash.empty()) return TokenState::Missing;
+    const auto found = cache_.FindToken(hash);
     if (!found) return TokenState::Unknown;
     account = found->second;
     // An unregistered account's tokens and expired ones no longer work.

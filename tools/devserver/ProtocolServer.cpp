@@ -163,20 +163,23 @@ void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, boo
         ojson body;
         if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
         const std::string token = req.get_header_value("token");
-        auto answer = [&] {
+        const std::string hash = token.empty() ? std::string() : DevStore::TokenHash(token);
+        Answer answer;
+        auto handle = [&] {
             Account account;
-            switch (store_.Check(token, account)) {
-                case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
-                case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
-                case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
+            switch (store_.Check(hash, account)) {
+                case TokenState::Missing: return void(answer = Answer{kTokenMissing, "no token"});
+                case TokenState::Unknown: return void(answer = Answer{kTokenInvalid, "token not valid"});
+                case TokenState::Replaced: return void(answer = Answer{kTokenReplaced, "token replaced"});
                 case TokenState::Valid: break;
             }
-            handler(account, body, res);
+            answer = handler(account, body);
         };
         // A route that writes checks the token in its own transaction: one
         // commit holds the check and the change.
-        if (writes) store_.Together(answer);
-        else answer();
+        if (writes) store_.Together(handle);
+        else handle();
+        Reply(res, answer.code, answer.msg, std::move(answer.data));
     };
     (schema ? posts_ : gets_)[path] = serve;
 }
@@ -192,7 +195,7 @@ void ProtocolServer::Routes() {
         const char* path;
         const RequestSchema* schema;
         bool writes;
-        void (Self::*handle)(const Account&, const ojson&, httplib::Response&);
+        Answer (Self::*handle)(const Account&, const ojson&);
     } routes[] = {
         {"/data/public/update", nullptr, kReads, &Self::PublicData},
         {"/data/public/get", nullptr, kReads, &Self::PublicData},
@@ -212,9 +215,8 @@ void ProtocolServer::Routes() {
         {"/auth/unsafe/bind", &RequestSchema::CutoverLogin(), kWrites, &Self::UnsafeBind},
     };
     for (const auto& route : routes)
-        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const ojson& body,
-                                                                         httplib::Response& res) {
-            (this->*handle)(caller, body, res);
+        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const ojson& body) {
+            return (this->*handle)(caller, body);
         });
 }
 
@@ -269,97 +271,97 @@ void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) 
     Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
 }
 
-void ProtocolServer::PublicData(const Account&, const ojson&, httplib::Response& res) { Reply(res, 0, "ok"); }
+ProtocolServer::Answer ProtocolServer::PublicData(const Account&, const ojson&) { return Answer{0, "ok"}; }
 
-void ProtocolServer::Unregister(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::Unregister(const Account& account, const ojson& body) {
     // Mode 1 unregisters (the account's tokens stop working), any other mode takes it back.
     const int state = body.at("mode").get<int>() == 1 ? 1 : 0;
     const std::int64_t at = state ? NowMs() : 0;
     store_.SetUnregistered(account.uid, state, at);
-    Reply(res, 0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}});
+    return Answer{0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}}};
 }
 
-void ProtocolServer::SetUserExt(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::SetUserExt(const Account& account, const ojson& body) {
     store_.SetExt(account.uid, TextOf(body, "userExt"));
-    Reply(res, 0, "ok");
+    return Answer{0, "ok"};
 }
 
-void ProtocolServer::MarkDataUploaded(const Account& account, const ojson&, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::MarkDataUploaded(const Account& account, const ojson&) {
     store_.MarkDataUploaded(account.uid);
-    Reply(res, 0, "ok");
+    return Answer{0, "ok"};
 }
 
-void ProtocolServer::Attachments(const Account& account, const ojson&, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::Attachments(const Account& account, const ojson&) {
     json list = json::array();
     if (!account.attachment.empty()) list.push_back(json{{"attachment", account.attachment}, {"userId", account.userId}});
-    Reply(res, 0, "ok", json{{"list", list}});
+    return Answer{0, "ok", json{{"list", list}}};
 }
 
-void ProtocolServer::PrivateExists(const Account& account, const ojson&, httplib::Response& res) {
-    Reply(res, 0, "ok", json{{"uid", account.uid}, {"exists", true}});
+ProtocolServer::Answer ProtocolServer::PrivateExists(const Account& account, const ojson&) {
+    return Answer{0, "ok", json{{"uid", account.uid}, {"exists", true}}};
 }
 
-void ProtocolServer::SendGameData(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::SendGameData(const Account& account, const ojson& body) {
     const auto versions = store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>());
-    Reply(res, 0, "ok", json{{"version", versions}});
+    return Answer{0, "ok", json{{"version", versions}}};
 }
 
-void ProtocolServer::GetGameData(const Account& account, const ojson& body, httplib::Response& res) {
-    Reply(res, 0, "ok", DataReply(store_.Load(account.uid, KeysOf(body))));
+ProtocolServer::Answer ProtocolServer::GetGameData(const Account& account, const ojson& body) {
+    return Answer{0, "ok", DataReply(store_.Load(account.uid, KeysOf(body)))};
 }
 
-void ProtocolServer::GetAllGameData(const Account& account, const ojson&, httplib::Response& res) {
-    Reply(res, 0, "ok", DataReply(store_.LoadAll(account.uid)));
+ProtocolServer::Answer ProtocolServer::GetAllGameData(const Account& account, const ojson&) {
+    return Answer{0, "ok", DataReply(store_.LoadAll(account.uid))};
 }
 
-void ProtocolServer::DeleteGameData(const Account& account, const ojson&, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::DeleteGameData(const Account& account, const ojson&) {
     store_.DeleteAll(account.uid);
-    Reply(res, 0, "ok");
+    return Answer{0, "ok"};
 }
 
-void ProtocolServer::GameDataVersions(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::GameDataVersions(const Account& account, const ojson& body) {
     json versions = json::object();
     for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
-    Reply(res, 0, "ok", json{{"version", versions}});
+    return Answer{0, "ok", json{{"version", versions}}};
 }
 
-void ProtocolServer::VisitGameData(const Account&, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::VisitGameData(const Account&, const ojson& body) {
     const std::int64_t uid = body.at("uid").get<std::int64_t>();
     json data = json::object();
     for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
-    Reply(res, 0, "ok", json{{"uid", uid}, {"data", data}});
+    return Answer{0, "ok", json{{"uid", uid}, {"data", data}}};
 }
 
-void ProtocolServer::SafeBind(const Account& caller, const ojson& body, httplib::Response& res) {
-    BindGuest(caller, body, false, res);
+ProtocolServer::Answer ProtocolServer::SafeBind(const Account& caller, const ojson& body) {
+    return BindGuest(caller, body, false);
 }
 
-void ProtocolServer::UnsafeBind(const Account& caller, const ojson& body, httplib::Response& res) {
-    BindGuest(caller, body, true, res);
+ProtocolServer::Answer ProtocolServer::UnsafeBind(const Account& caller, const ojson& body) {
+    return BindGuest(caller, body, true);
 }
 
 // A bind moves the caller's own guest account onto a user account; the
 // guest's tokens then stop working with "replaced". The guest's data goes
 // only into an account the bind makes: an existing one keeps its own.
-void ProtocolServer::BindGuest(const Account& caller, const ojson& body, bool forced, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::BindGuest(const Account& caller, const ojson& body, bool forced) {
     const std::string userId = TextOf(body, "userId");
     const std::string guestId = TextOf(body, "guestUserId");
     const std::int64_t guestUid = body.at("guestUid").get<std::int64_t>();
     const bool keep = forced && body.at("keepGuestUserId").get<bool>();
-    if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
-    if (!IsGuest(caller)) return Reply(res, kNotAllowed, "only a guest account is bound");
+    if (userId.empty()) return Answer{kBadRequest, "userId needed"};
+    if (!IsGuest(caller)) return Answer{kNotAllowed, "only a guest account is bound"};
     if ((!guestId.empty() && guestId != caller.userId) || (guestUid != 0 && guestUid != caller.uid))
-        return Reply(res, kNotAllowed, "the guest is not the caller's");
-    if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "a guest is not bound onto a guest");
+        return Answer{kNotAllowed, "the guest is not the caller's"};
+    if (userId.rfind(kGuestPrefix, 0) == 0) return Answer{kNotAllowed, "a guest is not bound onto a guest"};
     const auto existing = store_.Find(userId);
-    if (keep && existing) return Reply(res, kNotAllowed, "the account has data of its own");
+    if (keep && existing) return Answer{kNotAllowed, "the account has data of its own"};
     bool made = false;
     const Account target = store_.FindOrCreate(userId, caller.deviceId, made);
     if (made) store_.CopyData(caller.uid, target.uid);
     if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
     store_.ReplaceTokens(caller.uid);
     const std::string token = store_.IssueToken(target.uid);
-    Reply(res, 0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}});
+    return Answer{0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}}};
 }
 
 // The remote log: its reply code is a text.
