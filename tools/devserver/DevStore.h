@@ -117,6 +117,7 @@ private:
     // (everything rolled back), or null.
     std::exception_ptr CommitTogether(const std::vector<GroupCommit::Pending*>& writes);
     void Checkpoints();
+    void UpgradeOlderStore(Connection& db);
     void LoadCache();
 
     std::string path_;
@@ -125,6 +126,7 @@ private:
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
     AccountCache cache_;
+    std::int64_t nextTokenId_ = 1; // the writer's only
     std::mutex stopMutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;

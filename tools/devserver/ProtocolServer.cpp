@@ -39,6 +39,20 @@ void Reply(httplib::Response& res, int code, const std::string& msg, json data =
     res.set_content(body.dump(), "application/json");
 }
 
+// The replies every session sends most are written straight, byte for byte
+// as the JSON library writes them: members sorted, texts quoted by it.
+std::string Quoted(const std::string& text) { return json(text).dump(); }
+
+const char* Flag(bool value) { return value ? "true" : "false"; }
+
+void ReplyWritten(httplib::Response& res, int code, const std::string& msg, const std::string& dataText) {
+    std::string body;
+    body.reserve(dataText.size() + msg.size() + 32);
+    body.append("{\"code\":").append(std::to_string(code)).append(",\"data\":").append(dataText);
+    body.append(",\"msg\":").append(Quoted(msg)).append("}");
+    res.set_content(std::move(body), "application/json");
+}
+
 // The body checked against its record; a fault text when it does not fit.
 std::optional<std::string> CheckBody(const httplib::Request& req, const RequestSchema* schema, ojson& body) {
     if (!schema) return req.body.empty() ? std::nullopt : std::optional<std::string>("this request has no body");
@@ -54,14 +68,17 @@ std::string TextOf(const ojson& body, const char* name) {
 
 std::vector<std::string> KeysOf(const ojson& body) { return body.at("keys").get<std::vector<std::string>>(); }
 
-json LoginData(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
-    return json{{"uid", account.uid},       {"shortId", std::to_string(account.uid % 1000000)},
-                {"isNewPlayer", isNew},     {"isDataUploaded", account.isDataUploaded},
-                {"isNewDevice", isNewDevice}, {"userId", account.userId},
-                {"attachment", account.attachment}, {"token", token},
-                {"userExt", account.userExt}, {"openId", ""},
-                {"lobby", 0},               {"haroute", json::array()},
-                {"lobbyHost", ""},          {"param", ""}};
+std::string LoginText(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
+    std::string text;
+    text.reserve(320);
+    text.append("{\"attachment\":").append(Quoted(account.attachment));
+    text.append(",\"haroute\":[],\"isDataUploaded\":").append(Flag(account.isDataUploaded));
+    text.append(",\"isNewDevice\":").append(Flag(isNewDevice)).append(",\"isNewPlayer\":").append(Flag(isNew));
+    text.append(",\"lobby\":0,\"lobbyHost\":\"\",\"openId\":\"\",\"param\":\"\",\"shortId\":\"");
+    text.append(std::to_string(account.uid % 1000000)).append("\",\"token\":").append(Quoted(token));
+    text.append(",\"uid\":").append(std::to_string(account.uid)).append(",\"userExt\":").append(Quoted(account.userExt));
+    text.append(",\"userId\":").append(Quoted(account.userId)).append("}");
+    return text;
 }
 
 std::string GuestName(const std::string& deviceId) {
@@ -179,7 +196,8 @@ void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, boo
         // commit holds the check and the change.
         if (writes) store_.Together(handle);
         else handle();
-        Reply(res, answer.code, answer.msg, std::move(answer.data));
+        if (answer.text.empty()) Reply(res, answer.code, answer.msg, std::move(answer.data));
+        else ReplyWritten(res, answer.code, answer.msg, answer.text);
     };
     (schema ? posts_ : gets_)[path] = serve;
 }
@@ -268,7 +286,7 @@ void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) 
         }
         token = store_.IssueToken(account.uid, fresh);
     });
-    Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
+    ReplyWritten(res, 0, "ok", LoginText(account, token, made, !made && account.deviceId != deviceId));
 }
 
 ProtocolServer::Answer ProtocolServer::PublicData(const Account&, const ojson&) { return Answer{0, "ok"}; }
@@ -302,8 +320,12 @@ ProtocolServer::Answer ProtocolServer::PrivateExists(const Account& account, con
 }
 
 ProtocolServer::Answer ProtocolServer::SendGameData(const Account& account, const ojson& body) {
-    const auto versions = store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>());
-    return Answer{0, "ok", json{{"version", versions}}};
+    std::string text = "{\"version\":{";
+    for (const auto& [key, version] : store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>()))
+        text.append(text.back() == '{' ? "" : ",").append(Quoted(key)).append(":").append(std::to_string(version));
+    Answer answer{0, "ok"};
+    answer.text = text + "}}";
+    return answer;
 }
 
 ProtocolServer::Answer ProtocolServer::GetGameData(const Account& account, const ojson& body) {

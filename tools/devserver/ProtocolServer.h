@@ -58,6 +58,7 @@ private:
         int code;
         std::string msg;
         nlohmann::json data;
+        std::string text; // the data already written out, in place of `data`
     };
     using Handler = std::function<Answer(const Account& caller, const ojson& body)>;
     // A protocol route behind a token: the fault mode first, then the body
