@@ -40,8 +40,33 @@ void Reply(httplib::Response& res, int code, const std::string& msg, json data =
 }
 
 // The replies every session sends most are written straight, byte for byte
-// as the JSON library writes them: members sorted, texts quoted by it.
-std::string Quoted(const std::string& text) { return json(text).dump(); }
+// as the JSON library writes them: members sorted, texts escaped alike. The
+// texts came through its parser, so they are valid UTF-8: only quotes,
+// backslashes and control characters need escapes.
+std::string& AppendQuoted(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
 
 const char* Flag(bool value) { return value ? "true" : "false"; }
 
@@ -49,7 +74,7 @@ void ReplyWritten(httplib::Response& res, int code, const std::string& msg, cons
     std::string body;
     body.reserve(dataText.size() + msg.size() + 32);
     body.append("{\"code\":").append(std::to_string(code)).append(",\"data\":").append(dataText);
-    body.append(",\"msg\":").append(Quoted(msg)).append("}");
+    AppendQuoted(body.append(",\"msg\":"), msg).append("}");
     res.set_content(std::move(body), "application/json");
 }
 
@@ -71,13 +96,13 @@ std::vector<std::string> KeysOf(const ojson& body) { return body.at("keys").get<
 std::string LoginText(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
     std::string text;
     text.reserve(320);
-    text.append("{\"attachment\":").append(Quoted(account.attachment));
+    AppendQuoted(text.append("{\"attachment\":"), account.attachment);
     text.append(",\"haroute\":[],\"isDataUploaded\":").append(Flag(account.isDataUploaded));
     text.append(",\"isNewDevice\":").append(Flag(isNewDevice)).append(",\"isNewPlayer\":").append(Flag(isNew));
     text.append(",\"lobby\":0,\"lobbyHost\":\"\",\"openId\":\"\",\"param\":\"\",\"shortId\":\"");
-    text.append(std::to_string(account.uid % 1000000)).append("\",\"token\":").append(Quoted(token));
-    text.append(",\"uid\":").append(std::to_string(account.uid)).append(",\"userExt\":").append(Quoted(account.userExt));
-    text.append(",\"userId\":").append(Quoted(account.userId)).append("}");
+    AppendQuoted(text.append(std::to_string(account.uid % 1000000)).append("\",\"token\":"), token);
+    AppendQuoted(text.append(",\"uid\":").append(std::to_string(account.uid)).append(",\"userExt\":"), account.userExt);
+    AppendQuoted(text.append(",\"userId\":"), account.userId).append("}");
     return text;
 }
 
@@ -322,7 +347,7 @@ ProtocolServer::Answer ProtocolServer::PrivateExists(const Account& account, con
 ProtocolServer::Answer ProtocolServer::SendGameData(const Account& account, const ojson& body) {
     std::string text = "{\"version\":{";
     for (const auto& [key, version] : store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>()))
-        text.append(text.back() == '{' ? "" : ",").append(Quoted(key)).append(":").append(std::to_string(version));
+        AppendQuoted(text.append(text.back() == '{' ? "" : ","), key).append(":").append(std::to_string(version));
     Answer answer{0, "ok"};
     answer.text = text + "}}";
     return answer;
