@@ -67,10 +67,7 @@ void AccountCache::PutToken(const std::string& hash, const Token& token) {
     undo_.push_back([this, hash] { tokens_.erase(hash); });
 }
 
-void AccountCache::Commit() {
-    const std::lock_guard lock(mutex_);
-    undo_.clear();
-}
+void AccountCache::Commit() { undo_.clear(); }
 
 void AccountCache::Rollback() {
     const std::lock_guard lock(mutex_);
