@@ -3,6 +3,8 @@
 #include "tools/devserver/ListenQueue.h"
 #include "tools/devserver/RequestSchema.h"
 
+#include "data/text/JsonText.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,31 +42,10 @@ void Reply(httplib::Response& res, int code, const std::string& msg, json data =
 }
 
 // The replies every session sends most are written straight, byte for byte
-// as the JSON library writes them: members sorted, texts escaped alike. The
-// texts came through its parser, so they are valid UTF-8: only quotes,
-// backslashes and control characters need escapes.
+// as the JSON library writes them: members sorted, texts escaped alike (the
+// texts came through its parser, so they are valid UTF-8).
 std::string& AppendQuoted(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
+    Framework::Tools::JsonText::AppendQuoted(out, text);
     return out;
 }
 
