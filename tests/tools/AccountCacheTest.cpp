@@ -31,10 +31,12 @@ TEST(AccountCache, ARollbackPutsBackEveryChangeOfTheTransaction) {
     AccountCache& cache = filled.cache;
     cache.Put(Named(2, "bob"));
     cache.PutToken("h2", {2, 1, 100});
-    cache.Change(1, [](Account& a) { a.userExt = "changed"; });
-    cache.SetTokenStates(1, 1, 2);
-    cache.PutToken("h3", {1, 1, 100});
-    ASSERT_EQ(cache.FindToken("h1")->first.state, 2);
+    cache.Change(1, [](Account& a) {
+        a.userExt = "changed";
+        a.tokensReplacedBelow = 3;
+    });
+    cache.PutToken("h3", {3, 1, 100});
+    ASSERT_EQ(cache.FindToken("h1")->second.tokensReplacedBelow, 3);
     cache.Rollback();
 
     EXPECT_FALSE(cache.Find("bob"));
@@ -42,10 +44,7 @@ TEST(AccountCache, ARollbackPutsBackEveryChangeOfTheTransaction) {
     EXPECT_FALSE(cache.FindToken("h2"));
     EXPECT_FALSE(cache.FindToken("h3"));
     EXPECT_EQ(cache.Find("ada")->userExt, "");
-    EXPECT_EQ(cache.FindToken("h1")->first.state, 1);
-    // The token list of the account is as it was: a later change reaches h1 only.
-    cache.SetTokenStates(1, -1, 0);
-    EXPECT_EQ(cache.FindToken("h1")->first.state, 0);
+    EXPECT_EQ(cache.FindToken("h1")->second.tokensReplacedBelow, 0);
 }
 
 TEST(AccountCache, ACommittedChangeStaysAndARenameMovesTheName) {

@@ -11,10 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
+#include <openssl/evp.h>
+#include <sqlite3.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -231,10 +234,84 @@ TEST_F(DevServerTest, TokensAreCheckedOnEveryDataRoute) {
     server.Start();
     EXPECT_EQ(Post("/data/private/get", guestToken, R"({"keys":[]})")["code"], 1019);
     EXPECT_EQ(Post("/data/private/get", leeToken, R"({"keys":[]})")["code"], 1006);
+    // Tokens issued after the restart work: the bind's mark lies behind them.
+    const std::string again = server.LoginAs("dev-9", "dev-9")["token"];
+    EXPECT_EQ(Post("/data/private/get", again, R"({"keys":[]})")["code"], 0);
+    // An expiry by hand reaches every token issued before it, and none after.
+    const std::string first = server.LoginAs("kai")["token"], second = server.LoginAs("kai")["token"];
+    auto control = Client();
+    ASSERT_EQ(control.Post("/dev/expire?userId=kai", "", "text/plain")->status, 200);
+    const std::string third = server.LoginAs("kai")["token"];
+    for (const auto& [token, code] : {std::pair{first, 1006}, {second, 1006}, {third, 0}})
+        EXPECT_EQ(Post("/data/private/get", token, R"({"keys":[]})")["code"], code);
     // Nobody logs in under a name of the server's guests.
     auto client = Client();
     const auto taken = client.Post("/auth/login", ::Testing::DevServerProcess::LoginBody(guest["userId"]), "application/json");
     EXPECT_NE(json::parse(taken->body)["code"], 0);
+}
+
+TEST_F(DevServerTest, RepliesAreTheJsonLibrarysTextByteForByte) {
+    // Texts that need escapes, and one beyond ASCII, in every member a client wrote.
+    const std::string odd = "a\"b\\c\n\x01 \xc3\xa9";
+    auto client = Client();
+    const auto login = client.Post("/auth/login", ::Testing::DevServerProcess::LoginBody(odd), "application/json");
+    ASSERT_TRUE(login);
+    const json data = json::parse(login->body)["data"];
+    EXPECT_EQ(data["userId"], odd);
+    EXPECT_EQ(json::parse(login->body).dump(), login->body);
+    const std::string token = data["token"];
+    ASSERT_EQ(Post("/data/user/ext", token, json{{"userExt", odd}}.dump())["code"], 0);
+    const auto upload = client.Post("/data/private/update", {{"token", token}},
+                                    json{{"Datas", {{odd, "x"}, {"B", "y"}, {"A", "z"}}}}.dump(), "application/json");
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->body, R"({"code":0,"data":{"version":{"A":0,"B":0,"a\"b\\c\n\u0001 é":0}},"msg":"ok"})");
+    const auto again = client.Post("/auth/login", ::Testing::DevServerProcess::LoginBody(odd), "application/json");
+    EXPECT_EQ(json::parse(again->body).dump(), again->body);
+    EXPECT_EQ(json::parse(again->body)["data"]["userExt"], odd);
+}
+
+TEST_F(DevServerTest, AStoreOfTheVersionBeforeKeepsItsValidTokensAndData) {
+    server.Stop();
+    std::filesystem::remove_all(server.DataFolder());
+    std::filesystem::create_directories(server.DataFolder());
+    auto hash = [](const std::string& token) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr);
+        std::string hex;
+        for (unsigned int i = 0; i < length; ++i) hex += "0123456789abcdef"[digest[i] >> 4], hex += "0123456789abcdef"[digest[i] & 15];
+        return hex;
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() + "/devserver.db").c_str(), &db), SQLITE_OK);
+    const std::string far = std::to_string(std::time(nullptr) + 3600);
+    const std::string older =
+        "CREATE TABLE accounts (uid INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT UNIQUE NOT NULL, deviceId TEXT,"
+        " userExt TEXT DEFAULT '', attachment TEXT DEFAULT '', isDataUploaded INTEGER DEFAULT 0, state INTEGER DEFAULT 0,"
+        " timeUnReg INTEGER DEFAULT 0);"
+        "CREATE TABLE token_hashes (hash TEXT PRIMARY KEY, uid INTEGER NOT NULL, state INTEGER NOT NULL,"
+        " expires INTEGER NOT NULL) WITHOUT ROWID;"
+        "CREATE TABLE gamedata (uid INTEGER NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL, version INTEGER NOT NULL,"
+        " PRIMARY KEY (uid, key)) WITHOUT ROWID;"
+        "INSERT INTO accounts (uid, userId, deviceId) VALUES (100001, 'old', 'old-phone');"
+        "INSERT INTO gamedata VALUES (100001, 'K', 'kept', 4);"
+        "INSERT INTO token_hashes VALUES ('" + hash("valid") + "', 100001, 1, " + far + "),"
+        " ('" + hash("replaced") + "', 100001, 2, " + far + ");";
+    ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    server.Start();
+
+    const json kept = Post("/data/private/get", "valid", R"({"keys":["K"]})");
+    EXPECT_EQ(kept["code"], 0);
+    EXPECT_EQ(kept["data"]["data"]["K"], "kept");
+    EXPECT_EQ(kept["data"]["version"]["K"], 4);
+    EXPECT_NE(Post("/data/private/get", "replaced", R"({"keys":[]})")["code"], 0);
+    // Binds and logins go on as in a new store, after a restart too.
+    const std::string fresh = server.LoginAs("old")["token"];
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(Post("/data/private/get", fresh, R"({"keys":[]})")["code"], 0);
+    EXPECT_EQ(Post("/data/private/get", "valid", R"({"keys":[]})")["code"], 0);
 }
 
 TEST_F(DevServerTest, TokensAndDeviceIdsAreKeptFromOtherEyes) {

@@ -86,4 +86,22 @@ TEST(GroupCommit, AFailureReachesItsOwnWriterOnly) {
     EXPECT_EQ(stored, kThreads - kThreads / 4);
 }
 
+TEST(GroupCommit, NoWriterIsLeftAsleepByAQuickCommit) {
+    // Commits that take no time leave the shortest gap between a commit's
+    // end and its waiters falling asleep: a wake-up lost there leaves a
+    // writer asleep for good, and this test hanging past its time.
+    constexpr int kThreads = 12, kEach = 40000;
+    std::atomic<int> done{0};
+    GroupCommit commits{[](const std::vector<GroupCommit::Pending*>& group) {
+        for (GroupCommit::Pending* pending : group) (*pending->write)();
+    }};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int n = 0; n < kEach; ++n) commits.Run([&done] { ++done; });
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(done, kThreads * kEach);
+}
+
 } // namespace

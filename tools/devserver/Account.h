@@ -14,6 +14,9 @@ struct Account {
     bool isDataUploaded = false;
     int state = 0; // 1 once unregistered
     std::int64_t timeUnReg = 0;
+    // Tokens numbered below these were replaced by a bind, or expired by hand.
+    std::int64_t tokensReplacedBelow = 0;
+    std::int64_t tokensExpiredBelow = 0;
 };
 
 } // namespace DevServer

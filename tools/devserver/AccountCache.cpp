@@ -64,31 +64,10 @@ void AccountCache::Change(std::int64_t uid, const std::function<void(Account&)>&
 void AccountCache::PutToken(const std::string& hash, const Token& token) {
     const std::lock_guard lock(mutex_);
     tokens_[hash] = token;
-    tokensOf_[token.uid].push_back(hash);
-    undo_.push_back([this, hash, uid = token.uid] {
-        tokens_.erase(hash);
-        tokensOf_[uid].pop_back();
-    });
+    undo_.push_back([this, hash] { tokens_.erase(hash); });
 }
 
-void AccountCache::SetTokenStates(std::int64_t uid, int from, int to) {
-    const std::lock_guard lock(mutex_);
-    std::vector<std::pair<std::string, int>> before;
-    for (const std::string& hash : tokensOf_[uid]) {
-        Token& token = tokens_.at(hash);
-        if (from >= 0 && token.state != from) continue;
-        before.emplace_back(hash, token.state);
-        token.state = to;
-    }
-    undo_.push_back([this, before = std::move(before)] {
-        for (const auto& [hash, state] : before) tokens_.at(hash).state = state;
-    });
-}
-
-void AccountCache::Commit() {
-    const std::lock_guard lock(mutex_);
-    undo_.clear();
-}
+void AccountCache::Commit() { undo_.clear(); }
 
 void AccountCache::Rollback() {
     const std::lock_guard lock(mutex_);

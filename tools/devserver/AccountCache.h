@@ -20,8 +20,8 @@ namespace DevServer {
 class AccountCache {
 public:
     struct Token {
+        std::int64_t id = 0; // in the order issued; the account's marks say which still work
         std::int64_t uid = 0;
-        int state = 0; // 1 valid, 2 replaced by a bind, 0 expired by hand
         std::int64_t expires = 0;
     };
 
@@ -35,8 +35,6 @@ public:
     // Applies the change to the account of the uid, if there is one.
     void Change(std::int64_t uid, const std::function<void(Account&)>& change);
     void PutToken(const std::string& hash, const Token& token);
-    // Every token of the account that is in state `from` (any, when negative) goes to state `to`.
-    void SetTokenStates(std::int64_t uid, int from, int to);
     // The transaction ended: committed (what was replaced is forgotten) or rolled back (it is put back).
     void Commit();
     void Rollback();
@@ -49,7 +47,6 @@ private:
     std::unordered_map<std::int64_t, Account> accounts_;
     std::unordered_map<std::string, std::int64_t> uids_; // userId → uid
     std::unordered_map<std::string, Token> tokens_;
-    std::unordered_map<std::int64_t, std::vector<std::string>> tokensOf_; // uid → token hashes
     // What puts back each change of the open transaction, oldest first
     // (the writer's only: it needs no lock).
     std::vector<std::function<void()>> undo_;

@@ -1,9 +1,10 @@
 #include "tools/devserver/DevStore.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <sqlite3.h>
+#include <sys/random.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -107,9 +108,10 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
     return hex;
 }
 
+// Straight from the kernel: OpenSSL's generator takes a lock shared by every thread.
 std::string RandomHex(int count) {
     unsigned char bytes[64];
-    if (count > static_cast<int>(sizeof bytes) || RAND_bytes(bytes, count) != 1)
+    if (count > static_cast<int>(sizeof bytes) || getrandom(bytes, static_cast<std::size_t>(count), 0) != count)
         throw std::runtime_error("no random bytes");
     return Hex(bytes, static_cast<std::size_t>(count));
 }
@@ -146,6 +148,8 @@ Account AccountOf(const Query& query) {
     account.isDataUploaded = query.Int(5) != 0;
     account.state = static_cast<int>(query.Int(6));
     account.timeUnReg = query.Int(7);
+    account.tokensReplacedBelow = query.Int(8);
+    account.tokensExpiredBelow = query.Int(9);
     return account;
 }
 
@@ -170,16 +174,20 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
     Connection& db = Db();
     db.Exec("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT UNIQUE NOT NULL,"
             " deviceId TEXT, userExt TEXT DEFAULT '', attachment TEXT DEFAULT '', isDataUploaded INTEGER DEFAULT 0,"
-            " state INTEGER DEFAULT 0, timeUnReg INTEGER DEFAULT 0)");
+            " state INTEGER DEFAULT 0, timeUnReg INTEGER DEFAULT 0, tokensReplacedBelow INTEGER DEFAULT 0,"
+            " tokensExpiredBelow INTEGER DEFAULT 0)");
     // Account numbers look like real ones from the first.
     db.Exec("INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 100000 WHERE NOT EXISTS"
             " (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')");
     // Tokens of older stores were kept in the clear: they go.
     db.Exec("DROP TABLE IF EXISTS tokens");
-    // Keyed tables without a rowid: a write changes one tree, not a table and its key's index.
-    db.Exec("CREATE TABLE IF NOT EXISTS token_hashes (hash TEXT PRIMARY KEY, uid INTEGER NOT NULL,"
-            " state INTEGER NOT NULL, expires INTEGER NOT NULL) WITHOUT ROWID");
-    db.Exec("CREATE INDEX IF NOT EXISTS token_hashes_uid ON token_hashes (uid)");
+    // Tokens are looked up in memory only: the table is a log in the order
+    // issued, so a login's write lands on its last page and no index, and a
+    // bind or an expiry moves a mark of the account instead of every token.
+    db.Exec("CREATE TABLE IF NOT EXISTS issued_tokens (id INTEGER PRIMARY KEY, hash TEXT NOT NULL, uid INTEGER NOT NULL,"
+            " expires INTEGER NOT NULL)");
+    UpgradeOlderStore(db);
+    db.Exec("DELETE FROM issued_tokens WHERE expires <= " + std::to_string(NowSeconds()));
     db.Exec("CREATE TABLE IF NOT EXISTS gamedata (uid INTEGER NOT NULL, key TEXT NOT NULL, text TEXT NOT NULL,"
             " version INTEGER NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID");
     db.Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
@@ -256,15 +264,45 @@ DevStore::Connection& DevStore::Db() {
     return *connection;
 }
 
+namespace {
+
+// Whether the query finds a row (its statement done before anything else runs).
+bool Finds(DevStore::Connection& db, const char* sql, const std::string& value) {
+    Query query(db, sql);
+    return query.Bind(1, value).Step();
+}
+
+} // namespace
+
+// A store of the version before has no token marks and keeps one row per
+// token with its state: the tokens still valid move over (numbered anew,
+// after any mark), the replaced and expired ones go.
+void DevStore::UpgradeOlderStore(Connection& db) {
+    for (const char* column : {"tokensReplacedBelow", "tokensExpiredBelow"})
+        if (!Finds(db, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = ?", column))
+            db.Exec(std::string("ALTER TABLE accounts ADD COLUMN ") + column + " INTEGER DEFAULT 0");
+    if (!Finds(db, "SELECT 1 FROM sqlite_master WHERE name = ?", "token_hashes")) return;
+    db.Exec("BEGIN IMMEDIATE");
+    db.Exec("INSERT INTO issued_tokens (hash, uid, expires) SELECT hash, uid, expires FROM token_hashes WHERE state = 1");
+    db.Exec("DROP TABLE token_hashes");
+    db.Exec("COMMIT");
+}
+
 void DevStore::LoadCache() {
     Connection& db = Db();
-    Query accounts(db, "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg FROM accounts");
-    while (accounts.Step()) cache_.Put(AccountOf(accounts));
-    // Expired tokens are refused like unknown ones: they need no place.
-    Query tokens(db, "SELECT hash, uid, state, expires FROM token_hashes WHERE expires > ?");
-    tokens.Bind(1, NowSeconds());
-    while (tokens.Step())
-        cache_.PutToken(tokens.Text(0), AccountCache::Token{tokens.Int(1), static_cast<int>(tokens.Int(2)), tokens.Int(3)});
+    Query accounts(db, "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg,"
+                       " tokensReplacedBelow, tokensExpiredBelow FROM accounts");
+    while (accounts.Step()) {
+        const Account account = AccountOf(accounts);
+        // A mark may lie past every token still kept: new ones come after it.
+        nextTokenId_ = std::max({nextTokenId_, account.tokensReplacedBelow, account.tokensExpiredBelow});
+        cache_.Put(account);
+    }
+    Query tokens(db, "SELECT id, hash, uid, expires FROM issued_tokens");
+    while (tokens.Step()) {
+        nextTokenId_ = std::max(nextTokenId_, tokens.Int(0) + 1);
+        cache_.PutToken(tokens.Text(1), AccountCache::Token{tokens.Int(0), tokens.Int(2), tokens.Int(3)});
+    }
     cache_.Commit();
 }
 
@@ -327,39 +365,40 @@ DevStore::NewToken DevStore::MakeToken() {
 
 std::string DevStore::IssueToken(std::int64_t uid, const NewToken& token) {
     Write([&](Connection& db) {
-        const std::int64_t expires = NowSeconds() + tokenSeconds_;
-        Query(db, "INSERT INTO token_hashes (hash, uid, state, expires) VALUES (?, ?, 1, ?)")
-            .Bind(1, token.hash).Bind(2, uid).Bind(3, expires).Step();
-        cache_.PutToken(token.hash, AccountCache::Token{uid, 1, expires});
+        // Numbers a rollback skipped stay unused: only their order counts.
+        const std::int64_t id = nextTokenId_++, expires = NowSeconds() + tokenSeconds_;
+        Query(db, "INSERT INTO issued_tokens (id, hash, uid, expires) VALUES (?, ?, ?, ?)")
+            .Bind(1, id).Bind(2, token.hash).Bind(3, uid).Bind(4, expires).Step();
+        cache_.PutToken(token.hash, AccountCache::Token{id, uid, expires});
     });
     return token.text;
 }
 
-TokenState DevStore::Check(const std::string& token, Account& account) {
-    if (token.empty()) return TokenState::Missing;
-    const auto found = cache_.FindToken(Sha256(token));
+std::string DevStore::TokenHash(const std::string& token) { return Sha256(token); }
+
+TokenState DevStore::Check(const std::string& hash, Account& account) {
+    if (hash.empty()) return TokenState::Missing;
+    const auto found = cache_.FindToken(hash);
     if (!found) return TokenState::Unknown;
     account = found->second;
+    const AccountCache::Token& issued = found->first;
     // An unregistered account's tokens and expired ones no longer work.
-    if (account.state == 1 || found->first.expires <= NowSeconds()) return TokenState::Unknown;
-    switch (found->first.state) {
-        case 1: return TokenState::Valid;
-        case 2: return TokenState::Replaced;
-        default: return TokenState::Unknown;
-    }
+    if (account.state == 1 || issued.expires <= NowSeconds() || issued.id < account.tokensExpiredBelow)
+        return TokenState::Unknown;
+    return issued.id < account.tokensReplacedBelow ? TokenState::Replaced : TokenState::Valid;
 }
 
 void DevStore::ReplaceTokens(std::int64_t uid) {
     Write([&](Connection& db) {
-        Query(db, "UPDATE token_hashes SET state = 2 WHERE uid = ? AND state = 1").Bind(1, uid).Step();
-        cache_.SetTokenStates(uid, 1, 2);
+        Query(db, "UPDATE accounts SET tokensReplacedBelow = ? WHERE uid = ?").Bind(1, nextTokenId_).Bind(2, uid).Step();
+        cache_.Change(uid, [this](Account& account) { account.tokensReplacedBelow = nextTokenId_; });
     });
 }
 
 void DevStore::ExpireTokens(std::int64_t uid) {
     Write([&](Connection& db) {
-        Query(db, "UPDATE token_hashes SET state = 0 WHERE uid = ?").Bind(1, uid).Step();
-        cache_.SetTokenStates(uid, -1, 0);
+        Query(db, "UPDATE accounts SET tokensExpiredBelow = ? WHERE uid = ?").Bind(1, nextTokenId_).Bind(2, uid).Step();
+        cache_.Change(uid, [this](Account& account) { account.tokensExpiredBelow = nextTokenId_; });
     });
 }
 

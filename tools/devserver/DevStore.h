@@ -82,8 +82,10 @@ public:
     static NewToken MakeToken();
     // Stores the token for the account; its text.
     std::string IssueToken(std::int64_t uid, const NewToken& token = MakeToken());
-    // The token's state; for a valid one, its account.
-    TokenState Check(const std::string& token, Account& account);
+    // The hash a token is kept under (made outside a write, which then waits for no hashing).
+    static std::string TokenHash(const std::string& token);
+    // The state of the token of this hash (none: empty); for a valid one, its account.
+    TokenState Check(const std::string& hash, Account& account);
     // Every token of the account stops working with "replaced".
     void ReplaceTokens(std::int64_t uid);
     void ExpireTokens(std::int64_t uid);
@@ -115,6 +117,7 @@ private:
     // (everything rolled back), or null.
     std::exception_ptr CommitTogether(const std::vector<GroupCommit::Pending*>& writes);
     void Checkpoints();
+    void UpgradeOlderStore(Connection& db);
     void LoadCache();
 
     std::string path_;
@@ -123,6 +126,7 @@ private:
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
     AccountCache cache_;
+    std::int64_t nextTokenId_ = 1; // the writer's only
     std::mutex stopMutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;

@@ -2,19 +2,26 @@
 // GroupCommit — runs writes in groups, each group in one transaction: a
 // write that finds no commit under way commits its group on its own thread
 // at once; the writes that arrive meanwhile gather in the next group, which
-// one of them commits as soon as the commit before ends. Every write
-// returns only once its group is committed, so nothing is acknowledged
-// before it is stored.
+// the same thread commits as soon as the commit before ends, until no group
+// is waiting. Every write returns only once its group is committed, so
+// nothing is acknowledged before it is stored.
 //
 // Waiters sleep on their group's own state, not on a lock all of them
 // share: a commit wakes its group in one call and nobody queues behind a
-// mutex to find out.
+// mutex to find out. They spin briefly first (a commit is often that quick).
 #include <atomic>
+#include <climits>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <immintrin.h>
+#include <linux/futex.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace DevServer {
 
@@ -35,12 +42,16 @@ public:
 
 private:
     struct Group {
-        enum State : int { Gathering, Leaderless, Leading, Committed };
+        enum State : int { Gathering, Committed };
         std::vector<Pending*> writes; // fixed once the group stops gathering
         std::atomic<int> state{Gathering};
     };
-    // Commits the group, then hands the next one (if any) to its writers.
-    void Lead(const std::shared_ptr<Group>& group);
+    // Commits the group, then each group that gathered meanwhile, until none did.
+    void Lead(std::shared_ptr<Group> group);
+    // Waits while the state holds `value`: a short spin (a commit is often
+    // that quick), then asleep until a wake-up.
+    static void Wait(std::atomic<int>& state, int value);
+    static void WakeAll(std::atomic<int>& state);
 
     Commit commit_;
     std::mutex mutex_; // guards the two below
@@ -64,39 +75,48 @@ inline void GroupCommit::Run(const std::function<void()>& write) {
             lead = true;
         }
     }
-    if (lead) {
-        Lead(group);
-    } else {
-        for (int state; (state = group->state.load(std::memory_order_acquire)) != Group::Committed;) {
-            // The first writer to see its group without a leader leads it.
-            if (state == Group::Leaderless && group->state.compare_exchange_strong(state, Group::Leading)) {
-                Lead(group);
-                break;
-            }
-            group->state.wait(state, std::memory_order_acquire);
-        }
-    }
+    if (lead) Lead(group);
+    else
+        for (int state; (state = group->state.load(std::memory_order_acquire)) != Group::Committed;)
+            Wait(group->state, state);
     if (pending.failure) std::rethrow_exception(pending.failure);
 }
 
-inline void GroupCommit::Lead(const std::shared_ptr<Group>& group) {
-    try {
-        commit_(group->writes);
-    } catch (...) {
-        for (Pending* pending : group->writes) pending->failure = std::current_exception();
+inline void GroupCommit::Lead(std::shared_ptr<Group> group) {
+    // No group changes hands between threads: one that waited for a leader
+    // woken on a busy machine would queue for a CPU first.
+    while (group) {
+        try {
+            commit_(group->writes);
+        } catch (...) {
+            for (Pending* pending : group->writes) pending->failure = std::current_exception();
+        }
+        group->state.store(Group::Committed, std::memory_order_release);
+        WakeAll(group->state);
+        std::shared_ptr<Group> next;
+        {
+            const std::lock_guard lock(mutex_);
+            next.swap(gathering_);
+            committing_ = next != nullptr;
+        }
+        group = std::move(next);
     }
-    group->state.store(Group::Committed, std::memory_order_release);
-    group->state.notify_all();
-    std::shared_ptr<Group> next;
-    {
-        const std::lock_guard lock(mutex_);
-        next.swap(gathering_);
-        committing_ = next != nullptr;
+}
+
+inline void GroupCommit::Wait(std::atomic<int>& state, int value) {
+    static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
+    for (int spin = 0; spin < 16; ++spin) {
+        if (state.load(std::memory_order_acquire) != value) return;
+        if (spin < 12) _mm_pause();
+        else sched_yield();
     }
-    if (next) {
-        next->state.store(Group::Leaderless, std::memory_order_release);
-        next->state.notify_all();
-    }
+    // The kernel compares the word with `value` under its own lock: a wake-up
+    // issued after the change cannot pass this sleeper by.
+    syscall(SYS_futex, reinterpret_cast<int*>(&state), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+
+inline void GroupCommit::WakeAll(std::atomic<int>& state) {
+    syscall(SYS_futex, reinterpret_cast<int*>(&state), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
 } // namespace DevServer

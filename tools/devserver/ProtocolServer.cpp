@@ -3,6 +3,8 @@
 #include "tools/devserver/ListenQueue.h"
 #include "tools/devserver/RequestSchema.h"
 
+#include "data/text/JsonText.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +41,24 @@ void Reply(httplib::Response& res, int code, const std::string& msg, json data =
     res.set_content(body.dump(), "application/json");
 }
 
+// The replies every session sends most are written straight, byte for byte
+// as the JSON library writes them: members sorted, texts escaped alike (the
+// texts came through its parser, so they are valid UTF-8).
+std::string& AppendQuoted(std::string& out, const std::string& text) {
+    Framework::Tools::JsonText::AppendQuoted(out, text);
+    return out;
+}
+
+const char* Flag(bool value) { return value ? "true" : "false"; }
+
+void ReplyWritten(httplib::Response& res, int code, const std::string& msg, const std::string& dataText) {
+    std::string body;
+    body.reserve(dataText.size() + msg.size() + 32);
+    body.append("{\"code\":").append(std::to_string(code)).append(",\"data\":").append(dataText);
+    AppendQuoted(body.append(",\"msg\":"), msg).append("}");
+    res.set_content(std::move(body), "application/json");
+}
+
 // The body checked against its record; a fault text when it does not fit.
 std::optional<std::string> CheckBody(const httplib::Request& req, const RequestSchema* schema, ojson& body) {
     if (!schema) return req.body.empty() ? std::nullopt : std::optional<std::string>("this request has no body");
@@ -54,14 +74,17 @@ std::string TextOf(const ojson& body, const char* name) {
 
 std::vector<std::string> KeysOf(const ojson& body) { return body.at("keys").get<std::vector<std::string>>(); }
 
-json LoginData(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
-    return json{{"uid", account.uid},       {"shortId", std::to_string(account.uid % 1000000)},
-                {"isNewPlayer", isNew},     {"isDataUploaded", account.isDataUploaded},
-                {"isNewDevice", isNewDevice}, {"userId", account.userId},
-                {"attachment", account.attachment}, {"token", token},
-                {"userExt", account.userExt}, {"openId", ""},
-                {"lobby", 0},               {"haroute", json::array()},
-                {"lobbyHost", ""},          {"param", ""}};
+std::string LoginText(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
+    std::string text;
+    text.reserve(320);
+    AppendQuoted(text.append("{\"attachment\":"), account.attachment);
+    text.append(",\"haroute\":[],\"isDataUploaded\":").append(Flag(account.isDataUploaded));
+    text.append(",\"isNewDevice\":").append(Flag(isNewDevice)).append(",\"isNewPlayer\":").append(Flag(isNew));
+    text.append(",\"lobby\":0,\"lobbyHost\":\"\",\"openId\":\"\",\"param\":\"\",\"shortId\":\"");
+    AppendQuoted(text.append(std::to_string(account.uid % 1000000)).append("\",\"token\":"), token);
+    AppendQuoted(text.append(",\"uid\":").append(std::to_string(account.uid)).append(",\"userExt\":"), account.userExt);
+    AppendQuoted(text.append(",\"userId\":"), account.userId).append("}");
+    return text;
 }
 
 std::string GuestName(const std::string& deviceId) {
@@ -163,20 +186,24 @@ void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, boo
         ojson body;
         if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
         const std::string token = req.get_header_value("token");
-        auto answer = [&] {
+        const std::string hash = token.empty() ? std::string() : DevStore::TokenHash(token);
+        Answer answer;
+        auto handle = [&] {
             Account account;
-            switch (store_.Check(token, account)) {
-                case TokenState::Missing: return Reply(res, kTokenMissing, "no token");
-                case TokenState::Unknown: return Reply(res, kTokenInvalid, "token not valid");
-                case TokenState::Replaced: return Reply(res, kTokenReplaced, "token replaced");
+            switch (store_.Check(hash, account)) {
+                case TokenState::Missing: return void(answer = Answer{kTokenMissing, "no token"});
+                case TokenState::Unknown: return void(answer = Answer{kTokenInvalid, "token not valid"});
+                case TokenState::Replaced: return void(answer = Answer{kTokenReplaced, "token replaced"});
                 case TokenState::Valid: break;
             }
-            handler(account, body, res);
+            answer = handler(account, body);
         };
         // A route that writes checks the token in its own transaction: one
         // commit holds the check and the change.
-        if (writes) store_.Together(answer);
-        else answer();
+        if (writes) store_.Together(handle);
+        else handle();
+        if (answer.text.empty()) Reply(res, answer.code, answer.msg, std::move(answer.data));
+        else ReplyWritten(res, answer.code, answer.msg, answer.text);
     };
     (schema ? posts_ : gets_)[path] = serve;
 }
@@ -192,7 +219,7 @@ void ProtocolServer::Routes() {
         const char* path;
         const RequestSchema* schema;
         bool writes;
-        void (Self::*handle)(const Account&, const ojson&, httplib::Response&);
+        Answer (Self::*handle)(const Account&, const ojson&);
     } routes[] = {
         {"/data/public/update", nullptr, kReads, &Self::PublicData},
         {"/data/public/get", nullptr, kReads, &Self::PublicData},
@@ -212,9 +239,8 @@ void ProtocolServer::Routes() {
         {"/auth/unsafe/bind", &RequestSchema::CutoverLogin(), kWrites, &Self::UnsafeBind},
     };
     for (const auto& route : routes)
-        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const ojson& body,
-                                                                         httplib::Response& res) {
-            (this->*handle)(caller, body, res);
+        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const ojson& body) {
+            return (this->*handle)(caller, body);
         });
 }
 
@@ -266,100 +292,104 @@ void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) 
         }
         token = store_.IssueToken(account.uid, fresh);
     });
-    Reply(res, 0, "ok", LoginData(account, token, made, !made && account.deviceId != deviceId));
+    ReplyWritten(res, 0, "ok", LoginText(account, token, made, !made && account.deviceId != deviceId));
 }
 
-void ProtocolServer::PublicData(const Account&, const ojson&, httplib::Response& res) { Reply(res, 0, "ok"); }
+ProtocolServer::Answer ProtocolServer::PublicData(const Account&, const ojson&) { return Answer{0, "ok"}; }
 
-void ProtocolServer::Unregister(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::Unregister(const Account& account, const ojson& body) {
     // Mode 1 unregisters (the account's tokens stop working), any other mode takes it back.
     const int state = body.at("mode").get<int>() == 1 ? 1 : 0;
     const std::int64_t at = state ? NowMs() : 0;
     store_.SetUnregistered(account.uid, state, at);
-    Reply(res, 0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}});
+    return Answer{0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}}};
 }
 
-void ProtocolServer::SetUserExt(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::SetUserExt(const Account& account, const ojson& body) {
     store_.SetExt(account.uid, TextOf(body, "userExt"));
-    Reply(res, 0, "ok");
+    return Answer{0, "ok"};
 }
 
-void ProtocolServer::MarkDataUploaded(const Account& account, const ojson&, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::MarkDataUploaded(const Account& account, const ojson&) {
     store_.MarkDataUploaded(account.uid);
-    Reply(res, 0, "ok");
+    return Answer{0, "ok"};
 }
 
-void ProtocolServer::Attachments(const Account& account, const ojson&, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::Attachments(const Account& account, const ojson&) {
     json list = json::array();
     if (!account.attachment.empty()) list.push_back(json{{"attachment", account.attachment}, {"userId", account.userId}});
-    Reply(res, 0, "ok", json{{"list", list}});
+    return Answer{0, "ok", json{{"list", list}}};
 }
 
-void ProtocolServer::PrivateExists(const Account& account, const ojson&, httplib::Response& res) {
-    Reply(res, 0, "ok", json{{"uid", account.uid}, {"exists", true}});
+ProtocolServer::Answer ProtocolServer::PrivateExists(const Account& account, const ojson&) {
+    return Answer{0, "ok", json{{"uid", account.uid}, {"exists", true}}};
 }
 
-void ProtocolServer::SendGameData(const Account& account, const ojson& body, httplib::Response& res) {
-    const auto versions = store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>());
-    Reply(res, 0, "ok", json{{"version", versions}});
+ProtocolServer::Answer ProtocolServer::SendGameData(const Account& account, const ojson& body) {
+    std::string text = "{\"version\":{";
+    for (const auto& [key, version] : store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>()))
+        AppendQuoted(text.append(text.back() == '{' ? "" : ","), key).append(":").append(std::to_string(version));
+    Answer answer{0, "ok"};
+    answer.text = text + "}}";
+    return answer;
 }
 
-void ProtocolServer::GetGameData(const Account& account, const ojson& body, httplib::Response& res) {
-    Reply(res, 0, "ok", DataReply(store_.Load(account.uid, KeysOf(body))));
+ProtocolServer::Answer ProtocolServer::GetGameData(const Account& account, const ojson& body) {
+    return Answer{0, "ok", DataReply(store_.Load(account.uid, KeysOf(body)))};
 }
 
-void ProtocolServer::GetAllGameData(const Account& account, const ojson&, httplib::Response& res) {
-    Reply(res, 0, "ok", DataReply(store_.LoadAll(account.uid)));
+ProtocolServer::Answer ProtocolServer::GetAllGameData(const Account& account, const ojson&) {
+    return Answer{0, "ok", DataReply(store_.LoadAll(account.uid))};
 }
 
-void ProtocolServer::DeleteGameData(const Account& account, const ojson&, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::DeleteGameData(const Account& account, const ojson&) {
     store_.DeleteAll(account.uid);
-    Reply(res, 0, "ok");
+    return Answer{0, "ok"};
 }
 
-void ProtocolServer::GameDataVersions(const Account& account, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::GameDataVersions(const Account& account, const ojson& body) {
     json versions = json::object();
     for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
-    Reply(res, 0, "ok", json{{"version", versions}});
+    return Answer{0, "ok", json{{"version", versions}}};
 }
 
-void ProtocolServer::VisitGameData(const Account&, const ojson& body, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::VisitGameData(const Account&, const ojson& body) {
     const std::int64_t uid = body.at("uid").get<std::int64_t>();
     json data = json::object();
     for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
-    Reply(res, 0, "ok", json{{"uid", uid}, {"data", data}});
+    return Answer{0, "ok", json{{"uid", uid}, {"data", data}}};
 }
 
-void ProtocolServer::SafeBind(const Account& caller, const ojson& body, httplib::Response& res) {
-    BindGuest(caller, body, false, res);
+ProtocolServer::Answer ProtocolServer::SafeBind(const Account& caller, const ojson& body) {
+    return BindGuest(caller, body, false);
 }
 
-void ProtocolServer::UnsafeBind(const Account& caller, const ojson& body, httplib::Response& res) {
-    BindGuest(caller, body, true, res);
+ProtocolServer::Answer ProtocolServer::UnsafeBind(const Account& caller, const ojson& body) {
+    return BindGuest(caller, body, true);
 }
 
 // A bind moves the caller's own guest account onto a user account; the
 // guest's tokens then stop working with "replaced". The guest's data goes
 // only into an account the bind makes: an existing one keeps its own.
-void ProtocolServer::BindGuest(const Account& caller, const ojson& body, bool forced, httplib::Response& res) {
+ProtocolServer::Answer ProtocolServer::BindGuest(const Account& caller, const ojson& body, bool forced) {
     const std::string userId = TextOf(body, "userId");
     const std::string guestId = TextOf(body, "guestUserId");
     const std::int64_t guestUid = body.at("guestUid").get<std::int64_t>();
     const bool keep = forced && body.at("keepGuestUserId").get<bool>();
-    if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
-    if (!IsGuest(caller)) return Reply(res, kNotAllowed, "only a guest account is bound");
+    if (userId.empty()) return Answer{kBadRequest, "userId needed"};
+    if (!IsGuest(caller)) return Answer{kNotAllowed, "only a guest account is bound"};
     if ((!guestId.empty() && guestId != caller.userId) || (guestUid != 0 && guestUid != caller.uid))
-        return Reply(res, kNotAllowed, "the guest is not the caller's");
-    if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "a guest is not bound onto a guest");
+        return Answer{kNotAllowed, "the guest is not the caller's"};
+    if (userId.rfind(kGuestPrefix, 0) == 0) return Answer{kNotAllowed, "a guest is not bound onto a guest"};
     const auto existing = store_.Find(userId);
-    if (keep && existing) return Reply(res, kNotAllowed, "the account has data of its own");
+    if (keep && existing) return Answer{kNotAllowed, "the account has data of its own"};
     bool made = false;
     const Account target = store_.FindOrCreate(userId, caller.deviceId, made);
     if (made) store_.CopyData(caller.uid, target.uid);
     if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
     store_.ReplaceTokens(caller.uid);
     const std::string token = store_.IssueToken(target.uid);
-    Reply(res, 0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}});
+    return Answer{0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}}};
 }
 
 // The remote log: its reply code is a text.

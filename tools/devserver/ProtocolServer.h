@@ -51,7 +51,16 @@ public:
 
 private:
     using ojson = nlohmann::ordered_json;
-    using Handler = std::function<void(const Account& caller, const ojson& body, httplib::Response&)>;
+    // A route's reply: written out after its transaction, so a commit
+    // carrying other requests' writes waits for no JSON text.
+    struct Answer {
+        Answer(int c = 0, std::string m = {}, nlohmann::json d = nullptr) : code(c), msg(std::move(m)), data(std::move(d)) {}
+        int code;
+        std::string msg;
+        nlohmann::json data;
+        std::string text; // the data already written out, in place of `data`
+    };
+    using Handler = std::function<Answer(const Account& caller, const ojson& body)>;
     // A protocol route behind a token: the fault mode first, then the body
     // against its record (none: a GET without a body), then the token.
     void Protocol(const char* path, const RequestSchema* schema, bool writes, Handler handler);
@@ -64,21 +73,21 @@ private:
     void NowTime(const httplib::Request& req, httplib::Response& res);
     void Login(const httplib::Request& req, httplib::Response& res);
     void CollectLogs(const httplib::Request& req, httplib::Response& res);
-    void PublicData(const Account& caller, const ojson& body, httplib::Response& res);
-    void Unregister(const Account& caller, const ojson& body, httplib::Response& res);
-    void SetUserExt(const Account& caller, const ojson& body, httplib::Response& res);
-    void MarkDataUploaded(const Account& caller, const ojson& body, httplib::Response& res);
-    void Attachments(const Account& caller, const ojson& body, httplib::Response& res);
-    void PrivateExists(const Account& caller, const ojson& body, httplib::Response& res);
-    void SendGameData(const Account& caller, const ojson& body, httplib::Response& res);
-    void GetGameData(const Account& caller, const ojson& body, httplib::Response& res);
-    void GetAllGameData(const Account& caller, const ojson& body, httplib::Response& res);
-    void DeleteGameData(const Account& caller, const ojson& body, httplib::Response& res);
-    void GameDataVersions(const Account& caller, const ojson& body, httplib::Response& res);
-    void VisitGameData(const Account& caller, const ojson& body, httplib::Response& res);
-    void SafeBind(const Account& caller, const ojson& body, httplib::Response& res);
-    void UnsafeBind(const Account& caller, const ojson& body, httplib::Response& res);
-    void BindGuest(const Account& caller, const ojson& body, bool forced, httplib::Response& res);
+    Answer PublicData(const Account& caller, const ojson& body);
+    Answer Unregister(const Account& caller, const ojson& body);
+    Answer SetUserExt(const Account& caller, const ojson& body);
+    Answer MarkDataUploaded(const Account& caller, const ojson& body);
+    Answer Attachments(const Account& caller, const ojson& body);
+    Answer PrivateExists(const Account& caller, const ojson& body);
+    Answer SendGameData(const Account& caller, const ojson& body);
+    Answer GetGameData(const Account& caller, const ojson& body);
+    Answer GetAllGameData(const Account& caller, const ojson& body);
+    Answer DeleteGameData(const Account& caller, const ojson& body);
+    Answer GameDataVersions(const Account& caller, const ojson& body);
+    Answer VisitGameData(const Account& caller, const ojson& body);
+    Answer SafeBind(const Account& caller, const ojson& body);
+    Answer UnsafeBind(const Account& caller, const ojson& body);
+    Answer BindGuest(const Account& caller, const ojson& body, bool forced);
 
     // Applies the fault; true when the request was answered by it.
     bool Misbehave(const httplib::Request& req, httplib::Response& res);

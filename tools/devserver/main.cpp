@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -39,6 +40,12 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The request threads free what they allocate at once; a heap that gave
+    // its top back on every free would flush every core's TLB each time, and
+    // the small-block caches would be folded on every larger allocation.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_MXFAST, 0);
     std::string dataFolder, portFile, faultText;
     DevServer::ProtocolServer::Options options;
     int port = 0;
