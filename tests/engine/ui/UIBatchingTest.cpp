@@ -34,6 +34,9 @@ struct Square {
     float groupAlpha = 1; // of a canvas group on the square
     float scale = 1;
     bool masked = false; // inside a rect mask over the screen's bottom-left 100 x 100 pixels
+    // Above 0: a sprite with see-through pixels whose opaque part leaves out
+    // this fraction of it on every side.
+    float coveredInset = 0;
 };
 
 struct Probe {
@@ -86,6 +89,11 @@ protected:
             auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
             image->color = square.color;
             if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
+            if (square.coveredInset > 0) {
+                image->sprite = Kelvo::Sprite::Create(name, Kelvo::Texture::White());
+                const float inset = square.coveredInset;
+                image->sprite->setOpaqueRect({inset, inset, 1 - 2 * inset, 1 - 2 * inset});
+            }
             rect->transform()->setLocalScale(glm::vec3(square.scale));
             if (square.groupAlpha != 1) rect->sceneObject()->AddComponent<Kelvo::CanvasGroup>()->alpha = square.groupAlpha;
         }
@@ -135,6 +143,10 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
           {{60, 60}, 60, kRed, false, 1, 1, true}},
          1,
          {{{30, 30}, kRedRgb}, {{80, 80}, kRedRgb}, {{115, 115}, {0, 0, 0}}}},
+        {"a square in a rect mask shares a draw with one outside it and is still cut at the mask's edge",
+         {{{80, 80}, 40, kRed, false, 1, 1, true}, {{150, 150}, 40, kBlue}},
+         1,
+         {{{90, 90}, kRedRgb}, {{110, 110}, {0, 0, 0}}, {{170, 170}, kBlueRgb}}},
         {"what lies under an opaque square over the whole screen is not drawn",
          {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen}, {{60, 60}, 40, kBlue, true}},
          2,
@@ -143,6 +155,19 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen, false, 0.5f}},
          2,
          {{{30, 30}, {38, 166, 38}}, {{150, 150}, {0, 128, 0}}}},
+        {"a square wholly under a later opaque one is not drawn",
+         {{{20, 20}, 20, kGreen, true}, {{10, 10}, 40, kRed}},
+         1,
+         {{{30, 30}, kRedRgb}, {{60, 60}, {0, 0, 0}}}},
+        {"a square wholly under the opaque part of a later one is not drawn; one reaching out of it is",
+         {{{25, 25}, 10, kGreen, true}, {{120, 120}, 40, kBlue}, {{130, 110}, 20, kGreen, true},
+          {{10, 10}, 40, kRed, false, 1, 1, false, 0.25f}, {{110, 110}, 60, kRed, false, 1, 1, false, 0.25f}},
+         3,
+         {{{30, 30}, kRedRgb}, {{140, 140}, kRedRgb}}},
+        {"a square under an opaque one that its group fades hides nothing",
+         {{{20, 20}, 20, kGreen, true}, {{10, 10}, 40, kRed, false, 0.5f}},
+         2,
+         {{{30, 30}, {202, 75, 75}}}},
         {"more squares than one draw holds",
          Row(40),
          2,
