@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,43 @@ TEST_F(UIBatchingTest, OnlyAnImageThatCoversItsWholeBoxIsOpaque) {
         image->color.a = c.colorAlpha;
         if (c.material) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
         EXPECT_EQ(image->opaque(), c.opaque);
+        TearDown();
+    }
+}
+
+TEST_F(UIBatchingTest, AnImagesOpaquePartFollowsItsSlices) {
+    // A 120 x 96 sprite with 36-pixel borders whose covered block leaves 12
+    // pixels at the left, right and bottom and 8 at the top.
+    struct AreaCase {
+        const char* name;
+        Kelvo::Image::Type type;
+        glm::vec2 size;
+        Kelvo::Rect area; // from the rect's bottom-left corner
+    };
+    using Type = Kelvo::Image::Type;
+    const AreaCase cases[] = {
+        {"stretched: the block scales with the image", Type::Simple, {60, 48}, {6, 6, 48, 38}},
+        {"sliced: the corners keep their pixels", Type::Sliced, {600, 88}, {12, 12, 576, 68}},
+        {"sliced smaller than its borders: they shrink alike", Type::Sliced, {40, 40}, {20 / 3.0f, 20 / 3.0f, 80 / 3.0f, 260 / 9.0f}},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Kelvo::RectTransform* rect = MakeRect(MakeCanvas()->transform(), "Image", {0, 0}, {0, 0}, c.size);
+        auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
+        auto texture = std::make_shared<Kelvo::Texture>("Row", 120, 96, std::vector<std::uint8_t>(120 * 96 * 4, 255));
+        image->sprite = Kelvo::Sprite::Create("Row", texture, {0, 0, 120, 96}, {0.5f, 0.5f}, 100, glm::vec4(36));
+        image->sprite->setOpaqueRect({12, 12, 96, 76});
+        image->type = c.type;
+        const std::optional<Kelvo::Rect> area = image->opaqueArea();
+        ASSERT_TRUE(area.has_value());
+        const Kelvo::Rect box = rect->rect();
+        EXPECT_NEAR(area->x - box.x, c.area.x, 1e-3);
+        EXPECT_NEAR(area->y - box.y, c.area.y, 1e-3);
+        EXPECT_NEAR(area->width, c.area.width, 1e-3);
+        EXPECT_NEAR(area->height, c.area.height, 1e-3);
+        image->color.a = 0.5f;
+        EXPECT_FALSE(image->opaqueArea().has_value()) << "a see-through colour hides nothing";
         TearDown();
     }
 }
