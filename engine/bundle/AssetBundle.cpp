@@ -265,6 +265,8 @@ std::shared_ptr<BundleAsset> AssetBundle::MakeAsset(const std::string& entry, co
             if (!made) continue;
             const auto opaque = sprite.find("opaque");
             made->setOpaque(opaque != sprite.end() && opaque->is_boolean() && opaque->get<bool>());
+            const auto covered = sprite.value("opaqueRect", std::vector<float>{});
+            if (covered.size() == 4) made->setOpaqueRect(Rect{covered[0], covered[1], covered[2], covered[3]});
             sprites.emplace(sprite["name"].get<std::string>(), std::move(made));
         }
         return std::make_shared<SpriteAtlas>(assetName, std::move(texture), std::move(sprites));

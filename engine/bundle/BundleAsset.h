@@ -78,9 +78,12 @@ private:
 
 // Named sprites cut from one texture of the same bundle. The atlas text:
 //   { "texture": "Cake.png", "sprites": [ { "name": "Cake01", "rect": [x, y, w, h],
-//     "pivot": [0.5, 0.5], "border": [l, b, r, t], "opaque": true } ] }
+//     "pivot": [0.5, 0.5], "border": [l, b, r, t], "opaque": true,
+//     "opaqueRect": [x, y, w, h] } ] }
 // (border optional, for slicing; opaque optional: no pixel of the rect is
-// see-through, so it may draw unblended and hides what lies under it)
+// see-through, so it may draw unblended and hides what lies under it;
+// opaqueRect optional: the part of a sprite that is not opaque as a whole
+// that hides what lies under it, in pixels from the rect's bottom-left)
 class SpriteAtlas : public BundleAsset {
 public:
     SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, std::map<std::string, std::shared_ptr<Sprite>> sprites)

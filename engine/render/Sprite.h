@@ -35,6 +35,10 @@ public:
     // Every pixel of the rect is fully covered (known when the atlas was built).
     bool opaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
+    // A part of the rect (its pixels, from its bottom-left corner) fully
+    // covered wherever filtering samples it; empty: none known.
+    const Rect& opaqueRect() const { return opaqueRect_; }
+    void setOpaqueRect(Rect rect) { opaqueRect_ = rect; }
 
     // Size in world units and the rect in 0..1 texture coordinates.
     glm::vec2 worldSize() const { return rect_.size() / pixelsPerUnit_; }
@@ -50,6 +54,7 @@ private:
     float pixelsPerUnit_ = 100;
     glm::vec4 border_{0.0f};
     bool opaque_ = false;
+    Rect opaqueRect_;
 };
 
 } // namespace Kelvo

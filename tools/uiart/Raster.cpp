@@ -57,6 +57,31 @@ bool Raster::Opaque() const {
     return true;
 }
 
+// The largest rectangle under each row's histogram of covered run heights.
+std::optional<Raster::Block> Raster::OpaqueBlock(int inset) const {
+    std::vector<int> heights(static_cast<std::size_t>(width_) + 1, 0); // one 0 ends every row
+    Block best;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float alpha = pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3];
+            heights[x] = std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f) == 255 ? heights[x] + 1 : 0;
+        }
+        std::vector<int> open; // columns of rising heights
+        for (int x = 0; x <= width_; ++x) {
+            while (!open.empty() && heights[open.back()] >= heights[x]) {
+                const int h = heights[open.back()];
+                open.pop_back();
+                const int left = open.empty() ? 0 : open.back() + 1;
+                if (h * (x - left) > best.w * best.h) best = {left, y - h + 1, x - left, h};
+            }
+            open.push_back(x);
+        }
+    }
+    best = {best.x + inset, best.y + inset, best.w - 2 * inset, best.h - 2 * inset};
+    if (best.w <= 0 || best.h <= 0) return std::nullopt;
+    return best;
+}
+
 std::vector<std::uint8_t> Raster::ToTextureRows() const {
     std::vector<std::uint8_t> out(pixels_.size());
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

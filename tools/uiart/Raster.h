@@ -2,6 +2,7 @@
 // UiArt::Raster — a picture being drawn: premultiplied float RGBA, origin at
 // the top-left, y down. Shapes blend into it with a coverage per pixel.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tools/uiart/Paint.h"
@@ -24,6 +25,13 @@ public:
     void Extrude(int x, int y, int w, int h, int margin);
     // Every pixel is fully covered once stored as 8 bits.
     bool Opaque() const;
+    // The largest block of fully covered pixels, each side moved in by inset
+    // pixels (filtering at its edge reads the neighbours); none when nothing
+    // is left of it.
+    struct Block {
+        int x = 0, y = 0, w = 0, h = 0; // top-left origin, y down
+    };
+    std::optional<Block> OpaqueBlock(int inset) const;
     // Straight-alpha 8-bit RGBA, bottom row first (the texture's row order).
     std::vector<std::uint8_t> ToTextureRows() const;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// Pixels between a sprite's covered block and the part of it listed as
+// hiding what lies under it: bilinear filtering reads one neighbour.
+constexpr int kFilterInset = 1;
 
 struct DrawnSprite {
     std::string name;
@@ -53,6 +58,29 @@ bool WriteText(const fs::path& path, const std::string& text) {
     return static_cast<bool>(file);
 }
 
+// A sprite written {"name": N, "from": "<Atlas>/<sprite>"} is drawn from that
+// atlas's entry, so a screen can hold in its own picture (one texture, one
+// draw) a sprite another atlas owns. Null, logged, when there is no such entry.
+std::optional<json> FromEntry(const fs::path& sources, const json& entry, const std::string& where) {
+    const std::string from = entry.value("from", "");
+    const auto slash = from.find('/');
+    if (slash == std::string::npos) {
+        std::cerr << "uiart: " << where << ": \"from\" must read \"<Atlas>/<sprite>\"\n";
+        return std::nullopt;
+    }
+    const std::string atlas = from.substr(0, slash), name = from.substr(slash + 1);
+    if (atlas.find_first_of("./\\") == std::string::npos)
+        if (const auto doc = ReadJson(sources / (atlas + ".json")))
+            for (const auto& other : doc->value("sprites", json::array()))
+                if (other.value("name", "") == name && !other.contains("from")) {
+                    json drawn = other;
+                    drawn["name"] = entry.value("name", "");
+                    return drawn;
+                }
+    std::cerr << "uiart: " << where << ": no sprite " << from << " to draw from\n";
+    return std::nullopt;
+}
+
 bool BuildAtlas(const fs::path& source, const UiArt::Palette& palette, const UiArt::EmojiFont& emoji,
                 const fs::path& outFolder, const fs::path& preview) {
     const auto doc = ReadJson(source);
@@ -65,7 +93,13 @@ bool BuildAtlas(const fs::path& source, const UiArt::Palette& palette, const UiA
     UiArt::SpritePainter painter(palette, emoji);
     std::vector<DrawnSprite> sprites;
     bool ok = true;
-    for (const auto& entry : doc->value("sprites", json::array())) {
+    for (const auto& written : doc->value("sprites", json::array())) {
+        const auto from = written.contains("from") ? FromEntry(source.parent_path(), written, atlas) : written;
+        if (!from) {
+            ok = false;
+            continue;
+        }
+        const json& entry = *from;
         const std::string name = entry.value("name", "");
         const auto& size = entry.value("size", json());
         if (name.empty() || !size.is_array() || size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer() ||
@@ -114,6 +148,9 @@ bool BuildAtlas(const fs::path& source, const UiArt::Palette& palette, const UiA
         if (opaque) {
             item["opaque"] = true;
             ++opaqueCount;
+        } else if (const auto block = raster.OpaqueBlock(kFilterInset)) {
+            // What it hides when drawn over others, in its rect's pixels from the bottom row.
+            item["opaqueRect"] = {block->x, raster.height() - block->y - block->h, block->w, block->h};
         }
         list.push_back(std::move(item));
     }

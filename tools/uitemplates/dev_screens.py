@@ -9,14 +9,9 @@ writes content/assets/UI/MainMenu/GameMainUI.prefab and GameSettleUI.prefab,
 in the look of the level HUD and the pop-up panels (the node helpers of
 panels.py).
 """
-import pathlib
-import sys
 
 from panels import BLUE_EDGE, GREEN_EDGE, OUTLINE, PINK_EDGE, WHITE, button, hidden, image, node, outlets, pic, text, write
 from text_effects import font_outline
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "screengen"))
-from challenge_templates import rank_row  # noqa: E402  (the settle rank row)
 
 GOLD = [1.0, 0.85, 0.3, 1]
 
@@ -110,8 +105,14 @@ def game_main_ui():
             "children": [top, combo, props, gm, finger]}
 
 
+# The multiplier settle screen draws every sprite of its own from the atlas
+# its inline coin comes from (copies of the shared ones, see
+# content/art/uiart/PublickBK.json): one texture between its texts.
+SETTLE_ATLAS = "PublickBK"
+
+
 def ratio_cell(i, sprite):
-    return pic("cell%d" % i, "SettleUI", sprite, (100, 64), (-200 + 100 * i, 0), children=[
+    return pic("cell%d" % i, SETTLE_ATLAS, sprite, (100, 64), (-200 + 100 * i, 0), children=[
         text("txt", (96, 56), (0, 0), "x2", 30, edge=OUTLINE)])
 
 
@@ -121,39 +122,27 @@ def game_settle_ui():
                ("objbtnRatioCoinAD", "GameObject", "obj/objbtnRatioCoinAD"),
                ("texRatio", "Text", "obj/objbtnRatioCoinAD/btnRatioCoinAD/texRatio"),
                ("objRankContent", "CircleListCtrlMono", "obj/objRankScroll/objRankContent"),
-               ("RankItem_gs", "GameObject", "obj/objRankScroll/RankItem_gs"),
                ("objRankScroll", "GameObject", "obj/objRankScroll"), ("objCoin", "GameObject", "obj/objCoin"),
                ("obj", "GameObject", "obj"), ("txt_star_num", "Text", "obj/stars/txt_star_num"),
                ("txt_curgold_num", "Text", "obj/objCoin/txt_curgold_num"),
                ("imgtxt_gold_num", "ImageText", "obj/imgtxt_gold_num"), ("objFlyStars", "GameObject", "obj/objFlyStars")]
     title = text("txt_title", (-180, -44), (0, 12), "Level complete!", 44, key="SettleUI_Title", stretch=True)
     title["components"].insert(2, font_outline(PINK_EDGE))
-    row = rank_row("RankItem_gs", True)
-    row["active"] = False
-    # The frame around the head: the first head frame (an image of no sprite draws a white square).
-    for child in row["children"]:
-        if child["name"] == "imgCountryFram":
-            child["components"].append({"type": "AtlasSprite", "fields": {"atlasName": "HeadAndFrame",
-                                                                          "spriteName": "head_frame_01"}})
-    # Inside a screen, references run from the screen's root.
-    for component in row["components"]:
-        if component["type"] == "UIOutlet":
-            for outlet in component["fields"]["outletInfos"]:
-                outlet["Object"] = "obj/objRankScroll/RankItem_gs/" + outlet["Object"]
+    # The rank rows come from the level's object pool (content/assets/UI/MainMenu/item/RankItem.prefab).
     scroll = node("objRankScroll", (600, 528), (0, -40), [
-        node("objRankContent", (600, 528), (0, -264), (), [{"type": "CircleListCtrlMono", "fields": {}}]),
-        row], [{"type": "RectMask2D", "fields": {}}])
+        node("objRankContent", (600, 528), (0, -264), (), [{"type": "CircleListCtrlMono", "fields": {}}])],
+        [{"type": "RectMask2D", "fields": {}}])
     scroll["children"][0]["components"][0]["fields"].update({"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                                                               "pivot": [0.5, 0], "anchoredPosition": [0, 0]})
     panel = node("obj", (660, 1160), (0, -20), [
-        pic("panelBg", "Common", "panel", (660, 1160), sliced=True, raycast=True),
-        pic("ribbon", "Common", "ribbon", (540, 128), (0, 574), children=[title]),
-        node("stars", (240, 70), (-150, 440), [pic("icon", "SettleUI", "star", (64, 64), (-70, 0)),
+        pic("panelBg", SETTLE_ATLAS, "panel", (660, 1160), sliced=True, raycast=True),
+        pic("ribbon", SETTLE_ATLAS, "ribbon", (540, 128), (0, 574), children=[title]),
+        node("stars", (240, 70), (-150, 440), [pic("icon", SETTLE_ATLAS, "star", (64, 64), (-70, 0)),
                                                text("txt_star_num", (140, 64), (30, 0), "+0", 40, edge=OUTLINE)]),
         node("objCoin", (240, 70), (150, 440), [pic("icon", "PublickBK", "icon_gold", (60, 60), (-70, 0)),
                                                 text("txt_curgold_num", (140, 64), (30, 0), "0", 40, edge=OUTLINE)],
              [{"type": "MidLayoutMono", "fields": {}}]),
-        # The level's gold reward, its coin drawn inline from the PublickBK atlas.
+        # The level's gold reward, its coin drawn inline from the same atlas.
         node("imgtxt_gold_num", (400, 70), (0, 340), (), [
             {"type": "ImageText", "fields": {"m_Text": "+0", "fontSize": 40, "fontStyle": "Bold", "color": [1, 0.85, 0.3, 1],
                                              "alignment": "MiddleCenter", "raycastTarget": False,
@@ -163,23 +152,23 @@ def game_settle_ui():
         node("bar", (520, 80), (0, -350), [
             node("objRatioV", (500, 64), (0, 0), [ratio_cell(i, s) for i, s in enumerate(
                 ("cell_blue", "cell_green", "cell_orange", "cell_green", "cell_blue"))]),
-            pic("imgRatioFlg", "SettleUI", "pointer", (44, 60), (0, 40))]),
+            pic("imgRatioFlg", SETTLE_ATLAS, "pointer", (44, 60), (0, 40))]),
         node("objbtnRatioCoinAD", (300, 100), (0, -450), [
             node("btnRatioCoinAD", (300, 100), (0, 0), [
-                pic("icon", "Common", "icon_video", (60, 60), (-110, 2)),
+                pic("icon", SETTLE_ATLAS, "icon_video", (60, 60), (-110, 2)),
                 text("texRatio", (220, 60), (24, 2), "X2", 34, edge=GREEN_EDGE)],
-                image("Common", "btn_green", sliced=True, raycast=True) + [
+                image(SETTLE_ATLAS, "btn_green", sliced=True, raycast=True) + [
                     {"type": "Button", "fields": {}}, {"type": "ButtonScale", "fields": {}},
                     {"type": "UIVideoBtn", "fields": {"videoID": 1}}])]),
         button("btnNext", "btn_blue", (220, 84), (0, -540), [
-            text("txt", (200, 60), (0, 2), "Claim", 34, key="SettleUI_Get", edge=BLUE_EDGE)]),
+            text("txt", (200, 60), (0, 2), "Claim", 34, key="SettleUI_Get", edge=BLUE_EDGE)], atlas=SETTLE_ATLAS, sliced=True),
         # The stars that fly to the player's score, on the star icon until then.
         hidden(node("objFlyStars", (10, 10), (-220, 440),
-                    [pic("star%d" % i, "SettleUI", "star", (48, 48)) for i in range(5)])),
+                    [pic("star%d" % i, SETTLE_ATLAS, "star", (48, 48)) for i in range(5)])),
     ])
     return {"name": "GameSettleUI",
             "components": [node("", (0, 0), stretch=True)["components"][0], outlets(entries)],
-            "children": [node("img_mask", (0, 0), (0, 0), (), image("Common", "dim", sliced=True, raycast=True,
+            "children": [node("img_mask", (0, 0), (0, 0), (), image(SETTLE_ATLAS, "dim", sliced=True, raycast=True,
                                                                      color=[1, 1, 1, 0.72]), stretch=True), panel]}
 
 

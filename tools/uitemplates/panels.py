@@ -73,9 +73,10 @@ def text(name, size, pos, shown, font, color=WHITE, key=None, edge=None, align="
     return node(name, size, pos, (), extra, stretch)
 
 
-def button(name, sprite, size, pos, children=(), atlas="Common"):
+def button(name, sprite, size, pos, children=(), atlas="Common", sliced=None):
+    """Common's buttons are sliced unless told otherwise; other atlases' are not."""
     return node(name, size, pos, children,
-                image(atlas, sprite, sliced=atlas == "Common", raycast=True) + [{"type": "Button", "fields": {}},
+                image(atlas, sprite, sliced=atlas == "Common" if sliced is None else sliced, raycast=True) + [{"type": "Button", "fields": {}},
                                                                                  {"type": "ButtonScale", "fields": {}}])
 
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -120,11 +121,9 @@ void ApplyStencil(const StencilState& state) {
 struct Uniforms {
     int mainTexture = Shader::PropertyToID("mainTexture");
     int mvp = Shader::PropertyToID("uMVP");
-    int modelToCanvas = Shader::PropertyToID("uModelToCanvas");
+    int modelToClip = Shader::PropertyToID("uModelToClip");
     int alpha = Shader::PropertyToID("uAlpha");
     int tint = Shader::PropertyToID("uTint");
-    int useClip = Shader::PropertyToID("uUseClip");
-    int clipRect = Shader::PropertyToID("uClipRect");
     int texelSize = Shader::PropertyToID("uTexelSize");
     int time = Shader::PropertyToID("uTime");
 };
@@ -157,6 +156,9 @@ struct Bounds {
         max = glm::min(max, other.max);
     }
     bool CoversScreen() const { return min.x <= -1 && min.y <= -1 && max.x >= 1 && max.y >= 1; }
+    bool Contains(const Bounds& other) const {
+        return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
+    }
 };
 
 constexpr float kEverywhere = 1e30f;
@@ -184,7 +186,8 @@ Bounds BoundsOf(const std::vector<UIVertex>& vertices, const glm::mat4& mvp) {
     return bounds;
 }
 
-// A rect mask's clip (root-canvas units) on screen.
+// A rectangle on screen: a rect mask's clip (root-canvas units), or a
+// graphic's part (local units).
 Bounds ClipBounds(const Rect& clip, const glm::mat4& canvasToScreen) {
     const glm::vec3 corners[4] = {{clip.x, clip.y, 0},
                                   {clip.x + clip.width, clip.y, 0},
@@ -203,6 +206,22 @@ bool KeepsRectangles(const glm::mat4& m) {
     return m[1][0] == 0 && m[0][1] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0;
 }
 
+// Root-canvas units to where a graphic's rect mask is the unit square, which
+// the UI programs keep: graphics of different masks, and of none, share draws.
+// Without a mask every point lands in the square's middle; an empty mask
+// leaves every point outside.
+glm::mat4 ToClipSquare(const UIDrawItem& item) {
+    if (!item.clipped) {
+        glm::mat4 middle(0.0f);
+        middle[3] = glm::vec4(0.5f, 0.5f, 0.0f, 1.0f);
+        return middle;
+    }
+    const Rect& clip = item.clip;
+    if (clip.width <= 0 || clip.height <= 0) return glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, -1.0f, 0.0f));
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / clip.width, 1.0f / clip.height, 1.0f)) *
+           glm::translate(glm::mat4(1.0f), glm::vec3(-clip.x, -clip.y, 0.0f));
+}
+
 // One graphic's part of a draw call: its vertices as they are, and its own
 // matrices, which go into the arrays of the UI vertex program.
 struct Piece {
@@ -211,7 +230,8 @@ struct Piece {
     bool opaque = false;
 };
 
-// Graphics that draw with the same state share one draw call. A graphic
+// Graphics that draw with the same state share one draw call (each carries
+// its own rect mask, see ToClipSquare). A graphic
 // joins the latest call of its state when it overlaps none of the graphics
 // drawn after that call: disjoint graphics touch disjoint pixels, so moving
 // one ahead of them changes neither blending nor stencil writes. Otherwise
@@ -219,13 +239,11 @@ struct Piece {
 struct Batch {
     std::shared_ptr<Material> material;
     std::shared_ptr<Texture> texture;
-    bool clipped = false;
-    Rect clip;
     float alpha = 1;
     Color tint;
     std::vector<Piece> pieces;
     std::vector<glm::mat4> mvp;
-    std::vector<glm::mat4> modelToCanvas;
+    std::vector<glm::mat4> modelToClip;
     Bounds all;
     bool opaque = true; // every piece: drawn unblended, the same pixels result
     GLint first = 0;
@@ -233,22 +251,54 @@ struct Batch {
 
     bool Takes(const Batch& next) const {
         return static_cast<int>(pieces.size()) < UIShaders::kBatchSize && material == next.material &&
-               texture == next.texture && clipped == next.clipped && alpha == next.alpha && tint == next.tint &&
-               (!clipped || clip == next.clip);
+               texture == next.texture && alpha == next.alpha && tint == next.tint;
     }
     bool Overlaps(const Bounds& bounds) const {
         if (!all.Overlaps(bounds)) return false;
         return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& piece) { return piece.bounds.Overlaps(bounds); });
     }
-    void Add(const Piece& piece, const glm::mat4& toScreen, const glm::mat4& toCanvas) {
+    void Add(const Piece& piece, const glm::mat4& toScreen, const glm::mat4& toClip) {
         if (pieces.empty()) all = piece.bounds;
         else all.Add(piece.bounds);
         opaque = opaque && piece.opaque;
         pieces.push_back(piece);
         mvp.push_back(toScreen);
-        modelToCanvas.push_back(toCanvas);
+        modelToClip.push_back(toClip);
+    }
+    // Drops the pieces wholly inside hidden. The bounds of the rest stay as
+    // they were: wider than needed, which only keeps graphics apart.
+    void DropUnder(const Bounds& hidden) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (hidden.Contains(pieces[i].bounds)) continue;
+            pieces[kept] = pieces[i];
+            mvp[kept] = mvp[i];
+            modelToClip[kept] = modelToClip[i];
+            ++kept;
+        }
+        pieces.resize(kept);
+        mvp.resize(kept);
+        modelToClip.resize(kept);
     }
 };
+
+// Where a graphic hides what was drawn before it, on screen: its opaque part
+// (all of it when opaque), within its rect mask. Only a graphic drawn fully
+// opaque under no stencil mask hides anything, and only when its part stays
+// a rectangle on screen.
+std::optional<Bounds> HiddenUnder(Graphic& graphic, const UIDrawItem& item, const Piece& piece, const glm::mat4& toScreen,
+                                  const std::optional<Bounds>& clip) {
+    if (item.alpha < 1 || item.unmask || !KeepsRectangles(toScreen) || graphic.stencilDepth() != 0) return std::nullopt;
+    Bounds hidden = piece.bounds;
+    if (!piece.opaque) {
+        const std::optional<Rect> area = graphic.opaqueArea();
+        if (!area) return std::nullopt;
+        hidden = ClipBounds(*area, toScreen);
+        if (clip) hidden.Clip(*clip);
+    }
+    if (hidden.CoversNothing()) return std::nullopt;
+    return hidden;
+}
 
 // The vertex stream of a pass: each draw call's vertices in a run, and the
 // slot of each vertex's graphic in its call.
@@ -270,8 +320,6 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
         next.material = item.unmask ? item.unmask->unmaskMaterial() : graphic.materialForRendering();
         if (!next.material) continue;
         next.texture = graphic.mainTexture();
-        next.clipped = item.clipped;
-        next.clip = item.clip;
         next.alpha = item.alpha;
         next.tint = graphic.tint();
 
@@ -279,8 +327,11 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
         const glm::mat4 toScreen = viewProjection * model;
         Piece piece{&vertices, BoundsOf(vertices, toScreen), item.alpha >= 1 && graphic.opaque()};
         // A rect mask discards what lies outside it: a row scrolled out costs no draw.
-        if (item.clipped)
-            piece.bounds.Clip(ClipBounds(item.clip, viewProjection * item.rootCanvas->transform()->localToWorldMatrix()));
+        std::optional<Bounds> clip;
+        if (item.clipped) {
+            clip = ClipBounds(item.clip, viewProjection * item.rootCanvas->transform()->localToWorldMatrix());
+            piece.bounds.Clip(*clip);
+        }
         if (piece.bounds.CoversNothing()) continue;
         // Under an opaque graphic over the whole screen nothing shows: what
         // came before it is dropped. Stencil writes of masks above it would
@@ -288,6 +339,15 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
         if (piece.opaque && !item.clipped && !item.unmask && piece.bounds.CoversScreen() && KeepsRectangles(toScreen) &&
             graphic.stencilDepth() == 0) {
             batches.clear();
+        }
+        // Under an opaque part nothing shows either: what lies wholly under
+        // it is dropped, unless it writes the stencil, which masks drawn
+        // later read.
+        if (const std::optional<Bounds> hidden = HiddenUnder(graphic, item, piece, toScreen, clip)) {
+            for (Batch& batch : batches)
+                if (!StencilMaterial::Read(*batch.material).enabled) batch.DropUnder(*hidden);
+            batches.erase(std::remove_if(batches.begin(), batches.end(), [](const Batch& batch) { return batch.pieces.empty(); }),
+                          batches.end());
         }
         auto joined = batches.rend();
         for (auto at = batches.rbegin(); at != batches.rend(); ++at) {
@@ -298,7 +358,7 @@ std::vector<Batch> BuildBatches(const std::vector<UIDrawItem>& items, const glm:
             if (at->Overlaps(piece.bounds)) break;
         }
         Batch& batch = joined != batches.rend() ? *joined : batches.emplace_back(std::move(next));
-        batch.Add(piece, toScreen, item.rootCanvas->transform()->worldToLocalMatrix() * model);
+        batch.Add(piece, toScreen, ToClipSquare(item) * item.rootCanvas->transform()->worldToLocalMatrix() * model);
     }
     return batches;
 }
@@ -389,14 +449,11 @@ void UIRenderer::Draw(const std::vector<UIDrawItem>& items, const glm::mat4& vie
 
         const auto graphics = static_cast<GLsizei>(batch.mvp.size());
         glUniformMatrix4fv(shader.UniformLocation(U().mvp), graphics, GL_FALSE, glm::value_ptr(batch.mvp[0]));
-        glUniformMatrix4fv(shader.UniformLocation(U().modelToCanvas), graphics, GL_FALSE,
-                           glm::value_ptr(batch.modelToCanvas[0]));
+        glUniformMatrix4fv(shader.UniformLocation(U().modelToClip), graphics, GL_FALSE,
+                           glm::value_ptr(batch.modelToClip[0]));
         glUniform1f(shader.UniformLocation(U().alpha), batch.alpha);
         const Color& tint = batch.tint;
         glUniform4f(shader.UniformLocation(U().tint), tint.r, tint.g, tint.b, tint.a);
-        glUniform1f(shader.UniformLocation(U().useClip), batch.clipped ? 1.0f : 0.0f);
-        const Rect& clip = batch.clip;
-        glUniform4f(shader.UniformLocation(U().clipRect), clip.x, clip.y, clip.x + clip.width, clip.y + clip.height);
         glUniform2f(shader.UniformLocation(U().texelSize),
                     1.0f / static_cast<float>(std::max(batch.texture->width(), 1)),
                     1.0f / static_cast<float>(std::max(batch.texture->height(), 1)));

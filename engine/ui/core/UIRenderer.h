@@ -5,8 +5,10 @@
 // Blended, no depth test; stencil state comes from the material (masks).
 // Graphics that can touch no pixel (faded out wholly, scaled to nothing, off
 // screen, outside their rect mask) cost no draw and keep no other graphic
-// apart. Opaque graphics (Graphic::opaque) draw unblended, and what a pass
-// draws before an opaque graphic over the whole screen is not drawn.
+// apart. Opaque graphics (Graphic::opaque) draw unblended; what a pass
+// draws before an opaque graphic over the whole screen is not drawn, nor
+// what lies wholly under a later graphic's opaque part (Graphic::opaqueArea).
+// Each graphic carries its own rect mask, so masks do not part draws.
 #include <vector>
 
 #include <glm/mat4x4.hpp>

@@ -73,9 +73,13 @@ std::shared_ptr<Material> Graphic::GetStencilMaterial(const std::shared_ptr<Mate
     return StencilMaterial::Add(base, bits, StencilOp::Keep, CompareFunction::Equal, ColorWriteAll, bits, 0);
 }
 
-bool Graphic::opaque() const {
+bool Graphic::opaque() const { return FillsItsBox() && DrawsAsBuilt(); }
+
+std::optional<Rect> Graphic::opaqueArea() const { return DrawsAsBuilt() ? OpaqueArea() : std::nullopt; }
+
+bool Graphic::DrawsAsBuilt() const {
     // Another material or a modifier may draw what it likes.
-    if (material || color.a < 1 || tint_.a < 1 || !FillsItsBox()) return false;
+    if (material || color.a < 1 || tint_.a < 1) return false;
     const Links& own = links();
     auto active = [](const auto& entry) { return entry.first->isActiveAndEnabled(); };
     return std::none_of(own.materialModifiers.begin(), own.materialModifiers.end(), active) &&

@@ -9,11 +9,13 @@
 // from its object up to its sorting canvas lets the point through.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/text/UIVertex.h"
 
@@ -62,6 +64,9 @@ public:
     // Its mesh fills the box it spans and every pixel it draws there is fully
     // covered: it may draw unblended, and nothing under that box shows.
     bool opaque() const;
+    // A part of its box (local space) where every pixel it draws is fully
+    // covered: what lies wholly under that part does not show.
+    std::optional<Rect> opaqueArea() const;
 
     // ---- Tint ----------------------------------------------------------------------------------
     // A colour multiplied over the whole graphic when drawn, apart from its
@@ -85,6 +90,8 @@ protected:
     // The mesh it writes fills its box with covered pixels, colour and tint
     // aside (those the base checks); false unless a graphic knows better.
     virtual bool FillsItsBox() const { return false; }
+    // The part of its box its mesh covers fully, colour and tint aside.
+    virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
     // The stencil step: masked graphics compare against the masks above them.
     virtual std::shared_ptr<Material> GetStencilMaterial(const std::shared_ptr<Material>& base, int depth);
 
@@ -113,6 +120,9 @@ private:
         std::vector<std::pair<Component*, IMeshModifier*>> meshModifiers;
     };
     const Links& links() const;
+    // Drawn by its mesh as built: the default material, no see-through
+    // colour or tint, no active modifier.
+    bool DrawsAsBuilt() const;
 
     mutable Links links_;
     std::vector<UIVertex> vertices_;

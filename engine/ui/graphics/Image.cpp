@@ -113,18 +113,61 @@ void Image::AddSimple(std::vector<UIVertex>& vertices, const Rect& r) const {
     AddQuad(vertices, {r.x, r.y}, {r.x + r.width, r.y + r.height}, uv.min, uv.max, ToBytes(color));
 }
 
-void Image::AddSliced(std::vector<UIVertex>& vertices, const Rect& r) const {
-    const UvBox uv = SpriteUv(sprite.get());
+Image::Slices Image::SlicesIn(const Rect& r) const {
     const glm::vec4 border = sprite->border();
-    const glm::vec2 textureSize{static_cast<float>(sprite->texture()->width()),
-                                static_cast<float>(sprite->texture()->height())};
+    const glm::vec2 size = sprite->rect().size();
     glm::vec4 edge = border / pixelsPerUnit(); // left, bottom, right, top in local units
     // Borders wider than the rectangle shrink in proportion.
     const glm::vec2 sum{edge.x + edge.z, edge.y + edge.w};
     if (sum.x > r.width && sum.x > 0) edge.x *= r.width / sum.x, edge.z *= r.width / sum.x;
     if (sum.y > r.height && sum.y > 0) edge.y *= r.height / sum.y, edge.w *= r.height / sum.y;
-    const float xs[4] = {r.x, r.x + edge.x, r.x + r.width - edge.z, r.x + r.width};
-    const float ys[4] = {r.y, r.y + edge.y, r.y + r.height - edge.w, r.y + r.height};
+    return {{r.x, r.x + edge.x, r.x + r.width - edge.z, r.x + r.width},
+            {r.y, r.y + edge.y, r.y + r.height - edge.w, r.y + r.height},
+            {0, border.x, size.x - border.z, size.x},
+            {0, border.y, size.y - border.w, size.y}};
+}
+
+namespace {
+// A sprite pixel coordinate to local space along one axis, through the
+// slice lines (pixels and local x or y of each); lines may coincide.
+float ThroughSlices(float pixel, const float (&pixels)[4], const float (&local)[4]) {
+    for (int i = 0; i < 3; ++i) {
+        if (pixel > pixels[i + 1] || pixels[i + 1] <= pixels[i]) continue;
+        return local[i] + (pixel - pixels[i]) / (pixels[i + 1] - pixels[i]) * (local[i + 1] - local[i]);
+    }
+    return local[3];
+}
+} // namespace
+
+std::optional<Rect> Image::OpaqueArea() const {
+    if (!sprite || sprite->opaqueRect().width <= 0 || sprite->opaqueRect().height <= 0) return std::nullopt;
+    const bool sliced = (type == Type::Sliced || type == Type::Tiled) && sprite->border() != glm::vec4(0);
+    if (type == Type::Filled || (sliced && !fillCenter)) return std::nullopt;
+    const Rect r = DrawingRect();
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    const glm::vec2 size = sprite->rect().size();
+    const Slices slices = sliced ? SlicesIn(r)
+                                 : Slices{{r.x, r.x, r.x + r.width, r.x + r.width},
+                                          {r.y, r.y, r.y + r.height, r.y + r.height},
+                                          {0, 0, size.x, size.x},
+                                          {0, 0, size.y, size.y}};
+    const Rect& covered = sprite->opaqueRect();
+    const float x0 = ThroughSlices(covered.x, slices.pixelXs, slices.xs);
+    const float x1 = ThroughSlices(covered.x + covered.width, slices.pixelXs, slices.xs);
+    const float y0 = ThroughSlices(covered.y, slices.pixelYs, slices.ys);
+    const float y1 = ThroughSlices(covered.y + covered.height, slices.pixelYs, slices.ys);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void Image::AddSliced(std::vector<UIVertex>& vertices, const Rect& r) const {
+    const UvBox uv = SpriteUv(sprite.get());
+    const glm::vec4 border = sprite->border();
+    const glm::vec2 textureSize{static_cast<float>(sprite->texture()->width()),
+                                static_cast<float>(sprite->texture()->height())};
+    const Slices slices = SlicesIn(r);
+    const float (&xs)[4] = slices.xs;
+    const float (&ys)[4] = slices.ys;
     const float us[4] = {uv.min.x, uv.min.x + border.x / textureSize.x, uv.max.x - border.z / textureSize.x, uv.max.x};
     const float vs[4] = {uv.min.y, uv.min.y + border.y / textureSize.y, uv.max.y - border.w / textureSize.y, uv.max.y};
     const glm::u8vec4 tint = ToBytes(color);

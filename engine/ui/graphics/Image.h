@@ -61,6 +61,7 @@ protected:
     void OnPopulateMesh(std::vector<UIVertex>& vertices) override;
     bool NeedsRebuild() const override;
     bool FillsItsBox() const override;
+    std::optional<Rect> OpaqueArea() const override;
 
 private:
     struct MeshKey {
@@ -78,6 +79,13 @@ private:
     MeshKey CurrentKey() const;
     // The drawing rectangle (preserveAspect applied) in local space.
     Rect DrawingRect() const;
+    // Where a sliced sprite's edges land: x and y of its four slice lines in
+    // local space, and the same lines in sprite pixels from the rect's corner.
+    struct Slices {
+        float xs[4], ys[4];
+        float pixelXs[4], pixelYs[4];
+    };
+    Slices SlicesIn(const Rect& r) const;
     void AddSimple(std::vector<UIVertex>& vertices, const Rect& r) const;
     void AddSliced(std::vector<UIVertex>& vertices, const Rect& r) const;
     void AddFilled(std::vector<UIVertex>& vertices, const Rect& r) const;

@@ -21,13 +21,13 @@ layout(location = 4) in vec4 aUv2;
 layout(location = 5) in vec4 aUv3;
 layout(location = 6) in uint aGraphic;
 uniform mat4 uMVP[32];
-uniform mat4 uModelToCanvas[32]; // for rect clipping in root canvas units
+uniform mat4 uModelToClip[32]; // to where the graphic's rect mask is the unit square
 out vec4 vColor;
 out vec4 vUv0;
 out vec4 vUv1;
 out vec4 vUv2;
 out vec4 vUv3;
-out vec2 vCanvasPosition;
+out vec2 vClipPosition;
 // An outlined caption's vertices carry their outline (see kDefault).
 flat out vec4 vOutlineColor;
 flat out vec2 vOutline; // width in atlas texels, 1 when outlined
@@ -37,7 +37,7 @@ void main() {
     vUv1 = aUv1;
     vUv2 = aUv2;
     vUv3 = aUv3;
-    vCanvasPosition = (uModelToCanvas[aGraphic] * vec4(aPosition, 1.0)).xy;
+    vClipPosition = (uModelToClip[aGraphic] * vec4(aPosition, 1.0)).xy;
     vOutlineColor = vec4(aUv1.w, aUv2.zw, aUv3.y);
     vOutline = vec2(aUv1.z, aUv3.z);
     gl_Position = uMVP[aGraphic] * vec4(aPosition, 1.0);
@@ -51,19 +51,16 @@ in vec4 vUv0;
 in vec4 vUv1;
 in vec4 vUv2;
 in vec4 vUv3;
-in vec2 vCanvasPosition;
+in vec2 vClipPosition;
 uniform sampler2D mainTexture;
 uniform vec4 color;
 uniform float uAlpha;
 uniform vec4 uTint;
-uniform vec4 uClipRect; // xMin, yMin, xMax, yMax
-uniform float uUseClip;
 uniform vec2 uTexelSize;
 uniform float uTime;
 out vec4 fragColor;
 float Clip() {
-    if (uUseClip < 0.5) return 1.0;
-    vec2 inside = step(uClipRect.xy, vCanvasPosition) * step(vCanvasPosition, uClipRect.zw);
+    vec2 inside = step(vec2(0.0), vClipPosition) * step(vClipPosition, vec2(1.0));
     return inside.x * inside.y;
 }
 vec4 BaseColor() { return texture(mainTexture, vUv0.xy) * vColor * color * uTint; }

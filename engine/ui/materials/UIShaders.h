@@ -12,8 +12,9 @@
 //                                 for the outline's template materials
 // Every program reads the same vertex stream (UIVertex, plus the slot of
 // each vertex's graphic in the draw) and the uniforms the UI renderer sets:
-// the arrays uMVP and uModelToCanvas (one matrix per graphic of the draw,
-// kBatchSize at most), uAlpha, uTint, uClipRect, uUseClip, uTexelSize and
+// the arrays uMVP and uModelToClip (one matrix per graphic of the draw,
+// kBatchSize at most; the second maps the graphic's rect mask to the unit
+// square, outside of which nothing is drawn), uAlpha, uTint, uTexelSize and
 // uTime. Stencil state rides on material parameters (see
 // StencilMaterial), not on the program.
 #include <memory>

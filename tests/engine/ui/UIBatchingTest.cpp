@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,9 @@ struct Square {
     float groupAlpha = 1; // of a canvas group on the square
     float scale = 1;
     bool masked = false; // inside a rect mask over the screen's bottom-left 100 x 100 pixels
+    // Above 0: a sprite with see-through pixels whose opaque part leaves out
+    // this fraction of it on every side.
+    float coveredInset = 0;
 };
 
 struct Probe {
@@ -86,6 +92,11 @@ protected:
             auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
             image->color = square.color;
             if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
+            if (square.coveredInset > 0) {
+                image->sprite = Kelvo::Sprite::Create(name, Kelvo::Texture::White());
+                const float inset = square.coveredInset;
+                image->sprite->setOpaqueRect({inset, inset, 1 - 2 * inset, 1 - 2 * inset});
+            }
             rect->transform()->setLocalScale(glm::vec3(square.scale));
             if (square.groupAlpha != 1) rect->sceneObject()->AddComponent<Kelvo::CanvasGroup>()->alpha = square.groupAlpha;
         }
@@ -135,6 +146,10 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
           {{60, 60}, 60, kRed, false, 1, 1, true}},
          1,
          {{{30, 30}, kRedRgb}, {{80, 80}, kRedRgb}, {{115, 115}, {0, 0, 0}}}},
+        {"a square in a rect mask shares a draw with one outside it and is still cut at the mask's edge",
+         {{{80, 80}, 40, kRed, false, 1, 1, true}, {{150, 150}, 40, kBlue}},
+         1,
+         {{{90, 90}, kRedRgb}, {{110, 110}, {0, 0, 0}}, {{170, 170}, kBlueRgb}}},
         {"what lies under an opaque square over the whole screen is not drawn",
          {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen}, {{60, 60}, 40, kBlue, true}},
          2,
@@ -143,6 +158,19 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen, false, 0.5f}},
          2,
          {{{30, 30}, {38, 166, 38}}, {{150, 150}, {0, 128, 0}}}},
+        {"a square wholly under a later opaque one is not drawn",
+         {{{20, 20}, 20, kGreen, true}, {{10, 10}, 40, kRed}},
+         1,
+         {{{30, 30}, kRedRgb}, {{60, 60}, {0, 0, 0}}}},
+        {"a square wholly under the opaque part of a later one is not drawn; one reaching out of it is",
+         {{{25, 25}, 10, kGreen, true}, {{120, 120}, 40, kBlue}, {{130, 110}, 20, kGreen, true},
+          {{10, 10}, 40, kRed, false, 1, 1, false, 0.25f}, {{110, 110}, 60, kRed, false, 1, 1, false, 0.25f}},
+         3,
+         {{{30, 30}, kRedRgb}, {{140, 140}, kRedRgb}}},
+        {"a square under an opaque one that its group fades hides nothing",
+         {{{20, 20}, 20, kGreen, true}, {{10, 10}, 40, kRed, false, 0.5f}},
+         2,
+         {{{30, 30}, {202, 75, 75}}}},
         {"more squares than one draw holds",
          Row(40),
          2,
@@ -199,6 +227,43 @@ TEST_F(UIBatchingTest, OnlyAnImageThatCoversItsWholeBoxIsOpaque) {
         image->color.a = c.colorAlpha;
         if (c.material) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
         EXPECT_EQ(image->opaque(), c.opaque);
+        TearDown();
+    }
+}
+
+TEST_F(UIBatchingTest, AnImagesOpaquePartFollowsItsSlices) {
+    // A 120 x 96 sprite with 36-pixel borders whose covered block leaves 12
+    // pixels at the left, right and bottom and 8 at the top.
+    struct AreaCase {
+        const char* name;
+        Kelvo::Image::Type type;
+        glm::vec2 size;
+        Kelvo::Rect area; // from the rect's bottom-left corner
+    };
+    using Type = Kelvo::Image::Type;
+    const AreaCase cases[] = {
+        {"stretched: the block scales with the image", Type::Simple, {60, 48}, {6, 6, 48, 38}},
+        {"sliced: the corners keep their pixels", Type::Sliced, {600, 88}, {12, 12, 576, 68}},
+        {"sliced smaller than its borders: they shrink alike", Type::Sliced, {40, 40}, {20 / 3.0f, 20 / 3.0f, 80 / 3.0f, 260 / 9.0f}},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Kelvo::RectTransform* rect = MakeRect(MakeCanvas()->transform(), "Image", {0, 0}, {0, 0}, c.size);
+        auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
+        auto texture = std::make_shared<Kelvo::Texture>("Row", 120, 96, std::vector<std::uint8_t>(120 * 96 * 4, 255));
+        image->sprite = Kelvo::Sprite::Create("Row", texture, {0, 0, 120, 96}, {0.5f, 0.5f}, 100, glm::vec4(36));
+        image->sprite->setOpaqueRect({12, 12, 96, 76});
+        image->type = c.type;
+        const std::optional<Kelvo::Rect> area = image->opaqueArea();
+        ASSERT_TRUE(area.has_value());
+        const Kelvo::Rect box = rect->rect();
+        EXPECT_NEAR(area->x - box.x, c.area.x, 1e-3);
+        EXPECT_NEAR(area->y - box.y, c.area.y, 1e-3);
+        EXPECT_NEAR(area->width, c.area.width, 1e-3);
+        EXPECT_NEAR(area->height, c.area.height, 1e-3);
+        image->color.a = 0.5f;
+        EXPECT_FALSE(image->opaqueArea().has_value()) << "a see-through colour hides nothing";
         TearDown();
     }
 }
