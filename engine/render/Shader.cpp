@@ -52,15 +52,19 @@ in vec2 vUv;
 in vec4 vColor;
 #else
 uniform vec4 color;
-#define vColor color
-#endif
 uniform sampler2D mainTexture;
+#endif
 uniform vec3 uLightDirection; // towards the light, world space
 uniform vec3 uLightColor;     // colour x intensity; black without a light
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = vColor * texture(mainTexture, vUv);
+#ifdef INSTANCED
+    // Copies are of plain-colour materials: their texture is white.
+    vec4 albedo = vColor;
+#else
+    vec4 albedo = color * texture(mainTexture, vUv);
+#endif
     float lambert = max(dot(normalize(vNormal), uLightDirection), 0.0);
     fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * lambert), albedo.a);
 }
