@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/UIRenderer.h"
+#include "engine/ui/graphics/IMeshModifier.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/materials/UIMaterials.h"
@@ -34,6 +35,20 @@ struct Square {
     float groupAlpha = 1; // of a canvas group on the square
     float scale = 1;
     bool masked = false; // inside a rect mask over the screen's bottom-left 100 x 100 pixels
+    bool outlined = false; // its vertices outline its middle half in green, as an outlined caption's do
+};
+
+// Marks a graphic's vertices as an outlined caption's: the glyph is the
+// middle half of the uv square, ringed by kGreen a fifth of the texture wide.
+class OutlineMark : public Kelvo::Component, public Kelvo::IMeshModifier {
+public:
+    void ModifyMesh(std::vector<Kelvo::UIVertex>& vertices) override {
+        for (Kelvo::UIVertex& v : vertices) {
+            v.uv1 = {0.25f, 0.25f, 0.2f, 0};
+            v.uv2 = {0.75f, 0.75f, 1, 0};
+            v.uv3 = {0, 1, 1, 0};
+        }
+    }
 };
 
 struct Probe {
@@ -88,6 +103,7 @@ protected:
             if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
             rect->transform()->setLocalScale(glm::vec3(square.scale));
             if (square.groupAlpha != 1) rect->sceneObject()->AddComponent<Kelvo::CanvasGroup>()->alpha = square.groupAlpha;
+            if (square.outlined) rect->sceneObject()->AddComponent<OutlineMark>();
         }
     }
 
@@ -143,6 +159,10 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{10, 10}, 40, kRed, true}, {{-100, -100}, 4000, kGreen, false, 0.5f}},
          2,
          {{{30, 30}, {38, 166, 38}}, {{150, 150}, {0, 128, 0}}}},
+        {"an outlined square shares the draw of a plain one and keeps its outline",
+         {{{10, 10}, 40, kRed}, {{100, 100}, 80, kBlue, false, 1, 1, false, true}},
+         1,
+         {{{30, 30}, kRedRgb}, {{140, 140}, kBlueRgb}, {{112, 140}, kGreenRgb}, {{102, 102}, {0, 0, 0}}}},
         {"more squares than one draw holds",
          Row(40),
          2,
