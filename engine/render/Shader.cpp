@@ -26,7 +26,7 @@ uniform mat4 uViewProjection;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
-out vec4 vColor;
+flat out vec4 vColor; // one colour a copy: nothing to interpolate
 #else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -49,7 +49,7 @@ constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 #ifdef INSTANCED
-in vec4 vColor;
+flat in vec4 vColor;
 #else
 uniform vec4 color;
 uniform sampler2D mainTexture;
