@@ -6,7 +6,9 @@
 // Graphics that can touch no pixel (faded out wholly, scaled to nothing, off
 // screen, outside their rect mask) cost no draw and keep no other graphic
 // apart. Opaque graphics (Graphic::opaque) draw unblended, and what a pass
-// draws before an opaque graphic over the whole screen is not drawn.
+// draws before an opaque graphic over the whole screen is not drawn. A pass
+// clears the stencil only when it draws masks, and a draw without outlined
+// vertices uses its program's variant without the outline (UIShaders).
 #include <vector>
 
 #include <glm/mat4x4.hpp>
