@@ -57,14 +57,16 @@ bool Material::IsPlainColor() const {
            properties_.begin()->first == "color";
 }
 
-bool Material::Apply() {
-    if (!shader_ || !shader_->Use()) return false;
+bool Material::Apply() { return shader_ && Apply(*shader_); }
+
+bool Material::Apply(Shader& program) {
+    if (!program.Use()) return false;
     int unit = 0;
     bool boundMain = false;
     static const int mainTextureId = Shader::PropertyToID("mainTexture");
     for (const auto& [name, entry] : properties_) {
         const Property& property = entry.value;
-        const int location = shader_->UniformLocation(entry.id);
+        const int location = program.UniformLocation(entry.id);
         if (location < 0) continue;
         if (const Color* c = std::get_if<Color>(&property)) {
             glUniform4f(location, c->r, c->g, c->b, c->a);
@@ -78,7 +80,7 @@ bool Material::Apply() {
         }
     }
     if (!boundMain) {
-        const int location = shader_->UniformLocation(mainTextureId);
+        const int location = program.UniformLocation(mainTextureId);
         if (location >= 0) {
             Texture::White()->Bind(unit);
             glUniform1i(location, unit);

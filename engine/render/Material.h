@@ -43,6 +43,9 @@ public:
     // Uses the shader and uploads every parameter; a texture the shader
     // samples but the material lacks reads white. False when the shader failed.
     bool Apply();
+    // The same with another program that reads the same parameters (a
+    // variant of the material's own shader).
+    bool Apply(Shader& program);
 
 private:
     using Property = std::variant<Color, std::shared_ptr<Texture>, float>;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -54,7 +55,6 @@ struct Uniforms {
     int lightColor = Shader::PropertyToID("uLightColor");
     int ambient = Shader::PropertyToID("uAmbient");
     int uvRect = Shader::PropertyToID("uUvRect");
-    int mainTexture = Shader::PropertyToID("mainTexture");
 };
 
 const Uniforms& U() {
@@ -88,12 +88,20 @@ float FocalPixels(const Camera& camera) {
     return std::abs(camera.projectionMatrix()[1][1]) * camera.pixelRect().height / 2;
 }
 
+float LargestScale(const glm::mat4& model) {
+    return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+}
+
+// How far along the view the mesh's bounds placed by `model` reach.
+float FarDepth(const Mesh& mesh, const glm::mat4& model, const glm::vec3& eye, const glm::vec3& forward) {
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCentre(), 1));
+    return glm::dot(centre - eye, forward) + mesh.boundingRadius() * LargestScale(model);
+}
+
 // The radius on screen, in pixels, of the mesh's bounds placed by `model`.
 float RadiusOnScreen(const Mesh& mesh, const glm::mat4& model, const glm::mat4& viewProjection, float focalPixels) {
     const glm::vec3 centre = mesh.boundsCentre();
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    const float radius = mesh.boundingRadius() * scale;
+    const float radius = mesh.boundingRadius() * LargestScale(model);
     const float w = (viewProjection * model * glm::vec4(centre, 1)).w; // 1 under an orthographic camera
     if (w <= 0) return std::numeric_limits<float>::infinity(); // at or behind the eye: full detail
     return radius * focalPixels / w;
@@ -107,12 +115,50 @@ Mesh& DrawnMesh(const MeshRenderer& renderer, const glm::mat4& model, const glm:
     return mesh.ForRadiusOnScreen(RadiusOnScreen(mesh, model, viewProjection, focalPixels));
 }
 
+// A camera's viewport in pixels, also its scissor.
+struct PixelRect {
+    GLint x = 0, y = 0;
+    GLsizei width = 0, height = 0;
+
+    bool Contains(const PixelRect& other) const {
+        return x <= other.x && y <= other.y && x + width >= other.x + other.width &&
+               y + height >= other.y + other.height;
+    }
+};
+
+PixelRect scissor;
+
+// A depth clear waits for the first draw that tests depth: a camera that only
+// carries the UI (which tests none) then clears nothing, and a later clear
+// over the same pixels replaces it. Stencil is cleared with depth: on a packed
+// depth-stencil buffer that is a plain fill, where depth alone is masked.
+struct DepthClear {
+    bool pending = false;
+    PixelRect rect;
+};
+DepthClear depthClear;
+
+void ClearDepthNow() {
+    if (!depthClear.pending) return;
+    depthClear.pending = false;
+    glScissor(depthClear.rect.x, depthClear.rect.y, depthClear.rect.width, depthClear.rect.height);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+}
+
 // Copies of one mesh in plain-colour Lit materials, drawn in one call. The
-// winding is part of the key, as it is set per draw.
+// winding is part of the key, as it is set per draw. The copies go nearest
+// reach first: a table drawn after what stands on it is shaded only where it
+// shows, since the depth test turns its hidden pixels away before shading.
 struct InstancedBatch {
     Mesh* mesh;
     bool mirrored;
     std::vector<MeshInstance> instances;
+    std::vector<float> farDepths; // of each instance's bounds, along the view
+    std::vector<std::size_t> order;
+    std::vector<MeshInstance> sorted;
 };
 
 bool Instanceable(const MeshRenderer& renderer) {
@@ -124,29 +170,42 @@ void DrawInstanced(std::vector<InstancedBatch>& batches, const glm::mat4& viewPr
     static const std::shared_ptr<Shader> shader = Shader::Find("LitInstanced");
     if (batches.empty() || !shader->Use()) return;
     SetLighting(*shader, viewProjection, lighting);
-    Texture::White()->Bind(0);
-    glUniform1i(shader->UniformLocation(U().mainTexture), 0);
     for (InstancedBatch& batch : batches) {
         if (batch.instances.empty()) continue;
+        ClearDepthNow();
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        batch.mesh->DrawInstanced(batch.instances);
+        batch.order.resize(batch.instances.size());
+        std::iota(batch.order.begin(), batch.order.end(), std::size_t{0});
+        std::stable_sort(batch.order.begin(), batch.order.end(),
+                         [&](std::size_t a, std::size_t b) { return batch.farDepths[a] < batch.farDepths[b]; });
+        batch.sorted.clear();
+        for (std::size_t i : batch.order) batch.sorted.push_back(batch.instances[i]);
+        batch.mesh->DrawInstanced(batch.sorted);
         ++drawCount;
     }
+}
+
+// What a pending clear would clear, this one clears too, or it is made first.
+void ClearsOver(const PixelRect& rect) {
+    if (depthClear.pending && !rect.Contains(depthClear.rect)) ClearDepthNow();
+    depthClear.pending = false;
 }
 
 void Clear(const Camera& camera) {
     switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
+        ClearsOver(scissor);
         const Color& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glStencilMask(0xFF);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         break;
     }
     case CameraClearFlags::Depth:
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        ClearsOver(scissor);
+        depthClear = {true, scissor};
         break;
     case CameraClearFlags::Nothing:
         break;
@@ -167,6 +226,8 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
                             RenderSettings::ambientLight()};
 
     const float focalPixels = FocalPixels(camera);
+    const glm::vec3 eye = camera.transform()->position();
+    const glm::vec3 forward = camera.transform()->forward();
     // Kept from frame to frame so the instance lists keep their storage.
     static std::vector<InstancedBatch> batches;
     for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
@@ -178,12 +239,14 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
             auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
                 return each.mesh == &mesh && each.mirrored == mirrored;
             });
-            if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}});
+            if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}, {}, {}, {}});
             batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color()});
+            batch->farDepths.push_back(FarDepth(mesh, model, eye, forward));
             continue;
         }
         Material& material = *renderer->material;
         if (!material.Apply()) continue;
+        ClearDepthNow();
         Shader& shader = *material.shader();
         SetMatrix(shader, U().model, model);
         SetLighting(shader, viewProjection, lighting);
@@ -196,12 +259,16 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
     DrawInstanced(batches, viewProjection, lighting);
     // Meshes no longer drawn drop out; the others keep their lists' storage.
     std::erase_if(batches, [](const InstancedBatch& batch) { return batch.instances.empty(); });
-    for (InstancedBatch& batch : batches) batch.instances.clear();
+    for (InstancedBatch& batch : batches) {
+        batch.instances.clear();
+        batch.farDepths.clear();
+    }
 }
 
 void DrawSprites(const Camera& camera, const glm::mat4& viewProjection) {
     const std::vector<SpriteRenderer*> sprites = RenderPipeline::SortedSprites(camera);
     if (sprites.empty()) return;
+    ClearDepthNow();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -251,6 +318,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST); // clears stay inside the camera's rect
+    scissor = {x, y, w, h};
     glScissor(x, y, w, h);
     Clear(camera);
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();

@@ -4,6 +4,10 @@
 // draws the mesh renderers its culling mask lets through (depth tested,
 // Lambert + ambient from the first light), then the sprites in sorting order
 // blended on top. A screenshot asked for during the frame is saved at the end.
+// Under a software rasteriser the fill is most of a frame, so: plain-colour
+// copies of a mesh draw nearest first (hidden pixels fail the depth test
+// before they are shaded), and a depth-only clear is made only once a later
+// draw tests depth (a camera that carries nothing but the UI clears nothing).
 #include <cstdint>
 #include <vector>
 

@@ -26,7 +26,7 @@ uniform mat4 uViewProjection;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
-out vec4 vColor;
+flat out vec4 vColor; // one colour a copy: nothing to interpolate
 #else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -49,18 +49,22 @@ constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 #ifdef INSTANCED
-in vec4 vColor;
+flat in vec4 vColor;
 #else
 uniform vec4 color;
-#define vColor color
-#endif
 uniform sampler2D mainTexture;
+#endif
 uniform vec3 uLightDirection; // towards the light, world space
 uniform vec3 uLightColor;     // colour x intensity; black without a light
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = vColor * texture(mainTexture, vUv);
+#ifdef INSTANCED
+    // Copies are of plain-colour materials: their texture is white.
+    vec4 albedo = vColor;
+#else
+    vec4 albedo = color * texture(mainTexture, vUv);
+#endif
     float lambert = max(dot(normalize(vNormal), uLightDirection), 0.0);
     fragColor = vec4(albedo.rgb * (uAmbient + uLightColor * lambert), albedo.a);
 }

@@ -246,6 +246,7 @@ struct Batch {
     std::vector<glm::mat4> modelToClip;
     Bounds all;
     bool opaque = true; // every piece: drawn unblended, the same pixels result
+    bool outlined = false; // a piece's vertices carry an outline (see UIShaders)
     GLint first = 0;
     GLsizei count = 0;
 
@@ -370,6 +371,9 @@ void FillStream(std::vector<Batch>& batches, Stream& stream) {
         batch.first = static_cast<GLint>(stream.vertices.size());
         for (std::size_t slot = 0; slot < batch.pieces.size(); ++slot) {
             const std::vector<UIVertex>& vertices = *batch.pieces[slot].vertices;
+            batch.outlined = batch.outlined || std::any_of(vertices.begin(), vertices.end(), [](const UIVertex& vertex) {
+                                 return vertex.uv3.z > 0.5f;
+                             });
             stream.vertices.insert(stream.vertices.end(), vertices.begin(), vertices.end());
             stream.slots.insert(stream.slots.end(), vertices.size(), static_cast<std::uint8_t>(slot));
         }
@@ -381,6 +385,14 @@ template <class T> void Upload(unsigned buffer, const std::vector<T>& data) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     // Orphaning the old store lets the driver go on reading it for draws in flight.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+// The material's program, or its cheaper variant where the draw needs no more.
+Shader* ProgramFor(const Batch& batch) {
+    Shader* own = batch.material->shader().get();
+    if (!own || batch.outlined) return own;
+    const std::shared_ptr<Shader> plain = UIShaders::WithoutOutline(*own);
+    return plain ? plain.get() : own;
 }
 
 void LayOutOncePerFrame() {
@@ -428,22 +440,27 @@ void UIRenderer::Draw(const std::vector<UIDrawItem>& items, const glm::mat4& vie
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
     glBindVertexArray(S().vao);
     const auto time = static_cast<float>(Time::time());
 
     // Kept from pass to pass so the stream keeps its storage.
     static Stream stream;
     std::vector<Batch> batches = BuildBatches(items, viewProjection);
+    // Only masks read the stencil; a pass without them leaves it as it is.
+    if (std::any_of(batches.begin(), batches.end(),
+                    [](const Batch& batch) { return StencilMaterial::Read(*batch.material).enabled; })) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     FillStream(batches, stream);
     Upload(S().vbo, stream.vertices);
     Upload(S().slotVbo, stream.slots);
     for (const Batch& batch : batches) {
         Material& material = *batch.material;
-        if (!material.Apply()) continue;
-        Shader& shader = *material.shader();
+        Shader* program = ProgramFor(batch);
+        if (!program || !material.Apply(*program)) continue;
+        Shader& shader = *program;
         batch.texture->Bind(kMainTextureUnit);
         glUniform1i(shader.UniformLocation(U().mainTexture), kMainTextureUnit);
 

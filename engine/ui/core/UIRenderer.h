@@ -8,7 +8,9 @@
 // apart. Opaque graphics (Graphic::opaque) draw unblended; what a pass
 // draws before an opaque graphic over the whole screen is not drawn, nor
 // what lies wholly under a later graphic's opaque part (Graphic::opaqueArea).
-// Each graphic carries its own rect mask, so masks do not part draws.
+// Each graphic carries its own rect mask, so masks do not part draws. A pass
+// clears the stencil only when it draws masks, and a draw without outlined
+// vertices uses its program's variant without the outline (UIShaders).
 #include <vector>
 
 #include <glm/mat4x4.hpp>

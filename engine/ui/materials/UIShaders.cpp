@@ -87,12 +87,15 @@ vec4 OutlinedText(float sampledAlpha) {
     float ring = 0.0;
     // A bound that varies lets a software rasteriser leave the loop at once
     // where no pixel is outlined; it runs both arms of a branch otherwise.
-    int taps = vOutline.y > 0.5 && width > 0.0 ? 12 : 0;
+    // Where the glyph covers the pixel wholly the ring cannot show, and once
+    // the ring is whole no tap can add to it: both leave the loop early.
+    int taps = vOutline.y > 0.5 && width > 0.0 && glyph < 1.0 ? 12 : 0;
     for (int i = 0; i < taps; ++i) {
         float angle = 6.2831853 * float(i) / 12.0;
         vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
         ring = max(ring, Coverage(vUv0.xy + offset));
         ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
+        if (ring >= 1.0) break;
     }
     vec4 text = vColor * color * uTint;
     vec4 edge = vec4(vOutlineColor.rgb, vOutlineColor.a * text.a);
@@ -101,7 +104,11 @@ vec4 OutlinedText(float sampledAlpha) {
 }
 void main() {
     vec4 sampled = texture(mainTexture, vUv0.xy);
+#ifdef NO_OUTLINE
+    vec4 c = sampled * vColor * color * uTint;
+#else
     vec4 c = vOutline.y > 0.5 ? OutlinedText(sampled.a) : sampled * vColor * color * uTint;
+#endif
     c.a *= uAlpha * Clip();
     if (c.a <= 0.001) discard;
     fragColor = c;
@@ -159,6 +166,10 @@ void main() {
 
 static_assert(UIShaders::kBatchSize == 32, "the matrix arrays of kVertex hold 32");
 
+std::shared_ptr<Shader> Make(const std::string& name, const std::string& defines, const char* body) {
+    return std::make_shared<Shader>(name, kVertex, std::string(kFragmentHead) + defines + body);
+}
+
 } // namespace
 
 std::shared_ptr<Shader> UIShaders::Find(const std::string& name) {
@@ -171,9 +182,15 @@ std::shared_ptr<Shader> UIShaders::Find(const std::string& name) {
     if (made != shaders.end()) return made->second;
     auto body = bodies.find(name);
     if (body == bodies.end()) return nullptr;
-    auto shader = std::make_shared<Shader>(name, kVertex, std::string(kFragmentHead) + body->second);
+    auto shader = Make(name, "", body->second);
     shaders.emplace(name, shader);
     return shader;
+}
+
+std::shared_ptr<Shader> UIShaders::WithoutOutline(const Shader& shader) {
+    if (shader.name() != "UI/Default" && shader.name() != "UI/TextEffect/FontOutline") return nullptr;
+    static const std::shared_ptr<Shader> plain = Make("UI/Default without outline", "#define NO_OUTLINE\n", kDefault);
+    return plain;
 }
 
 } // namespace Kelvo

@@ -50,6 +50,7 @@ void ExpectRgb(Rgb actual, Rgb expected, const char* where) {
 
 constexpr Color kClear{0.1f, 0.2f, 0.3f, 1};
 constexpr Color kBoxColor{0.8f, 0.2f, 0.2f, 1};
+constexpr Color kFarColor{0.2f, 0.7f, 0.3f, 1};
 constexpr float kAmbient = 0.2f;
 
 // A 96x128 headless window shared by the suite; each test builds a scene of
@@ -166,6 +167,28 @@ TEST_F(RenderPixelsTest, SceneTable) {
              over->cullingMask = 0;
          },
          {{0.5f, 0.5f, ToRgb(lit)}, {0.05f, 0.5f, ToRgb(kClear)}}},
+        {"a depth-only camera's clear holds for a later camera that clears nothing",
+         [](RenderPixelsTest& t) {
+             t.camera_->cullingMask = ~(1u << 6);
+             auto* over = SceneObject::Create("Over")->AddComponent<Camera>();
+             over->depth = 1;
+             over->clearFlags = Kelvo::CameraClearFlags::Depth;
+             over->cullingMask = 0;
+             SceneObject* last = SceneObject::Create("Last");
+             last->transform()->setPosition({0, 0, -10});
+             auto* behind = last->AddComponent<Camera>();
+             behind->depth = 2;
+             behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
+             behind->cullingMask = 1u << 6;
+             SceneObject* far = SceneObject::Create("Far box");
+             far->setLayer(6);
+             far->transform()->setPosition({0, 0, 3});
+             far->transform()->setLocalScale(glm::vec3(2));
+             auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
+             renderer->mesh = Kelvo::Mesh::Box();
+             renderer->material = Kelvo::Material::Lit(kFarColor);
+         },
+         {{0.5f, 0.5f, ToRgb(kFarColor * (kAmbient + 1.0f))}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/materials/UIMaterials.h"
+#include "engine/ui/materials/UIShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,7 @@ TEST_F(DemoScreenPixelsTest, EveryUIShaderBuilds) {
         auto material = Kelvo::UIMaterials::Create(name);
         ASSERT_NE(material, nullptr);
         EXPECT_TRUE(material->Apply());
+        if (const auto plain = Kelvo::UIShaders::WithoutOutline(*material->shader())) EXPECT_TRUE(material->Apply(*plain));
     }
     EXPECT_EQ(Kelvo::UIMaterials::Create("UI/Unknown"), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/UIRenderer.h"
+#include "engine/ui/graphics/IMeshModifier.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/materials/UIMaterials.h"
@@ -40,6 +41,20 @@ struct Square {
     // Above 0: a sprite with see-through pixels whose opaque part leaves out
     // this fraction of it on every side.
     float coveredInset = 0;
+    bool outlined = false; // its vertices outline its middle half in green, as an outlined caption's do
+};
+
+// Marks a graphic's vertices as an outlined caption's: the glyph is the
+// middle half of the uv square, ringed by kGreen a fifth of the texture wide.
+class OutlineMark : public Kelvo::Component, public Kelvo::IMeshModifier {
+public:
+    void ModifyMesh(std::vector<Kelvo::UIVertex>& vertices) override {
+        for (Kelvo::UIVertex& v : vertices) {
+            v.uv1 = {0.25f, 0.25f, 0.2f, 0};
+            v.uv2 = {0.75f, 0.75f, 1, 0};
+            v.uv3 = {0, 1, 1, 0};
+        }
+    }
 };
 
 struct Probe {
@@ -99,6 +114,7 @@ protected:
             }
             rect->transform()->setLocalScale(glm::vec3(square.scale));
             if (square.groupAlpha != 1) rect->sceneObject()->AddComponent<Kelvo::CanvasGroup>()->alpha = square.groupAlpha;
+            if (square.outlined) rect->sceneObject()->AddComponent<OutlineMark>();
         }
     }
 
@@ -171,6 +187,10 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{20, 20}, 20, kGreen, true}, {{10, 10}, 40, kRed, false, 0.5f}},
          2,
          {{{30, 30}, {202, 75, 75}}}},
+        {"an outlined square shares the draw of a plain one and keeps its outline",
+         {{{10, 10}, 40, kRed}, {{100, 100}, 80, kBlue, false, 1, 1, false, 0, true}},
+         1,
+         {{{30, 30}, kRedRgb}, {{140, 140}, kBlueRgb}, {{112, 140}, kGreenRgb}, {{102, 102}, {0, 0, 0}}}},
         {"more squares than one draw holds",
          Row(40),
          2,
