@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the whole tree with clang, the fuzzer's coverage and the address
-# and undefined-behaviour sanitizers (so every source compiles under clang),
-# then runs each libFuzzer target for a bounded time. A crash, a sanitizer
+# Builds the libFuzzer targets and the libraries they link with clang, the
+# fuzzer's coverage and the address and undefined-behaviour sanitizers, then
+# runs each target for a bounded time. A crash, a sanitizer
 # report or a broken invariant fails the run and leaves the input in the
 # artifact folder printed at the end.
 #   tools/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
@@ -9,14 +9,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 build="$root/build-fuzz"
-# -O1 with line tables: what libFuzzer asks for, and the whole tree builds in
-# a few minutes; the reports still name file and line.
+# -O1 with line tables: what libFuzzer asks for; the reports still name file
+# and line.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVEMT_FUZZ=ON -DVEMT_TESTS=OFF -DVEMT_BENCH=OFF >/dev/null
 targets=(JsonNodeFuzz ConfigTableFuzz BundleListFuzz PlatformAnswerFuzz)
-cmake --build "$build" -j "$(nproc)"
+source "$root/tools/build-jobs.sh"
+# Nothing but the targets: the rest of the tree (the game, the tools, the
+# packaged content) is the sanitizer build's.
+cmake --build "$build" -j "$(build_jobs 1024)" --target "${targets[@]}"
 
 work=$(mktemp -d)
 for target in "${targets[@]}"; do
