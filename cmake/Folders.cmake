@@ -6,10 +6,12 @@ function(vemt_folder_library target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
-    # With tests, the stack also goes whole into the suites' shared library.
-    if(VEMT_TESTS)
-      set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    endif()
+    # The stack also goes whole into the suites' shared library. Built so
+    # whether tests are on or not, a folder switched between the two keeps
+    # its objects; its functions are not replaced from outside, so they
+    # compile as tightly as for an executable.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
