@@ -42,8 +42,12 @@ endfunction()
 # main: linked into each suite on its own, the stack made most of a sanitizer
 # build's folder and of its link time. Every object goes in, so the static
 # registrars run in every suite as in the game. Calls inside it bind to its
-# own functions at link time (a cheap start), while data (singletons, inline
-# statics) keeps one definition per process. A suite links <target> and
+# own functions at link time (no symbol look-ups at start), while data
+# (singletons, inline statics) keeps one definition per process. What a start
+# still costs is the relocation of the undefined-behaviour sanitizer's check
+# records (a quarter of a gigabyte, written page by page in every process:
+# about half a second a suite's start under that sanitizer, against a tenth for
+# a static link of a small suite). A suite links <target> and
 # gets the stack's include folders and the system libraries it uses; <libs...>
 # are more libraries for every suite.
 function(vemt_test_stack target)
