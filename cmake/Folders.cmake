@@ -6,6 +6,12 @@ function(vemt_folder_library target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
+    # The stack also goes whole into the suites' shared library. Built so
+    # whether tests are on or not, a folder switched between the two keeps
+    # its objects; its functions are not replaced from outside, so they
+    # compile as tightly as for an executable.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
@@ -31,11 +37,42 @@ function(vemt_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# vemt_test_folders(<libs...>)
+# vemt_test_stack(<target> <libs...>)
+# One shared library holding the whole stack and GoogleTest, with the suites'
+# main: linked into each suite on its own, the stack made most of a sanitizer
+# build's folder and of its link time. Every object goes in, so the static
+# registrars run in every suite as in the game. Calls inside it bind to its
+# own functions at link time (no symbol look-ups at start), while data
+# (singletons, inline statics) keeps one definition per process. What a start
+# still costs is the relocation of the undefined-behaviour sanitizer's check
+# records (a quarter of a gigabyte, written page by page in every process:
+# about half a second a suite's start under that sanitizer, against a tenth for
+# a static link of a small suite). A suite links <target> and
+# gets the stack's include folders and the system libraries it uses; <libs...>
+# are more libraries for every suite.
+function(vemt_test_stack target)
+  add_library(${target} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp)
+  vemt_link_whole(${target} ${VEMT_ALL_LIBS})
+  target_link_options(${target} PRIVATE
+    "SHELL:-Wl,--whole-archive $<TARGET_FILE:GTest::gmock> $<TARGET_FILE:GTest::gtest> -Wl,--no-whole-archive"
+    -Wl,-Bsymbolic-functions -Wl,-z,pack-relative-relocs)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}
+    $<TARGET_PROPERTY:GTest::gmock,INTERFACE_INCLUDE_DIRECTORIES>)
+  foreach(lib ${VEMT_ALL_LIBS})
+    get_target_property(uses ${lib} INTERFACE_LINK_LIBRARIES)
+    if(uses)
+      list(REMOVE_ITEM uses ${VEMT_ALL_LIBS})
+      target_link_libraries(${target} PUBLIC ${uses})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
+
+# vemt_test_folders(<stack>)
 # One GoogleTest executable per folder under tests/ that holds .cpp files:
 # tests/engine/scene/*.cpp becomes test_engine_scene. Keeping suites apart
 # means one broken suite never stops another from building.
-function(vemt_test_folders)
+function(vemt_test_folders stack)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(dirs "")
   foreach(src ${all})
@@ -43,12 +80,16 @@ function(vemt_test_folders)
     list(APPEND dirs ${dir})
   endforeach()
   list(REMOVE_DUPLICATES dirs)
+  list(REMOVE_ITEM dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(dir ${dirs})
     file(GLOB sources ${dir}/*.cpp)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${dir})
     string(REPLACE "/" "_" name "test_${rel}")
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Position-independent objects reach the stack's data through the GOT:
+    # no copy relocations, so each global lives once, where the stack put it.
+    target_compile_options(${name} PRIVATE -fPIC)
+    target_link_libraries(${name} PRIVATE ${stack})
     target_compile_definitions(${name} PRIVATE VEMT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEMT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

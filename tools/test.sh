@@ -15,14 +15,12 @@ fi
 # tools/play.sh configures the same folder without tests: switch them back on.
 flags+=(-DVEMT_TESTS=ON)
 "$root/tools/deps.sh"
+source "$root/tools/build-jobs.sh"
+# A test file takes up to 1.5 GB to compile, a link of the whole stack up to
+# 2.5 GB: no more of either than the memory there is holds.
+flags+=(-DVEMT_LINK_JOBS="$(build_jobs 2560)")
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
-# A test file takes up to 1.5 GB to compile: no more jobs than the memory
-# there is holds, nor more than the cores.
-available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-jobs=$(( available_kb / (1536 * 1024) ))
-(( jobs > $(nproc) )) && jobs=$(nproc)
-(( jobs < 1 )) && jobs=1
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$(build_jobs 1536)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Mesa's software renderer draws in the calling thread: the tests already run
 # side by side, and 55 replays of 32 threads each swamped the machine.
