@@ -18,6 +18,9 @@ source "$(dirname "$(realpath "$0")")/window_rig.sh"
 # takes the way out and waits for the process to end.
 play() {
   local way=$1 data=$2
+  case $way in
+    destroy | kill) export LSAN_OPTIONS="${LSAN_OPTIONS//lsan.supp/lsan-lost-x.supp}" ;;
+  esac
   "$vemt" --data-dir "$data" >"$data/terminal.txt" 2>&1 &
   local pid=$! window="" i
   for i in $(seq 240); do
