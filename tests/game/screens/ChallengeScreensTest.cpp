@@ -6,6 +6,7 @@
 #include "tests/game/screens/ScreenRig.h"
 
 #include "framework/event/MsgDispatcher.h"
+#include "framework/random/RandomHelper.h"
 #include "data/helpers/ExtensionMethods.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"
@@ -41,6 +42,9 @@ protected:
         // The game's texts from the language module, as start-up wires them.
         Proj_vemt::LangConfigHelper::Instance().SetTextSource([](const std::string& key) { return Framework::Lang(key).Value(); });
         Proj_vemt::UserInfoControl::I().SetUserNameID(playerNameId);
+        // The player's record draws a name when a process first makes it, so
+        // the challengers draw from a known point whichever test runs first.
+        Framework::RandomHelper::Seed(7);
     }
     // The day as the control sees it at clock t (its regeneration when due).
     void StartDay(std::int64_t t) {
