@@ -18,6 +18,8 @@
 //                           build) in the same rounds: before_* figures.
 #include "tools/devserver/ListenQueue.h"
 
+#include "bench/RoundStats.h"
+
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +48,8 @@ extern char** environ;
 
 namespace {
 
+using RoundStats::LoadAverage;
+using RoundStats::Quantile;
 using Clock = std::chrono::steady_clock;
 constexpr auto kRoundTime = std::chrono::milliseconds(300);
 constexpr auto kWarmUpTime = std::chrono::milliseconds(150);
@@ -60,12 +64,6 @@ std::string LoginBody(const std::string& userId) {
     body["userId"] = userId;
     body["deviceID"] = "bench-device";
     return body.dump();
-}
-
-double LoadAverage() {
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
 }
 
 // "0-3,6" → those cores; the whole process (and every child) runs on them.
@@ -239,13 +237,6 @@ RoundResult RunRound(const ServerProcess& server, int clients, bool keepAlive, C
     result.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
     result.cpuUsPerRequest = 1e6 * (server.CpuSeconds() - cpuBefore) / static_cast<double>(all.size());
     return result;
-}
-
-// The value at `fraction` of the sorted values (0.5: the median).
-double Quantile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 void BM_DevServerBesideBare(benchmark::State& state) {

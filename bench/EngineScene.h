@@ -1,17 +1,11 @@
 #pragma once
 // The engine's own scene for the frame benches: 2,000 scene objects, 500 of
 // them drawn as lit boxes and 1,000 moving. One headless frame of it is the
-// yardstick other frames are measured against in the same process.
-#include <epoxy/gl.h>
-
-#include <chrono>
+// yardstick other frames are measured against (see EngineYardstick.h).
 #include <cmath>
 #include <memory>
 
-#include "engine/core/LaunchOptions.h"
 #include "engine/core/Time.h"
-#include "engine/loop/Engine.h"
-#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -63,27 +57,6 @@ inline void BuildScene() {
             if (child < 10) object->AddComponent<Bob>();
         }
     }
-}
-
-// Milliseconds per frame of the scene, GPU work included, over the given
-// frames after a first one; 0 without a GL context. The engine is shut down after.
-inline double FrameMilliseconds(int frames) {
-    Kelvo::LaunchOptions options;
-    options.headless = true;
-    Kelvo::Engine::Init(options);
-    auto display = Kelvo::Display::Open(options);
-    if (!display) return 0;
-    BuildScene();
-    Kelvo::Engine::RunFrame(); // Awake/Start and first uploads stay out of the timing
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        Kelvo::Engine::RunFrame();
-        glFinish();
-    }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    Kelvo::Engine::Shutdown();
-    display.reset();
-    return spent.count() / frames;
 }
 
 } // namespace EngineScene

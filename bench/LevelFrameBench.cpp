@@ -10,9 +10,14 @@
 //                              the board ("settleDraws" for the won level's,
 //                              "multiplierDraws" for the multiplier's), and
 //                              the frame's time over that of the engine's own
-//                              scene (bench/EngineScene.h) measured after it
-//                              in the same process ("softwareRatio": under
-//                              Mesa's software renderer, the cost of its fill)
+//                              scene (bench/EngineYardstick.h), the two taken
+//                              in turns in short rounds (A B, B A, ...) within
+//                              the run: "softwareRatio" is the median of the
+//                              per-round ratios ("softwareRatio_q1", "_q3" its
+//                              quartiles; under Mesa's software renderer, the
+//                              cost of the level's fill), "engineFrameMs" the
+//                              yardstick's median round, "load_before" and
+//                              "load_after" the machine's load
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does
 //                              the UI's CPU side (layout, draw list, meshes,
 //                              materials) and issues no GL: the game's own work
@@ -21,9 +26,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <vector>
 
-#include "bench/EngineScene.h"
+#include "bench/EngineYardstick.h"
 #include "bench/GameRoad.h"
+#include "bench/RoundStats.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/UIDrawList.h"
@@ -36,8 +44,9 @@ namespace {
 
 // Frames on the level before timing, so the HUD's opening has played.
 constexpr int kSettleFrames = 120;
-// Frames timed on each side of the ratio.
+// Frames timed on each side of the ratio, in rounds of kRoundFrames.
 constexpr int kTimedFrames = 600;
+constexpr int kRoundFrames = 30;
 // Frames a settle screen is watched for: its opening, the stars flying and
 // the rank list climbing.
 constexpr int kSettleScreenFrames = 300;
@@ -69,7 +78,55 @@ template <class Screen> int MostDrawsUnder() {
     return most;
 }
 
+// Level frames in rounds, each beside a round of the yardstick's, which
+// runs first every other round; the rounds' level and yardstick times.
+struct Rounds {
+    std::vector<double> level, engine;
+};
+
+double Milliseconds(std::chrono::steady_clock::duration spent) {
+    return std::chrono::duration<double, std::milli>(spent).count();
+}
+
+void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& rounds) {
+    const auto yardstickRound = [&] {
+        state.PauseTiming();
+        rounds.engine.push_back(yardstick.RoundMilliseconds(kRoundFrames));
+        state.ResumeTiming();
+    };
+    int frame = 0;
+    auto roundStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const bool roundBegins = frame % kRoundFrames == 0;
+        if (roundBegins && rounds.level.size() % 2 == 1) {
+            yardstickRound();
+            roundStart = std::chrono::steady_clock::now();
+        } else if (roundBegins) {
+            roundStart = std::chrono::steady_clock::now();
+        }
+        Kelvo::Engine::RunFrame();
+        glFinish();
+        if (++frame % kRoundFrames != 0) continue;
+        rounds.level.push_back(Milliseconds(std::chrono::steady_clock::now() - roundStart) / kRoundFrames);
+        if (rounds.level.size() % 2 == 1) yardstickRound();
+    }
+}
+
+void ReportRatio(benchmark::State& state, const Rounds& rounds) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(rounds.level.size(), rounds.engine.size()); ++i)
+        if (rounds.engine[i] > 0) ratios.push_back(rounds.level[i] / rounds.engine[i]);
+    if (ratios.empty()) return;
+    state.counters["softwareRatio"] = RoundStats::Quantile(ratios, 0.5);
+    state.counters["softwareRatio_q1"] = RoundStats::Quantile(ratios, 0.25);
+    state.counters["softwareRatio_q3"] = RoundStats::Quantile(ratios, 0.75);
+    state.counters["engineFrameMs"] = RoundStats::Quantile(rounds.engine, 0.5);
+}
+
 void RunLevel(benchmark::State& state, bool nullRenderer) {
+    const double loadBefore = RoundStats::LoadAverage();
+    // Forked at the process's first level, before any GL context.
+    static EngineYardstick yardstick;
     auto display = GameRoad::OpenDisplay();
     if (!display) {
         state.SkipWithError("no headless GL context");
@@ -81,25 +138,23 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
         return;
     }
     for (int i = 0; i < kSettleFrames; ++i) Kelvo::Engine::RunFrame();
-    if (nullRenderer) Kelvo::Engine::SetRenderHook(NullRender);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        Kelvo::Engine::RunFrame();
-        if (!nullRenderer) glFinish();
-    }
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     if (nullRenderer) {
+        Kelvo::Engine::SetRenderHook(NullRender);
+        for (auto _ : state) Kelvo::Engine::RunFrame();
         GameRoad::Finish();
         return;
     }
+    yardstick.RoundMilliseconds(kRoundFrames); // its caches and the driver's warm
+    Rounds rounds;
+    TimeInRounds(state, yardstick, rounds);
     state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
     state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
     state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
     state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
     GameRoad::Finish();
-    display.reset();
-    const double engineFrame = EngineScene::FrameMilliseconds(kTimedFrames);
-    if (engineFrame > 0) state.counters["softwareRatio"] = spent.count() / static_cast<double>(state.iterations()) / engineFrame;
+    ReportRatio(state, rounds);
+    state.counters["load_before"] = loadBefore;
+    state.counters["load_after"] = RoundStats::LoadAverage();
 }
 
 void BM_LevelFrame(benchmark::State& state) { RunLevel(state, false); }

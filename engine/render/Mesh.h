@@ -32,11 +32,13 @@ struct Vertex {
 };
 
 // One copy of a mesh in an instanced draw: the instance attributes of the
-// "LitInstanced" shader.
+// "LitInstanced" shader, and the key the copies are drawn in order of (no
+// program reads it; kept here so the copies sort where they are uploaded).
 struct MeshInstance {
     glm::mat4 model{1};
     glm::mat3 normalMatrix{1};
     glm::vec4 color{1};
+    float order = 0;
 };
 
 class Mesh {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <numeric>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -39,7 +38,7 @@ KELVO_REGISTER_COMPONENT(SpriteRenderer)
 
 namespace {
 
-int drawCount = 0;
+int drawCount = 0; // of the last Render
 std::uint64_t renders = 0;
 
 bool Visible(const Camera& camera, const Component& renderer) {
@@ -126,8 +125,6 @@ struct PixelRect {
     }
 };
 
-PixelRect scissor;
-
 // A depth clear waits for the first draw that tests depth: a camera that only
 // carries the UI (which tests none) then clears nothing, and a later clear
 // over the same pixels replaces it. Stencil is cleared with depth: on a packed
@@ -136,66 +133,74 @@ struct DepthClear {
     bool pending = false;
     PixelRect rect;
 };
-DepthClear depthClear;
-
-void ClearDepthNow() {
-    if (!depthClear.pending) return;
-    depthClear.pending = false;
-    glScissor(depthClear.rect.x, depthClear.rect.y, depthClear.rect.width, depthClear.rect.height);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-}
 
 // Copies of one mesh in plain-colour Lit materials, drawn in one call. The
 // winding is part of the key, as it is set per draw. The copies go nearest
-// reach first: a table drawn after what stands on it is shaded only where it
+// reach first (their order key is the far depth of their bounds along the
+// view): a table drawn after what stands on it is shaded only where it
 // shows, since the depth test turns its hidden pixels away before shading.
 struct InstancedBatch {
     Mesh* mesh;
     bool mirrored;
     std::vector<MeshInstance> instances;
-    std::vector<float> farDepths; // of each instance's bounds, along the view
-    std::vector<std::size_t> order;
-    std::vector<MeshInstance> sorted;
 };
+
+// What the pass carries from one camera or frame to the next: the current
+// scissor, the waiting depth clear, and the instance batches, kept so their
+// lists keep their storage.
+struct PassState {
+    PixelRect scissor;
+    DepthClear depthClear;
+    std::vector<InstancedBatch> batches;
+};
+
+PassState& Pass() {
+    static PassState state;
+    return state;
+}
+
+void ClearDepthNow(PassState& pass) {
+    DepthClear& clear = pass.depthClear;
+    if (!clear.pending) return;
+    clear.pending = false;
+    glScissor(clear.rect.x, clear.rect.y, clear.rect.width, clear.rect.height);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glScissor(pass.scissor.x, pass.scissor.y, pass.scissor.width, pass.scissor.height);
+}
 
 bool Instanceable(const MeshRenderer& renderer) {
     static const std::shared_ptr<Shader> lit = Shader::Find("Lit");
     return renderer.material->shader() == lit && renderer.material->IsPlainColor();
 }
 
-void DrawInstanced(std::vector<InstancedBatch>& batches, const glm::mat4& viewProjection, const Lighting& lighting) {
+void DrawInstanced(PassState& pass, const glm::mat4& viewProjection, const Lighting& lighting) {
     static const std::shared_ptr<Shader> shader = Shader::Find("LitInstanced");
-    if (batches.empty() || !shader->Use()) return;
+    if (pass.batches.empty() || !shader->Use()) return;
     SetLighting(*shader, viewProjection, lighting);
-    for (InstancedBatch& batch : batches) {
+    for (InstancedBatch& batch : pass.batches) {
         if (batch.instances.empty()) continue;
-        ClearDepthNow();
+        ClearDepthNow(pass);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        batch.order.resize(batch.instances.size());
-        std::iota(batch.order.begin(), batch.order.end(), std::size_t{0});
-        std::stable_sort(batch.order.begin(), batch.order.end(),
-                         [&](std::size_t a, std::size_t b) { return batch.farDepths[a] < batch.farDepths[b]; });
-        batch.sorted.clear();
-        for (std::size_t i : batch.order) batch.sorted.push_back(batch.instances[i]);
-        batch.mesh->DrawInstanced(batch.sorted);
+        std::stable_sort(batch.instances.begin(), batch.instances.end(),
+                         [](const MeshInstance& a, const MeshInstance& b) { return a.order < b.order; });
+        batch.mesh->DrawInstanced(batch.instances);
         ++drawCount;
     }
 }
 
 // What a pending clear would clear, this one clears too, or it is made first.
-void ClearsOver(const PixelRect& rect) {
-    if (depthClear.pending && !rect.Contains(depthClear.rect)) ClearDepthNow();
-    depthClear.pending = false;
+void ClearsOver(PassState& pass, const PixelRect& rect) {
+    if (pass.depthClear.pending && !rect.Contains(pass.depthClear.rect)) ClearDepthNow(pass);
+    pass.depthClear.pending = false;
 }
 
-void Clear(const Camera& camera) {
+void Clear(PassState& pass, const Camera& camera) {
     switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
-        ClearsOver(scissor);
+        ClearsOver(pass, pass.scissor);
         const Color& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glDepthMask(GL_TRUE);
@@ -204,15 +209,15 @@ void Clear(const Camera& camera) {
         break;
     }
     case CameraClearFlags::Depth:
-        ClearsOver(scissor);
-        depthClear = {true, scissor};
+        ClearsOver(pass, pass.scissor);
+        pass.depthClear = {true, pass.scissor};
         break;
     case CameraClearFlags::Nothing:
         break;
     }
 }
 
-void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
+void DrawMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -228,8 +233,7 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
     const float focalPixels = FocalPixels(camera);
     const glm::vec3 eye = camera.transform()->position();
     const glm::vec3 forward = camera.transform()->forward();
-    // Kept from frame to frame so the instance lists keep their storage.
-    static std::vector<InstancedBatch> batches;
+    std::vector<InstancedBatch>& batches = pass.batches;
     for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
         if (!renderer->mesh || !renderer->material || !Visible(camera, *renderer)) continue;
         const glm::mat4& model = renderer->transform()->localToWorldMatrix();
@@ -239,14 +243,14 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
             auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
                 return each.mesh == &mesh && each.mirrored == mirrored;
             });
-            if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}, {}, {}, {}});
-            batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color()});
-            batch->farDepths.push_back(FarDepth(mesh, model, eye, forward));
+            if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}});
+            batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color(),
+                                        FarDepth(mesh, model, eye, forward)});
             continue;
         }
         Material& material = *renderer->material;
         if (!material.Apply()) continue;
-        ClearDepthNow();
+        ClearDepthNow(pass);
         Shader& shader = *material.shader();
         SetMatrix(shader, U().model, model);
         SetLighting(shader, viewProjection, lighting);
@@ -256,19 +260,16 @@ void DrawMeshes(const Camera& camera, const glm::mat4& viewProjection) {
         mesh.Draw();
         ++drawCount;
     }
-    DrawInstanced(batches, viewProjection, lighting);
+    DrawInstanced(pass, viewProjection, lighting);
     // Meshes no longer drawn drop out; the others keep their lists' storage.
     std::erase_if(batches, [](const InstancedBatch& batch) { return batch.instances.empty(); });
-    for (InstancedBatch& batch : batches) {
-        batch.instances.clear();
-        batch.farDepths.clear();
-    }
+    for (InstancedBatch& batch : batches) batch.instances.clear();
 }
 
-void DrawSprites(const Camera& camera, const glm::mat4& viewProjection) {
+void DrawSprites(PassState& pass, const Camera& camera, const glm::mat4& viewProjection) {
     const std::vector<SpriteRenderer*> sprites = RenderPipeline::SortedSprites(camera);
     if (sprites.empty()) return;
-    ClearDepthNow();
+    ClearDepthNow(pass);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -318,12 +319,13 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST); // clears stay inside the camera's rect
-    scissor = {x, y, w, h};
+    PassState& pass = Pass();
+    pass.scissor = {x, y, w, h};
     glScissor(x, y, w, h);
-    Clear(camera);
+    Clear(pass, camera);
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    DrawMeshes(camera, viewProjection);
-    DrawSprites(camera, viewProjection);
+    DrawMeshes(pass, camera, viewProjection);
+    DrawSprites(pass, camera, viewProjection);
     cameraPass().Invoke(camera);
 }
 

@@ -80,6 +80,12 @@ float InsideGlyph(vec2 uv) {
     return inside.x * inside.y;
 }
 float Coverage(vec2 uv) { return texture(mainTexture, uv).a * InsideGlyph(uv); }
+// The ring's twelve directions, 30 degrees apart: a table, as a software
+// rasteriser would work out a sine and a cosine per tap and pixel.
+const vec2 kTapDirections[12] = vec2[12](
+    vec2(1.0, 0.0), vec2(0.8660254, 0.5), vec2(0.5, 0.8660254), vec2(0.0, 1.0),
+    vec2(-0.5, 0.8660254), vec2(-0.8660254, 0.5), vec2(-1.0, 0.0), vec2(-0.8660254, -0.5),
+    vec2(-0.5, -0.8660254), vec2(0.0, -1.0), vec2(0.5, -0.8660254), vec2(0.8660254, -0.5));
 // The sample at the pixel is the caller's: plain graphics take one alone.
 vec4 OutlinedText(float sampledAlpha) {
     float width = vOutline.x;
@@ -90,9 +96,9 @@ vec4 OutlinedText(float sampledAlpha) {
     // Where the glyph covers the pixel wholly the ring cannot show, and once
     // the ring is whole no tap can add to it: both leave the loop early.
     int taps = vOutline.y > 0.5 && width > 0.0 && glyph < 1.0 ? 12 : 0;
+    vec2 reach = width * uTexelSize;
     for (int i = 0; i < taps; ++i) {
-        float angle = 6.2831853 * float(i) / 12.0;
-        vec2 offset = vec2(cos(angle), sin(angle)) * width * uTexelSize;
+        vec2 offset = kTapDirections[i] * reach;
         ring = max(ring, Coverage(vUv0.xy + offset));
         ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
         if (ring >= 1.0) break;
