@@ -80,8 +80,8 @@ float InsideGlyph(vec2 uv) {
     return inside.x * inside.y;
 }
 float Coverage(vec2 uv) { return texture(mainTexture, uv).a * InsideGlyph(uv); }
-// The ring's twelve directions, 30 degrees apart: a table, as a software
-// rasteriser would work out a sine and a cosine per tap and pixel.
+// The ring's twelve directions, 30 degrees apart, from a table: a software
+// rasteriser would otherwise work out a sine and a cosine per tap and pixel.
 const vec2 kTapDirections[12] = vec2[12](
     vec2(1.0, 0.0), vec2(0.8660254, 0.5), vec2(0.5, 0.8660254), vec2(0.0, 1.0),
     vec2(-0.5, 0.8660254), vec2(-0.8660254, 0.5), vec2(-1.0, 0.0), vec2(-0.8660254, -0.5),
