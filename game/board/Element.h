@@ -9,6 +9,7 @@
 #include "game/board/Cell.h"
 #include "game/board/MoveOperateData.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -65,15 +66,17 @@ public:
     int GetNumByType(int type) const {
         if (type == 0) return itemNum - foodTotal; // the empty slots
         for (int k = 0; k < foodKinds; ++k)
-            if (foodCounts[k].type == type) return foodCounts[k].count;
+            if (kindTypes[k] == type) return kindCounts[k];
         return 0;
     }
     int GetItemNum() const { return foodTotal; }
+    // The type of a plate holding one type only; 0 for any other plate.
+    int SoleType() const { return foodKinds == 1 ? kindTypes[0] : 0; }
     // The most foods of one type other than `type`; 0 when there is none.
     int MostOfAnotherType(int type) const {
         int most = 0;
         for (int k = 0; k < foodKinds; ++k)
-            if (foodCounts[k].type != type && foodCounts[k].count > most) most = foodCounts[k].count;
+            if (kindTypes[k] != type) most = std::max(most, kindCounts[k]);
         return most;
     }
     // Distinct food types in slot order of first appearance; empty for a plate
@@ -130,15 +133,21 @@ public:
 private:
     // Foods per type, kept as the slots change: the transfer chain asks for
     // counts far more often than a food moves between plates.
-    struct FoodCount {
-        int type = 0;
-        int count = 0;
-    };
     void Count(int type, int change);
+    // The last slot holding `type`, or -1.
+    int LastSlotOf(int type) const {
+        int k = itemNum - 1;
+        while (k >= 0 && itemArray[k] != type) --k;
+        return k;
+    }
+    void Fill(int slot) { filledSlots |= 1u << slot; }
+    void Empty(int slot) { filledSlots &= ~(1u << slot); }
 
-    std::array<FoodCount, itemNum> foodCounts{};
+    std::array<int, itemNum> kindTypes{};
+    std::array<int, itemNum> kindCounts{};
     int foodKinds = 0;
     int foodTotal = 0;
+    unsigned filledSlots = 0; // a bit per slot holding a food
 };
 
 } // namespace Proj_vemt

@@ -115,11 +115,8 @@ void FoodTransfer::Settle(Element& plate, bool evaluate) {
 }
 
 void FoodTransfer::TopUp(Element& a, Element& b) {
-    if (a.typeNum != 1) return;
-    const int* food = a.itemArray.data();
-    while (food != a.itemArray.data() + Element::itemNum && *food == 0) ++food;
-    if (food == a.itemArray.data() + Element::itemNum) return;
-    const int type = *food;
+    const int type = a.SoleType();
+    if (type == 0) return;
     const int have = a.GetNumByType(type);
     const int give = b.GetNumByType(type);
     if (have > Element::itemNum - 1 || give == 0 || have + give < Element::itemNum) return;
@@ -197,22 +194,21 @@ bool FoodTransfer::FloodGroup(Cell cell, int type) {
     NearList.Add(cell);
     bool found = false;
     for (Cell beside : FloodBeside(cell)) {
-        Element* neighbour = PlateAt(board, beside);
-        if (neighbour == nullptr || NearList.Contains(beside)) continue;
-        if (JoinGroup(beside, type)) found = true;
+        if (NearList.Contains(beside) || !JoinGroup(beside, type)) continue;
+        found = true;
+        // The flood goes on from a found plate only inside elementMap.
+        if (elementMap.Contains(beside)) FloodGroup(beside, type);
     }
     return found;
 }
 
 bool FoodTransfer::JoinGroup(Cell cell, int type) {
-    Element& n = *PlateAt(board, cell);
-    if (n.GetNumByType(type) == 0) return false;
+    Element* n = PlateAt(board, cell);
+    if (n == nullptr || n->GetNumByType(type) == 0) return false;
     if (!groupCells.Contains(cell)) {
         groupCells.Add(cell);
-        groupDic.push_back(&n);
+        groupDic.push_back(n);
     }
-    // The flood goes on from n only inside elementMap (see FloodGroup).
-    if (elementMap.Contains(cell)) FloodGroup(cell, type);
     return true;
 }
 
@@ -264,40 +260,40 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
     pathDic.Clear();
     if (target == nullptr) return;
     pathDic[target] = {nullptr, 0};
-    ExtendPathFrom(elementMap, type, *target, target);
+    ExtendPathFrom(elementMap, type, *target, 0, target);
 }
 
-void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude) {
+void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, int distance, Element* exclude) {
     for (Cell beside : PathBeside(from.pos)) {
+        // Every cell of the list holds a plate.
+        if (!list.Contains(beside)) continue;
         Element* n = PlateAt(board, beside);
-        if (n == nullptr || n == exclude || !list.Contains(n->pos) || n->GetNumByType(type) == 0) continue;
-        ReachPath(list, type, *n, from, exclude);
+        if (n == exclude || n->GetNumByType(type) == 0) continue;
+        ReachPath(list, type, *n, from, distance + 1, exclude);
     }
 }
 
-void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element& from,
+void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element& from, int distance,
                              Element* exclude) {
-    const int distance = pathDic.Find(&from)->distance + 1;
     ElementPath* known = pathDic.Find(&n);
     if (known == nullptr) {
         pathDic[&n] = {&from, distance};
-        ReachNeighbours(type, n, exclude);
+        ReachNeighbours(type, n, distance, exclude);
     } else if (distance < known->distance) {
         *known = {&from, distance};
-        ExtendPathFrom(list, type, n, exclude);
+        ExtendPathFrom(list, type, n, distance, exclude);
     }
 }
 
-void FoodTransfer::ReachNeighbours(int type, Element& n, Element* exclude) {
+void FoodTransfer::ReachNeighbours(int type, Element& n, int distance, Element* exclude) {
     for (Cell beside : PathBeside(n.pos)) {
         Element* m = PlateAt(board, beside);
         if (m == nullptr || m == exclude || m->GetNumByType(type) == 0) continue;
-        LinkPath(*m, n);
+        LinkPath(*m, n, distance + 1);
     }
 }
 
-void FoodTransfer::LinkPath(Element& m, Element& n) {
-    const int distance = pathDic.Find(&n)->distance + 1;
+void FoodTransfer::LinkPath(Element& m, Element& n, int distance) {
     ElementPath* known = pathDic.Find(&m);
     if (known == nullptr) pathDic[&m] = {&n, distance};
     else if (distance < known->distance) *known = {&n, distance};

@@ -96,6 +96,8 @@ private:
     // True when the evaluation went on to a transfer.
     bool EvaluateType(Element& e, int type);
     bool FloodGroup(Cell cell, int type);
+    // Adds the plate in `cell`, if any, to the group when it holds `type`
+    // (once); true when it holds it.
     bool JoinGroup(Cell cell, int type);
 
     // ---- the receiving plate ------------------------------------------------
@@ -106,10 +108,11 @@ private:
 
     // ---- the path map -------------------------------------------------------
     void BuildPathMap(int type, Element* target);
-    void ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude);
-    void ReachPath(const CellSet& list, int type, Element& n, Element& from, Element* exclude);
-    void ReachNeighbours(int type, Element& n, Element* exclude);
-    void LinkPath(Element& m, Element& n);
+    // `distance` is from's, n's or m's distance: the caller has it at hand.
+    void ExtendPathFrom(const CellSet& list, int type, Element& from, int distance, Element* exclude);
+    void ReachPath(const CellSet& list, int type, Element& n, Element& from, int distance, Element* exclude);
+    void ReachNeighbours(int type, Element& n, int distance, Element* exclude);
+    void LinkPath(Element& m, Element& n, int distance);
 
     // ---- giving and hopping -------------------------------------------------
     Element* ChooseSource(int type);
