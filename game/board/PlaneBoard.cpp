@@ -37,50 +37,46 @@ void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
     standing.Add(cell);
 }
 
-bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
-    if (!element || !CanPutIn(cell, *element, fromPlayer)) {
-        Framework::CLog::Error("PlaneBoard.PutIn: no room at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
-        return false;
-    }
-    // The second half's placement is part of the first one's: the plates
-    // cleared so far and the chain's state stay until the outer one returns.
-    const bool outermost = placingDepth == 0;
-    ++placingDepth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } guard{placingDepth};
-    if (outermost) {
-        removedElements.clear();
-        transfer.BeginPlacement();
-    }
-    for (const ElementPtr& placed : boardElements) placed->isNew = false;
-
+void PlaneBoard::Enter(Cell cell, const ElementPtr& element) {
     Stand(cell, element);
     lastPos = cell;
     boardElements.push_back(element);
     std::erase_if(readyPool, [&](const ElementPtr& ready) {
         return ready == element || ready->OtherHalf() == element.get();
     });
+}
 
-    bool noSpace = false;
+bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
+    if (!element || !CanPutIn(cell, *element, fromPlayer)) {
+        Framework::CLog::Error("PlaneBoard.PutIn: no room at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
+        return false;
+    }
+    removedElements.clear();
+    transfer.BeginPlacement();
+    for (const ElementPtr& placed : boardElements) placed->isNew = false;
+    Enter(cell, element);
+
     if (fromPlayer && element->isDouble && element->AdjacencyDic) {
         // Shares the pair's allocation, so it lives as long as `element`.
-        ElementPtr other(element, element->OtherHalf());
+        const ElementPtr other(element, element->OtherHalf());
         Stand(cell + element->AdjacencyDic->pos, other);
         transfer.SettlePlate(*element, false);
         // The top-up can clear the other half (emptied, or six of one type);
-        // a cleared half is not placed.
+        // a cleared half is not placed. The other half's placement belongs to
+        // this one: it ages the plates before it, of which only the first
+        // half can still be new, as the top-up ages none.
         if (GetElementIsAlive(*other)) {
-            const Cell otherCell = other->pos; // read before `other` moves into the call
-            noSpace = PutIn(otherCell, std::move(other), false);
+            if (GetElementIsAlive(*element)) element->isNew = false;
+            Enter(other->pos, other);
+            transfer.SettlePlate(*other, true);
         }
     } else {
         transfer.SettlePlate(*element, true);
     }
 
+    bool noSpace = false;
     if (readyPool.size() == 1 && readyPool.front()->isDouble)
-        noSpace = CheckNoSpace(true, readyPool.front()->isRow) || noSpace;
+        noSpace = CheckNoSpace(true, readyPool.front()->isRow);
     return CheckNoSpace(false, false) || noSpace;
 }
 

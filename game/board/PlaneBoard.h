@@ -70,15 +70,15 @@ public:
 
 private:
     void Stand(Cell cell, const ElementPtr& element);
+    // Stands a placed plate: the last placed, in placing order, out of the
+    // ready area.
+    void Enter(Cell cell, const ElementPtr& element);
 
     // Plates cleared since the placement began: the transfer still holds
     // pointers to them until it returns.
     std::vector<ElementPtr> removedElements;
     CellSet standing;
     int nextUid = 0;
-    // PutIn calls under way: the second half of a player's double is placed
-    // inside its first half's placement.
-    int placingDepth = 0;
 };
 
 } // namespace Proj_vemt
