@@ -22,6 +22,9 @@ public:
     void Add(Cell cell) { bits |= Bit(cell); }
     void Remove(Cell cell) { bits &= ~Bit(cell); }
     bool Contains(Cell cell) const { return (bits & Bit(cell)) != 0; }
+    // The same by a cell's Index, for walks that keep indices.
+    void Add(std::size_t index) { bits |= 1u << index; }
+    bool Contains(std::size_t index) const { return ((bits >> index) & 1u) != 0; }
     void clear() { bits = 0; }
     bool HasEveryCell() const { return bits == kBoard; }
 

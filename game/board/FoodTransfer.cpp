@@ -4,6 +4,7 @@
 #include "game/board/PlaneBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Proj_vemt {
 
@@ -17,13 +18,13 @@ void FoodTransfer::BeginPlacement() {
 
 namespace {
 
-// The cells beside each cell that lie on the board, in one neighbour order:
-// the chain walks them far more often than it moves a food.
+// The cells beside each cell that lie on the board, by Index, in one
+// neighbour order: the chain walks them far more often than it moves a food.
 struct BesideCells {
-    std::array<Cell, 4> cells{};
-    int count = 0;
-    const Cell* begin() const { return cells.data(); }
-    const Cell* end() const { return cells.data() + count; }
+    std::array<std::uint8_t, 4> cells{};
+    std::uint8_t count = 0;
+    const std::uint8_t* begin() const { return cells.data(); }
+    const std::uint8_t* end() const { return cells.data() + count; }
 };
 using BesideTable = std::array<BesideCells, CellSet::kCells>;
 
@@ -33,18 +34,21 @@ constexpr BesideTable MakeBesideTable(const std::array<Cell, 4>& order) {
         for (int y = 0; y < PlaneBoard::column; ++y) {
             BesideCells& beside = table[CellSet::Index({x, y})];
             for (Cell step : order)
-                if (PlaneBoard::IsInside(Cell{x, y} + step)) beside.cells[beside.count++] = Cell{x, y} + step;
+                if (PlaneBoard::IsInside(Cell{x, y} + step))
+                    beside.cells[beside.count++] = static_cast<std::uint8_t>(CellSet::Index(Cell{x, y} + step));
         }
     return table;
 }
 constexpr BesideTable kFloodBeside = MakeBesideTable(kFloodOrder);
 constexpr BesideTable kPathBeside = MakeBesideTable(kPathOrder);
 
-const BesideCells& FloodBeside(Cell cell) { return kFloodBeside[CellSet::Index(cell)]; }
+const BesideCells& FloodBeside(std::size_t cell) { return kFloodBeside[cell]; }
 const BesideCells& PathBeside(Cell cell) { return kPathBeside[CellSet::Index(cell)]; }
 
 // The plate in a cell on the board, or null.
-Element* PlateAt(const PlaneBoard& board, Cell cell) { return board.plane[cell.x][cell.y].get(); }
+Element* PlateAt(const PlaneBoard& board, std::size_t cell) {
+    return board.plane[cell / PlaneBoard::column][cell % PlaneBoard::column].get();
+}
 
 } // namespace
 
@@ -86,7 +90,7 @@ bool FoodTransfer::KnownIdle(const Element& plate, int type) const {
 
 FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
     Neighbours found;
-    for (Cell beside : FloodBeside(cell)) {
+    for (std::size_t beside : FloodBeside(CellSet::Index(cell))) {
         Element* plate = PlateAt(board, beside);
         if (plate == nullptr) continue;
         // Each plate once, however many of its sides touch the cell.
@@ -178,7 +182,7 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
     NearList.clear();
     groupDic.clear();
     groupCells.clear();
-    if (!FloodGroup(e.pos, type)) return false;
+    if (!FloodGroup(CellSet::Index(e.pos), type)) return false;
 
     // The flood starts at e, so it never finds e itself.
     for (Element* found : groupDic) NearElementDic.push_back(found);
@@ -188,12 +192,12 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
     return target != nullptr && TransferType(type, *target);
 }
 
-bool FoodTransfer::FloodGroup(Cell cell, int type) {
+bool FoodTransfer::FloodGroup(std::size_t cell, int type) {
     // Every cell of elementMap holds a plate.
     if (NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
     NearList.Add(cell);
     bool found = false;
-    for (Cell beside : FloodBeside(cell)) {
+    for (std::size_t beside : FloodBeside(cell)) {
         if (NearList.Contains(beside) || !JoinGroup(beside, type)) continue;
         found = true;
         // The flood goes on from a found plate only inside elementMap.
@@ -202,7 +206,7 @@ bool FoodTransfer::FloodGroup(Cell cell, int type) {
     return found;
 }
 
-bool FoodTransfer::JoinGroup(Cell cell, int type) {
+bool FoodTransfer::JoinGroup(std::size_t cell, int type) {
     Element* n = PlateAt(board, cell);
     if (n == nullptr || n->GetNumByType(type) == 0) return false;
     if (!groupCells.Contains(cell)) {
@@ -264,7 +268,7 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
 }
 
 void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, int distance, Element* exclude) {
-    for (Cell beside : PathBeside(from.pos)) {
+    for (std::size_t beside : PathBeside(from.pos)) {
         // Every cell of the list holds a plate.
         if (!list.Contains(beside)) continue;
         Element* n = PlateAt(board, beside);
@@ -286,7 +290,7 @@ void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element&
 }
 
 void FoodTransfer::ReachNeighbours(int type, Element& n, int distance, Element* exclude) {
-    for (Cell beside : PathBeside(n.pos)) {
+    for (std::size_t beside : PathBeside(n.pos)) {
         Element* m = PlateAt(board, beside);
         if (m == nullptr || m == exclude || m->GetNumByType(type) == 0) continue;
         LinkPath(*m, n, distance + 1);

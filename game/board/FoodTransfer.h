@@ -95,10 +95,11 @@ private:
     void EvaluateGroups(const std::array<Element*, 2>& plates);
     // True when the evaluation went on to a transfer.
     bool EvaluateType(Element& e, int type);
-    bool FloodGroup(Cell cell, int type);
+    // `cell` is a cell's CellSet::Index.
+    bool FloodGroup(std::size_t cell, int type);
     // Adds the plate in `cell`, if any, to the group when it holds `type`
     // (once); true when it holds it.
-    bool JoinGroup(Cell cell, int type);
+    bool JoinGroup(std::size_t cell, int type);
 
     // ---- the receiving plate ------------------------------------------------
     Element* ChooseTarget(int type);
