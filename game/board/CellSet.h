@@ -26,6 +26,7 @@ public:
     void Add(std::size_t index) { bits |= 1u << index; }
     bool Contains(std::size_t index) const { return ((bits >> index) & 1u) != 0; }
     void clear() { bits = 0; }
+    bool Empty() const { return bits == 0; }
     bool HasEveryCell() const { return bits == kBoard; }
 
     // The cells orthogonally next to a cell of the set (its own cells only

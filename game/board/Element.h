@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
         return 0;
     }
     int GetItemNum() const { return foodTotal; }
+    // The types held, in no particular order.
+    std::span<const int> Kinds() const { return {kindTypes.data(), static_cast<std::size_t>(foodKinds)}; }
     // The type of a plate holding one type only; 0 for any other plate.
     int SoleType() const { return foodKinds == 1 ? kindTypes[0] : 0; }
     // The most foods of one type other than `type`; 0 when there is none.

@@ -138,6 +138,7 @@ void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
 bool FoodTransfer::MoveOne(Element& from, Element& to, int type) {
     BoardChanged();
     const int fromIndex = from.PutOut(type);
+    if (from.GetNumByType(type) == 0) board.FoodGone(from, type);
     const int toIndex = to.PutIn(type, board.moveQueue);
     board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
     from.CheckOrder(board.moveQueue);
@@ -177,6 +178,7 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
         if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
     }
     elementMap = elementMap | (seeds.Neighbours() & board.StandingCells());
+    holders = board.HoldersOf(type);
     NearElementDic.clear();
     NearElementDic.push_back(&e);
     NearList.clear();
@@ -207,11 +209,10 @@ bool FoodTransfer::FloodGroup(std::size_t cell, int type) {
 }
 
 bool FoodTransfer::JoinGroup(std::size_t cell, int type) {
-    Element* n = PlateAt(board, cell);
-    if (n == nullptr || n->GetNumByType(type) == 0) return false;
+    if (!holders.Contains(cell)) return false;
     if (!groupCells.Contains(cell)) {
         groupCells.Add(cell);
-        groupDic.push_back(n);
+        groupDic.push_back(PlateAt(board, cell));
     }
     return true;
 }
@@ -269,10 +270,9 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
 
 void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, int distance, Element* exclude) {
     for (std::size_t beside : PathBeside(from.pos)) {
-        // Every cell of the list holds a plate.
-        if (!list.Contains(beside)) continue;
+        if (!list.Contains(beside) || !holders.Contains(beside)) continue;
         Element* n = PlateAt(board, beside);
-        if (n == exclude || n->GetNumByType(type) == 0) continue;
+        if (n == exclude) continue;
         ReachPath(list, type, *n, from, distance + 1, exclude);
     }
 }
@@ -291,8 +291,9 @@ void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element&
 
 void FoodTransfer::ReachNeighbours(int type, Element& n, int distance, Element* exclude) {
     for (std::size_t beside : PathBeside(n.pos)) {
+        if (!holders.Contains(beside)) continue;
         Element* m = PlateAt(board, beside);
-        if (m == nullptr || m == exclude || m->GetNumByType(type) == 0) continue;
+        if (m == exclude) continue;
         LinkPath(*m, n, distance + 1);
     }
 }

@@ -59,6 +59,7 @@ public:
     CellSet NearList;         // the plates the flood went through
     PlateList groupDic;       // the flood's finds, in the order found
     CellSet groupCells;       // their cells
+    CellSet holders;          // the plates holding the type in hand: the walks test a bit, not a plate
     PlateMap<ElementPath> pathDic;
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;

@@ -35,6 +35,35 @@ void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
     element->canMove = false;
     plane[cell.x][cell.y] = element;
     standing.Add(cell);
+    IndexPlate(cell, *element);
+}
+
+void PlaneBoard::IndexPlate(Cell cell, const Element& element) {
+    for (std::size_t k = 0; k < typeCount; ++k) typeCells[k].cells.Remove(cell);
+    for (int type : element.Kinds()) {
+        TypeCells* entry = nullptr;
+        TypeCells* unused = nullptr;
+        for (std::size_t k = 0; k < typeCount && entry == nullptr; ++k) {
+            if (typeCells[k].type == type) entry = &typeCells[k];
+            else if (unused == nullptr && (typeCells[k].cells & standing).Empty()) unused = &typeCells[k];
+        }
+        if (entry == nullptr) {
+            entry = unused != nullptr ? unused : &typeCells[typeCount++];
+            *entry = {type, CellSet()};
+        }
+        entry->cells.Add(cell);
+    }
+}
+
+CellSet PlaneBoard::HoldersOf(int type) const {
+    for (std::size_t k = 0; k < typeCount; ++k)
+        if (typeCells[k].type == type) return typeCells[k].cells & standing;
+    return CellSet();
+}
+
+void PlaneBoard::FoodGone(const Element& element, int type) {
+    for (std::size_t k = 0; k < typeCount; ++k)
+        if (typeCells[k].type == type) typeCells[k].cells.Remove(element.pos);
 }
 
 void PlaneBoard::Enter(Cell cell, const ElementPtr& element) {

@@ -33,6 +33,12 @@ public:
     bool GetElementIsAlive(const Element& element) const { return GetElement(element.pos) == &element; }
     // The cells holding a plate.
     CellSet StandingCells() const { return standing; }
+    // The cells holding a plate with `type`. Kept as plates stand and foods
+    // move, so the transfer's walks test a bit instead of reading plates.
+    CellSet HoldersOf(int type) const;
+    // A food step took the last food of `type` off a standing plate. (A
+    // plate only takes a type it holds, so no step adds a type.)
+    void FoodGone(const Element& plate, int type);
 
     // ---- placing -------------------------------------------------------------
     // The plate fits at `cell`; a player's double also needs its other half's
@@ -78,6 +84,17 @@ private:
     // pointers to them until it returns.
     std::vector<ElementPtr> removedElements;
     CellSet standing;
+    // Per food type, the cells whose plates held it when they stood, less
+    // those whose last food of it left since; read through `standing`, so
+    // a plate leaving needs no change. Entries left without cells are used
+    // again, so every type of every standing plate finds room.
+    struct TypeCells {
+        int type = 0;
+        CellSet cells;
+    };
+    std::array<TypeCells, row * column * Element::itemNum> typeCells{};
+    std::size_t typeCount = 0;
+    void IndexPlate(Cell cell, const Element& element);
     int nextUid = 0;
 };
 
