@@ -5,7 +5,6 @@
 #include "game/board/PlaneBoard.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace Proj_vemt {
 
@@ -142,14 +141,9 @@ int Element::PutIn(int type, MoveQueue& queue) {
     return index;
 }
 
-void Element::CheckOrder(MoveQueue& queue) {
-    if (filledSlots == 0) return;
+void Element::CloseGaps(MoveQueue& queue) {
     // The empty slots before the first food stay.
-    const int first = std::countr_zero(filledSlots);
-    // Nothing moves unless an empty slot past the first food has a food
-    // right after it; mostly there is none.
-    if (((~filledSlots & (filledSlots >> 1)) >> first) == 0) return;
-    for (int i = first; i < itemNum - 1; ++i) {
+    for (int i = std::countr_zero(filledSlots); i < itemNum - 1; ++i) {
         if (itemArray[i] != 0 || itemArray[i + 1] == 0) continue;
         itemArray[i] = itemArray[i + 1];
         itemArray[i + 1] = 0;

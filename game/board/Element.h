@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <span>
@@ -102,7 +103,13 @@ public:
     // moving the foods in the way one slot on (wrapping from slot 5 to 0).
     int PutIn(int type, MoveQueue& queue);
     // Closes gaps behind the first food; empty slots before it stay.
-    void CheckOrder(MoveQueue& queue);
+    // Inline: mostly nothing moves, which one bit step tells.
+    void CheckOrder(MoveQueue& queue) {
+        if (filledSlots == 0) return;
+        // Nothing moves unless an empty slot past the first food has a
+        // food right after it.
+        if (((~filledSlots & (filledSlots >> 1)) >> std::countr_zero(filledSlots)) != 0) CloseGaps(queue);
+    }
 
     // ---- clearing ----------------------------------------------------------
     // Inline: every food step asks both, and mostly nothing clears.
@@ -143,6 +150,7 @@ private:
         while (k >= 0 && itemArray[k] != type) --k;
         return k;
     }
+    void CloseGaps(MoveQueue& queue);
     void Fill(int slot) { filledSlots |= 1u << slot; }
     void Empty(int slot) { filledSlots &= ~(1u << slot); }
 

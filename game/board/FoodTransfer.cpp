@@ -23,8 +23,8 @@ namespace {
 struct BesideCells {
     std::array<std::uint8_t, 4> cells{};
     std::uint8_t count = 0;
-    const std::uint8_t* begin() const { return cells.data(); }
-    const std::uint8_t* end() const { return cells.data() + count; }
+    constexpr const std::uint8_t* begin() const { return cells.data(); }
+    constexpr const std::uint8_t* end() const { return cells.data() + count; }
 };
 using BesideTable = std::array<BesideCells, CellSet::kCells>;
 
@@ -40,6 +40,14 @@ constexpr BesideTable MakeBesideTable(const std::array<Cell, 4>& order) {
     return table;
 }
 constexpr BesideTable kFloodBeside = MakeBesideTable(kFloodOrder);
+// The same cells as sets.
+constexpr std::array<CellSet, CellSet::kCells> MakeBesideSets(const BesideTable& table) {
+    std::array<CellSet, CellSet::kCells> sets{};
+    for (std::size_t cell = 0; cell < CellSet::kCells; ++cell)
+        for (std::size_t beside : table[cell]) sets[cell].Add(beside);
+    return sets;
+}
+constexpr std::array<CellSet, CellSet::kCells> kFloodBesideSets = MakeBesideSets(kFloodBeside);
 constexpr BesideTable kPathBeside = MakeBesideTable(kPathOrder);
 
 const BesideCells& FloodBeside(std::size_t cell) { return kFloodBeside[cell]; }
@@ -82,6 +90,8 @@ bool FoodTransfer::RememberState() {
     ++seenStateCount;
     return true;
 }
+
+bool FoodTransfer::Stands(const Element& plate) const { return board.StandingCells().Contains(plate.pos); }
 
 bool FoodTransfer::KnownIdle(const Element& plate, int type) const {
     return std::any_of(idleEvaluations.begin(), idleEvaluations.begin() + idleCount,
@@ -199,6 +209,7 @@ bool FoodTransfer::FloodGroup(std::size_t cell, int type) {
     if (NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
     NearList.Add(cell);
     bool found = false;
+    if ((kFloodBesideSets[cell] & holders).Empty()) return false; // no plate beside holds the type
     for (std::size_t beside : FloodBeside(cell)) {
         if (NearList.Contains(beside) || !JoinGroup(beside, type)) continue;
         found = true;
@@ -354,12 +365,12 @@ bool FoodTransfer::TransferType(int type, Element& target) {
 }
 
 bool FoodTransfer::CanHop(const Element& from, const Element& to, int type) const {
-    return board.GetElementIsAlive(from) && board.GetElementIsAlive(to) && from.GetNumByType(type) > 0 &&
+    return Stands(from) && Stands(to) && from.GetNumByType(type) > 0 &&
            to.GetNumByType(type) > 0 && !to.CheckIsFull();
 }
 
 void FoodTransfer::HopFood(Element& v, int type) {
-    if (!board.GetElementIsAlive(v)) return;
+    if (!Stands(v)) return;
     const ElementPath* path = pathDic.Find(&v);
     if (path == nullptr || path->lastElemnt == nullptr) return; // v is the target
     Element& w = *path->lastElemnt;

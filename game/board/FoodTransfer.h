@@ -125,6 +125,9 @@ private:
     // slot for it (a plate only takes a type it holds).
     bool CanHop(const Element& from, const Element& to, int type) const;
     void Reevaluate();
+    // The plate stands on the board. Within a placement no plate enters a
+    // cell a plate left, so the cell's bit says so without reading the grid.
+    bool Stands(const Element& plate) const;
 
     // The distinct plates beside a cell, in kFloodOrder; held in place, as
     // the chain asks for them many times per placement.

@@ -136,7 +136,10 @@ ElementPtr PlaneBoard::PutOut(Cell cell) {
 void PlaneBoard::CleanByType(Element& element) {
     if (!GetElementIsAlive(element)) return;
     ElementPtr& slot = plane[element.pos.x][element.pos.y];
-    std::erase(boardElements, slot);
+    // Listed once at most: a double's other half stands unlisted until its
+    // own placement, and its top-up can clear it before.
+    if (const auto listed = std::find(boardElements.begin(), boardElements.end(), slot); listed != boardElements.end())
+        boardElements.erase(listed);
     removedElements.push_back(std::move(slot));
     standing.Remove(element.pos);
 }
