@@ -131,9 +131,10 @@ void FoodTransfer::Settle(Element& plate, bool evaluate) {
 void FoodTransfer::TopUp(Element& a, Element& b) {
     const int type = a.SoleType();
     if (type == 0) return;
-    const int have = a.GetNumByType(type);
+    const int have = a.GetItemNum(); // all of one type
+    if (have > Element::itemNum - 1) return;
     const int give = b.GetNumByType(type);
-    if (have > Element::itemNum - 1 || give == 0 || have + give < Element::itemNum) return;
+    if (give == 0 || have + give < Element::itemNum) return;
     MoveFoods(b, a, type);
 }
 

@@ -39,7 +39,10 @@ void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
 }
 
 void PlaneBoard::IndexPlate(Cell cell, const Element& element) {
-    for (std::size_t k = 0; k < typeCount; ++k) typeCells[k].cells.Remove(cell);
+    // A plate that stood here before may have left its types behind.
+    if (indexed.Contains(cell))
+        for (std::size_t k = 0; k < typeCount; ++k) typeCells[k].cells.Remove(cell);
+    indexed.Add(cell);
     for (int type : element.Kinds()) {
         TypeCells* entry = nullptr;
         TypeCells* unused = nullptr;

@@ -94,6 +94,7 @@ private:
     };
     std::array<TypeCells, row * column * Element::itemNum> typeCells{};
     std::size_t typeCount = 0;
+    CellSet indexed; // the cells whose plates were ever entered
     void IndexPlate(Cell cell, const Element& element);
     int nextUid = 0;
 };
