@@ -69,9 +69,8 @@ void PlaneBoard::FoodGone(const Element& element, int type) {
         if (typeCells[k].type == type) typeCells[k].cells.Remove(element.pos);
 }
 
-void PlaneBoard::Enter(Cell cell, const ElementPtr& element) {
-    Stand(cell, element);
-    lastPos = cell;
+void PlaneBoard::Enter(const ElementPtr& element) {
+    lastPos = element->pos;
     boardElements.push_back(element);
     std::erase_if(readyPool, [&](const ElementPtr& ready) {
         return ready == element || ready->OtherHalf() == element.get();
@@ -86,7 +85,8 @@ bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
     removedElements.clear();
     transfer.BeginPlacement();
     for (const ElementPtr& placed : boardElements) placed->isNew = false;
-    Enter(cell, element);
+    Stand(cell, element);
+    Enter(element);
 
     if (fromPlayer && element->isDouble && element->AdjacencyDic) {
         // Shares the pair's allocation, so it lives as long as `element`.
@@ -99,7 +99,7 @@ bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
         // half can still be new, as the top-up ages none.
         if (GetElementIsAlive(*other)) {
             if (GetElementIsAlive(*element)) element->isNew = false;
-            Enter(other->pos, other);
+            Enter(other); // it stands already
             transfer.SettlePlate(*other, true);
         }
     } else {

@@ -76,9 +76,9 @@ public:
 
 private:
     void Stand(Cell cell, const ElementPtr& element);
-    // Stands a placed plate: the last placed, in placing order, out of the
-    // ready area.
-    void Enter(Cell cell, const ElementPtr& element);
+    // A placed plate that stands: the last placed, in placing order, out of
+    // the ready area.
+    void Enter(const ElementPtr& element);
 
     // Plates cleared since the placement began: the transfer still holds
     // pointers to them until it returns.
