@@ -234,7 +234,8 @@ bool FoodTransfer::JoinGroup(std::size_t cell, int type) {
 Element* FoodTransfer::ChooseTarget(int type) {
     Element* fallback = nullptr;
     // The candidates with the most foods of the type so far.
-    PlateList candidates;
+    PlateList& candidates = targetCandidates;
+    candidates.clear();
     int most = 0;
     for (Element* x : NearElementDic) {
         if (x->CheckIsFull()) continue;

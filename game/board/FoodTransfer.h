@@ -104,6 +104,9 @@ private:
 
     // ---- the receiving plate ------------------------------------------------
     Element* ChooseTarget(int type);
+    // ChooseTarget's list, held here: a fresh list per call costs more
+    // than its walk.
+    PlateList targetCandidates;
     // Keeps the plates with the fewest foods in all.
     static void PickFewestFoods(PlateList& plates);
     static Element* PickFewestTypes(const PlateList& plates);

@@ -34,8 +34,7 @@ public:
     Element* const* end() const { return plates_.data() + count_; }
 
 private:
-    // Only the first count_ are ever read, so a fresh list writes none.
-    std::array<Element*, kCapacity> plates_;
+    std::array<Element*, kCapacity> plates_{};
     std::size_t count_ = 0;
 };
 
