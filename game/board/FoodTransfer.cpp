@@ -98,19 +98,6 @@ bool FoodTransfer::KnownIdle(const Element& plate, int type) const {
                        [&](const IdleEvaluation& idle) { return idle.plate == &plate && idle.type == type; });
 }
 
-FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
-    Neighbours found;
-    for (std::size_t beside : FloodBeside(CellSet::Index(cell))) {
-        Element* plate = PlateAt(board, beside);
-        if (plate == nullptr) continue;
-        // Each plate once, however many of its sides touch the cell.
-        std::size_t k = 0;
-        while (k < found.count && found.plates[k] != plate) ++k;
-        if (k == found.count) found.plates[found.count++] = plate;
-    }
-    return found;
-}
-
 // ---- settling and top-up -----------------------------------------------------
 
 void FoodTransfer::SettlePlate(Element& plate, bool evaluate) {
@@ -122,9 +109,15 @@ void FoodTransfer::Settle(Element& plate, bool evaluate) {
     // Taken before the top-up: a half it clears unlinks its partner, which
     // must still be evaluated.
     Element* const other = plate.isDouble ? plate.OtherHalf() : nullptr;
-    const Neighbours neighbours = NeighbourPlates(plate.pos);
-    for (Element* neighbour : neighbours) TopUp(plate, *neighbour);
-    if (neighbours.empty() || !evaluate) return;
+    const std::size_t cell = CellSet::Index(plate.pos);
+    // Whether any plate stood beside it before the top-up.
+    const bool alone = (kFloodBesideSets[cell] & board.StandingCells()).Empty();
+    // A cell holds one plate, so each neighbour comes once. A top-up only
+    // changes the two plates it joins, and a neighbour it clears had no
+    // food left to give, so the plates are read as the walk reaches them.
+    for (std::size_t beside : FloodBeside(cell))
+        if (Element* neighbour = PlateAt(board, beside)) TopUp(plate, *neighbour);
+    if (alone || !evaluate) return;
     EvaluateGroups({&plate, other});
 }
 

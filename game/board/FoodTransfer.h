@@ -132,16 +132,6 @@ private:
     // cell a plate left, so the cell's bit says so without reading the grid.
     bool Stands(const Element& plate) const;
 
-    // The distinct plates beside a cell, in kFloodOrder; held in place, as
-    // the chain asks for them many times per placement.
-    struct Neighbours {
-        std::array<Element*, kFloodOrder.size()> plates{};
-        std::size_t count = 0;
-        Element* const* begin() const { return plates.data(); }
-        Element* const* end() const { return plates.data() + count; }
-        bool empty() const { return count == 0; }
-    };
-    Neighbours NeighbourPlates(Cell cell) const;
     // Adds the chain's state to seenStates; false when it was there.
     bool RememberState();
 
