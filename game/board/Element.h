@@ -60,6 +60,8 @@ public:
     // row above it in a column double.
     static std::pair<ElementPtr, ElementPtr> MakeDouble(const ElementItems& first,
                                                         const ElementItems& second, bool isRow);
+    // For a plate not on the board: a board indexes a standing plate's
+    // food types when it stands, and after that only food steps change them.
     void SetItems(const ElementItems& items);
 
     // ---- content -----------------------------------------------------------
