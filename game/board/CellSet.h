@@ -19,31 +19,35 @@ public:
     // The cell's place in row order, 0 to kCells - 1.
     static constexpr std::size_t Index(Cell cell) { return static_cast<std::size_t>(cell.x * kColumns + cell.y); }
 
-    void Add(Cell cell) { bits |= Bit(cell); }
-    void Remove(Cell cell) { bits &= ~Bit(cell); }
-    bool Contains(Cell cell) const { return (bits & Bit(cell)) != 0; }
-    void clear() { bits = 0; }
-    bool HasEveryCell() const { return bits == kBoard; }
+    constexpr void Add(Cell cell) { bits |= Bit(cell); }
+    constexpr void Remove(Cell cell) { bits &= ~Bit(cell); }
+    constexpr bool Contains(Cell cell) const { return (bits & Bit(cell)) != 0; }
+    // The same by a cell's Index, for walks that keep indices.
+    constexpr void Add(std::size_t index) { bits |= 1u << index; }
+    constexpr bool Contains(std::size_t index) const { return ((bits >> index) & 1u) != 0; }
+    constexpr void clear() { bits = 0; }
+    constexpr bool Empty() const { return bits == 0; }
+    constexpr bool HasEveryCell() const { return bits == kBoard; }
 
     // The cells orthogonally next to a cell of the set (its own cells only
     // when they lie next to one another).
-    CellSet Neighbours() const {
+    constexpr CellSet Neighbours() const {
         constexpr std::uint32_t kFirstColumn = 0x11111u; // y == 0 in every row
         constexpr std::uint32_t kLastColumn = kFirstColumn << (kColumns - 1);
         const std::uint32_t rows = (bits >> kColumns) | (bits << kColumns);
         const std::uint32_t columns = ((bits & ~kFirstColumn) >> 1) | ((bits & ~kLastColumn) << 1);
         return CellSet((rows | columns) & kBoard);
     }
-    friend CellSet operator|(CellSet a, CellSet b) { return CellSet(a.bits | b.bits); }
-    friend CellSet operator&(CellSet a, CellSet b) { return CellSet(a.bits & b.bits); }
+    friend constexpr CellSet operator|(CellSet a, CellSet b) { return CellSet(a.bits | b.bits); }
+    friend constexpr CellSet operator&(CellSet a, CellSet b) { return CellSet(a.bits & b.bits); }
 
-    CellSet() = default;
+    constexpr CellSet() = default;
 
 private:
     static constexpr std::uint32_t kBoard = (1u << kCells) - 1;
 
-    explicit CellSet(std::uint32_t bits) : bits(bits) {}
-    static std::uint32_t Bit(Cell cell) { return 1u << Index(cell); }
+    constexpr explicit CellSet(std::uint32_t bits) : bits(bits) {}
+    static constexpr std::uint32_t Bit(Cell cell) { return 1u << Index(cell); }
 
     std::uint32_t bits = 0;
 };

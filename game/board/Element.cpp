@@ -19,6 +19,7 @@ struct ElementPair {
 
 int NextSlot(int slot) { return (slot + 1) % Element::itemNum; }
 int PreviousSlot(int slot) { return (slot + Element::itemNum - 1) % Element::itemNum; }
+constexpr unsigned kAllSlots = (1u << Element::itemNum) - 1;
 
 } // namespace
 
@@ -47,7 +48,12 @@ std::pair<ElementPtr, ElementPtr> Element::MakeDouble(const ElementItems& first,
 void Element::SetItems(const ElementItems& items) {
     itemArray = items;
     foodKinds = foodTotal = 0;
-    for (int value : itemArray) Count(value, 1);
+    filledSlots = 0;
+    for (int k = 0; k < itemNum; ++k) {
+        if (itemArray[k] == 0) continue;
+        Fill(k);
+        Count(itemArray[k], 1);
+    }
     typeNum = foodKinds; // also for a plate without food
 }
 
@@ -55,16 +61,20 @@ void Element::Count(int type, int change) {
     if (type == 0) return; // an empty slot
     foodTotal += change;
     // A plain walk: std::find's unrolled search costs more than these few entries.
-    FoodCount* const end = foodCounts.data() + foodKinds;
-    FoodCount* entry = foodCounts.data();
-    while (entry != end && entry->type != type) ++entry;
-    if (entry == end) {
-        *entry = {type, 0};
+    int k = 0;
+    while (k < foodKinds && kindTypes[k] != type) ++k;
+    if (k == foodKinds) {
+        kindTypes[k] = type;
+        kindCounts[k] = 0;
         ++foodKinds;
     }
-    entry->count += change;
-    // The last food of a type leaves: the last entry takes its place.
-    if (entry->count == 0) *entry = foodCounts[--foodKinds];
+    kindCounts[k] += change;
+    // The last food of a type leaves: the last kind takes its place.
+    if (kindCounts[k] == 0) {
+        --foodKinds;
+        kindTypes[k] = kindTypes[foodKinds];
+        kindCounts[k] = kindCounts[foodKinds];
+    }
     typeNum = foodKinds;
 }
 
@@ -74,7 +84,7 @@ Element::TypeList Element::Types() const {
     TypeList list;
     if (typeNum <= 0) return list;
     if (foodKinds == 1) { // one type: no slot order to find
-        list.types[list.count++] = foodCounts[0].type;
+        list.types[list.count++] = kindTypes[0];
         return list;
     }
     for (int value : itemArray) {
@@ -94,9 +104,9 @@ std::vector<int> Element::GetTypeList() const {
 // ---- slots -------------------------------------------------------------------
 
 int Element::PutOut(int type) {
-    for (int k = itemNum - 1; k >= 0; --k) {
-        if (itemArray[k] != type) continue;
+    if (const int k = LastSlotOf(type); k >= 0) {
         itemArray[k] = 0;
+        Empty(k);
         Count(type, -1);
         return k;
     }
@@ -105,38 +115,40 @@ int Element::PutOut(int type) {
 }
 
 int Element::PutIn(int type, MoveQueue& queue) {
-    int last = -1;
-    for (int k = itemNum - 1; k >= 0 && last < 0; --k)
-        if (itemArray[k] == type) last = k;
+    const int last = LastSlotOf(type);
     if (last < 0 || CheckIsFull()) return -1;
 
     const int index = NextSlot(last);
-    if (itemArray[index] != 0) {
+    if (filledSlots & (1u << index)) {
         // Only the run of foods from the insertion slot up to the first free
         // slot moves, so a food is never written over another one even when
         // the run wraps past slot 5. Last food first: each leaves its slot
         // before the next one arrives there.
-        int free = index;
-        while (itemArray[free] != 0) free = NextSlot(free);
+        const unsigned empty = ~filledSlots & kAllSlots;
+        const unsigned emptyAfter = empty >> index;
+        const int free = emptyAfter != 0 ? index + std::countr_zero(emptyAfter) : std::countr_zero(empty);
         for (int to = free; to != index; to = PreviousSlot(to)) {
             const int from = PreviousSlot(to);
             itemArray[to] = itemArray[from];
             itemArray[from] = 0;
             queue.EnqueueMove(MoveOperateData::Move(Ref(), from, Ref(), to));
         }
+        Fill(free);
     }
     itemArray[index] = type;
+    Fill(index);
     Count(type, 1);
     return index;
 }
 
-void Element::CheckOrder(MoveQueue& queue) {
-    int i = 0;
-    while (i < itemNum && itemArray[i] == 0) ++i; // the empty slots before the first food stay
-    for (; i < itemNum - 1; ++i) {
+void Element::CloseGaps(MoveQueue& queue) {
+    // The empty slots before the first food stay.
+    for (int i = std::countr_zero(filledSlots); i < itemNum - 1; ++i) {
         if (itemArray[i] != 0 || itemArray[i + 1] == 0) continue;
         itemArray[i] = itemArray[i + 1];
         itemArray[i + 1] = 0;
+        Fill(i);
+        Empty(i + 1);
         queue.EnqueueMove(MoveOperateData::Move(Ref(), i + 1, Ref(), i));
     }
 }

@@ -9,9 +9,12 @@
 #include "game/board/Cell.h"
 #include "game/board/MoveOperateData.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,8 @@ public:
     // row above it in a column double.
     static std::pair<ElementPtr, ElementPtr> MakeDouble(const ElementItems& first,
                                                         const ElementItems& second, bool isRow);
+    // For a plate not on the board: a board indexes a standing plate's
+    // food types when it stands, and after that only food steps change them.
     void SetItems(const ElementItems& items);
 
     // ---- content -----------------------------------------------------------
@@ -65,15 +70,19 @@ public:
     int GetNumByType(int type) const {
         if (type == 0) return itemNum - foodTotal; // the empty slots
         for (int k = 0; k < foodKinds; ++k)
-            if (foodCounts[k].type == type) return foodCounts[k].count;
+            if (kindTypes[k] == type) return kindCounts[k];
         return 0;
     }
     int GetItemNum() const { return foodTotal; }
+    // The types held, in no particular order.
+    std::span<const int> Kinds() const { return {kindTypes.data(), static_cast<std::size_t>(foodKinds)}; }
+    // The type of a plate holding one type only; 0 for any other plate.
+    int SoleType() const { return foodKinds == 1 ? kindTypes[0] : 0; }
     // The most foods of one type other than `type`; 0 when there is none.
     int MostOfAnotherType(int type) const {
         int most = 0;
         for (int k = 0; k < foodKinds; ++k)
-            if (foodCounts[k].type != type && foodCounts[k].count > most) most = foodCounts[k].count;
+            if (kindTypes[k] != type) most = std::max(most, kindCounts[k]);
         return most;
     }
     // Distinct food types in slot order of first appearance; empty for a plate
@@ -96,7 +105,13 @@ public:
     // moving the foods in the way one slot on (wrapping from slot 5 to 0).
     int PutIn(int type, MoveQueue& queue);
     // Closes gaps behind the first food; empty slots before it stay.
-    void CheckOrder(MoveQueue& queue);
+    // Inline: mostly nothing moves, which one bit step tells.
+    void CheckOrder(MoveQueue& queue) {
+        if (filledSlots == 0) return;
+        // Nothing moves unless an empty slot past the first food has a
+        // food right after it.
+        if (((~filledSlots & (filledSlots >> 1)) >> std::countr_zero(filledSlots)) != 0) CloseGaps(queue);
+    }
 
     // ---- clearing ----------------------------------------------------------
     // Inline: every food step asks both, and mostly nothing clears.
@@ -130,15 +145,22 @@ public:
 private:
     // Foods per type, kept as the slots change: the transfer chain asks for
     // counts far more often than a food moves between plates.
-    struct FoodCount {
-        int type = 0;
-        int count = 0;
-    };
     void Count(int type, int change);
+    // The last slot holding `type`, or -1.
+    int LastSlotOf(int type) const {
+        int k = itemNum - 1;
+        while (k >= 0 && itemArray[k] != type) --k;
+        return k;
+    }
+    void CloseGaps(MoveQueue& queue);
+    void Fill(int slot) { filledSlots |= 1u << slot; }
+    void Empty(int slot) { filledSlots &= ~(1u << slot); }
 
-    std::array<FoodCount, itemNum> foodCounts{};
+    std::array<int, itemNum> kindTypes{};
+    std::array<int, itemNum> kindCounts{};
     int foodKinds = 0;
     int foodTotal = 0;
+    unsigned filledSlots = 0; // a bit per slot holding a food
 };
 
 } // namespace Proj_vemt

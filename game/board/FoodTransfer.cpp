@@ -4,6 +4,7 @@
 #include "game/board/PlaneBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Proj_vemt {
 
@@ -17,13 +18,13 @@ void FoodTransfer::BeginPlacement() {
 
 namespace {
 
-// The cells beside each cell that lie on the board, in one neighbour order:
-// the chain walks them far more often than it moves a food.
+// The cells beside each cell that lie on the board, by Index, in one
+// neighbour order: the chain walks them far more often than it moves a food.
 struct BesideCells {
-    std::array<Cell, 4> cells{};
-    int count = 0;
-    const Cell* begin() const { return cells.data(); }
-    const Cell* end() const { return cells.data() + count; }
+    std::array<std::uint8_t, 4> cells{};
+    std::uint8_t count = 0;
+    constexpr const std::uint8_t* begin() const { return cells.data(); }
+    constexpr const std::uint8_t* end() const { return cells.data() + count; }
 };
 using BesideTable = std::array<BesideCells, CellSet::kCells>;
 
@@ -33,18 +34,29 @@ constexpr BesideTable MakeBesideTable(const std::array<Cell, 4>& order) {
         for (int y = 0; y < PlaneBoard::column; ++y) {
             BesideCells& beside = table[CellSet::Index({x, y})];
             for (Cell step : order)
-                if (PlaneBoard::IsInside(Cell{x, y} + step)) beside.cells[beside.count++] = Cell{x, y} + step;
+                if (PlaneBoard::IsInside(Cell{x, y} + step))
+                    beside.cells[beside.count++] = static_cast<std::uint8_t>(CellSet::Index(Cell{x, y} + step));
         }
     return table;
 }
 constexpr BesideTable kFloodBeside = MakeBesideTable(kFloodOrder);
+// The same cells as sets.
+constexpr std::array<CellSet, CellSet::kCells> MakeBesideSets(const BesideTable& table) {
+    std::array<CellSet, CellSet::kCells> sets{};
+    for (std::size_t cell = 0; cell < CellSet::kCells; ++cell)
+        for (std::size_t beside : table[cell]) sets[cell].Add(beside);
+    return sets;
+}
+constexpr std::array<CellSet, CellSet::kCells> kFloodBesideSets = MakeBesideSets(kFloodBeside);
 constexpr BesideTable kPathBeside = MakeBesideTable(kPathOrder);
 
-const BesideCells& FloodBeside(Cell cell) { return kFloodBeside[CellSet::Index(cell)]; }
+const BesideCells& FloodBeside(std::size_t cell) { return kFloodBeside[cell]; }
 const BesideCells& PathBeside(Cell cell) { return kPathBeside[CellSet::Index(cell)]; }
 
 // The plate in a cell on the board, or null.
-Element* PlateAt(const PlaneBoard& board, Cell cell) { return board.plane[cell.x][cell.y].get(); }
+Element* PlateAt(const PlaneBoard& board, std::size_t cell) {
+    return board.plane[cell / PlaneBoard::column][cell % PlaneBoard::column].get();
+}
 
 } // namespace
 
@@ -79,22 +91,11 @@ bool FoodTransfer::RememberState() {
     return true;
 }
 
+bool FoodTransfer::Stands(const Element& plate) const { return board.StandingCells().Contains(plate.pos); }
+
 bool FoodTransfer::KnownIdle(const Element& plate, int type) const {
     return std::any_of(idleEvaluations.begin(), idleEvaluations.begin() + idleCount,
                        [&](const IdleEvaluation& idle) { return idle.plate == &plate && idle.type == type; });
-}
-
-FoodTransfer::Neighbours FoodTransfer::NeighbourPlates(Cell cell) const {
-    Neighbours found;
-    for (Cell beside : FloodBeside(cell)) {
-        Element* plate = PlateAt(board, beside);
-        if (plate == nullptr) continue;
-        // Each plate once, however many of its sides touch the cell.
-        std::size_t k = 0;
-        while (k < found.count && found.plates[k] != plate) ++k;
-        if (k == found.count) found.plates[found.count++] = plate;
-    }
-    return found;
 }
 
 // ---- settling and top-up -----------------------------------------------------
@@ -108,21 +109,25 @@ void FoodTransfer::Settle(Element& plate, bool evaluate) {
     // Taken before the top-up: a half it clears unlinks its partner, which
     // must still be evaluated.
     Element* const other = plate.isDouble ? plate.OtherHalf() : nullptr;
-    const Neighbours neighbours = NeighbourPlates(plate.pos);
-    for (Element* neighbour : neighbours) TopUp(plate, *neighbour);
-    if (neighbours.empty() || !evaluate) return;
+    const std::size_t cell = CellSet::Index(plate.pos);
+    // Whether any plate stood beside it before the top-up.
+    const bool alone = (kFloodBesideSets[cell] & board.StandingCells()).Empty();
+    // A cell holds one plate, so each neighbour comes once. A top-up only
+    // changes the two plates it joins, and a neighbour it clears had no
+    // food left to give, so the plates are read as the walk reaches them.
+    for (std::size_t beside : FloodBeside(cell))
+        if (Element* neighbour = PlateAt(board, beside)) TopUp(plate, *neighbour);
+    if (alone || !evaluate) return;
     EvaluateGroups({&plate, other});
 }
 
 void FoodTransfer::TopUp(Element& a, Element& b) {
-    if (a.typeNum != 1) return;
-    const int* food = a.itemArray.data();
-    while (food != a.itemArray.data() + Element::itemNum && *food == 0) ++food;
-    if (food == a.itemArray.data() + Element::itemNum) return;
-    const int type = *food;
-    const int have = a.GetNumByType(type);
+    const int type = a.SoleType();
+    if (type == 0) return;
+    const int have = a.GetItemNum(); // all of one type
+    if (have > Element::itemNum - 1) return;
     const int give = b.GetNumByType(type);
-    if (have > Element::itemNum - 1 || give == 0 || have + give < Element::itemNum) return;
+    if (give == 0 || have + give < Element::itemNum) return;
     MoveFoods(b, a, type);
 }
 
@@ -137,6 +142,7 @@ void FoodTransfer::MoveFoods(Element& from, Element& to, int type) {
 bool FoodTransfer::MoveOne(Element& from, Element& to, int type) {
     BoardChanged();
     const int fromIndex = from.PutOut(type);
+    if (from.GetNumByType(type) == 0) board.FoodGone(from, type);
     const int toIndex = to.PutIn(type, board.moveQueue);
     board.moveQueue.EnqueueMove(MoveOperateData::Move(from.Ref(), fromIndex, to.Ref(), toIndex));
     from.CheckOrder(board.moveQueue);
@@ -176,12 +182,13 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
         if (board.GetElementIsAlive(*seed)) elementMap.Add(seed->pos);
     }
     elementMap = elementMap | (seeds.Neighbours() & board.StandingCells());
+    holders = board.HoldersOf(type);
     NearElementDic.clear();
     NearElementDic.push_back(&e);
     NearList.clear();
     groupDic.clear();
     groupCells.clear();
-    if (!FloodGroup(e.pos, type)) return false;
+    if (!FloodGroup(CellSet::Index(e.pos), type)) return false;
 
     // The flood starts at e, so it never finds e itself.
     for (Element* found : groupDic) NearElementDic.push_back(found);
@@ -191,28 +198,27 @@ bool FoodTransfer::EvaluateType(Element& e, int type) {
     return target != nullptr && TransferType(type, *target);
 }
 
-bool FoodTransfer::FloodGroup(Cell cell, int type) {
+bool FoodTransfer::FloodGroup(std::size_t cell, int type) {
     // Every cell of elementMap holds a plate.
     if (NearList.Contains(cell) || !elementMap.Contains(cell)) return false;
     NearList.Add(cell);
     bool found = false;
-    for (Cell beside : FloodBeside(cell)) {
-        Element* neighbour = PlateAt(board, beside);
-        if (neighbour == nullptr || NearList.Contains(beside)) continue;
-        if (JoinGroup(beside, type)) found = true;
+    if ((kFloodBesideSets[cell] & holders).Empty()) return false; // no plate beside holds the type
+    for (std::size_t beside : FloodBeside(cell)) {
+        if (NearList.Contains(beside) || !JoinGroup(beside, type)) continue;
+        found = true;
+        // The flood goes on from a found plate only inside elementMap.
+        if (elementMap.Contains(beside)) FloodGroup(beside, type);
     }
     return found;
 }
 
-bool FoodTransfer::JoinGroup(Cell cell, int type) {
-    Element& n = *PlateAt(board, cell);
-    if (n.GetNumByType(type) == 0) return false;
+bool FoodTransfer::JoinGroup(std::size_t cell, int type) {
+    if (!holders.Contains(cell)) return false;
     if (!groupCells.Contains(cell)) {
         groupCells.Add(cell);
-        groupDic.push_back(&n);
+        groupDic.push_back(PlateAt(board, cell));
     }
-    // The flood goes on from n only inside elementMap (see FloodGroup).
-    if (elementMap.Contains(cell)) FloodGroup(cell, type);
     return true;
 }
 
@@ -221,7 +227,8 @@ bool FoodTransfer::JoinGroup(Cell cell, int type) {
 Element* FoodTransfer::ChooseTarget(int type) {
     Element* fallback = nullptr;
     // The candidates with the most foods of the type so far.
-    PlateList candidates;
+    PlateList& candidates = targetCandidates;
+    candidates.clear();
     int most = 0;
     for (Element* x : NearElementDic) {
         if (x->CheckIsFull()) continue;
@@ -264,40 +271,40 @@ void FoodTransfer::BuildPathMap(int type, Element* target) {
     pathDic.Clear();
     if (target == nullptr) return;
     pathDic[target] = {nullptr, 0};
-    ExtendPathFrom(elementMap, type, *target, target);
+    ExtendPathFrom(elementMap, type, *target, 0, target);
 }
 
-void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude) {
-    for (Cell beside : PathBeside(from.pos)) {
+void FoodTransfer::ExtendPathFrom(const CellSet& list, int type, Element& from, int distance, Element* exclude) {
+    for (std::size_t beside : PathBeside(from.pos)) {
+        if (!list.Contains(beside) || !holders.Contains(beside)) continue;
         Element* n = PlateAt(board, beside);
-        if (n == nullptr || n == exclude || !list.Contains(n->pos) || n->GetNumByType(type) == 0) continue;
-        ReachPath(list, type, *n, from, exclude);
+        if (n == exclude) continue;
+        ReachPath(list, type, *n, from, distance + 1, exclude);
     }
 }
 
-void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element& from,
+void FoodTransfer::ReachPath(const CellSet& list, int type, Element& n, Element& from, int distance,
                              Element* exclude) {
-    const int distance = pathDic.Find(&from)->distance + 1;
     ElementPath* known = pathDic.Find(&n);
     if (known == nullptr) {
         pathDic[&n] = {&from, distance};
-        ReachNeighbours(type, n, exclude);
+        ReachNeighbours(type, n, distance, exclude);
     } else if (distance < known->distance) {
         *known = {&from, distance};
-        ExtendPathFrom(list, type, n, exclude);
+        ExtendPathFrom(list, type, n, distance, exclude);
     }
 }
 
-void FoodTransfer::ReachNeighbours(int type, Element& n, Element* exclude) {
-    for (Cell beside : PathBeside(n.pos)) {
+void FoodTransfer::ReachNeighbours(int type, Element& n, int distance, Element* exclude) {
+    for (std::size_t beside : PathBeside(n.pos)) {
+        if (!holders.Contains(beside)) continue;
         Element* m = PlateAt(board, beside);
-        if (m == nullptr || m == exclude || m->GetNumByType(type) == 0) continue;
-        LinkPath(*m, n);
+        if (m == exclude) continue;
+        LinkPath(*m, n, distance + 1);
     }
 }
 
-void FoodTransfer::LinkPath(Element& m, Element& n) {
-    const int distance = pathDic.Find(&n)->distance + 1;
+void FoodTransfer::LinkPath(Element& m, Element& n, int distance) {
     ElementPath* known = pathDic.Find(&m);
     if (known == nullptr) pathDic[&m] = {&n, distance};
     else if (distance < known->distance) *known = {&n, distance};
@@ -353,12 +360,12 @@ bool FoodTransfer::TransferType(int type, Element& target) {
 }
 
 bool FoodTransfer::CanHop(const Element& from, const Element& to, int type) const {
-    return board.GetElementIsAlive(from) && board.GetElementIsAlive(to) && from.GetNumByType(type) > 0 &&
+    return Stands(from) && Stands(to) && from.GetNumByType(type) > 0 &&
            to.GetNumByType(type) > 0 && !to.CheckIsFull();
 }
 
 void FoodTransfer::HopFood(Element& v, int type) {
-    if (!board.GetElementIsAlive(v)) return;
+    if (!Stands(v)) return;
     const ElementPath* path = pathDic.Find(&v);
     if (path == nullptr || path->lastElemnt == nullptr) return; // v is the target
     Element& w = *path->lastElemnt;

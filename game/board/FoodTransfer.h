@@ -59,6 +59,7 @@ public:
     CellSet NearList;         // the plates the flood went through
     PlateList groupDic;       // the flood's finds, in the order found
     CellSet groupCells;       // their cells
+    CellSet holders;          // the plates holding the type in hand: the walks test a bit, not a plate
     PlateMap<ElementPath> pathDic;
     std::optional<MovePath> lastMovePath;
     bool isCircle = false;
@@ -95,21 +96,28 @@ private:
     void EvaluateGroups(const std::array<Element*, 2>& plates);
     // True when the evaluation went on to a transfer.
     bool EvaluateType(Element& e, int type);
-    bool FloodGroup(Cell cell, int type);
-    bool JoinGroup(Cell cell, int type);
+    // `cell` is a cell's CellSet::Index.
+    bool FloodGroup(std::size_t cell, int type);
+    // Adds the plate in `cell`, if any, to the group when it holds `type`
+    // (once); true when it holds it.
+    bool JoinGroup(std::size_t cell, int type);
 
     // ---- the receiving plate ------------------------------------------------
     Element* ChooseTarget(int type);
+    // ChooseTarget's list, held here: a fresh list per call costs more
+    // than its walk.
+    PlateList targetCandidates;
     // Keeps the plates with the fewest foods in all.
     static void PickFewestFoods(PlateList& plates);
     static Element* PickFewestTypes(const PlateList& plates);
 
     // ---- the path map -------------------------------------------------------
     void BuildPathMap(int type, Element* target);
-    void ExtendPathFrom(const CellSet& list, int type, Element& from, Element* exclude);
-    void ReachPath(const CellSet& list, int type, Element& n, Element& from, Element* exclude);
-    void ReachNeighbours(int type, Element& n, Element* exclude);
-    void LinkPath(Element& m, Element& n);
+    // `distance` is from's, n's or m's distance: the caller has it at hand.
+    void ExtendPathFrom(const CellSet& list, int type, Element& from, int distance, Element* exclude);
+    void ReachPath(const CellSet& list, int type, Element& n, Element& from, int distance, Element* exclude);
+    void ReachNeighbours(int type, Element& n, int distance, Element* exclude);
+    void LinkPath(Element& m, Element& n, int distance);
 
     // ---- giving and hopping -------------------------------------------------
     Element* ChooseSource(int type);
@@ -120,17 +128,10 @@ private:
     // slot for it (a plate only takes a type it holds).
     bool CanHop(const Element& from, const Element& to, int type) const;
     void Reevaluate();
+    // The plate stands on the board. Within a placement no plate enters a
+    // cell a plate left, so the cell's bit says so without reading the grid.
+    bool Stands(const Element& plate) const;
 
-    // The distinct plates beside a cell, in kFloodOrder; held in place, as
-    // the chain asks for them many times per placement.
-    struct Neighbours {
-        std::array<Element*, kFloodOrder.size()> plates{};
-        std::size_t count = 0;
-        Element* const* begin() const { return plates.data(); }
-        Element* const* end() const { return plates.data() + count; }
-        bool empty() const { return count == 0; }
-    };
-    Neighbours NeighbourPlates(Cell cell) const;
     // Adds the chain's state to seenStates; false when it was there.
     bool RememberState();
 

@@ -35,6 +35,46 @@ void PlaneBoard::Stand(Cell cell, const ElementPtr& element) {
     element->canMove = false;
     plane[cell.x][cell.y] = element;
     standing.Add(cell);
+    IndexPlate(cell, *element);
+}
+
+void PlaneBoard::IndexPlate(Cell cell, const Element& element) {
+    // A plate that stood here before may have left its types behind.
+    if (indexed.Contains(cell))
+        for (std::size_t k = 0; k < typeCount; ++k) typeCells[k].cells.Remove(cell);
+    indexed.Add(cell);
+    for (int type : element.Kinds()) {
+        TypeCells* entry = nullptr;
+        TypeCells* unused = nullptr;
+        for (std::size_t k = 0; k < typeCount && entry == nullptr; ++k) {
+            if (typeCells[k].type == type) entry = &typeCells[k];
+            else if (unused == nullptr && (typeCells[k].cells & standing).Empty()) unused = &typeCells[k];
+        }
+        if (entry == nullptr) {
+            entry = unused != nullptr ? unused : &typeCells[typeCount++];
+            *entry = {type, CellSet()};
+        }
+        entry->cells.Add(cell);
+    }
+}
+
+CellSet PlaneBoard::HoldersOf(int type) const {
+    for (std::size_t k = 0; k < typeCount; ++k)
+        if (typeCells[k].type == type) return typeCells[k].cells & standing;
+    return CellSet();
+}
+
+void PlaneBoard::FoodGone(const Element& element, int type) {
+    for (std::size_t k = 0; k < typeCount; ++k)
+        if (typeCells[k].type == type) typeCells[k].cells.Remove(element.pos);
+}
+
+void PlaneBoard::Enter(const ElementPtr& element) {
+    lastPos = element->pos;
+    boardElements.push_back(element);
+    std::erase_if(readyPool, [&](const ElementPtr& ready) {
+        return ready == element || ready->OtherHalf() == element.get();
+    });
 }
 
 bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
@@ -42,45 +82,33 @@ bool PlaneBoard::PutIn(Cell cell, ElementPtr element, bool fromPlayer) {
         Framework::CLog::Error("PlaneBoard.PutIn: no room at " + std::to_string(cell.x) + "," + std::to_string(cell.y));
         return false;
     }
-    // The second half's placement is part of the first one's: the plates
-    // cleared so far and the chain's state stay until the outer one returns.
-    const bool outermost = placingDepth == 0;
-    ++placingDepth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } guard{placingDepth};
-    if (outermost) {
-        removedElements.clear();
-        transfer.BeginPlacement();
-    }
+    removedElements.clear();
+    transfer.BeginPlacement();
     for (const ElementPtr& placed : boardElements) placed->isNew = false;
-
     Stand(cell, element);
-    lastPos = cell;
-    boardElements.push_back(element);
-    std::erase_if(readyPool, [&](const ElementPtr& ready) {
-        return ready == element || ready->OtherHalf() == element.get();
-    });
+    Enter(element);
 
-    bool noSpace = false;
     if (fromPlayer && element->isDouble && element->AdjacencyDic) {
         // Shares the pair's allocation, so it lives as long as `element`.
-        ElementPtr other(element, element->OtherHalf());
+        const ElementPtr other(element, element->OtherHalf());
         Stand(cell + element->AdjacencyDic->pos, other);
         transfer.SettlePlate(*element, false);
         // The top-up can clear the other half (emptied, or six of one type);
-        // a cleared half is not placed.
+        // a cleared half is not placed. The other half's placement belongs to
+        // this one: it ages the plates before it, of which only the first
+        // half can still be new, as the top-up ages none.
         if (GetElementIsAlive(*other)) {
-            const Cell otherCell = other->pos; // read before `other` moves into the call
-            noSpace = PutIn(otherCell, std::move(other), false);
+            if (GetElementIsAlive(*element)) element->isNew = false;
+            Enter(other); // it stands already
+            transfer.SettlePlate(*other, true);
         }
     } else {
         transfer.SettlePlate(*element, true);
     }
 
+    bool noSpace = false;
     if (readyPool.size() == 1 && readyPool.front()->isDouble)
-        noSpace = CheckNoSpace(true, readyPool.front()->isRow) || noSpace;
+        noSpace = CheckNoSpace(true, readyPool.front()->isRow);
     return CheckNoSpace(false, false) || noSpace;
 }
 
@@ -111,7 +139,10 @@ ElementPtr PlaneBoard::PutOut(Cell cell) {
 void PlaneBoard::CleanByType(Element& element) {
     if (!GetElementIsAlive(element)) return;
     ElementPtr& slot = plane[element.pos.x][element.pos.y];
-    std::erase(boardElements, slot);
+    // Listed once at most: a double's other half stands unlisted until its
+    // own placement, and its top-up can clear it before.
+    if (const auto listed = std::find(boardElements.begin(), boardElements.end(), slot); listed != boardElements.end())
+        boardElements.erase(listed);
     removedElements.push_back(std::move(slot));
     standing.Remove(element.pos);
 }

@@ -33,6 +33,12 @@ public:
     bool GetElementIsAlive(const Element& element) const { return GetElement(element.pos) == &element; }
     // The cells holding a plate.
     CellSet StandingCells() const { return standing; }
+    // The cells holding a plate with `type`. Kept as plates stand and foods
+    // move, so the transfer's walks test a bit instead of reading plates.
+    CellSet HoldersOf(int type) const;
+    // A food step took the last food of `type` off a standing plate. (A
+    // plate only takes a type it holds, so no step adds a type.)
+    void FoodGone(const Element& plate, int type);
 
     // ---- placing -------------------------------------------------------------
     // The plate fits at `cell`; a player's double also needs its other half's
@@ -70,15 +76,27 @@ public:
 
 private:
     void Stand(Cell cell, const ElementPtr& element);
+    // A placed plate that stands: the last placed, in placing order, out of
+    // the ready area.
+    void Enter(const ElementPtr& element);
 
     // Plates cleared since the placement began: the transfer still holds
     // pointers to them until it returns.
     std::vector<ElementPtr> removedElements;
     CellSet standing;
+    // Per food type, the cells whose plates held it when they stood, less
+    // those whose last food of it left since; read through `standing`, so
+    // a plate leaving needs no change. Entries left without cells are used
+    // again, so every type of every standing plate finds room.
+    struct TypeCells {
+        int type = 0;
+        CellSet cells;
+    };
+    std::array<TypeCells, row * column * Element::itemNum> typeCells{};
+    std::size_t typeCount = 0;
+    CellSet indexed; // the cells whose plates were ever entered
+    void IndexPlate(Cell cell, const Element& element);
     int nextUid = 0;
-    // PutIn calls under way: the second half of a player's double is placed
-    // inside its first half's placement.
-    int placingDepth = 0;
 };
 
 } // namespace Proj_vemt

@@ -117,6 +117,9 @@ void ExpectConsistent(const PlaneBoard& board) {
             ++standing;
             EXPECT_EQ(plate->pos, (Cell{x, y}));
             EXPECT_EQ(plate->typeNum, static_cast<int>(plate->GetTypeList().size()));
+            for (int type = 1001; type <= 1004; ++type)
+                EXPECT_EQ(board.HoldersOf(type).Contains({x, y}), plate->GetNumByType(type) > 0)
+                    << "type " << type << " at " << x << "," << y;
             EXPECT_EQ(std::count_if(board.boardElements.begin(), board.boardElements.end(),
                                     [&](const ElementPtr& e) { return e.get() == plate; }),
                       1);
