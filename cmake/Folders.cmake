@@ -1,3 +1,26 @@
+# The standard and JSON headers most files of the stack and the suites read,
+# parsed once per library (and once for all suites) in the sanitizer build,
+# where compiling is most of CI's time. Other builds parse them in every file,
+# so a file that forgets an include still fails there.
+set(VEMT_PRECOMPILED <string> <vector> <memory> <functional> <algorithm> <optional> <map> <filesystem>
+    <nlohmann/json.hpp>)
+
+# vemt_sanitizer_stack_options(<library>)
+# Under the sanitizers the stack compiles at -O1, as the address sanitizer is
+# meant to run. Unoptimized, every file instantiated each inline function it
+# used with its own undefined-behaviour check records, all of which the
+# sanitizer's table of globals kept alive: the suites' shared library carried
+# a quarter of a gigabyte of them, relocated, registered and scanned for leaks
+# in every test process, and the game played about ten frames a second. The
+# suites' own files stay at -O0: optimizing their long test bodies cost more
+# compile time than it saved.
+function(vemt_sanitizer_stack_options target)
+  if(VEMT_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+    target_precompile_headers(${target} PRIVATE ${VEMT_PRECOMPILED})
+  endif()
+endfunction()
+
 # vemt_folder_library(<target> <folder> <deps...>)
 # Builds every .cpp below <folder> into one static library. A folder with no
 # sources yet becomes an interface library so dependants still link.
@@ -12,6 +35,7 @@ function(vemt_folder_library target folder)
     # compile as tightly as for an executable.
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    vemt_sanitizer_stack_options(${target})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
@@ -81,6 +105,7 @@ function(vemt_test_folders stack)
   endforeach()
   list(REMOVE_DUPLICATES dirs)
   list(REMOVE_ITEM dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  set(first "")
   foreach(dir ${dirs})
     file(GLOB sources ${dir}/*.cpp)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${dir})
@@ -91,6 +116,13 @@ function(vemt_test_folders stack)
     target_compile_options(${name} PRIVATE -fPIC)
     target_link_libraries(${name} PRIVATE ${stack})
     target_compile_definitions(${name} PRIVATE VEMT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEMT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    # The suites compile alike: the first one's headers serve them all.
+    if(VEMT_SANITIZE AND first)
+      target_precompile_headers(${name} REUSE_FROM ${first})
+    elseif(VEMT_SANITIZE)
+      target_precompile_headers(${name} PRIVATE ${VEMT_PRECOMPILED} <gtest/gtest.h>)
+      set(first ${name})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()
