@@ -68,10 +68,11 @@ endfunction()
 # registrars run in every suite as in the game. Calls inside it bind to its
 # own functions at link time (no symbol look-ups at start), while data
 # (singletons, inline statics) keeps one definition per process. What a start
-# still costs is the relocation of the undefined-behaviour sanitizer's check
-# records (a quarter of a gigabyte, written page by page in every process:
-# about half a second a suite's start under that sanitizer, against a tenth for
-# a static link of a small suite). A suite links <target> and
+# still costs under the sanitizers is their records: the undefined-behaviour
+# checks' records and the address sanitizer's table of them, 110 MB of data
+# relocated page by page, registered and scanned for leaks in every process
+# (a quarter of a second of CPU; packing the relative relocations shrinks their
+# table, not the pages they write). A suite links <target> and
 # gets the stack's include folders and the system libraries it uses; <libs...>
 # are more libraries for every suite.
 function(vemt_test_stack target)
