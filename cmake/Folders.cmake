@@ -13,10 +13,12 @@ set(VEMT_PRECOMPILED <string> <vector> <memory> <functional> <algorithm> <option
 # a quarter of a gigabyte of them, relocated, registered and scanned for leaks
 # in every test process, and the game played about ten frames a second. The
 # suites' own files stay at -O0: optimizing their long test bodies cost more
-# compile time than it saved.
+# compile time than it saved. GCC's may-be-uninitialized guesses, which it
+# makes only when optimizing, come from inside the standard library's regex
+# and variant there: off, as in the other builds.
 function(vemt_sanitizer_stack_options target)
   if(VEMT_SANITIZE)
-    target_compile_options(${target} PRIVATE -O1)
+    target_compile_options(${target} PRIVATE -O1 -Wno-maybe-uninitialized)
     target_precompile_headers(${target} PRIVATE ${VEMT_PRECOMPILED})
   endif()
 endfunction()
