@@ -1,3 +1,28 @@
+# The standard and JSON headers most files of the stack and the suites read,
+# parsed once per library (and once for all suites) in the sanitizer build,
+# where compiling is most of CI's time. Other builds parse them in every file,
+# so a file that forgets an include still fails there.
+set(VEMT_PRECOMPILED <string> <vector> <memory> <functional> <algorithm> <optional> <map> <filesystem>
+    <nlohmann/json.hpp>)
+
+# vemt_sanitizer_stack_options(<library>)
+# Under the sanitizers the stack compiles at -O1, as the address sanitizer is
+# meant to run. Unoptimized, every file instantiated each inline function it
+# used with its own undefined-behaviour check records, all of which the
+# sanitizer's table of globals kept alive: the suites' shared library carried
+# a quarter of a gigabyte of them, relocated, registered and scanned for leaks
+# in every test process, and the game played about ten frames a second. The
+# suites' own files stay at -O0: optimizing their long test bodies cost more
+# compile time than it saved. GCC's may-be-uninitialized guesses, which it
+# makes only when optimizing, come from inside the standard library's regex
+# and variant there: off, as in the other builds.
+function(vemt_sanitizer_stack_options target)
+  if(VEMT_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1 -Wno-maybe-uninitialized)
+    target_precompile_headers(${target} PRIVATE ${VEMT_PRECOMPILED})
+  endif()
+endfunction()
+
 # vemt_folder_library(<target> <folder> <deps...>)
 # Builds every .cpp below <folder> into one static library. A folder with no
 # sources yet becomes an interface library so dependants still link.
@@ -12,6 +37,7 @@ function(vemt_folder_library target folder)
     # compile as tightly as for an executable.
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    vemt_sanitizer_stack_options(${target})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VEMT_STATIC_LIBS ${target})
@@ -44,10 +70,11 @@ endfunction()
 # registrars run in every suite as in the game. Calls inside it bind to its
 # own functions at link time (no symbol look-ups at start), while data
 # (singletons, inline statics) keeps one definition per process. What a start
-# still costs is the relocation of the undefined-behaviour sanitizer's check
-# records (a quarter of a gigabyte, written page by page in every process:
-# about half a second a suite's start under that sanitizer, against a tenth for
-# a static link of a small suite). A suite links <target> and
+# still costs under the sanitizers is their records: the undefined-behaviour
+# checks' records and the address sanitizer's table of them, 110 MB of data
+# relocated page by page, registered and scanned for leaks in every process
+# (a quarter of a second of CPU; packing the relative relocations shrinks their
+# table, not the pages they write). A suite links <target> and
 # gets the stack's include folders and the system libraries it uses; <libs...>
 # are more libraries for every suite.
 function(vemt_test_stack target)
@@ -81,6 +108,7 @@ function(vemt_test_folders stack)
   endforeach()
   list(REMOVE_DUPLICATES dirs)
   list(REMOVE_ITEM dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  set(first "")
   foreach(dir ${dirs})
     file(GLOB sources ${dir}/*.cpp)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${dir})
@@ -91,6 +119,13 @@ function(vemt_test_folders stack)
     target_compile_options(${name} PRIVATE -fPIC)
     target_link_libraries(${name} PRIVATE ${stack})
     target_compile_definitions(${name} PRIVATE VEMT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEMT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    # The suites compile alike: the first one's headers serve them all.
+    if(VEMT_SANITIZE AND first)
+      target_precompile_headers(${name} REUSE_FROM ${first})
+    elseif(VEMT_SANITIZE)
+      target_precompile_headers(${name} PRIVATE ${VEMT_PRECOMPILED} <gtest/gtest.h>)
+      set(first ${name})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()

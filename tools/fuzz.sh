@@ -5,8 +5,14 @@
 # report or a broken invariant fails the run and leaves the input in the
 # artifact folder printed at the end.
 #   tools/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
+#   tools/fuzz.sh --build-only [JOBS]     (builds the targets, runs nothing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build_only=
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 seconds=${1:-20}
 build="$root/build-fuzz"
 # -O1 with line tables: what libFuzzer asks for; the reports still name file
@@ -19,7 +25,10 @@ targets=(JsonNodeFuzz ConfigTableFuzz BundleListFuzz PlatformAnswerFuzz)
 source "$root/tools/build-jobs.sh"
 # Nothing but the targets: the rest of the tree (the game, the tools, the
 # packaged content) is the sanitizer build's.
-cmake --build "$build" -j "$(build_jobs 1024)" --target "${targets[@]}"
+jobs=$(build_jobs 1024)
+[ -n "$build_only" ] && jobs=${1:-$jobs}
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+[ -z "$build_only" ] || exit 0
 
 work=$(mktemp -d)
 mkdir -p "$work/artifacts"

@@ -20,7 +20,9 @@ source "$root/tools/build-jobs.sh"
 # 2.5 GB: no more of either than the memory there is holds.
 flags+=(-DVEMT_LINK_JOBS="$(build_jobs 2560)")
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
+started=$SECONDS
 cmake --build "$build" -j "$(build_jobs 1536)"
+echo "== build took $((SECONDS - started)) s"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Mesa's software renderer draws in the calling thread: the tests already run
 # side by side, and 55 replays of 32 threads each swamped the machine.
@@ -60,7 +62,9 @@ finish() {
   exit 0
 }
 status=0
+started=$SECONDS
 run_tests || status=$?
+echo "== tests took $((SECONDS - started)) s"
 # The reruns write a report of the rerun tests only: the skips are read from the first.
 skipped=$("$root/tools/skipped-tests.sh" "$junit")
 if [ "$status" -eq 0 ]; then finish; fi
