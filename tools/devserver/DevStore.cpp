@@ -5,6 +5,7 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -108,12 +109,23 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
     return hex;
 }
 
-// Straight from the kernel: OpenSSL's generator takes a lock shared by every thread.
-std::string RandomHex(int count) {
-    unsigned char bytes[64];
-    if (count > static_cast<int>(sizeof bytes) || getrandom(bytes, static_cast<std::size_t>(count), 0) != count)
-        throw std::runtime_error("no random bytes");
-    return Hex(bytes, static_cast<std::size_t>(count));
+// Straight from the kernel, a few tokens' worth a call: OpenSSL's generator
+// takes a lock shared by every thread, and a call per token is a system call
+// per login.
+std::string RandomHex(std::size_t count) {
+    thread_local std::array<unsigned char, 256> bytes;
+    thread_local std::size_t used = bytes.size();
+    if (count > bytes.size()) throw std::runtime_error("too many random bytes");
+    if (used + count > bytes.size()) {
+        if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("no random bytes");
+        used = 0;
+    }
+    const std::string hex = Hex(bytes.data() + used, count);
+    // Bytes handed out are not kept.
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(used), count, 0);
+    used += count;
+    return hex;
 }
 
 std::string Sha256(const std::string& text) {

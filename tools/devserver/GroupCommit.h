@@ -42,15 +42,15 @@ public:
 
 private:
     struct Group {
-        enum State : int { Gathering, Committed };
+        enum State : int { Gathering, Sleeping, Committed }; // Sleeping: a waiter needs a wake-up
         std::vector<Pending*> writes; // fixed once the group stops gathering
         std::atomic<int> state{Gathering};
     };
     // Commits the group, then each group that gathered meanwhile, until none did.
     void Lead(std::shared_ptr<Group> group);
-    // Waits while the state holds `value`: a short spin (a commit is often
-    // that quick), then asleep until a wake-up.
-    static void Wait(std::atomic<int>& state, int value);
+    // Returns once the group is committed: a short spin (a commit is often
+    // that quick), then asleep until the leader's wake-up.
+    static void Await(Group& group);
     static void WakeAll(std::atomic<int>& state);
 
     Commit commit_;
@@ -76,9 +76,7 @@ inline void GroupCommit::Run(const std::function<void()>& write) {
         }
     }
     if (lead) Lead(group);
-    else
-        for (int state; (state = group->state.load(std::memory_order_acquire)) != Group::Committed;)
-            Wait(group->state, state);
+    else Await(*group);
     if (pending.failure) std::rethrow_exception(pending.failure);
 }
 
@@ -91,8 +89,9 @@ inline void GroupCommit::Lead(std::shared_ptr<Group> group) {
         } catch (...) {
             for (Pending* pending : group->writes) pending->failure = std::current_exception();
         }
-        group->state.store(Group::Committed, std::memory_order_release);
-        WakeAll(group->state);
+        // Most waiters see the commit while they spin: only a sleeper costs a wake-up call.
+        if (group->state.exchange(Group::Committed, std::memory_order_acq_rel) == Group::Sleeping)
+            WakeAll(group->state);
         std::shared_ptr<Group> next;
         {
             const std::lock_guard lock(mutex_);
@@ -103,16 +102,23 @@ inline void GroupCommit::Lead(std::shared_ptr<Group> group) {
     }
 }
 
-inline void GroupCommit::Wait(std::atomic<int>& state, int value) {
+inline void GroupCommit::Await(Group& group) {
     static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
     for (int spin = 0; spin < 16; ++spin) {
-        if (state.load(std::memory_order_acquire) != value) return;
+        if (group.state.load(std::memory_order_acquire) == Group::Committed) return;
         if (spin < 12) _mm_pause();
         else sched_yield();
     }
-    // The kernel compares the word with `value` under its own lock: a wake-up
-    // issued after the change cannot pass this sleeper by.
-    syscall(SYS_futex, reinterpret_cast<int*>(&state), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+    // Asks the leader for a wake-up; fails only when the commit has ended.
+    int gathering = Group::Gathering;
+    if (!group.state.compare_exchange_strong(gathering, Group::Sleeping, std::memory_order_acquire) &&
+        gathering == Group::Committed)
+        return;
+    // The kernel compares the word with Sleeping under its own lock: a
+    // wake-up issued after the commit cannot pass this sleeper by.
+    while (group.state.load(std::memory_order_acquire) != Group::Committed)
+        syscall(SYS_futex, reinterpret_cast<int*>(&group.state), FUTEX_WAIT_PRIVATE, int{Group::Sleeping}, nullptr,
+                nullptr, 0);
 }
 
 inline void GroupCommit::WakeAll(std::atomic<int>& state) {
