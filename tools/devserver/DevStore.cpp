@@ -394,6 +394,8 @@ DevStore::~DevStore() {
     }
     applyWanted_.notify_all();
     applier_.join();
+    // Nothing is left once the server stopped; were anything, the redo log keeps it.
+    for (std::unique_ptr<Queued> queued(queued_.exchange(nullptr)); queued; queued.reset(queued->next)) {}
     {
         const std::lock_guard lock(stopMutex_);
         checkpointsStopping_ = true;

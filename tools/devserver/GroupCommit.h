@@ -9,9 +9,11 @@
 // No lock is shared: a write joins the waiting ones with one atomic
 // exchange, the leader takes them all with another, and each waiter waits
 // on its own word. A waiter spins while commits keep ending (a commit takes
-// microseconds), gives its CPU up a few times once none has ended for a
-// while (the leader is likely off its CPU), then sleeps until the leader
-// wakes it.
+// microseconds); once none has ended for a while (the leader is likely off
+// its CPU) it sleeps until the leader wakes it. It never gives its CPU up
+// to wait: on a busy machine a thread that yields gets it back only after
+// every other runnable one had its turn, which makes the slowest answers
+// several times slower.
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -20,7 +22,6 @@
 
 #include <immintrin.h>
 #include <linux/futex.h>
-#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -99,16 +100,14 @@ inline void GroupCommit::Lead() {
 
 inline void GroupCommit::Await(Pending& pending) {
     static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
-    constexpr int kIdleSpins = 600, kYields = 4;
+    constexpr int kIdleSpins = 600; // about 20 µs without a commit ending
     unsigned seen = commitsEnded_.load(std::memory_order_relaxed);
-    for (int idle = 0, yields = 0; pending.state.load(std::memory_order_acquire) != Pending::Committed;) {
+    for (int idle = 0; idle < kIdleSpins && pending.state.load(std::memory_order_acquire) != Pending::Committed; ++idle) {
         if (const unsigned ended = commitsEnded_.load(std::memory_order_relaxed); ended != seen) {
             seen = ended;
             idle = 0;
         }
-        if (++idle < kIdleSpins) _mm_pause();
-        else if (yields++ < kYields) sched_yield();
-        else break;
+        _mm_pause();
     }
     // Asks the leader for a wake-up; fails only when the commit has ended.
     int waiting = Pending::Waiting;
