@@ -174,6 +174,7 @@ constexpr const char* kStatements[] = {
     "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
 };
 constexpr int kStatementCount = static_cast<int>(std::size(kStatements));
+static_assert(kStatementCount == kAddLog + 1, "one text a statement");
 
 Account AccountOf(const Query& query) {
     Account account;
@@ -294,9 +295,11 @@ void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
         // Handed over without a lock: a leader that waited for one would
         // keep every request of the next group waiting. The applier looks
         // by itself a moment later.
+        const std::uint64_t number = record.number;
         auto queued = std::make_unique<Queued>(Queued{std::move(record), queued_.load(std::memory_order_relaxed)});
         while (!queued_.compare_exchange_weak(queued->next, queued.get(), std::memory_order_release)) {}
-        lastNumber_.store(queued.release()->record.number, std::memory_order_release); // the applier owns it now
+        (void)queued.release(); // the applier's now, and maybe gone already
+        lastNumber_.store(number, std::memory_order_release);
     }
     cache_.Commit();
 }
