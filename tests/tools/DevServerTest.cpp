@@ -133,6 +133,8 @@ TEST_F(DevServerTest, TheServerChoosesVersionsAndKeepsWhatItAcknowledged) {
         EXPECT_EQ(reply["data"]["version"]["K"], 2);
         EXPECT_EQ(reply["data"]["data"]["L"], "last");
     }
+    // The count goes on from what was stored.
+    EXPECT_EQ(Post("/data/private/update", token, Upload(token, "K", "text 3"))["data"]["version"]["K"], 3);
 }
 
 TEST_F(DevServerTest, AKillUnderLoadLosesNothingAcknowledged) {

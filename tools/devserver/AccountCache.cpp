@@ -67,12 +67,44 @@ void AccountCache::PutToken(const std::string& hash, const Token& token) {
     undo_.push_back([this, hash] { tokens_.erase(hash); });
 }
 
+std::optional<std::int64_t> AccountCache::Version(std::int64_t uid, const std::string& key) const {
+    const auto account = versions_.find(uid);
+    if (account == versions_.end()) return std::nullopt;
+    const auto version = account->second.find(key);
+    if (version == account->second.end()) return std::nullopt;
+    return version->second;
+}
+
+void AccountCache::PutVersion(std::int64_t uid, const std::string& key, std::int64_t version) {
+    auto& keys = versions_[uid];
+    const auto old = keys.find(key);
+    if (old == keys.end()) undo_.push_back([this, uid, key] { versions_[uid].erase(key); });
+    else undo_.push_back([this, uid, key, previous = old->second] { versions_[uid][key] = previous; });
+    keys[key] = version;
+}
+
+void AccountCache::EraseVersions(std::int64_t uid) {
+    const auto account = versions_.find(uid);
+    if (account == versions_.end()) return;
+    undo_.push_back([this, uid, previous = std::move(account->second)] { versions_[uid] = previous; });
+    versions_.erase(account);
+}
+
+void AccountCache::CopyVersions(std::int64_t from, std::int64_t to) {
+    const auto source = versions_.find(from);
+    if (source == versions_.end()) return;
+    const std::map<std::string, std::int64_t> copied = source->second;
+    for (const auto& [key, version] : copied) PutVersion(to, key, version);
+}
+
 void AccountCache::Commit() { undo_.clear(); }
 
-void AccountCache::Rollback() {
+void AccountCache::RollbackTo(std::size_t mark) {
     const std::lock_guard lock(mutex_);
-    for (auto change = undo_.rbegin(); change != undo_.rend(); ++change) (*change)();
-    undo_.clear();
+    while (undo_.size() > mark) {
+        undo_.back()();
+        undo_.pop_back();
+    }
 }
 
 } // namespace DevServer

@@ -1,7 +1,7 @@
 #pragma once
-// AccountCache — the store's accounts and token hashes in memory, in front
-// of its database, so that a token check or an account look-up takes no
-// query. The database stays the truth: the cache is filled from it at start,
+// AccountCache — the store's accounts, token hashes and the version of each
+// stored key in memory, in front of its database, so that a token check, an
+// account look-up or an upload's version takes no query. The database stays the truth: the cache is filled from it at start,
 // and only the store's writer changes it, inside the transaction that
 // changes the database, keeping what it replaced until the transaction ends;
 // a rollback puts that back.
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <shared_mutex>
 #include <string>
@@ -35,9 +36,19 @@ public:
     // Applies the change to the account of the uid, if there is one.
     void Change(std::int64_t uid, const std::function<void(Account&)>& change);
     void PutToken(const std::string& hash, const Token& token);
-    // The transaction ended: committed (what was replaced is forgotten) or rolled back (it is put back).
+    // The stored version of the key (the writer's only: it takes no lock).
+    std::optional<std::int64_t> Version(std::int64_t uid, const std::string& key) const;
+    void PutVersion(std::int64_t uid, const std::string& key, std::int64_t version);
+    void EraseVersions(std::int64_t uid);
+    // The versions of one account's keys over another's, as a copy of its data.
+    void CopyVersions(std::int64_t from, std::int64_t to);
+    // The transaction ended: committed (what was replaced is forgotten) or
+    // rolled back (it is put back); RollbackTo puts back only the changes
+    // made since the mark, so one write of a group can fail alone.
     void Commit();
-    void Rollback();
+    void Rollback() { RollbackTo(0); }
+    std::size_t Mark() const { return undo_.size(); }
+    void RollbackTo(std::size_t mark);
 
 private:
     void PutLocked(const Account& account);
@@ -47,6 +58,7 @@ private:
     std::unordered_map<std::int64_t, Account> accounts_;
     std::unordered_map<std::string, std::int64_t> uids_; // userId → uid
     std::unordered_map<std::string, Token> tokens_;
+    std::unordered_map<std::int64_t, std::map<std::string, std::int64_t>> versions_; // uid → key → version
     // What puts back each change of the open transaction, oldest first
     // (the writer's only: it needs no lock).
     std::vector<std::function<void()>> undo_;

@@ -5,6 +5,9 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -108,12 +111,23 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
     return hex;
 }
 
-// Straight from the kernel: OpenSSL's generator takes a lock shared by every thread.
-std::string RandomHex(int count) {
-    unsigned char bytes[64];
-    if (count > static_cast<int>(sizeof bytes) || getrandom(bytes, static_cast<std::size_t>(count), 0) != count)
-        throw std::runtime_error("no random bytes");
-    return Hex(bytes, static_cast<std::size_t>(count));
+// Straight from the kernel, a few tokens' worth a call: OpenSSL's generator
+// takes a lock shared by every thread, and a call per token is a system call
+// per login.
+std::string RandomHex(std::size_t count) {
+    thread_local std::array<unsigned char, 256> bytes;
+    thread_local std::size_t used = bytes.size();
+    if (count > bytes.size()) throw std::runtime_error("too many random bytes");
+    if (used + count > bytes.size()) {
+        if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("no random bytes");
+        used = 0;
+    }
+    const std::string hex = Hex(bytes.data() + used, count);
+    // Bytes handed out are not kept.
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(used), count, 0);
+    used += count;
+    return hex;
 }
 
 std::string Sha256(const std::string& text) {
@@ -134,9 +148,33 @@ std::int64_t NowSeconds() {
 std::atomic<std::uint64_t> nextGeneration{1};
 // This thread's connection to each open store.
 thread_local std::map<std::uint64_t, std::unique_ptr<DevStore::Connection>> connections;
-// The store whose group this thread is committing, if any: its calls then
-// read and write in that transaction.
+// The store whose group this thread is committing, if any: its writes then
+// join the group's record.
 thread_local const DevStore* committing = nullptr;
+
+// Every statement a write records, by its number in the redo log: numbers
+// are kept, new statements go at the end.
+enum Statement : int {
+    kInsertAccount, kSetExt, kSetAttachment, kMarkDataUploaded, kSetUnregistered, kIssueToken, kReplaceTokens,
+    kExpireTokens, kStoreData, kDeleteAll, kCopyData, kAddLog,
+};
+constexpr const char* kStatements[] = {
+    "INSERT INTO accounts (uid, userId, deviceId) VALUES (?, ?, ?)",
+    "UPDATE accounts SET userExt = ? WHERE uid = ?",
+    "UPDATE accounts SET attachment = ? WHERE uid = ?",
+    "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?",
+    "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?",
+    "INSERT INTO issued_tokens (id, hash, uid, expires) VALUES (?, ?, ?, ?)",
+    "UPDATE accounts SET tokensReplacedBelow = ? WHERE uid = ?",
+    "UPDATE accounts SET tokensExpiredBelow = ? WHERE uid = ?",
+    "INSERT INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, ?)"
+    " ON CONFLICT (uid, key) DO UPDATE SET text = excluded.text, version = excluded.version",
+    "DELETE FROM gamedata WHERE uid = ?",
+    "INSERT OR REPLACE INTO gamedata (uid, key, text, version) SELECT ?, key, text, version FROM gamedata WHERE uid = ?",
+    "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+};
+constexpr int kStatementCount = static_cast<int>(std::size(kStatements));
+static_assert(kStatementCount == kAddLog + 1, "one text a statement");
 
 Account AccountOf(const Query& query) {
     Account account;
@@ -162,8 +200,7 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
     // the request threads then queue on. Too late (and refused) once SQLite
     // has started in this process.
     // A connection is never used by two threads at once (each thread has its
-    // own; the writer's is used by one leader at a time): SQLite need not lock
-    // around every call.
+    // own; the writer's is the applier's): SQLite need not lock around every call.
     static const int counting = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) | sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     (void)counting;
     namespace fs = std::filesystem;
@@ -192,57 +229,179 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
             " version INTEGER NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID");
     db.Exec("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT, time TEXT, appver TEXT,"
             " pkg TEXT, devId TEXT, message TEXT, zelId TEXT, seq INTEGER)");
+    // The number of the last redo record the database holds, changed in the
+    // transaction that applies it: no record is applied twice.
+    db.Exec("CREATE TABLE IF NOT EXISTS redo_applied (number INTEGER NOT NULL)");
+    db.Exec("INSERT INTO redo_applied SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM redo_applied)");
     writer_ = std::make_unique<Connection>(path_);
+    redo_ = std::make_unique<RedoLog>((fs::path(folder) / "devserver.redo").string(), kRedoLimit);
+    Recover();
     LoadCache();
+    applier_ = std::thread([this] { ApplyRecords(); });
     checkpoints_ = std::thread([this] { Checkpoints(); });
 }
 
 // ---- group commit ----------------------------------------------------------------------
 
-void DevStore::Write(const std::function<void(Connection&)>& write) {
-    if (committing == this) return write(*writer_);
-    commits_.Run([&] { write(*writer_); });
+void DevStore::Write(const std::function<void()>& write) {
+    if (committing == this) return write();
+    commits_.Run(write);
 }
 
-void DevStore::Together(const std::function<void()>& work) {
-    Write([&](Connection&) { work(); });
+void DevStore::Together(const std::function<void()>& work) { Write(work); }
+
+void DevStore::Record(int sql, std::vector<RedoLog::Value> values) {
+    recording_->statements.push_back(RedoLog::Statement{sql, std::move(values)});
 }
 
-std::exception_ptr DevStore::CommitTogether(const std::vector<GroupCommit::Pending*>& writes) {
-    Connection& db = *writer_;
+// Each write runs on the leader's thread against memory and records its
+// statements; one that throws takes back only its own changes. The group's
+// record is then appended to the redo log, and only then does any of them
+// return: an answer leaves once its write is in the file.
+void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
     struct Committing {
         explicit Committing(const DevStore* store) { committing = store; }
         ~Committing() { committing = nullptr; }
-    } inTransaction(this);
+    } inGroup(this);
+    RedoLog::Record record;
+    recording_ = &record;
+    for (GroupCommit::Pending* pending : group) {
+        const std::size_t mark = cache_.Mark(), recorded = record.statements.size();
+        try {
+            (*pending->write)();
+        } catch (...) {
+            cache_.RollbackTo(mark);
+            record.statements.resize(recorded);
+            pending->failure = std::current_exception();
+        }
+    }
+    recording_ = nullptr;
+    if (!record.statements.empty()) {
+        // The log starts over once the database holds all of it; under
+        // steady writes, this group waits for the applier to get there.
+        if (redo_->Size() > kRedoLimit) {
+            WaitApplied(lastNumber_.load(std::memory_order_relaxed));
+            redo_->Clear();
+        }
+        record.number = lastNumber_.load(std::memory_order_relaxed) + 1;
+        try {
+            redo_->Append(record);
+        } catch (...) {
+            cache_.Rollback();
+            for (GroupCommit::Pending* pending : group)
+                if (!pending->failure) pending->failure = std::current_exception();
+            return;
+        }
+        // Handed over without a lock: a leader that waited for one would
+        // keep every request of the next group waiting. The applier looks
+        // by itself a moment later.
+        const std::uint64_t number = record.number;
+        auto queued = std::make_unique<Queued>(Queued{std::move(record), queued_.load(std::memory_order_relaxed)});
+        while (!queued_.compare_exchange_weak(queued->next, queued.get(), std::memory_order_release)) {}
+        (void)queued.release(); // the applier's now, and maybe gone already
+        lastNumber_.store(number, std::memory_order_release);
+    }
+    cache_.Commit();
+}
+
+// ---- the database takes the records in ---------------------------------------------------
+
+void DevStore::Apply(Connection& db, const std::vector<RedoLog::Record>& records) {
+    Query(db, "BEGIN IMMEDIATE").Step();
     try {
-        Query(db, "BEGIN IMMEDIATE").Step();
-        for (GroupCommit::Pending* pending : writes) (*pending->write)();
+        for (const RedoLog::Record& record : records)
+            for (const RedoLog::Statement& statement : record.statements) {
+                if (statement.sql < 0 || statement.sql >= kStatementCount) throw std::runtime_error("unknown statement");
+                Query query(db, kStatements[statement.sql]);
+                for (std::size_t i = 0; i < statement.values.size(); ++i) {
+                    const int index = static_cast<int>(i) + 1;
+                    if (const auto* number = std::get_if<std::int64_t>(&statement.values[i])) query.Bind(index, *number);
+                    else query.Bind(index, std::get<std::string>(statement.values[i]));
+                }
+                while (query.Step()) {}
+            }
+        Query(db, "UPDATE redo_applied SET number = ?").Bind(1, static_cast<std::int64_t>(records.back().number)).Step();
         Query(db, "COMMIT").Step();
-        cache_.Commit();
-        return nullptr;
     } catch (...) {
         sqlite3_exec(db.db(), "ROLLBACK", nullptr, nullptr, nullptr);
-        cache_.Rollback();
-        return std::current_exception();
+        throw;
     }
 }
 
-void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
-    const std::exception_ptr failure = CommitTogether(group);
-    if (!failure) return;
-    if (group.size() == 1) {
-        group.front()->failure = failure;
-        return;
+// The records a kill left in the redo log that the database does not hold yet.
+void DevStore::Recover() {
+    Connection& db = *writer_;
+    Query applied(db, "SELECT number FROM redo_applied");
+    applied.Step();
+    std::uint64_t number = static_cast<std::uint64_t>(applied.Int(0));
+    std::vector<RedoLog::Record> missing;
+    for (RedoLog::Record& record : redo_->Read())
+        if (record.number > number) missing.push_back(std::move(record));
+    if (!missing.empty()) {
+        Apply(db, missing);
+        number = missing.back().number;
     }
-    // One write threw (or the commit failed): each goes again in a
-    // transaction of its own, so only what fails is refused.
-    for (GroupCommit::Pending* pending : group) pending->failure = CommitTogether({pending});
+    appliedNumber_ = number;
+    lastNumber_ = number;
+    redo_->Clear();
 }
+
+void DevStore::ApplyRecords() {
+    std::vector<RedoLog::Record> records; // oldest first; kept when the database refused them
+    for (bool stopping = false;;) {
+        {
+            // A reader waiting for it, or the store closing, calls it at once.
+            std::unique_lock lock(applyMutex_);
+            applyWanted_.wait_for(lock, kApplyDelay, [this] { return applyNow_ || stopping_; });
+            applyNow_ = false;
+            stopping = stopping_;
+        }
+        std::vector<RedoLog::Record> taken;
+        for (std::unique_ptr<Queued> queued(queued_.exchange(nullptr, std::memory_order_acquire)); queued;
+             queued.reset(queued->next))
+            taken.push_back(std::move(queued->record));
+        records.insert(records.end(), std::make_move_iterator(taken.rbegin()), std::make_move_iterator(taken.rend()));
+        if (records.empty()) {
+            if (stopping) return;
+            continue;
+        }
+        try {
+            Apply(*writer_, records);
+        } catch (const std::exception& error) {
+            // Kept, and tried again: the redo log holds them meanwhile.
+            std::fprintf(stderr, "devserver: the database refused writes (%s); trying again\n", error.what());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
+        }
+        appliedNumber_.store(records.back().number, std::memory_order_release);
+        records.clear();
+        { const std::lock_guard lock(applyMutex_); }
+        applied_.notify_all();
+    }
+}
+
+void DevStore::WaitApplied(std::uint64_t number) {
+    if (appliedNumber_.load(std::memory_order_acquire) >= number) return;
+    std::unique_lock lock(applyMutex_);
+    applyNow_ = true;
+    applyWanted_.notify_one();
+    applied_.wait(lock, [&] { return appliedNumber_.load(std::memory_order_acquire) >= number; });
+}
+
+void DevStore::CaughtUp() { WaitApplied(lastNumber_.load(std::memory_order_acquire)); }
 
 DevStore::~DevStore() {
     {
-        const std::lock_guard lock(stopMutex_);
+        const std::lock_guard lock(applyMutex_);
         stopping_ = true;
+    }
+    applyWanted_.notify_all();
+    applier_.join();
+    // Nothing is left once the server stopped; were anything, the redo log keeps it.
+    for (std::unique_ptr<Queued> queued(queued_.exchange(nullptr)); queued; queued.reset(queued->next)) {}
+    {
+        const std::lock_guard lock(stopMutex_);
+        checkpointsStopping_ = true;
     }
     stopped_.notify_all();
     checkpoints_.join();
@@ -252,13 +411,12 @@ DevStore::~DevStore() {
 void DevStore::Checkpoints() {
     Connection& db = Db();
     std::unique_lock lock(stopMutex_);
-    while (!stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; }))
+    while (!stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return checkpointsStopping_; }))
         sqlite3_wal_checkpoint_v2(db.db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     connections.erase(generation_);
 }
 
 DevStore::Connection& DevStore::Db() {
-    if (committing == this) return *writer_;
     std::unique_ptr<Connection>& connection = connections[generation_];
     if (!connection) connection = std::make_unique<Connection>(path_);
     return *connection;
@@ -289,20 +447,26 @@ void DevStore::UpgradeOlderStore(Connection& db) {
 }
 
 void DevStore::LoadCache() {
-    Connection& db = Db();
+    Connection& db = *writer_;
     Query accounts(db, "SELECT uid, userId, deviceId, userExt, attachment, isDataUploaded, state, timeUnReg,"
                        " tokensReplacedBelow, tokensExpiredBelow FROM accounts");
     while (accounts.Step()) {
         const Account account = AccountOf(accounts);
         // A mark may lie past every token still kept: new ones come after it.
         nextTokenId_ = std::max({nextTokenId_, account.tokensReplacedBelow, account.tokensExpiredBelow});
+        nextUid_ = std::max(nextUid_, account.uid + 1);
         cache_.Put(account);
     }
+    // Numbers of removed accounts are not given again.
+    Query sequence(db, "SELECT seq FROM sqlite_sequence WHERE name = 'accounts'");
+    if (sequence.Step()) nextUid_ = std::max(nextUid_, sequence.Int(0) + 1);
     Query tokens(db, "SELECT id, hash, uid, expires FROM issued_tokens");
     while (tokens.Step()) {
         nextTokenId_ = std::max(nextTokenId_, tokens.Int(0) + 1);
         cache_.PutToken(tokens.Text(1), AccountCache::Token{tokens.Int(0), tokens.Int(2), tokens.Int(3)});
     }
+    Query versions(db, "SELECT uid, key, version FROM gamedata");
+    while (versions.Step()) cache_.PutVersion(versions.Int(0), versions.Text(1), versions.Int(2));
     cache_.Commit();
 }
 
@@ -310,14 +474,14 @@ Account DevStore::FindOrCreate(const std::string& userId, const std::string& dev
     made = false;
     if (auto known = cache_.Find(userId)) return *known;
     Account account;
-    Write([&](Connection& db) {
+    Write([&] {
         // Another request may have made it since.
         if (auto known = cache_.Find(userId)) return void(account = *known);
-        Query(db, "INSERT INTO accounts (userId, deviceId) VALUES (?, ?)").Bind(1, userId).Bind(2, deviceId).Step();
-        made = true;
-        account.uid = sqlite3_last_insert_rowid(db.db());
+        account.uid = nextUid_++;
         account.userId = userId;
         account.deviceId = deviceId;
+        Record(kInsertAccount, {account.uid, userId, deviceId});
+        made = true;
         cache_.Put(account);
     });
     return account;
@@ -326,30 +490,29 @@ Account DevStore::FindOrCreate(const std::string& userId, const std::string& dev
 std::optional<Account> DevStore::Find(const std::string& userId) { return cache_.Find(userId); }
 
 void DevStore::SetExt(std::int64_t uid, const std::string& ext) {
-    Write([&](Connection& db) {
-        Query(db, "UPDATE accounts SET userExt = ? WHERE uid = ?").Bind(1, ext).Bind(2, uid).Step();
+    Write([&] {
+        Record(kSetExt, {ext, uid});
         cache_.Change(uid, [&](Account& account) { account.userExt = ext; });
     });
 }
 
 void DevStore::SetAttachment(std::int64_t uid, const std::string& attachment) {
-    Write([&](Connection& db) {
-        Query(db, "UPDATE accounts SET attachment = ? WHERE uid = ?").Bind(1, attachment).Bind(2, uid).Step();
+    Write([&] {
+        Record(kSetAttachment, {attachment, uid});
         cache_.Change(uid, [&](Account& account) { account.attachment = attachment; });
     });
 }
 
 void DevStore::MarkDataUploaded(std::int64_t uid) {
-    Write([&](Connection& db) {
-        Query(db, "UPDATE accounts SET isDataUploaded = 1 WHERE uid = ?").Bind(1, uid).Step();
+    Write([&] {
+        Record(kMarkDataUploaded, {uid});
         cache_.Change(uid, [](Account& account) { account.isDataUploaded = true; });
     });
 }
 
 void DevStore::SetUnregistered(std::int64_t uid, int state, std::int64_t at) {
-    Write([&](Connection& db) {
-        Query(db, "UPDATE accounts SET state = ?, timeUnReg = ? WHERE uid = ?")
-            .Bind(1, std::int64_t{state}).Bind(2, at).Bind(3, uid).Step();
+    Write([&] {
+        Record(kSetUnregistered, {std::int64_t{state}, at, uid});
         cache_.Change(uid, [&](Account& account) {
             account.state = state;
             account.timeUnReg = at;
@@ -364,11 +527,10 @@ DevStore::NewToken DevStore::MakeToken() {
 }
 
 std::string DevStore::IssueToken(std::int64_t uid, const NewToken& token) {
-    Write([&](Connection& db) {
+    Write([&] {
         // Numbers a rollback skipped stay unused: only their order counts.
         const std::int64_t id = nextTokenId_++, expires = NowSeconds() + tokenSeconds_;
-        Query(db, "INSERT INTO issued_tokens (id, hash, uid, expires) VALUES (?, ?, ?, ?)")
-            .Bind(1, id).Bind(2, token.hash).Bind(3, uid).Bind(4, expires).Step();
+        Record(kIssueToken, {id, token.hash, uid, expires});
         cache_.PutToken(token.hash, AccountCache::Token{id, uid, expires});
     });
     return token.text;
@@ -389,36 +551,36 @@ TokenState DevStore::Check(const std::string& hash, Account& account) {
 }
 
 void DevStore::ReplaceTokens(std::int64_t uid) {
-    Write([&](Connection& db) {
-        Query(db, "UPDATE accounts SET tokensReplacedBelow = ? WHERE uid = ?").Bind(1, nextTokenId_).Bind(2, uid).Step();
+    Write([&] {
+        Record(kReplaceTokens, {nextTokenId_, uid});
         cache_.Change(uid, [this](Account& account) { account.tokensReplacedBelow = nextTokenId_; });
     });
 }
 
 void DevStore::ExpireTokens(std::int64_t uid) {
-    Write([&](Connection& db) {
-        Query(db, "UPDATE accounts SET tokensExpiredBelow = ? WHERE uid = ?").Bind(1, nextTokenId_).Bind(2, uid).Step();
+    Write([&] {
+        Record(kExpireTokens, {nextTokenId_, uid});
         cache_.Change(uid, [this](Account& account) { account.tokensExpiredBelow = nextTokenId_; });
     });
 }
 
 std::map<std::string, std::int64_t> DevStore::Store(std::int64_t uid, const std::map<std::string, std::string>& texts) {
     std::map<std::string, std::int64_t> versions;
-    Write([&](Connection& db) {
+    Write([&] {
         for (const auto& [key, text] : texts) {
             // The server chooses the version: it counts the key's stored uploads.
-            Query upsert(db, "INSERT INTO gamedata (uid, key, text, version) VALUES (?, ?, ?, 0)"
-                             " ON CONFLICT (uid, key) DO UPDATE SET text = excluded.text, version = version + 1"
-                             " RETURNING version");
-            upsert.Bind(1, uid).Bind(2, key).Bind(3, text);
-            if (upsert.Step()) versions[key] = upsert.Int(0);
-            while (upsert.Step()) {}
+            const std::optional<std::int64_t> stored = cache_.Version(uid, key);
+            const std::int64_t version = stored ? *stored + 1 : 0;
+            Record(kStoreData, {uid, key, text, version});
+            cache_.PutVersion(uid, key, version);
+            versions[key] = version;
         }
     });
     return versions;
 }
 
 std::map<std::string, StoredData> DevStore::Load(std::int64_t uid, const std::vector<std::string>& keys) {
+    CaughtUp();
     std::map<std::string, StoredData> found;
     for (const std::string& key : keys) {
         Query query(Db(), "SELECT text, version FROM gamedata WHERE uid = ? AND key = ?");
@@ -429,6 +591,7 @@ std::map<std::string, StoredData> DevStore::Load(std::int64_t uid, const std::ve
 }
 
 std::map<std::string, StoredData> DevStore::LoadAll(std::int64_t uid) {
+    CaughtUp();
     Query query(Db(), "SELECT key, text, version FROM gamedata WHERE uid = ?");
     query.Bind(1, uid);
     std::map<std::string, StoredData> all;
@@ -437,37 +600,35 @@ std::map<std::string, StoredData> DevStore::LoadAll(std::int64_t uid) {
 }
 
 void DevStore::DeleteAll(std::int64_t uid) {
-    Write([&](Connection& db) {
-        Query(db, "DELETE FROM gamedata WHERE uid = ?").Bind(1, uid).Step();
+    Write([&] {
+        Record(kDeleteAll, {uid});
+        cache_.EraseVersions(uid);
     });
 }
 
 void DevStore::CopyData(std::int64_t from, std::int64_t to) {
-    Write([&](Connection& db) {
-        Query(db, "INSERT OR REPLACE INTO gamedata (uid, key, text, version) SELECT ?, key, text, version"
-                    " FROM gamedata WHERE uid = ?")
-            .Bind(1, to).Bind(2, from).Step();
+    Write([&] {
+        Record(kCopyData, {to, from});
+        cache_.CopyVersions(from, to);
     });
 }
 
 void DevStore::AddLogs(const std::vector<LogRecord>& records) {
-    Write([&](Connection& db) {
-        for (const LogRecord& r : records) {
-            Query(db, "INSERT INTO logs (batch, time, appver, pkg, devId, message, zelId, seq)"
-                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                .Bind(1, r.batch).Bind(2, r.time).Bind(3, r.appver).Bind(4, r.pkg).Bind(5, r.devId)
-                .Bind(6, r.message).Bind(7, r.zelId).Bind(8, std::int64_t{r.seq}).Step();
-        }
+    Write([&] {
+        for (const LogRecord& r : records)
+            Record(kAddLog, {r.batch, r.time, r.appver, r.pkg, r.devId, r.message, r.zelId, std::int64_t{r.seq}});
     });
 }
 
 int DevStore::LogCount() {
+    CaughtUp();
     Query query(Db(), "SELECT COUNT(*) FROM logs");
     query.Step();
     return static_cast<int>(query.Int(0));
 }
 
 std::vector<LogRecord> DevStore::Logs() {
+    CaughtUp();
     Query query(Db(), "SELECT batch, time, appver, pkg, devId, message, zelId, seq FROM logs ORDER BY id");
     std::vector<LogRecord> records;
     while (query.Step())

@@ -1,27 +1,35 @@
 #pragma once
 // DevStore — the development server's accounts, game data, attachments and
-// log records in one SQLite file (WAL journal, synchronous=NORMAL: a commit
-// survives the server's death, kill -9 included; only a crash of the machine
-// itself may lose the last commits). Each thread of the HTTP server has its
-// own connection with its statements prepared once, and reads side by side.
-// Writes go through a GroupCommit on one writer connection: the writes
-// waiting together share one transaction, and each returns only once it is
-// committed. Work run with Together (a writing route: its token check and
-// its change) reads on the writer's connection inside that transaction,
-// whose pages stay cached, where a reader's cache is dropped by every
-// commit. Another thread folds the journal into the file a few times a
-// second, so no request pays for a checkpoint.
+// log records in one SQLite file (WAL journal, synchronous=NORMAL), with a
+// redo log beside it.
 //
-// Accounts and token hashes are also kept in an AccountCache, so that a
-// login or a token check asks the database nothing; the writes still go to
-// the database first, in the same transaction.
+// Writes go through a GroupCommit: the writes waiting together run one
+// after another on the leader's thread against the memory (AccountCache:
+// accounts, token hashes, each key's version), each recording the
+// statements that store it, and the group's record is appended to the redo
+// log in one write before any of them returns. So an answered write
+// survives the server's death, kill -9 included (only a crash of the
+// machine itself may lose the last ones: neither file is synced per
+// request), and no request waits for SQLite. A thread of its own applies the
+// records to the database, as many as have gathered in one transaction, and
+// the log starts over once the database holds them all; at start the store
+// applies what a kill left in the log. Reads ask the database on the
+// thread's own connection, side by side, once it holds every write
+// answered so far. Another thread folds the journal into the file a few
+// times a second.
+//
+// Work run with Together (a writing route: its token check and its change)
+// runs as one write: all of it or nothing.
 //
 // Tokens are kept as SHA-256 hashes and expire; the data folder is made
 // readable by its owner only (it holds device ids).
 #include "tools/devserver/Account.h"
 #include "tools/devserver/AccountCache.h"
 #include "tools/devserver/GroupCommit.h"
+#include "tools/devserver/RedoLog.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -58,10 +66,10 @@ public:
     DevStore(const DevStore&) = delete;
     DevStore& operator=(const DevStore&) = delete;
 
-    // Runs the work as one write: every call of this store inside it reads
-    // and writes in one transaction, committed (with the writes of other
-    // requests) before this returns; what the work throws is rethrown and
-    // nothing of it is stored.
+    // Runs the work as one write: every write of this store inside it is
+    // stored together, in the redo log (with the writes of other requests)
+    // before this returns; what the work throws is rethrown and nothing of
+    // it is stored.
     void Together(const std::function<void()>& work);
 
     // ---- accounts --------------------------------------------------------
@@ -109,27 +117,58 @@ public:
 
 private:
     Connection& Db();
-    // Runs the write in the next group commit; returns once it is committed
-    // (rethrowing what it threw).
-    void Write(const std::function<void(Connection&)>& write);
+    // Runs the write in the next group; returns once its group is in the redo
+    // log (rethrowing what it threw).
+    void Write(const std::function<void()>& write);
+    // Adds a statement to the record of the group being committed.
+    void Record(int sql, std::vector<RedoLog::Value> values);
     void Commit(const std::vector<GroupCommit::Pending*>& group);
-    // Runs the writes in one transaction and commits it; what was thrown
-    // (everything rolled back), or null.
-    std::exception_ptr CommitTogether(const std::vector<GroupCommit::Pending*>& writes);
+    // Runs the records' statements in one transaction, with the number of the last.
+    static void Apply(Connection& db, const std::vector<RedoLog::Record>& records);
+    void Recover();
+    void ApplyRecords();
+    // Returns once the database holds the record of this number and those before.
+    void WaitApplied(std::uint64_t number);
+    // Returns once the database holds every write answered so far.
+    void CaughtUp();
     void Checkpoints();
     void UpgradeOlderStore(Connection& db);
     void LoadCache();
 
+    static constexpr std::uint64_t kRedoLimit = 8u << 20; // bytes the log may hold before it starts over
+    // How long written records may wait for the applier when nobody reads.
+    static constexpr std::chrono::milliseconds kApplyDelay{2};
+
     std::string path_;
-    std::unique_ptr<Connection> writer_; // used by the request that commits
+    std::unique_ptr<Connection> writer_; // the applier's
+    std::unique_ptr<RedoLog> redo_;
     GroupCommit commits_;
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
     AccountCache cache_;
-    std::int64_t nextTokenId_ = 1; // the writer's only
+    // The leader's only:
+    RedoLog::Record* recording_ = nullptr;
+    std::int64_t nextTokenId_ = 1;
+    std::int64_t nextUid_ = 1;
+    // The records between the leader and the applier: the latest written
+    // first, each naming the one before (owned by the list until the
+    // applier takes them all).
+    struct Queued {
+        RedoLog::Record record;
+        Queued* next = nullptr;
+    };
+    std::atomic<Queued*> queued_{nullptr};
+    std::atomic<std::uint64_t> lastNumber_{0};    // the last record written (the leader's)
+    std::atomic<std::uint64_t> appliedNumber_{0}; // the last the database holds (the applier's)
+    // For waiting on the applier and calling it.
+    std::mutex applyMutex_;
+    std::condition_variable applyWanted_, applied_;
+    bool applyNow_ = false; // someone waits for the applier
+    bool stopping_ = false;
+    std::thread applier_;
     std::mutex stopMutex_;
     std::condition_variable stopped_;
-    bool stopping_ = false;
+    bool checkpointsStopping_ = false;
     std::thread checkpoints_;
 };
 

@@ -1,6 +1,7 @@
 // devserver — the development login, data and log server of the game, on
 // 127.0.0.1 only. Accounts, game data and logs live in one SQLite file under
-// the data folder, so a restart loses nothing.
+// the data folder, with a redo log beside it, so a restart or a kill loses
+// nothing that was answered.
 //
 //   devserver --data DIR [--port N] [--port-file FILE] [--files DIR] [--fault MODE]
 //             [--control] [--token-days D] [--max-body-mb M]
