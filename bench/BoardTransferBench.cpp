@@ -4,6 +4,7 @@
 // ("median_us") and the slowest board ("worst_us": the board whose fastest
 // run is slowest, so a run the scheduler interrupted does not count as the
 // board's cost).
+#include "bench/RoundStats.h"
 #include "game/board/PlaneBoard.h"
 #include "game/board/ReadyPlateGenerator.h"
 
@@ -82,8 +83,7 @@ void RunPlacements(benchmark::State& state, const std::vector<Crowded>& boards, 
     }
     state.counters["records"] = benchmark::Counter(records, benchmark::Counter::kAvgIterations);
     if (seconds.empty()) return;
-    std::sort(seconds.begin(), seconds.end());
-    state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+    state.counters["median_us"] = RoundStats::Quantile(std::move(seconds), 0.5) * 1e6;
     state.counters["worst_us"] = *std::max_element(fastest.begin(), fastest.begin() + visited) * 1e6;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Figures of benches that take turns in short rounds: the machine's load and
-// the quantiles of the per-round values.
+// Figures the benches report beside their times: the machine's load, and
+// quantiles of per-round or per-run values.
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
