@@ -1,10 +1,10 @@
 #pragma once
 // AccountCache — the store's accounts, token hashes and the version of each
 // stored key in memory, in front of its database, so that a token check, an
-// account look-up or an upload's version takes no query. The database stays the truth: the cache is filled from it at start,
-// and only the store's writer changes it, inside the transaction that
-// changes the database, keeping what it replaced until the transaction ends;
-// a rollback puts that back.
+// account look-up or an upload's version takes no query. It is filled from
+// the database at start; after that only the group commit's leader changes
+// it, in the write that records the same change for the redo log, keeping
+// what it replaced until the group is in the log; a rollback puts that back.
 #include "tools/devserver/Account.h"
 
 #include <cstdint>

@@ -5,12 +5,12 @@
 #include <sys/random.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <iterator>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_map>
 
