@@ -53,7 +53,7 @@ public:
                 Add(face->FamilyName(), "Font", error ? 0 : bytes);
             }
             const Kelvo::GlyphAtlas& atlas = Kelvo::FontAtlasTexture::Instance().atlas();
-            Add("FontAtlas", "GlyphAtlas", std::size_t(atlas.Width()) * atlas.Height());
+            Add("FontAtlas", "GlyphAtlas", atlas.Pixels().size() + atlas.EdgeNearness().size());
         }
         if (Wants(MemoryKind::TextAsset)) {
             for (const auto& bundle : Kelvo::AssetBundle::GetAllLoadedAssetBundles())

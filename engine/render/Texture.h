@@ -33,6 +33,9 @@ public:
 
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
+    // Only alpha colours: the UI programs draw the texture as white with its
+    // alpha, and its rgb carry other data (a glyph atlas's edge nearness).
+    bool alphaOnly = false;
 
     // Replaces the image (bottom row first, as in the constructor); it is
     // uploaded again on the next Bind. Glyph atlases grow and change this way.

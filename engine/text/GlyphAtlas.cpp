@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/EdgeDistance.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace Kelvo {
 
 GlyphAtlas::GlyphAtlas(int width, int height, int maxSize)
     : width_(std::max(16, width)), height_(std::max(16, height)), maxSize_(std::max({maxSize, width, height})),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0), nearness_(pixels_.size(), 0) {}
 
 const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) const {
     const auto it = glyphs_.find(key);
@@ -17,6 +18,7 @@ const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) const {
 
 void GlyphAtlas::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    std::fill(nearness_.begin(), nearness_.end(), 0);
     shelves_.clear();
     nextShelfY_ = 0;
     glyphs_.clear();
@@ -48,12 +50,16 @@ bool GlyphAtlas::Grow() {
     if (height_ >= maxSize_ && width_ >= maxSize_) return false;
     const int newWidth = height_ > width_ ? std::min(maxSize_, width_ * 2) : width_;
     const int newHeight = height_ > width_ ? height_ : std::min(maxSize_, height_ * 2);
-    std::vector<uint8_t> grown(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight), 0);
-    for (int row = 0; row < height_; ++row) {
-        std::copy_n(pixels_.begin() + static_cast<ptrdiff_t>(row) * width_, width_,
-                    grown.begin() + static_cast<ptrdiff_t>(row) * newWidth);
-    }
-    pixels_ = std::move(grown);
+    const auto grow = [&](std::vector<uint8_t>& image) {
+        std::vector<uint8_t> grown(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight), 0);
+        for (int row = 0; row < height_; ++row) {
+            std::copy_n(image.begin() + static_cast<ptrdiff_t>(row) * width_, width_,
+                        grown.begin() + static_cast<ptrdiff_t>(row) * newWidth);
+        }
+        image = std::move(grown);
+    };
+    grow(pixels_);
+    grow(nearness_);
     width_ = newWidth;
     height_ = newHeight;
     dirty_ = {0, 0, width_, height_};
@@ -83,8 +89,8 @@ const AtlasGlyph* GlyphAtlas::Add(const GlyphKey& key, const GlyphBitmap& bitmap
     glyph.left = bitmap.left;
     glyph.top = bitmap.top;
     if (bitmap.width > 0 && bitmap.height > 0) {
-        const int w = bitmap.width + kPadding;
-        const int h = bitmap.height + kPadding;
+        const int w = bitmap.width + 2 * kPadding;
+        const int h = bitmap.height + 2 * kPadding;
         if (w > maxSize_ || h > maxSize_) {
             Log::Warning("Text: glyph too large for the atlas");
             return nullptr;
@@ -98,13 +104,15 @@ const AtlasGlyph* GlyphAtlas::Add(const GlyphKey& key, const GlyphBitmap& bitmap
                 break;
             }
         }
-        glyph.x = x + kPadding / 2;
-        glyph.y = y + kPadding / 2;
+        glyph.x = x + kPadding;
+        glyph.y = y + kPadding;
         for (int row = 0; row < bitmap.height; ++row) {
             std::copy_n(bitmap.pixels.begin() + static_cast<ptrdiff_t>(row) * bitmap.width, bitmap.width,
                         pixels_.begin() + static_cast<ptrdiff_t>(glyph.y + row) * width_ + glyph.x);
         }
-        MarkDirty(glyph.x, glyph.y, glyph.width, glyph.height);
+        EdgeDistance::Fill(bitmap, kPadding, nearness_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + x,
+                           static_cast<size_t>(width_));
+        MarkDirty(x, y, w, h);
     }
     return &glyphs_.emplace(key, glyph).first->second;
 }

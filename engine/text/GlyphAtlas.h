@@ -1,6 +1,10 @@
 #pragma once
 // Kelvo::GlyphAtlas — rasterised glyphs packed on shelves in one CPU-side
-// 8-bit coverage image. The renderer uploads Pixels() when IsDirty() (the
+// 8-bit coverage image, beside a second image of the same size holding each
+// texel's nearness to its glyph's edge (EdgeDistance), from which outlines
+// are drawn. Every glyph keeps kPadding texels free on each side, and the
+// nearness there is its own: a quad enlarged by an outline up to that wide
+// reads no other glyph. The renderer uploads both when IsDirty() (the
 // changed rows are DirtyRect()) and then calls ClearDirty().
 //
 // Glyphs keep their pixel place until the atlas grows or is cleared; both bump
@@ -53,6 +57,9 @@ struct AtlasRect {
 
 class GlyphAtlas {
 public:
+    // Texels kept around every glyph on each side, for its outline.
+    static constexpr int kPadding = 6;
+
     explicit GlyphAtlas(int width = 512, int height = 512, int maxSize = 4096);
 
     const AtlasGlyph* Find(const GlyphKey& key) const;
@@ -64,6 +71,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Nearness to the edge of the glyph whose padded place holds the texel
+    // (0 elsewhere); the same layout as Pixels().
+    const std::vector<uint8_t>& EdgeNearness() const { return nearness_; }
     size_t GlyphCount() const { return glyphs_.size(); }
 
     bool IsDirty() const { return dirty_.width > 0 && dirty_.height > 0; }
@@ -82,12 +92,11 @@ private:
     bool Grow();
     void MarkDirty(int x, int y, int w, int h);
 
-    static constexpr int kPadding = 2; // keeps filtering and outline sampling inside each glyph
-
     int width_;
     int height_;
     int maxSize_;
     std::vector<uint8_t> pixels_;
+    std::vector<uint8_t> nearness_;
     std::vector<Shelf> shelves_;
     int nextShelfY_ = 0;
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;

@@ -2,7 +2,7 @@
 // FontOutline — a shader outline for a caption (Kelvo::Text): the mesh step
 // enlarges every glyph quad by the outline width and stores the glyph's own
 // texture rectangle per vertex (uv1 min, uv2 max), so the common UI program
-// draws the rim in the margin. Optional: an outlined shadow copy under the
+// draws the rim in the margin from the glyph atlas's edge nearness. Optional: an outlined shadow copy under the
 // text (uv3.x -1), top-to-bottom gradients on text and shadow, letter
 // spacing, and a bend along `curve`.
 //

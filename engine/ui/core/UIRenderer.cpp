@@ -126,6 +126,7 @@ struct Uniforms {
     int tint = Shader::PropertyToID("uTint");
     int texelSize = Shader::PropertyToID("uTexelSize");
     int time = Shader::PropertyToID("uTime");
+    int alphaOnly = Shader::PropertyToID("uAlphaOnly");
 };
 
 const Uniforms& U() {
@@ -475,6 +476,7 @@ void UIRenderer::Draw(const std::vector<UIDrawItem>& items, const glm::mat4& vie
                     1.0f / static_cast<float>(std::max(batch.texture->width(), 1)),
                     1.0f / static_cast<float>(std::max(batch.texture->height(), 1)));
         glUniform1f(shader.UniformLocation(U().time), time);
+        glUniform1f(shader.UniformLocation(U().alphaOnly), batch.texture->alphaOnly ? 1.0f : 0.0f);
         ApplyStencil(StencilMaterial::Read(material));
         if (batch.opaque) glDisable(GL_BLEND);
         else glEnable(GL_BLEND);

@@ -1,8 +1,9 @@
 #pragma once
 // Kelvo::FontAtlasTexture — the glyph atlas every UI text shares, its text
 // generator, and the GPU texture that mirrors it. The atlas is 8-bit
-// coverage; the texture is white with that coverage as alpha, uploaded again
-// whenever glyphs were added (Sync). It also holds the language of texts
+// coverage and edge nearness; the texture holds the coverage as alpha and
+// the nearness in rgb, and draws as white (Texture::alphaOnly). It is
+// uploaded again whenever glyphs were added (Sync). It also holds the language of texts
 // that name none: the language the UI shows, so a caption written by code is
 // shaped and drawn in the right forms (Japanese or Chinese Han, Arabic joins).
 #include <memory>

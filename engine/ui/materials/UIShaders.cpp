@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/render/Shader.h"
+#include "engine/text/EdgeDistance.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Kelvo {
 
@@ -58,12 +60,14 @@ uniform float uAlpha;
 uniform vec4 uTint;
 uniform vec2 uTexelSize;
 uniform float uTime;
+uniform float uAlphaOnly; // 1: mainTexture colours with its alpha alone (Texture::alphaOnly)
 out vec4 fragColor;
 float Clip() {
     vec2 inside = step(vec2(0.0), vClipPosition) * step(vClipPosition, vec2(1.0));
     return inside.x * inside.y;
 }
-vec4 BaseColor() { return texture(mainTexture, vUv0.xy) * vColor * color * uTint; }
+vec4 Colouring(vec4 texel) { return uAlphaOnly > 0.5 ? vec4(1.0, 1.0, 1.0, texel.a) : texel; }
+vec4 BaseColor() { return Colouring(texture(mainTexture, vUv0.xy)) * vColor * color * uTint; }
 float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 )";
 
@@ -71,7 +75,10 @@ float Luminance(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 // graphics: their glyph quads are enlarged by the outline, uv1.xy / uv2.xy
 // bound the glyph's own rect, uv1.z is the outline width in atlas texels,
 // (uv1.w, uv2.z, uv2.w, uv3.y) its colour, uv3.z 1 marks them (uv3.x -1:
-// the shadow copy). Coverage outside the glyph rect counts as empty.
+// the shadow copy). Coverage outside the glyph rect counts as empty. The
+// ring comes from one texel: the glyph atlas keeps, in rgb, each texel's
+// nearness to its own glyph's edge (EdgeDistance), up to GLYPH_PADDING
+// texels around the rect, where the sample is held.
 constexpr const char* kDefault = R"(
 flat in vec4 vOutlineColor;
 flat in vec2 vOutline;
@@ -79,41 +86,28 @@ float InsideGlyph(vec2 uv) {
     vec2 inside = step(vUv1.xy, uv) * step(uv, vUv2.xy);
     return inside.x * inside.y;
 }
-float Coverage(vec2 uv) { return texture(mainTexture, uv).a * InsideGlyph(uv); }
-// The ring's twelve directions, 30 degrees apart, from a table: a software
-// rasteriser would otherwise work out a sine and a cosine per tap and pixel.
-const vec2 kTapDirections[12] = vec2[12](
-    vec2(1.0, 0.0), vec2(0.8660254, 0.5), vec2(0.5, 0.8660254), vec2(0.0, 1.0),
-    vec2(-0.5, 0.8660254), vec2(-0.8660254, 0.5), vec2(-1.0, 0.0), vec2(-0.8660254, -0.5),
-    vec2(-0.5, -0.8660254), vec2(0.0, -1.0), vec2(0.5, -0.8660254), vec2(0.8660254, -0.5));
-// The sample at the pixel is the caller's: plain graphics take one alone.
-vec4 OutlinedText(float sampledAlpha) {
+vec2 OwnTexel(vec2 uv) {
+    vec2 margin = (GLYPH_PADDING - 0.5) * uTexelSize;
+    return clamp(uv, vUv1.xy - margin, vUv2.xy + margin);
+}
+vec4 OutlinedText(vec4 sampled) {
     float width = vOutline.x;
-    float glyph = sampledAlpha * InsideGlyph(vUv0.xy);
-    float ring = 0.0;
-    // A bound that varies lets a software rasteriser leave the loop at once
-    // where no pixel is outlined; it runs both arms of a branch otherwise.
-    // Where the glyph covers the pixel wholly the ring cannot show, and once
-    // the ring is whole no tap can add to it: both leave the loop early.
-    int taps = vOutline.y > 0.5 && width > 0.0 && glyph < 1.0 ? 12 : 0;
-    vec2 reach = width * uTexelSize;
-    for (int i = 0; i < taps; ++i) {
-        vec2 offset = kTapDirections[i] * reach;
-        ring = max(ring, Coverage(vUv0.xy + offset));
-        ring = max(ring, Coverage(vUv0.xy + offset * 0.5));
-        if (ring >= 1.0) break;
-    }
+    float glyph = sampled.a * InsideGlyph(vUv0.xy);
+    float distance = (1.0 - sampled.r) * EDGE_REACH;
+    float ring = width > 0.0 ? clamp(width + 0.5 - distance, 0.0, 1.0) : 0.0;
     vec4 text = vColor * color * uTint;
     vec4 edge = vec4(vOutlineColor.rgb, vOutlineColor.a * text.a);
     float a = max(glyph, ring);
     return vec4(mix(edge.rgb, text.rgb, a > 0.0 ? glyph / a : 0.0), mix(edge.a, text.a, glyph) * a);
 }
 void main() {
-    vec4 sampled = texture(mainTexture, vUv0.xy);
 #ifdef NO_OUTLINE
-    vec4 c = sampled * vColor * color * uTint;
+    vec4 c = Colouring(texture(mainTexture, vUv0.xy)) * vColor * color * uTint;
 #else
-    vec4 c = vOutline.y > 0.5 ? OutlinedText(sampled.a) : sampled * vColor * color * uTint;
+    // One sample serves both kinds: a software rasteriser runs both arms.
+    bool outlined = vOutline.y > 0.5;
+    vec4 sampled = texture(mainTexture, outlined ? OwnTexel(vUv0.xy) : vUv0.xy);
+    vec4 c = outlined ? OutlinedText(sampled) : Colouring(sampled) * vColor * color * uTint;
 #endif
     c.a *= uAlpha * Clip();
     if (c.a <= 0.001) discard;
@@ -173,7 +167,9 @@ void main() {
 static_assert(UIShaders::kBatchSize == 32, "the matrix arrays of kVertex hold 32");
 
 std::shared_ptr<Shader> Make(const std::string& name, const std::string& defines, const char* body) {
-    return std::make_shared<Shader>(name, kVertex, std::string(kFragmentHead) + defines + body);
+    const std::string atlas = "#define GLYPH_PADDING " + std::to_string(GlyphAtlas::kPadding) + ".0\n#define EDGE_REACH " +
+                              std::to_string(EdgeDistance::kReach) + ".0\n";
+    return std::make_shared<Shader>(name, kVertex, std::string(kFragmentHead) + atlas + defines + body);
 }
 
 } // namespace

@@ -14,8 +14,9 @@
 // each vertex's graphic in the draw) and the uniforms the UI renderer sets:
 // the arrays uMVP and uModelToClip (one matrix per graphic of the draw,
 // kBatchSize at most; the second maps the graphic's rect mask to the unit
-// square, outside of which nothing is drawn), uAlpha, uTint, uTexelSize and
-// uTime. Stencil state rides on material parameters (see
+// square, outside of which nothing is drawn), uAlpha, uTint, uTexelSize,
+// uTime and uAlphaOnly (1 for a texture that colours with its alpha alone,
+// such as the glyph atlas, whose rgb hold the edge nearness outlines read). Stencil state rides on material parameters (see
 // StencilMaterial), not on the program.
 #include <memory>
 #include <string>

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/IMeshModifier.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/graphics/FontAtlasTexture.h"
 #include "engine/ui/materials/UIMaterials.h"
 #include "tests/engine/ui/UITestScene.h"
 #include "tests/support/SuiteWindow.h"
@@ -41,17 +42,55 @@ struct Square {
     // Above 0: a sprite with see-through pixels whose opaque part leaves out
     // this fraction of it on every side.
     float coveredInset = 0;
-    bool outlined = false; // its vertices outline its middle half in green, as an outlined caption's do
+    bool outlined = false; // its vertices outline the glyph in green, kRingTexels wide, as an outlined caption's do
+    enum class Surface {
+        White,
+        Glyph, // the shared glyph atlas's square glyph (GlyphSprite): its place with the padding around it
+        Data,  // a texture whose black rgb are data, not colour (Texture::alphaOnly)
+    } surface = Surface::White;
+};
+using Surface = Square::Surface;
+
+constexpr int kGlyphTexels = 20;
+constexpr float kRingTexels = 3;
+
+// A square glyph of kGlyphTexels in the shared glyph atlas, where outlines
+// read their edge nearness; the sprite spans its padded place.
+struct GlyphSprite {
+    std::shared_ptr<Kelvo::Sprite> sprite;
+    glm::vec2 uvMin{0}, uvMax{0};
+
+    static const GlyphSprite& Get() {
+        static const GlyphSprite made = [] {
+            auto& shared = Kelvo::FontAtlasTexture::Instance();
+            Kelvo::GlyphBitmap bitmap;
+            bitmap.width = bitmap.height = kGlyphTexels;
+            bitmap.pixels.assign(kGlyphTexels * kGlyphTexels, 255);
+            const Kelvo::AtlasGlyph placed = *shared.atlas().Add({-1, 1, kGlyphTexels, 0}, bitmap);
+            const auto& texture = shared.texture();
+            const auto w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+            constexpr int pad = Kelvo::GlyphAtlas::kPadding;
+            GlyphSprite glyph;
+            glyph.sprite = Kelvo::Sprite::Create("glyph", texture,
+                                                 {static_cast<float>(placed.x - pad), static_cast<float>(placed.y - pad),
+                                                  kGlyphTexels + 2.0f * pad, kGlyphTexels + 2.0f * pad});
+            glyph.uvMin = {static_cast<float>(placed.x) / w, static_cast<float>(placed.y) / h};
+            glyph.uvMax = {static_cast<float>(placed.x + kGlyphTexels) / w, static_cast<float>(placed.y + kGlyphTexels) / h};
+            return glyph;
+        }();
+        return made;
+    }
 };
 
-// Marks a graphic's vertices as an outlined caption's: the glyph is the
-// middle half of the uv square, ringed by kGreen a fifth of the texture wide.
+// Marks a graphic's vertices as an outlined caption's: the glyph square of
+// GlyphSprite ringed by kGreen.
 class OutlineMark : public Kelvo::Component, public Kelvo::IMeshModifier {
 public:
     void ModifyMesh(std::vector<Kelvo::UIVertex>& vertices) override {
+        const GlyphSprite& glyph = GlyphSprite::Get();
         for (Kelvo::UIVertex& v : vertices) {
-            v.uv1 = {0.25f, 0.25f, 0.2f, 0};
-            v.uv2 = {0.75f, 0.75f, 1, 0};
+            v.uv1 = {glyph.uvMin, kRingTexels, 0};
+            v.uv2 = {glyph.uvMax, 1, 0};
             v.uv3 = {0, 1, 1, 0};
         }
     }
@@ -107,6 +146,14 @@ protected:
             auto* image = rect->sceneObject()->AddComponent<Kelvo::Image>();
             image->color = square.color;
             if (square.gray) image->material = Kelvo::UIMaterials::Find("Materials/UIGray");
+            if (square.surface == Surface::Glyph) image->sprite = GlyphSprite::Get().sprite;
+            if (square.surface == Surface::Data) {
+                std::vector<std::uint8_t> black(4 * 4 * 4, 0);
+                for (std::size_t i = 3; i < black.size(); i += 4) black[i] = 255;
+                auto texture = std::make_shared<Kelvo::Texture>("data", 4, 4, black);
+                texture->alphaOnly = true;
+                image->sprite = Kelvo::Sprite::Create(name, texture);
+            }
             if (square.coveredInset > 0) {
                 image->sprite = Kelvo::Sprite::Create(name, Kelvo::Texture::White());
                 const float inset = square.coveredInset;
@@ -187,10 +234,20 @@ TEST_F(UIBatchingTest, GraphicsOfOneStateShareDrawsWithoutChangingThePicture) {
          {{{20, 20}, 20, kGreen, true}, {{10, 10}, 40, kRed, false, 0.5f}},
          2,
          {{{30, 30}, {202, 75, 75}}}},
-        {"an outlined square shares the draw of a plain one and keeps its outline",
-         {{{10, 10}, 40, kRed}, {{100, 100}, 80, kBlue, false, 1, 1, false, 0, true}},
+        // The glyph's place is 32 texels, 2 pixels each: the glyph from 12
+        // pixels in, the ring solid to 5 pixels outside it and gone at 7.
+        {"an outlined glyph shares the draw of a plain one and keeps its outline",
+         {{{10, 10}, 64, kRed, false, 1, 1, false, 0, false, Surface::Glyph},
+          {{100, 100}, 64, kBlue, false, 1, 1, false, 0, true, Surface::Glyph}},
          1,
-         {{{30, 30}, kRedRgb}, {{140, 140}, kBlueRgb}, {{112, 140}, kGreenRgb}, {{102, 102}, {0, 0, 0}}}},
+         {{{42, 42}, kRedRgb}, {{16, 42}, {0, 0, 0}}, {{132, 132}, kBlueRgb}, {{109, 132}, kGreenRgb},
+          {{132, 155}, kGreenRgb}, {{103, 132}, {0, 0, 0}}, {{132, 162}, {0, 0, 0}},
+          // round at the corners: as far out on both sides is past the ring
+          {{110, 110}, kGreenRgb}, {{106, 106}, {0, 0, 0}}}},
+        {"a texture whose rgb are data draws in the graphic's colour alone",
+         {{{10, 10}, 40, kRed, false, 1, 1, false, 0, false, Surface::Data}},
+         1,
+         {{{30, 30}, kRedRgb}}},
         {"more squares than one draw holds",
          Row(40),
          2,
