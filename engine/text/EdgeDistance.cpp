@@ -42,10 +42,28 @@ public:
             }
     }
 
-    // A second round mends what one pair of sweeps leaves out round curves
-    // (up to half a texel at six out; a tenth after it).
+    // Down the rows and back up, each row swept both ways: a texel hears
+    // from the row before it and from both sides, which keeps the error
+    // round curves to about a tenth of a texel.
     void Sweep() {
-        for (int round = 0; round < 2; ++round) SweepBothWays();
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                Offer(x, y, x - 1, y);
+                Offer(x, y, x - 1, y - 1);
+                Offer(x, y, x, y - 1);
+                Offer(x, y, x + 1, y - 1);
+            }
+            for (int x = width_ - 1; x >= 0; --x) Offer(x, y, x + 1, y);
+        }
+        for (int y = height_ - 1; y >= 0; --y) {
+            for (int x = width_ - 1; x >= 0; --x) {
+                Offer(x, y, x + 1, y);
+                Offer(x, y, x - 1, y + 1);
+                Offer(x, y, x, y + 1);
+                Offer(x, y, x + 1, y + 1);
+            }
+            for (int x = 0; x < width_; ++x) Offer(x, y, x - 1, y);
+        }
     }
 
     void Write(std::uint8_t* out, std::size_t stride) const {
@@ -54,28 +72,11 @@ public:
             for (int x = 0; x < width_; ++x) {
                 const float distance = std::clamp(nearest_[Index(x, y)].distance, 0.0f, kReach);
                 out[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] =
-                    static_cast<std::uint8_t>(std::lround(255.0f * (1.0f - distance / kReach)));
+                    static_cast<std::uint8_t>(255.0f * (1.0f - distance / kReach) + 0.5f);
             }
     }
 
 private:
-    void SweepBothWays() {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                Offer(x, y, x - 1, y - 1);
-                Offer(x, y, x, y - 1);
-                Offer(x, y, x + 1, y - 1);
-                Offer(x, y, x - 1, y);
-            }
-        for (int y = height_ - 1; y >= 0; --y)
-            for (int x = width_ - 1; x >= 0; --x) {
-                Offer(x, y, x + 1, y);
-                Offer(x, y, x - 1, y + 1);
-                Offer(x, y, x, y + 1);
-                Offer(x, y, x + 1, y + 1);
-            }
-    }
-
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
@@ -93,24 +94,27 @@ private:
         const auto c = [&](int dx, int dy) { return Coverage(x + dx, y + dy); };
         const float gx = (c(1, -1) + 2 * c(1, 0) + c(1, 1)) - (c(-1, -1) + 2 * c(-1, 0) + c(-1, 1));
         const float gy = (c(-1, 1) + 2 * c(0, 1) + c(1, 1)) - (c(-1, -1) + 2 * c(0, -1) + c(1, -1));
-        const float length = std::hypot(gx, gy);
+        const float length = std::sqrt(gx * gx + gy * gy);
         const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
         if (length < 1e-4f) return {cx, cy, 0.5f - coverage};
         const float along = (0.5f - coverage) / length; // towards the coverage: back inside
         return {cx + gx * along, cy + gy * along, 0};
     }
 
+    // std::sqrt, not std::hypot: this runs a few dozen times a texel, and the
+    // lengths are small.
     static float Way(int x, int y, const EdgePoint& point) {
-        return std::hypot(static_cast<float>(x) + 0.5f - point.x, static_cast<float>(y) + 0.5f - point.y) + point.offset;
+        const float dx = static_cast<float>(x) + 0.5f - point.x, dy = static_cast<float>(y) + 0.5f - point.y;
+        return std::sqrt(dx * dx + dy * dy) + point.offset;
     }
 
     // The neighbour's nearest edge point, measured from (x, y).
     void Offer(int x, int y, int nx, int ny) {
         if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) return;
         const int seed = nearest_[Index(nx, ny)].seed;
-        if (seed < 0) return;
-        const float distance = Way(x, y, seeds_[static_cast<size_t>(seed)]);
         Nearest& here = At(x, y);
+        if (seed < 0 || seed == here.seed) return;
+        const float distance = Way(x, y, seeds_[static_cast<size_t>(seed)]);
         if (distance < here.distance) here = {seed, distance};
     }
 
