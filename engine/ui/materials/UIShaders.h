@@ -33,7 +33,7 @@ public:
     static std::shared_ptr<Shader> Find(const std::string& name);
     // The program of "UI/Default" (or "UI/TextEffect/FontOutline") with the
     // outline left out, for draws without outlined vertices: the same pixels
-    // for them, and far cheaper under a software rasteriser, which pays for
+    // for them, and cheaper under a software rasteriser, which pays for
     // every arm of a branch on every pixel. Null for the other programs.
     static std::shared_ptr<Shader> WithoutOutline(const Shader& shader);
 };
