@@ -1,6 +1,6 @@
 // The glyph atlas reaches the GPU whole although only the changed block is
 // uploaded: after texts in new scripts add glyphs, what GL holds equals the
-// atlas's coverage, pixel for pixel.
+// atlas's coverage (alpha) and edge nearness (rgb), pixel for pixel.
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/graphics/FontAtlasTexture.h"
@@ -33,17 +33,17 @@ protected:
         Kelvo::FontAtlasTexture::Instance().generator().Populate(text, settings, mesh);
     }
 
-    // The alpha channel GL holds for the atlas texture, bound as it is drawn.
-    static std::vector<std::uint8_t> GpuCoverage() {
+    // One channel of what GL holds for the atlas texture, bound as it is drawn.
+    static std::vector<std::uint8_t> GpuChannel(int channel) {
         auto& atlas = Kelvo::FontAtlasTexture::Instance();
         const auto& texture = atlas.texture();
         texture->Bind(0);
         std::vector<std::uint8_t> rgba(static_cast<size_t>(texture->width()) * texture->height() * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::vector<std::uint8_t> alpha(rgba.size() / 4);
-        for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
-        return alpha;
+        std::vector<std::uint8_t> one(rgba.size() / 4);
+        for (size_t i = 0; i < one.size(); ++i) one[i] = rgba[i * 4 + static_cast<size_t>(channel)];
+        return one;
     }
 
     static inline Testing::SuiteWindow window_;
@@ -64,7 +64,8 @@ TEST_F(FontAtlasUploadTest, TheTextureFollowsEveryGlyphAdded) {
         const size_t before = shared.atlas().GlyphCount();
         Lay(step.text, step.language);
         EXPECT_GT(shared.atlas().GlyphCount(), before);
-        ASSERT_EQ(GpuCoverage(), shared.atlas().Pixels());
+        ASSERT_EQ(GpuChannel(3), shared.atlas().Pixels());
+        ASSERT_EQ(GpuChannel(1), shared.atlas().EdgeNearness());
         EXPECT_FALSE(shared.atlas().IsDirty());
     }
 }
