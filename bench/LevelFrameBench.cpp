@@ -18,6 +18,10 @@
 //                              cost of the level's fill), "engineFrameMs" the
 //                              yardstick's median round, "load_before" and
 //                              "load_after" the machine's load
+//   BM_LevelFrameBoardMoving   the same frame with one piece of the board
+//                              moving a little every frame, so the board is
+//                              drawn anew each time: its main-thread CPU,
+//                              "boardDraws" and "softwareRatio" as above
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does
 //                              the UI's CPU side (layout, draw list, meshes,
 //                              materials) and issues no GL: the game's own work
@@ -32,7 +36,10 @@
 #include "bench/EngineYardstick.h"
 #include "bench/GameRoad.h"
 #include "bench/RoundStats.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/UIDrawList.h"
 #include "engine/ui/core/UIRenderer.h"
@@ -88,7 +95,18 @@ double Milliseconds(std::chrono::steady_clock::duration spent) {
     return std::chrono::duration<double, std::milli>(spent).count();
 }
 
-void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& rounds) {
+// What a frame does before it runs: nothing, or moving a piece of the board.
+enum class Board { Still, Moving };
+
+// One piece of the board, nudged back and forth a hair a frame.
+void NudgeBoard(int frame) {
+    const auto& renderers = Kelvo::MeshRenderer::enabledRenderers();
+    if (renderers.empty()) return;
+    Kelvo::Transform& piece = *renderers.front()->transform();
+    piece.setLocalPosition(piece.localPosition() + glm::vec3(frame % 2 == 0 ? 0.01f : -0.01f, 0, 0));
+}
+
+void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& rounds, Board board) {
     const auto yardstickRound = [&] {
         state.PauseTiming();
         rounds.engine.push_back(yardstick.RoundMilliseconds(kRoundFrames));
@@ -104,6 +122,7 @@ void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& r
         } else if (roundBegins) {
             roundStart = std::chrono::steady_clock::now();
         }
+        if (board == Board::Moving) NudgeBoard(frame);
         Kelvo::Engine::RunFrame();
         glFinish();
         if (++frame % kRoundFrames != 0) continue;
@@ -123,7 +142,9 @@ void ReportRatio(benchmark::State& state, const Rounds& rounds) {
     state.counters["engineFrameMs"] = RoundStats::Quantile(rounds.engine, 0.5);
 }
 
-void RunLevel(benchmark::State& state, bool nullRenderer) {
+enum class Renderer { Real, Null };
+
+void RunLevel(benchmark::State& state, Renderer renderer, Board board) {
     const double loadBefore = RoundStats::LoadAverage();
     // Forked at the process's first level, before any GL context.
     static EngineYardstick yardstick;
@@ -138,7 +159,7 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
         return;
     }
     for (int i = 0; i < kSettleFrames; ++i) Kelvo::Engine::RunFrame();
-    if (nullRenderer) {
+    if (renderer == Renderer::Null) {
         Kelvo::Engine::SetRenderHook(NullRender);
         for (auto _ : state) Kelvo::Engine::RunFrame();
         GameRoad::Finish();
@@ -146,20 +167,24 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
     }
     yardstick.RoundMilliseconds(kRoundFrames); // its caches and the driver's warm
     Rounds rounds;
-    TimeInRounds(state, yardstick, rounds);
+    TimeInRounds(state, yardstick, rounds, board);
     state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
     state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
-    state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
-    state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
+    if (board == Board::Still) {
+        state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
+        state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
+    }
     GameRoad::Finish();
     ReportRatio(state, rounds);
     state.counters["load_before"] = loadBefore;
     state.counters["load_after"] = RoundStats::LoadAverage();
 }
 
-void BM_LevelFrame(benchmark::State& state) { RunLevel(state, false); }
-void BM_LevelFrameOwnWork(benchmark::State& state) { RunLevel(state, true); }
+void BM_LevelFrame(benchmark::State& state) { RunLevel(state, Renderer::Real, Board::Still); }
+void BM_LevelFrameBoardMoving(benchmark::State& state) { RunLevel(state, Renderer::Real, Board::Moving); }
+void BM_LevelFrameOwnWork(benchmark::State& state) { RunLevel(state, Renderer::Null, Board::Still); }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_LevelFrameBoardMoving)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(BM_LevelFrameOwnWork)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 
 } // namespace
