@@ -290,6 +290,92 @@ TEST_F(RenderPixelsTest, SmallSpheresOnScreenDrawCoarse) {
     }
 }
 
+// A pass that stands still is drawn once more into its picture and copied
+// after: the copy is the drawn picture to the byte and submits no triangles,
+// and whatever changes is drawn again.
+TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
+    using Kelvo::RenderPipeline;
+    const auto screen = [] { return Kelvo::ScreenCapture::ReadPixels(0, 0, Kelvo::Screen::width(), Kelvo::Screen::height()); };
+    RenderPipeline::Render();
+    const std::vector<std::uint8_t> drawn = screen();
+    RenderPipeline::Render();
+    EXPECT_GT(RenderPipeline::lastTriangleCount(), 0u) << "the second still frame draws the picture";
+    RenderPipeline::Render();
+    EXPECT_EQ(RenderPipeline::lastTriangleCount(), 0u) << "the third copies it";
+    EXPECT_EQ(screen(), drawn) << "the copy is the picture drawn to the screen";
+
+    const Color lit = kBoxColor * (kAmbient + 1.0f);
+    struct Probe {
+        glm::vec3 at;
+        Rgb expected;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(RenderPixelsTest&)> change;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"the box moves", [](RenderPixelsTest& t) { t.box_->transform()->setPosition({2, 0, 0}); },
+         {{{2, 0, -1}, ToRgb(lit)}, {{-0.5f, 0, -1}, ToRgb(kClear)}}},
+        {"the box changes colour",
+         [](RenderPixelsTest& t) { t.box_->GetComponent<Kelvo::MeshRenderer>()->material->setColor(kFarColor); },
+         {{{2, 0, -1}, ToRgb(kFarColor * (kAmbient + 1.0f))}}},
+        {"the light turns away", [](RenderPixelsTest& t) { t.light_->transform()->setEulerAngles({90, 0, 0}); },
+         {{{2, 0, -1}, ToRgb(kFarColor * kAmbient)}}},
+        {"the window grows",
+         [](RenderPixelsTest&) {
+             SDL_SetWindowSize(window_->native(), 160, 128);
+             SDL_PumpEvents();
+         },
+         {{{2, 0, -1}, ToRgb(kFarColor * kAmbient)}, {{-0.5f, 0, -1}, ToRgb(kClear)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.change(*this);
+        for (int frame = 0; frame < 3; ++frame) {
+            RenderPipeline::Render();
+            EXPECT_EQ(RenderPipeline::lastTriangleCount() > 0, frame < 2) << "frame " << frame;
+            for (const Probe& probe : c.probes) {
+                const glm::vec3 at = camera_->WorldToScreenPoint(probe.at);
+                ExpectRgb(Pixel(at.x / static_cast<float>(Kelvo::Screen::width()),
+                                at.y / static_cast<float>(Kelvo::Screen::height())),
+                          probe.expected, "probe");
+            }
+        }
+    }
+    SDL_SetWindowSize(window_->native(), 96, 128);
+    SDL_PumpEvents();
+}
+
+// The copied picture carries its depth for a later camera that clears
+// nothing: what it draws behind the box stays hidden.
+TEST_F(RenderPixelsTest, ACopiedPassKeepsItsDepthForALaterCamera) {
+    camera_->cullingMask = ~(1u << 6);
+    SceneObject* last = SceneObject::Create("Last");
+    last->transform()->setPosition({0, 0, -10});
+    auto* behind = last->AddComponent<Camera>();
+    behind->depth = 1;
+    behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
+    behind->cullingMask = 1u << 6;
+    SceneObject* far = SceneObject::Create("Far box");
+    far->setLayer(6);
+    far->transform()->setPosition({0, 0, 3});
+    far->transform()->setLocalScale(glm::vec3(4));
+    auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
+    renderer->mesh = Kelvo::Mesh::Box();
+    renderer->material = Kelvo::Material::Lit(kFarColor);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Kelvo::RenderPipeline::Render();
+        ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the near box in front");
+        const glm::vec3 edge = camera_->WorldToScreenPoint({1.6f, 0, 1});
+        ExpectRgb(Pixel(edge.x / static_cast<float>(Kelvo::Screen::width()),
+                        edge.y / static_cast<float>(Kelvo::Screen::height())),
+                  ToRgb(kFarColor * (kAmbient + 1.0f)), "the far box around it");
+    }
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 12u) << "only the later camera's box is drawn";
+}
+
 TEST_F(RenderPixelsTest, SpritesDrawByLayerOverMeshes) {
     Kelvo::SortingLayer::Define({"Background", "Default", "Foreground"});
     auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
