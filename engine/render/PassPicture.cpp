@@ -32,10 +32,17 @@ bool PassPicture::BeginKeeping(int width, int height) {
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // A frame nobody sees may discard its rasterizing; the picture is for the
+    // frames after it, which may be seen.
+    discarding_ = glIsEnabled(GL_RASTERIZER_DISCARD);
+    if (discarding_) glDisable(GL_RASTERIZER_DISCARD);
     return true;
 }
 
-void PassPicture::EndKeeping() { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen_)); }
+void PassPicture::EndKeeping() {
+    if (discarding_) glEnable(GL_RASTERIZER_DISCARD);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen_));
+}
 
 void PassPicture::CopyColor(const Area& area) const { Blit(area, GL_COLOR_BUFFER_BIT); }
 

@@ -40,7 +40,8 @@ public:
     Use Decide(std::vector<std::byte>& inputs);
 
     // ---- keeping ------------------------------------------------------------
-    // Binds the picture for drawing, made or resized to width x height; false
+    // Binds the picture for drawing, made or resized to width x height, and
+    // rasterizes even in a frame that discards its rasterizing; false
     // (logged, and the picture forgotten) when it cannot be made, the pass
     // then drawing to the screen.
     bool BeginKeeping(int width, int height);
@@ -66,6 +67,7 @@ private:
     unsigned color_ = 0, depthStencil_ = 0; // renderbuffers
     int width_ = 0, height_ = 0;
     int screen_ = 0; // the framebuffer bound when keeping began
+    bool discarding_ = false; // the frame's rasterizing was discarded when keeping began
     std::uint32_t generation_ = 0;
 };
 

@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -345,6 +346,19 @@ TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
     }
     SDL_SetWindowSize(window_->native(), 96, 128);
     SDL_PumpEvents();
+}
+
+// Replays discard the rasterizing of the frames no shot keeps; a picture
+// kept in such a frame still shows the pass in the next seen one.
+TEST_F(RenderPixelsTest, APictureKeptUnseenShowsWhenSeen) {
+    glEnable(GL_RASTERIZER_DISCARD);
+    Kelvo::RenderPipeline::Render();
+    Kelvo::RenderPipeline::Render();
+    glDisable(GL_RASTERIZER_DISCARD);
+    Kelvo::RenderPipeline::Render();
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 0u) << "copied";
+    ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the box");
+    ExpectRgb(Pixel(0.05f, 0.05f), ToRgb(kClear), "the clear colour");
 }
 
 // The copied picture carries its depth for a later camera that clears
