@@ -98,13 +98,27 @@ double Milliseconds(std::chrono::steady_clock::duration spent) {
 // What a frame does before it runs: nothing, or moving a piece of the board.
 enum class Board { Still, Moving };
 
-// One piece of the board, nudged back and forth a hair a frame.
-void NudgeBoard(int frame) {
-    const auto& renderers = Kelvo::MeshRenderer::enabledRenderers();
-    if (renderers.empty()) return;
-    Kelvo::Transform& piece = *renderers.front()->transform();
-    piece.setLocalPosition(piece.localPosition() + glm::vec3(frame % 2 == 0 ? 0.01f : -0.01f, 0, 0));
-}
+// One piece of the board, carried a hair further every frame and back near
+// its place every kFramesHome, never onto it: no frame's board is one the
+// frame before it showed, nor the still board before the timing.
+class BoardNudge {
+public:
+    static constexpr int kFramesHome = 100;
+
+    BoardNudge() {
+        const auto& renderers = Kelvo::MeshRenderer::enabledRenderers();
+        if (renderers.empty()) return;
+        piece_ = renderers.front()->transform();
+        home_ = piece_->localPosition();
+    }
+    void operator()(int frame) const {
+        if (piece_) piece_->setLocalPosition(home_ + glm::vec3(0.0005f * static_cast<float>(1 + frame % kFramesHome), 0, 0));
+    }
+
+private:
+    Kelvo::Transform* piece_ = nullptr;
+    glm::vec3 home_{0};
+};
 
 void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& rounds, Board board) {
     const auto yardstickRound = [&] {
@@ -112,6 +126,7 @@ void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& r
         rounds.engine.push_back(yardstick.RoundMilliseconds(kRoundFrames));
         state.ResumeTiming();
     };
+    const BoardNudge nudge;
     int frame = 0;
     auto roundStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -122,7 +137,7 @@ void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& r
         } else if (roundBegins) {
             roundStart = std::chrono::steady_clock::now();
         }
-        if (board == Board::Moving) NudgeBoard(frame);
+        if (board == Board::Moving) nudge(frame);
         Kelvo::Engine::RunFrame();
         glFinish();
         if (++frame % kRoundFrames != 0) continue;
