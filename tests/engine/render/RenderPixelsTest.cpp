@@ -95,6 +95,24 @@ public: // the case table arranges scenes through these
         Kelvo::SortingLayer::Define({});
     }
 
+    // A box of `size` on layer 6 behind the box, which only a camera at the
+    // same eye of `depth` that clears nothing draws.
+    void AddFarBoxForALaterCamera(float depth, float size) {
+        SceneObject* last = SceneObject::Create("Last");
+        last->transform()->setPosition({0, 0, -10});
+        auto* behind = last->AddComponent<Camera>();
+        behind->depth = depth;
+        behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
+        behind->cullingMask = 1u << 6;
+        SceneObject* far = SceneObject::Create("Far box");
+        far->setLayer(6);
+        far->transform()->setPosition({0, 0, 3});
+        far->transform()->setLocalScale(glm::vec3(size));
+        auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
+        renderer->mesh = Kelvo::Mesh::Box();
+        renderer->material = Kelvo::Material::Lit(kFarColor);
+    }
+
     // The pixel at a fraction of the screen, read back after rendering.
     static Rgb Pixel(float fx, float fy) {
         const int x = static_cast<int>(fx * static_cast<float>(Kelvo::Screen::width()));
@@ -175,19 +193,7 @@ TEST_F(RenderPixelsTest, SceneTable) {
              over->depth = 1;
              over->clearFlags = Kelvo::CameraClearFlags::Depth;
              over->cullingMask = 0;
-             SceneObject* last = SceneObject::Create("Last");
-             last->transform()->setPosition({0, 0, -10});
-             auto* behind = last->AddComponent<Camera>();
-             behind->depth = 2;
-             behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
-             behind->cullingMask = 1u << 6;
-             SceneObject* far = SceneObject::Create("Far box");
-             far->setLayer(6);
-             far->transform()->setPosition({0, 0, 3});
-             far->transform()->setLocalScale(glm::vec3(2));
-             auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
-             renderer->mesh = Kelvo::Mesh::Box();
-             renderer->material = Kelvo::Material::Lit(kFarColor);
+             t.AddFarBoxForALaterCamera(2, 2);
          },
          {{0.5f, 0.5f, ToRgb(kFarColor * (kAmbient + 1.0f))}}},
     };
@@ -365,19 +371,7 @@ TEST_F(RenderPixelsTest, APictureKeptUnseenShowsWhenSeen) {
 // nothing: what it draws behind the box stays hidden.
 TEST_F(RenderPixelsTest, ACopiedPassKeepsItsDepthForALaterCamera) {
     camera_->cullingMask = ~(1u << 6);
-    SceneObject* last = SceneObject::Create("Last");
-    last->transform()->setPosition({0, 0, -10});
-    auto* behind = last->AddComponent<Camera>();
-    behind->depth = 1;
-    behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
-    behind->cullingMask = 1u << 6;
-    SceneObject* far = SceneObject::Create("Far box");
-    far->setLayer(6);
-    far->transform()->setPosition({0, 0, 3});
-    far->transform()->setLocalScale(glm::vec3(4));
-    auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
-    renderer->mesh = Kelvo::Mesh::Box();
-    renderer->material = Kelvo::Material::Lit(kFarColor);
+    AddFarBoxForALaterCamera(1, 4);
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         Kelvo::RenderPipeline::Render();
