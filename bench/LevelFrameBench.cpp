@@ -4,8 +4,11 @@
 //   BM_LevelFrame              the whole frame, renderer and driver included
 //                              (glFinish), "CPU" being the main thread's;
 //                              reports the draw calls of the board
-//                              ("boardDraws") and of the UI ("uiDraws") over
-//                              level 1 with its guide, and the most draws of
+//                              ("boardDraws", none while it stands still and
+//                              its last picture is copied; "boardTriangles"
+//                              the triangles they submit) and of the UI
+//                              ("uiDraws") over level 1 with its guide, and
+//                              the most draws of
 //                              any frame of each settle screen opened over
 //                              the board ("settleDraws" for the won level's,
 //                              "multiplierDraws" for the multiplier's), and
@@ -21,7 +24,8 @@
 //   BM_LevelFrameBoardMoving   the same frame with one piece of the board
 //                              moving a little every frame, so the board is
 //                              drawn anew each time: its main-thread CPU,
-//                              "boardDraws" and "softwareRatio" as above
+//                              "boardDraws", "boardTriangles" and
+//                              "softwareRatio" as above
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does
 //                              the UI's CPU side (layout, draw list, meshes,
 //                              materials) and issues no GL: the game's own work
@@ -184,6 +188,7 @@ void RunLevel(benchmark::State& state, Renderer renderer, Board board) {
     Rounds rounds;
     TimeInRounds(state, yardstick, rounds, board);
     state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
+    state.counters["boardTriangles"] = static_cast<double>(Kelvo::RenderPipeline::lastTriangleCount());
     state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
     if (board == Board::Still) {
         state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
