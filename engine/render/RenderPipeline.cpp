@@ -365,10 +365,10 @@ bool Keepable(const PassState& pass, const Camera& camera, bool anySprites) {
 // false when it is to be drawn to the screen instead.
 bool DrawThroughPicture(PassState& pass, const Camera& camera, const glm::mat4& viewProjection,
                         const Lighting& lighting) {
+    pass.pictureRender = renders; // a second camera would take the first's bytes for a change every frame
     CollectInputs(pass, camera, viewProjection, lighting);
     const PassPicture::Use use = pass.picture.Decide(pass.inputs);
     if (use == PassPicture::Use::Direct) return false;
-    pass.pictureRender = renders;
     ClearsOver(pass, pass.scissor); // an earlier camera's waiting clear is the screen's
     if (use == PassPicture::Use::Keep) {
         if (!pass.picture.BeginKeeping(Screen::width(), Screen::height())) return false;

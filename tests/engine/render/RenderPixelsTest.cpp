@@ -354,6 +354,22 @@ TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
     SDL_PumpEvents();
 }
 
+// One camera a frame keeps a picture: the first that can, even when a
+// second one could too and draws other bytes.
+TEST_F(RenderPixelsTest, OfTwoCamerasTheFirstKeepsItsPicture) {
+    SceneObject* eye = SceneObject::Create("Right camera");
+    eye->transform()->setPosition({0, 0, -10});
+    auto* right = eye->AddComponent<Camera>();
+    right->depth = 1;
+    right->rect = {0.5f, 0, 0.5f, 1};
+    right->clearFlags = Kelvo::CameraClearFlags::SolidColor;
+    right->backgroundColor = Kelvo::Colors::Green;
+    for (int frame = 0; frame < 3; ++frame) Kelvo::RenderPipeline::Render();
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 12u) << "the right camera's box alone is drawn";
+    ExpectRgb(Pixel(0.45f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the left camera's copied box");
+    ExpectRgb(Pixel(0.95f, 0.5f), {0, 255, 0}, "the right camera's clear colour");
+}
+
 // Replays discard the rasterizing of the frames no shot keeps; a picture
 // kept in such a frame still shows the pass in the next seen one.
 TEST_F(RenderPixelsTest, APictureKeptUnseenShowsWhenSeen) {
