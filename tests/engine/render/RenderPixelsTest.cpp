@@ -121,6 +121,13 @@ public: // the case table arranges scenes through these
         return {rgba[0], rgba[1], rgba[2]};
     }
 
+    // The pixel the main camera shows a world point at.
+    Rgb PixelOf(glm::vec3 world) const {
+        const glm::vec3 at = camera_->WorldToScreenPoint(world);
+        return Pixel(at.x / static_cast<float>(Kelvo::Screen::width()),
+                     at.y / static_cast<float>(Kelvo::Screen::height()));
+    }
+
     static inline Kelvo::Window* window_ = nullptr;
     Camera* camera_ = nullptr;
     SceneObject* light_ = nullptr;
@@ -240,10 +247,7 @@ TEST_F(RenderPixelsTest, PlainColourCopiesOfAMeshShareOneDraw) {
                   {"textured copy", {0, 3, -0.6f}, Color(lift, lift, 0, 1)},
                   {"between the copies", {-1.25f, 0, 0}, kClear}};
     for (const auto& probe : probes) {
-        const glm::vec3 screen = camera_->WorldToScreenPoint(probe.at);
-        ExpectRgb(Pixel(screen.x / static_cast<float>(Kelvo::Screen::width()),
-                        screen.y / static_cast<float>(Kelvo::Screen::height())),
-                  ToRgb(probe.color), probe.name);
+        ExpectRgb(PixelOf(probe.at), ToRgb(probe.color), probe.name);
     }
 }
 
@@ -289,9 +293,7 @@ TEST_F(RenderPixelsTest, SmallSpheresOnScreenDrawCoarse) {
         }
         Kelvo::RenderPipeline::Render();
         EXPECT_EQ(Kelvo::RenderPipeline::lastDrawCount(), c.draws);
-        const glm::vec3 centre = camera_->WorldToScreenPoint({-1.0f, 0, -0.4f});
-        const Rgb seen = Pixel(centre.x / static_cast<float>(Kelvo::Screen::width()),
-                               centre.y / static_cast<float>(Kelvo::Screen::height()));
+        const Rgb seen = PixelOf({-1.0f, 0, -0.4f});
         EXPECT_GT(seen.g, seen.r) << "the small sphere covers its centre";
         for (SceneObject* ball : made) Kelvo::Object::DestroyImmediate(ball);
     }
@@ -343,10 +345,7 @@ TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
             RenderPipeline::Render();
             EXPECT_EQ(RenderPipeline::lastTriangleCount() > 0, frame < 2) << "frame " << frame;
             for (const Probe& probe : c.probes) {
-                const glm::vec3 at = camera_->WorldToScreenPoint(probe.at);
-                ExpectRgb(Pixel(at.x / static_cast<float>(Kelvo::Screen::width()),
-                                at.y / static_cast<float>(Kelvo::Screen::height())),
-                          probe.expected, "probe");
+                ExpectRgb(PixelOf(probe.at), probe.expected, "probe");
             }
         }
     }
@@ -392,10 +391,7 @@ TEST_F(RenderPixelsTest, ACopiedPassKeepsItsDepthForALaterCamera) {
         SCOPED_TRACE(frame);
         Kelvo::RenderPipeline::Render();
         ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the near box in front");
-        const glm::vec3 edge = camera_->WorldToScreenPoint({1.6f, 0, 1});
-        ExpectRgb(Pixel(edge.x / static_cast<float>(Kelvo::Screen::width()),
-                        edge.y / static_cast<float>(Kelvo::Screen::height())),
-                  ToRgb(kFarColor * (kAmbient + 1.0f)), "the far box around it");
+        ExpectRgb(PixelOf({1.6f, 0, 1}), ToRgb(kFarColor * (kAmbient + 1.0f)), "the far box around it");
     }
     EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 12u) << "only the later camera's box is drawn";
 }
