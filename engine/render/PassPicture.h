@@ -9,7 +9,7 @@
 // A pass whose bytes changed since the last frame draws straight to the
 // screen, as it would without a picture; once the same bytes come a second
 // frame running, the pass is drawn into the picture and copied from then on.
-// A board moving every frame so pays nothing for the picture.
+// A board moving every frame so pays only for comparing the bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
