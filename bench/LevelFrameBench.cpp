@@ -4,8 +4,11 @@
 //   BM_LevelFrame              the whole frame, renderer and driver included
 //                              (glFinish), "CPU" being the main thread's;
 //                              reports the draw calls of the board
-//                              ("boardDraws") and of the UI ("uiDraws") over
-//                              level 1 with its guide, and the most draws of
+//                              ("boardDraws", none while it stands still and
+//                              its last picture is copied; "boardTriangles"
+//                              the triangles they submit) and of the UI
+//                              ("uiDraws") over level 1 with its guide, and
+//                              the most draws of
 //                              any frame of each settle screen opened over
 //                              the board ("settleDraws" for the won level's,
 //                              "multiplierDraws" for the multiplier's), and
@@ -18,6 +21,11 @@
 //                              cost of the level's fill), "engineFrameMs" the
 //                              yardstick's median round, "load_before" and
 //                              "load_after" the machine's load
+//   BM_LevelFrameBoardMoving   the same frame with one piece of the board
+//                              moving a little every frame, so the board is
+//                              drawn anew each time: its main-thread CPU,
+//                              "boardDraws", "boardTriangles" and
+//                              "softwareRatio" as above
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does
 //                              the UI's CPU side (layout, draw list, meshes,
 //                              materials) and issues no GL: the game's own work
@@ -32,7 +40,10 @@
 #include "bench/EngineYardstick.h"
 #include "bench/GameRoad.h"
 #include "bench/RoundStats.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/UIDrawList.h"
 #include "engine/ui/core/UIRenderer.h"
@@ -88,12 +99,38 @@ double Milliseconds(std::chrono::steady_clock::duration spent) {
     return std::chrono::duration<double, std::milli>(spent).count();
 }
 
-void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& rounds) {
+// What a frame does before it runs: nothing, or moving a piece of the board.
+enum class Board { Still, Moving };
+
+// One piece of the board, carried a hair further every frame and back near
+// its place every kFramesHome, never onto it: no frame's board is one the
+// frame before it showed, nor the still board before the timing.
+class BoardNudge {
+public:
+    static constexpr int kFramesHome = 100;
+
+    BoardNudge() {
+        const auto& renderers = Kelvo::MeshRenderer::enabledRenderers();
+        if (renderers.empty()) return;
+        piece_ = renderers.front()->transform();
+        home_ = piece_->localPosition();
+    }
+    void operator()(int frame) const {
+        if (piece_) piece_->setLocalPosition(home_ + glm::vec3(0.0005f * static_cast<float>(1 + frame % kFramesHome), 0, 0));
+    }
+
+private:
+    Kelvo::Transform* piece_ = nullptr;
+    glm::vec3 home_{0};
+};
+
+void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& rounds, Board board) {
     const auto yardstickRound = [&] {
         state.PauseTiming();
         rounds.engine.push_back(yardstick.RoundMilliseconds(kRoundFrames));
         state.ResumeTiming();
     };
+    const BoardNudge nudge;
     int frame = 0;
     auto roundStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -104,6 +141,7 @@ void TimeInRounds(benchmark::State& state, EngineYardstick& yardstick, Rounds& r
         } else if (roundBegins) {
             roundStart = std::chrono::steady_clock::now();
         }
+        if (board == Board::Moving) nudge(frame);
         Kelvo::Engine::RunFrame();
         glFinish();
         if (++frame % kRoundFrames != 0) continue;
@@ -123,7 +161,9 @@ void ReportRatio(benchmark::State& state, const Rounds& rounds) {
     state.counters["engineFrameMs"] = RoundStats::Quantile(rounds.engine, 0.5);
 }
 
-void RunLevel(benchmark::State& state, bool nullRenderer) {
+enum class Renderer { Real, Null };
+
+void RunLevel(benchmark::State& state, Renderer renderer, Board board) {
     const double loadBefore = RoundStats::LoadAverage();
     // Forked at the process's first level, before any GL context.
     static EngineYardstick yardstick;
@@ -138,7 +178,7 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
         return;
     }
     for (int i = 0; i < kSettleFrames; ++i) Kelvo::Engine::RunFrame();
-    if (nullRenderer) {
+    if (renderer == Renderer::Null) {
         Kelvo::Engine::SetRenderHook(NullRender);
         for (auto _ : state) Kelvo::Engine::RunFrame();
         GameRoad::Finish();
@@ -146,20 +186,25 @@ void RunLevel(benchmark::State& state, bool nullRenderer) {
     }
     yardstick.RoundMilliseconds(kRoundFrames); // its caches and the driver's warm
     Rounds rounds;
-    TimeInRounds(state, yardstick, rounds);
+    TimeInRounds(state, yardstick, rounds, board);
     state.counters["boardDraws"] = Kelvo::RenderPipeline::lastDrawCount();
+    state.counters["boardTriangles"] = static_cast<double>(Kelvo::RenderPipeline::lastTriangleCount());
     state.counters["uiDraws"] = Kelvo::UIRenderer::lastDrawCount();
-    state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
-    state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
+    if (board == Board::Still) {
+        state.counters["settleDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::SettleUI>();
+        state.counters["multiplierDraws"] = MostDrawsUnder<Proj_vemt::UI::MainMenu::GameSettleUI>();
+    }
     GameRoad::Finish();
     ReportRatio(state, rounds);
     state.counters["load_before"] = loadBefore;
     state.counters["load_after"] = RoundStats::LoadAverage();
 }
 
-void BM_LevelFrame(benchmark::State& state) { RunLevel(state, false); }
-void BM_LevelFrameOwnWork(benchmark::State& state) { RunLevel(state, true); }
+void BM_LevelFrame(benchmark::State& state) { RunLevel(state, Renderer::Real, Board::Still); }
+void BM_LevelFrameBoardMoving(benchmark::State& state) { RunLevel(state, Renderer::Real, Board::Moving); }
+void BM_LevelFrameOwnWork(benchmark::State& state) { RunLevel(state, Renderer::Null, Board::Still); }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_LevelFrameBoardMoving)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(BM_LevelFrameOwnWork)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -31,10 +32,15 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 } // namespace
 
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)) {
+    : name_(std::move(name)), serial_(NextSerial()), vertices_(std::move(vertices)), indices_(std::move(indices)) {
     if (!vertices_.empty()) {
         boundsMin_ = boundsMax_ = vertices_.front().position;
         for (const Vertex& vertex : vertices_) {

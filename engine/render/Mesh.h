@@ -73,6 +73,9 @@ public:
     static void SetSource(TextSource source);
 
     const std::string& name() const { return name_; }
+    // No other mesh of the process has it, not even one made where a freed
+    // one lived: what a pass drew can be told from what it will draw.
+    std::uint64_t serial() const { return serial_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     glm::vec3 boundsMin() const { return boundsMin_; }
@@ -100,6 +103,7 @@ private:
     void Release();
 
     std::string name_;
+    std::uint64_t serial_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     glm::vec3 boundsMin_{0};

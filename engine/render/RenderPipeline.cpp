@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PassPicture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Shader.h"
@@ -39,6 +40,7 @@ KELVO_REGISTER_COMPONENT(SpriteRenderer)
 namespace {
 
 int drawCount = 0; // of the last Render
+std::size_t triangleCount = 0;
 std::uint64_t renders = 0;
 
 bool Visible(const Camera& camera, const Component& renderer) {
@@ -119,6 +121,7 @@ struct PixelRect {
     GLint x = 0, y = 0;
     GLsizei width = 0, height = 0;
 
+    PassPicture::Area area() const { return {x, y, width, height}; }
     bool Contains(const PixelRect& other) const {
         return x <= other.x && y <= other.y && x + width >= other.x + other.width &&
                y + height >= other.y + other.height;
@@ -134,6 +137,13 @@ struct DepthClear {
     PixelRect rect;
 };
 
+// A pass copied from its picture copies colour only: its depth and stencil
+// are copied too when a later draw tests depth over them uncleared.
+struct DepthOwed {
+    bool pending = false;
+    PixelRect rect;
+};
+
 // Copies of one mesh in plain-colour Lit materials, drawn in one call. The
 // winding is part of the key, as it is set per draw. The copies go nearest
 // reach first (their order key is the far depth of their bounds along the
@@ -145,13 +155,27 @@ struct InstancedBatch {
     std::vector<MeshInstance> instances;
 };
 
+// A mesh renderer drawn on its own, with its placement.
+struct SingleDraw {
+    MeshRenderer* renderer;
+    Mesh* mesh;
+    glm::mat4 model;
+    bool mirrored;
+};
+
 // What the pass carries from one camera or frame to the next: the current
-// scissor, the waiting depth clear, and the instance batches, kept so their
-// lists keep their storage.
+// scissor, the waiting depth clear and depth copy, the last frame's picture,
+// the render that used it, and the draw lists and the pass's bytes, kept so
+// they keep their storage.
 struct PassState {
     PixelRect scissor;
     DepthClear depthClear;
+    DepthOwed depthOwed;
+    PassPicture picture;
+    std::uint64_t pictureRender = 0;
     std::vector<InstancedBatch> batches;
+    std::vector<SingleDraw> singles;
+    std::vector<std::byte> inputs;
 };
 
 PassState& Pass() {
@@ -159,8 +183,20 @@ PassState& Pass() {
     return state;
 }
 
+// The picture's depth and stencil under the owed rect are copied to the
+// screen unless `clear`, about to be made, covers them.
+void SettleOwedDepth(PassState& pass, const PixelRect* clear) {
+    DepthOwed& owed = pass.depthOwed;
+    if (!owed.pending) return;
+    owed.pending = false;
+    if (clear && clear->Contains(owed.rect)) return;
+    pass.picture.CopyDepthStencil(owed.rect.area());
+}
+
+// Before every draw that tests depth.
 void ClearDepthNow(PassState& pass) {
     DepthClear& clear = pass.depthClear;
+    SettleOwedDepth(pass, clear.pending ? &clear.rect : nullptr);
     if (!clear.pending) return;
     clear.pending = false;
     glScissor(clear.rect.x, clear.rect.y, clear.rect.width, clear.rect.height);
@@ -183,10 +219,9 @@ void DrawInstanced(PassState& pass, const glm::mat4& viewProjection, const Light
         if (batch.instances.empty()) continue;
         ClearDepthNow(pass);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        std::stable_sort(batch.instances.begin(), batch.instances.end(),
-                         [](const MeshInstance& a, const MeshInstance& b) { return a.order < b.order; });
         batch.mesh->DrawInstanced(batch.instances);
         ++drawCount;
+        triangleCount += batch.mesh->indices().size() / 3 * batch.instances.size();
     }
 }
 
@@ -196,11 +231,16 @@ void ClearsOver(PassState& pass, const PixelRect& rect) {
     pass.depthClear.pending = false;
 }
 
+bool ClearsColor(const Camera& camera) {
+    return camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+}
+
 void Clear(PassState& pass, const Camera& camera) {
     switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
         ClearsOver(pass, pass.scissor);
+        SettleOwedDepth(pass, &pass.scissor);
         const Color& c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glDepthMask(GL_TRUE);
@@ -210,6 +250,7 @@ void Clear(PassState& pass, const Camera& camera) {
     }
     case CameraClearFlags::Depth:
         ClearsOver(pass, pass.scissor);
+        SettleOwedDepth(pass, &pass.scissor);
         pass.depthClear = {true, pass.scissor};
         break;
     case CameraClearFlags::Nothing:
@@ -217,19 +258,15 @@ void Clear(PassState& pass, const Camera& camera) {
     }
 }
 
-void DrawMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewProjection) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-
+Lighting SceneLighting() {
     const Light* light = Light::main();
-    const Lighting lighting{light ? -light->transform()->forward() : glm::vec3(0, 1, 0),
-                            light ? glm::vec3(light->color) * light->intensity : glm::vec3(0),
-                            RenderSettings::ambientLight()};
+    return {light ? -light->transform()->forward() : glm::vec3(0, 1, 0),
+            light ? glm::vec3(light->color) * light->intensity : glm::vec3(0), RenderSettings::ambientLight()};
+}
 
+// The camera's meshes into the pass's lists: copies into their batches,
+// nearest reach first, the others on their own.
+void CollectMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewProjection) {
     const float focalPixels = FocalPixels(camera);
     const glm::vec3 eye = camera.transform()->position();
     const glm::vec3 forward = camera.transform()->forward();
@@ -239,35 +276,112 @@ void DrawMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewProj
         const glm::mat4& model = renderer->transform()->localToWorldMatrix();
         const bool mirrored = Mirrors(model);
         Mesh& mesh = DrawnMesh(*renderer, model, viewProjection, focalPixels);
-        if (Instanceable(*renderer)) {
-            auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
-                return each.mesh == &mesh && each.mirrored == mirrored;
-            });
-            if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}});
-            batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color(),
-                                        FarDepth(mesh, model, eye, forward)});
+        if (!Instanceable(*renderer)) {
+            pass.singles.push_back({renderer, &mesh, model, mirrored});
             continue;
         }
-        Material& material = *renderer->material;
+        auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
+            return each.mesh == &mesh && each.mirrored == mirrored;
+        });
+        if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}});
+        batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color(),
+                                    FarDepth(mesh, model, eye, forward)});
+    }
+    for (InstancedBatch& batch : batches)
+        std::stable_sort(batch.instances.begin(), batch.instances.end(),
+                         [](const MeshInstance& a, const MeshInstance& b) { return a.order < b.order; });
+}
+
+// The lists emptied for the next camera: meshes no longer drawn drop out,
+// the others keep their lists' storage.
+void ResetMeshLists(PassState& pass) {
+    std::erase_if(pass.batches, [](const InstancedBatch& batch) { return batch.instances.empty(); });
+    for (InstancedBatch& batch : pass.batches) batch.instances.clear();
+    pass.singles.clear();
+}
+
+void DrawMeshes(PassState& pass, const glm::mat4& viewProjection, const Lighting& lighting) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const SingleDraw& single : pass.singles) {
+        Material& material = *single.renderer->material;
         if (!material.Apply()) continue;
         ClearDepthNow(pass);
         Shader& shader = *material.shader();
-        SetMatrix(shader, U().model, model);
+        SetMatrix(shader, U().model, single.model);
         SetLighting(shader, viewProjection, lighting);
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(single.model));
         glUniformMatrix3fv(shader.UniformLocation(U().normalMatrix), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-        mesh.Draw();
+        glFrontFace(single.mirrored ? GL_CCW : GL_CW);
+        single.mesh->Draw();
         ++drawCount;
+        triangleCount += single.mesh->indices().size() / 3;
     }
     DrawInstanced(pass, viewProjection, lighting);
-    // Meshes no longer drawn drop out; the others keep their lists' storage.
-    std::erase_if(batches, [](const InstancedBatch& batch) { return batch.instances.empty(); });
-    for (InstancedBatch& batch : batches) batch.instances.clear();
 }
 
-void DrawSprites(PassState& pass, const Camera& camera, const glm::mat4& viewProjection) {
-    const std::vector<SpriteRenderer*> sprites = RenderPipeline::SortedSprites(camera);
+template <class T> void AppendBytes(std::vector<std::byte>& bytes, const T& value) {
+    const auto* first = reinterpret_cast<const std::byte*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof value);
+}
+
+// Every byte a picture-drawn pass submits, so that equal bytes mean an equal
+// picture: the screen's size, the scissor, the clear colour, the camera, the
+// light, and each batch's mesh, winding and copies in drawing order.
+void CollectInputs(PassState& pass, const Camera& camera, const glm::mat4& viewProjection,
+                   const Lighting& lighting) {
+    std::vector<std::byte>& bytes = pass.inputs;
+    bytes.clear();
+    AppendBytes(bytes, Screen::width());
+    AppendBytes(bytes, Screen::height());
+    AppendBytes(bytes, pass.scissor);
+    AppendBytes(bytes, camera.backgroundColor);
+    AppendBytes(bytes, viewProjection);
+    AppendBytes(bytes, lighting);
+    for (const InstancedBatch& batch : pass.batches) {
+        if (batch.instances.empty()) continue;
+        AppendBytes(bytes, batch.mesh->serial());
+        AppendBytes(bytes, static_cast<std::uint64_t>(batch.mirrored));
+        AppendBytes(bytes, batch.instances.size());
+        const auto* first = reinterpret_cast<const std::byte*>(batch.instances.data());
+        bytes.insert(bytes.end(), first, first + batch.instances.size() * sizeof(MeshInstance));
+    }
+}
+
+// A pass whose picture does not hang on what the screen held before (it
+// clears colour) and that draws nothing but plain-colour copies can be kept;
+// one camera a frame keeps a picture.
+bool Keepable(const PassState& pass, const Camera& camera, bool anySprites) {
+    const bool anyCopies = std::any_of(pass.batches.begin(), pass.batches.end(),
+                                       [](const InstancedBatch& batch) { return !batch.instances.empty(); });
+    return ClearsColor(camera) && pass.singles.empty() && !anySprites && anyCopies && pass.pictureRender != renders;
+}
+
+// The pass through its picture, drawn into it first when it is to be kept;
+// false when it is to be drawn to the screen instead.
+bool DrawThroughPicture(PassState& pass, const Camera& camera, const glm::mat4& viewProjection,
+                        const Lighting& lighting) {
+    pass.pictureRender = renders; // a second camera would take the first's bytes for a change every frame
+    CollectInputs(pass, camera, viewProjection, lighting);
+    const PassPicture::Use use = pass.picture.Decide(pass.inputs);
+    if (use == PassPicture::Use::Direct) return false;
+    ClearsOver(pass, pass.scissor); // an earlier camera's waiting clear is the screen's
+    if (use == PassPicture::Use::Keep) {
+        if (!pass.picture.BeginKeeping(Screen::width(), Screen::height())) return false;
+        Clear(pass, camera);
+        DrawMeshes(pass, viewProjection, lighting);
+        pass.picture.EndKeeping();
+    }
+    pass.picture.CopyColor(pass.scissor.area());
+    pass.depthOwed = {true, pass.scissor};
+    return true;
+}
+
+void DrawSprites(PassState& pass, const std::vector<SpriteRenderer*>& sprites, const glm::mat4& viewProjection) {
     if (sprites.empty()) return;
     ClearDepthNow(pass);
     glEnable(GL_DEPTH_TEST);
@@ -295,6 +409,7 @@ void DrawSprites(PassState& pass, const Camera& camera, const glm::mat4& viewPro
         glUniform4f(shader.UniformLocation(U().uvRect), uv.x, uv.y, uv.width, uv.height);
         quad->Draw();
         ++drawCount;
+        triangleCount += 2;
     }
 }
 
@@ -303,6 +418,8 @@ void DrawSprites(PassState& pass, const Camera& camera, const glm::mat4& viewPro
 void RenderPipeline::Render() {
     ++renders;
     drawCount = 0;
+    triangleCount = 0;
+    Pass().depthOwed.pending = false; // the last frame's screen is gone
     const int width = Screen::width(), height = Screen::height();
     for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
     glDisable(GL_SCISSOR_TEST);
@@ -322,10 +439,16 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     PassState& pass = Pass();
     pass.scissor = {x, y, w, h};
     glScissor(x, y, w, h);
-    Clear(pass, camera);
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    DrawMeshes(pass, camera, viewProjection);
-    DrawSprites(pass, camera, viewProjection);
+    const Lighting lighting = SceneLighting();
+    CollectMeshes(pass, camera, viewProjection);
+    const std::vector<SpriteRenderer*> sprites = SortedSprites(camera);
+    if (!Keepable(pass, camera, !sprites.empty()) || !DrawThroughPicture(pass, camera, viewProjection, lighting)) {
+        Clear(pass, camera);
+        DrawMeshes(pass, viewProjection, lighting);
+        DrawSprites(pass, sprites, viewProjection);
+    }
+    ResetMeshLists(pass);
     cameraPass().Invoke(camera);
 }
 
@@ -367,6 +490,7 @@ std::vector<SpriteRenderer*> RenderPipeline::SortedSprites(const Camera& camera)
 }
 
 int RenderPipeline::lastDrawCount() { return drawCount; }
+std::size_t RenderPipeline::lastTriangleCount() { return triangleCount; }
 std::uint64_t RenderPipeline::renderCount() { return renders; }
 
 } // namespace Kelvo

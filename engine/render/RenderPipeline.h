@@ -8,6 +8,9 @@
 // copies of a mesh draw nearest first (hidden pixels fail the depth test
 // before they are shaded), and a depth-only clear is made only once a later
 // draw tests depth (a camera that carries nothing but the UI clears nothing).
+// A camera that clears colour and draws only such copies keeps its picture
+// (PassPicture): a frame that would submit the same bytes again copies it.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +39,9 @@ public:
     // Draw calls of the last Render for meshes and sprites (the copies of an
     // instanced draw count once).
     static int lastDrawCount();
+    // Triangles those draws submitted (each copy's); a pass copied from its
+    // last picture submits none.
+    static std::size_t lastTriangleCount();
     // Counts the Render calls: passes hooked in tell one frame from the next by it.
     static std::uint64_t renderCount();
 };

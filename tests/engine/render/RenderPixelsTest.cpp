@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,12 +95,37 @@ public: // the case table arranges scenes through these
         Kelvo::SortingLayer::Define({});
     }
 
+    // A box of `size` on layer 6 behind the box, which only a camera at the
+    // same eye of `depth` that clears nothing draws.
+    void AddFarBoxForALaterCamera(float depth, float size) {
+        SceneObject* last = SceneObject::Create("Last");
+        last->transform()->setPosition({0, 0, -10});
+        auto* behind = last->AddComponent<Camera>();
+        behind->depth = depth;
+        behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
+        behind->cullingMask = 1u << 6;
+        SceneObject* far = SceneObject::Create("Far box");
+        far->setLayer(6);
+        far->transform()->setPosition({0, 0, 3});
+        far->transform()->setLocalScale(glm::vec3(size));
+        auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
+        renderer->mesh = Kelvo::Mesh::Box();
+        renderer->material = Kelvo::Material::Lit(kFarColor);
+    }
+
     // The pixel at a fraction of the screen, read back after rendering.
     static Rgb Pixel(float fx, float fy) {
         const int x = static_cast<int>(fx * static_cast<float>(Kelvo::Screen::width()));
         const int y = static_cast<int>(fy * static_cast<float>(Kelvo::Screen::height()));
         const auto rgba = Kelvo::ScreenCapture::ReadPixels(x, y, 1, 1);
         return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    // The pixel the main camera shows a world point at.
+    Rgb PixelOf(glm::vec3 world) const {
+        const glm::vec3 at = camera_->WorldToScreenPoint(world);
+        return Pixel(at.x / static_cast<float>(Kelvo::Screen::width()),
+                     at.y / static_cast<float>(Kelvo::Screen::height()));
     }
 
     static inline Kelvo::Window* window_ = nullptr;
@@ -174,19 +200,7 @@ TEST_F(RenderPixelsTest, SceneTable) {
              over->depth = 1;
              over->clearFlags = Kelvo::CameraClearFlags::Depth;
              over->cullingMask = 0;
-             SceneObject* last = SceneObject::Create("Last");
-             last->transform()->setPosition({0, 0, -10});
-             auto* behind = last->AddComponent<Camera>();
-             behind->depth = 2;
-             behind->clearFlags = Kelvo::CameraClearFlags::Nothing;
-             behind->cullingMask = 1u << 6;
-             SceneObject* far = SceneObject::Create("Far box");
-             far->setLayer(6);
-             far->transform()->setPosition({0, 0, 3});
-             far->transform()->setLocalScale(glm::vec3(2));
-             auto* renderer = far->AddComponent<Kelvo::MeshRenderer>();
-             renderer->mesh = Kelvo::Mesh::Box();
-             renderer->material = Kelvo::Material::Lit(kFarColor);
+             t.AddFarBoxForALaterCamera(2, 2);
          },
          {{0.5f, 0.5f, ToRgb(kFarColor * (kAmbient + 1.0f))}}},
     };
@@ -233,10 +247,7 @@ TEST_F(RenderPixelsTest, PlainColourCopiesOfAMeshShareOneDraw) {
                   {"textured copy", {0, 3, -0.6f}, Color(lift, lift, 0, 1)},
                   {"between the copies", {-1.25f, 0, 0}, kClear}};
     for (const auto& probe : probes) {
-        const glm::vec3 screen = camera_->WorldToScreenPoint(probe.at);
-        ExpectRgb(Pixel(screen.x / static_cast<float>(Kelvo::Screen::width()),
-                        screen.y / static_cast<float>(Kelvo::Screen::height())),
-                  ToRgb(probe.color), probe.name);
+        ExpectRgb(PixelOf(probe.at), ToRgb(probe.color), probe.name);
     }
 }
 
@@ -282,12 +293,107 @@ TEST_F(RenderPixelsTest, SmallSpheresOnScreenDrawCoarse) {
         }
         Kelvo::RenderPipeline::Render();
         EXPECT_EQ(Kelvo::RenderPipeline::lastDrawCount(), c.draws);
-        const glm::vec3 centre = camera_->WorldToScreenPoint({-1.0f, 0, -0.4f});
-        const Rgb seen = Pixel(centre.x / static_cast<float>(Kelvo::Screen::width()),
-                               centre.y / static_cast<float>(Kelvo::Screen::height()));
+        const Rgb seen = PixelOf({-1.0f, 0, -0.4f});
         EXPECT_GT(seen.g, seen.r) << "the small sphere covers its centre";
         for (SceneObject* ball : made) Kelvo::Object::DestroyImmediate(ball);
     }
+}
+
+// A pass that stands still is drawn once more into its picture and copied
+// after: the copy is the drawn picture to the byte and submits no triangles,
+// and whatever changes is drawn again.
+TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
+    using Kelvo::RenderPipeline;
+    const auto screen = [] { return Kelvo::ScreenCapture::ReadPixels(0, 0, Kelvo::Screen::width(), Kelvo::Screen::height()); };
+    RenderPipeline::Render();
+    const std::vector<std::uint8_t> drawn = screen();
+    RenderPipeline::Render();
+    EXPECT_GT(RenderPipeline::lastTriangleCount(), 0u) << "the second still frame draws the picture";
+    RenderPipeline::Render();
+    EXPECT_EQ(RenderPipeline::lastTriangleCount(), 0u) << "the third copies it";
+    EXPECT_EQ(screen(), drawn) << "the copy is the picture drawn to the screen";
+
+    const Color lit = kBoxColor * (kAmbient + 1.0f);
+    struct Probe {
+        glm::vec3 at;
+        Rgb expected;
+    };
+    struct Case {
+        const char* label;
+        std::function<void(RenderPixelsTest&)> change;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"the box moves", [](RenderPixelsTest& t) { t.box_->transform()->setPosition({2, 0, 0}); },
+         {{{2, 0, -1}, ToRgb(lit)}, {{-0.5f, 0, -1}, ToRgb(kClear)}}},
+        {"the box changes colour",
+         [](RenderPixelsTest& t) { t.box_->GetComponent<Kelvo::MeshRenderer>()->material->setColor(kFarColor); },
+         {{{2, 0, -1}, ToRgb(kFarColor * (kAmbient + 1.0f))}}},
+        {"the light turns away", [](RenderPixelsTest& t) { t.light_->transform()->setEulerAngles({90, 0, 0}); },
+         {{{2, 0, -1}, ToRgb(kFarColor * kAmbient)}}},
+        {"the window grows",
+         [](RenderPixelsTest&) {
+             SDL_SetWindowSize(window_->native(), 160, 128);
+             SDL_PumpEvents();
+         },
+         {{{2, 0, -1}, ToRgb(kFarColor * kAmbient)}, {{-0.5f, 0, -1}, ToRgb(kClear)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.change(*this);
+        for (int frame = 0; frame < 3; ++frame) {
+            RenderPipeline::Render();
+            EXPECT_EQ(RenderPipeline::lastTriangleCount() > 0, frame < 2) << "frame " << frame;
+            for (const Probe& probe : c.probes) {
+                ExpectRgb(PixelOf(probe.at), probe.expected, "probe");
+            }
+        }
+    }
+    SDL_SetWindowSize(window_->native(), 96, 128);
+    SDL_PumpEvents();
+}
+
+// One camera a frame keeps a picture: the first that can, even when a
+// second one could too and draws other bytes.
+TEST_F(RenderPixelsTest, OfTwoCamerasTheFirstKeepsItsPicture) {
+    SceneObject* eye = SceneObject::Create("Right camera");
+    eye->transform()->setPosition({0, 0, -10});
+    auto* right = eye->AddComponent<Camera>();
+    right->depth = 1;
+    right->rect = {0.5f, 0, 0.5f, 1};
+    right->clearFlags = Kelvo::CameraClearFlags::SolidColor;
+    right->backgroundColor = Kelvo::Colors::Green;
+    for (int frame = 0; frame < 3; ++frame) Kelvo::RenderPipeline::Render();
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 12u) << "the right camera's box alone is drawn";
+    ExpectRgb(Pixel(0.45f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the left camera's copied box");
+    ExpectRgb(Pixel(0.95f, 0.5f), {0, 255, 0}, "the right camera's clear colour");
+}
+
+// Replays discard the rasterizing of the frames no shot keeps; a picture
+// kept in such a frame still shows the pass in the next seen one.
+TEST_F(RenderPixelsTest, APictureKeptUnseenShowsWhenSeen) {
+    glEnable(GL_RASTERIZER_DISCARD);
+    Kelvo::RenderPipeline::Render();
+    Kelvo::RenderPipeline::Render();
+    glDisable(GL_RASTERIZER_DISCARD);
+    Kelvo::RenderPipeline::Render();
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 0u) << "copied";
+    ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the box");
+    ExpectRgb(Pixel(0.05f, 0.05f), ToRgb(kClear), "the clear colour");
+}
+
+// The copied picture carries its depth for a later camera that clears
+// nothing: what it draws behind the box stays hidden.
+TEST_F(RenderPixelsTest, ACopiedPassKeepsItsDepthForALaterCamera) {
+    camera_->cullingMask = ~(1u << 6);
+    AddFarBoxForALaterCamera(1, 4);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Kelvo::RenderPipeline::Render();
+        ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the near box in front");
+        ExpectRgb(PixelOf({1.6f, 0, 1}), ToRgb(kFarColor * (kAmbient + 1.0f)), "the far box around it");
+    }
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 12u) << "only the later camera's box is drawn";
 }
 
 TEST_F(RenderPixelsTest, SpritesDrawByLayerOverMeshes) {

@@ -1,0 +1,74 @@
+#pragma once
+// Kelvo::PassPicture — the last picture of a camera's pass, kept offscreen
+// (colour and depth-stencil at the screen's size) with the bytes it was
+// drawn from: a frame whose pass would submit exactly those bytes again
+// copies the picture to the screen instead of drawing it. In a sorting game
+// the board stands still most frames, and under a software rasteriser the
+// calling thread pays for every triangle's vertex work and setup.
+//
+// A pass whose bytes changed since the last frame draws straight to the
+// screen, as it would without a picture; once the same bytes come a second
+// frame running, the pass is drawn into the picture and copied from then on.
+// A board moving every frame so pays only for comparing the bytes.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Kelvo {
+
+class PassPicture {
+public:
+    // A rectangle of the screen in pixels.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
+    // What a pass of given bytes does this frame.
+    enum class Use {
+        Direct, // draw to the screen: the bytes are new
+        Keep,   // draw into the picture between BeginKeeping and EndKeeping, then copy it
+        Copy,   // the picture holds these bytes: copy it
+    };
+
+    PassPicture() = default;
+    ~PassPicture();
+    PassPicture(const PassPicture&) = delete;
+    PassPicture& operator=(const PassPicture&) = delete;
+
+    // `inputs` are every byte the pass would submit (the screen's size among
+    // them); their storage is taken for the next frame's comparison.
+    Use Decide(std::vector<std::byte>& inputs);
+
+    // ---- keeping ------------------------------------------------------------
+    // Binds the picture for drawing, made or resized to width x height, and
+    // rasterizes even in a frame that discards its rasterizing; false
+    // (logged, and the picture forgotten) when it cannot be made, the pass
+    // then drawing to the screen.
+    bool BeginKeeping(int width, int height);
+    // The framebuffer bound before BeginKeeping is bound again.
+    void EndKeeping();
+
+    // ---- copying to the framebuffer bound now ------------------------------
+    void CopyColor(const Area& area) const;
+    // Depth and stencil are copied only when a later draw tests them.
+    void CopyDepthStencil(const Area& area) const;
+
+    // Video memory the picture holds.
+    std::size_t bytes() const;
+
+private:
+    void Make(int width, int height);
+    void Release();
+    void Blit(const Area& area, unsigned mask) const;
+
+    std::vector<std::byte> last_; // the last frame's pass
+    std::vector<std::byte> kept_; // what the picture shows; empty when it shows nothing
+    unsigned framebuffer_ = 0;
+    unsigned color_ = 0, depthStencil_ = 0; // renderbuffers
+    int width_ = 0, height_ = 0;
+    int screen_ = 0; // the framebuffer bound when keeping began
+    bool discarding_ = false; // the frame's rasterizing was discarded when keeping began
+    std::uint32_t generation_ = 0;
+};
+
+} // namespace Kelvo
