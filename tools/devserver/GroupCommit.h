@@ -14,13 +14,14 @@
 // to wait: on a busy machine a thread that yields gets it back only after
 // every other runnable one had its turn, which makes the slowest answers
 // several times slower.
+#include "tools/devserver/CpuRelax.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <functional>
 #include <vector>
 
-#include <immintrin.h>
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -107,7 +108,7 @@ inline void GroupCommit::Await(Pending& pending) {
             seen = ended;
             idle = 0;
         }
-        _mm_pause();
+        CpuRelax();
     }
     // Asks the leader for a wake-up; fails only when the commit has ended.
     int waiting = Pending::Waiting;
