@@ -170,6 +170,41 @@ TEST_F(DevServerTest, AKillUnderLoadLosesNothingAcknowledged) {
     }
 }
 
+TEST_F(DevServerTest, WritesTheDatabaseRefusesAreKeptAndNoReadWaitsForThem) {
+    auto sql = [this](const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((server.DataFolder() + "/devserver.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const std::string token = server.LoginAs("pia")["token"];
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "K", "first"))["code"], 0);
+    // The database refuses one text for good, as a broken file or a full disk would.
+    server.Stop();
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON gamedata WHEN NEW.text = 'refused'"
+        " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    server.Start();
+    // Both acknowledged: the redo log holds them.
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "L", "refused"))["code"], 0);
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "M", "after"))["code"], 0);
+    // A read that needs them answers with an error code instead of waiting for good.
+    auto client = Client();
+    client.set_read_timeout(5, 0);
+    const auto reply = client.Post("/data/private/get", {{"token", token}}, R"({"keys":["K","L","M"]})", "application/json");
+    ASSERT_TRUE(reply) << "the read waited for the database";
+    const json refused = json::parse(reply->body, nullptr, false);
+    EXPECT_NE(refused.value("code", 0), 0);
+    EXPECT_FALSE(refused.contains("data"));
+    EXPECT_NE(server.Log().find("the database refuses the writes of redo records"), std::string::npos) << server.Log();
+    EXPECT_TRUE(server.Stop()) << "the server did not stop";
+    // Once the database takes them again, the next start stores them all.
+    sql("DROP TRIGGER refuse");
+    server.Start();
+    const json kept = Post("/data/private/get", token, R"({"keys":["K","L","M"]})");
+    EXPECT_EQ(kept["data"]["data"], json({{"K", "first"}, {"L", "refused"}, {"M", "after"}}));
+    EXPECT_EQ(kept["data"]["version"], json({{"K", 0}, {"L", 0}, {"M", 0}}));
+}
+
 TEST_F(DevServerTest, RequestsMustBeTheProtocolsRecordsExactly) {
     const std::string token = server.LoginAs("ria")["token"];
     const struct {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace DevServer {
 
@@ -277,14 +278,15 @@ void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
     }
     recording_ = nullptr;
     if (!record.statements.empty()) {
-        // The log starts over once the database holds all of it; under
-        // steady writes, this group waits for the applier to get there.
-        if (redo_->Size() > kRedoLimit) {
-            WaitApplied(lastNumber_.load(std::memory_order_relaxed));
-            redo_->Clear();
-        }
-        record.number = lastNumber_.load(std::memory_order_relaxed) + 1;
         try {
+            // The log starts over once the database holds all of it; under
+            // steady writes, this group waits for the applier to get there
+            // (and fails while the database refuses what the log holds).
+            if (redo_->Size() > kRedoLimit) {
+                WaitApplied(lastNumber_.load(std::memory_order_relaxed));
+                redo_->Clear();
+            }
+            record.number = lastNumber_.load(std::memory_order_relaxed) + 1;
             redo_->Append(record);
         } catch (...) {
             cache_.Rollback();
@@ -338,7 +340,12 @@ void DevStore::Recover() {
     for (RedoLog::Record& record : redo_->Read())
         if (record.number > number) missing.push_back(std::move(record));
     if (!missing.empty()) {
-        Apply(db, missing);
+        try {
+            Apply(db, missing);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string("the database refuses the writes the redo log holds (") + error.what() +
+                                     "); they stay in devserver.redo for the next start");
+        }
         number = missing.back().number;
     }
     appliedNumber_ = number;
@@ -368,16 +375,38 @@ void DevStore::ApplyRecords() {
         try {
             Apply(*writer_, records);
         } catch (const std::exception& error) {
-            // Kept, and tried again: the redo log holds them meanwhile.
-            std::fprintf(stderr, "devserver: the database refused writes (%s); trying again\n", error.what());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // Kept, and tried again now and then: the redo log holds them
+            // meanwhile (at a stop too, for the next start).
+            Refused(records, error.what());
+            if (stopping) return;
+            std::unique_lock lock(applyMutex_);
+            applyWanted_.wait_for(lock, kRetryDelay, [this] { return stopping_; });
             continue;
         }
         appliedNumber_.store(records.back().number, std::memory_order_release);
         records.clear();
-        { const std::lock_guard lock(applyMutex_); }
+        bool refused = false;
+        {
+            const std::lock_guard lock(applyMutex_);
+            refused = std::exchange(refusing_, false);
+        }
+        if (refused) std::fprintf(stderr, "devserver: the database takes the writes again\n");
         applied_.notify_all();
     }
+}
+
+void DevStore::Refused(const std::vector<RedoLog::Record>& records, const char* error) {
+    {
+        const std::lock_guard lock(applyMutex_);
+        if (std::exchange(refusing_, true)) return;
+    }
+    std::fprintf(stderr,
+                 "devserver: the database refuses the writes of redo records %llu to %llu (%s); they stay in"
+                 " devserver.redo and go in once it takes them (at the latest at the next start); until then"
+                 " reads get an error\n",
+                 static_cast<unsigned long long>(records.front().number),
+                 static_cast<unsigned long long>(records.back().number), error);
+    applied_.notify_all();
 }
 
 void DevStore::WaitApplied(std::uint64_t number) {
@@ -385,7 +414,9 @@ void DevStore::WaitApplied(std::uint64_t number) {
     std::unique_lock lock(applyMutex_);
     applyNow_ = true;
     applyWanted_.notify_one();
-    applied_.wait(lock, [&] { return appliedNumber_.load(std::memory_order_acquire) >= number; });
+    applied_.wait(lock, [&] { return appliedNumber_.load(std::memory_order_acquire) >= number || refusing_; });
+    if (appliedNumber_.load(std::memory_order_acquire) < number)
+        throw std::runtime_error("the database refuses the writes before this request");
 }
 
 void DevStore::CaughtUp() { WaitApplied(lastNumber_.load(std::memory_order_acquire)); }

@@ -127,7 +127,10 @@ private:
     static void Apply(Connection& db, const std::vector<RedoLog::Record>& records);
     void Recover();
     void ApplyRecords();
-    // Returns once the database holds the record of this number and those before.
+    // The database refused the records: said once, and the readers waiting fail.
+    void Refused(const std::vector<RedoLog::Record>& records, const char* error);
+    // Returns once the database holds the record of this number and those
+    // before; throws while the database refuses them.
     void WaitApplied(std::uint64_t number);
     // Returns once the database holds every write answered so far.
     void CaughtUp();
@@ -138,6 +141,8 @@ private:
     static constexpr std::uint64_t kRedoLimit = 8u << 20; // bytes the log may hold before it starts over
     // How long written records may wait for the applier when nobody reads.
     static constexpr std::chrono::milliseconds kApplyDelay{2};
+    // How often the applier tries again records the database refused.
+    static constexpr std::chrono::milliseconds kRetryDelay{1000};
 
     std::string path_;
     std::unique_ptr<Connection> writer_; // the applier's
@@ -164,6 +169,8 @@ private:
     std::mutex applyMutex_;
     std::condition_variable applyWanted_, applied_;
     bool applyNow_ = false; // someone waits for the applier
+    // The database refused the records waiting: reads fail until it takes them.
+    bool refusing_ = false;
     bool stopping_ = false;
     std::thread applier_;
     std::mutex stopMutex_;
