@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -134,9 +135,14 @@ std::string RandomHex(std::size_t count) {
 std::string Sha256(const std::string& text) {
     // Fetched once: an implicit fetch on every call takes OpenSSL's global lock.
     static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    // A context a thread, kept: one made a call costs allocations every request.
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                       &EVP_MD_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!sha256 || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1)
+    if (!sha256 || !context || EVP_DigestInit_ex2(context.get(), sha256, nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
         throw std::runtime_error("sha256 failed");
     return Hex(digest, length);
 }
@@ -244,12 +250,12 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
 
 // ---- group commit ----------------------------------------------------------------------
 
-void DevStore::Write(const std::function<void()>& write) {
+void DevStore::Write(FunctionRef write) {
     if (committing == this) return write();
     commits_.Run(write);
 }
 
-void DevStore::Together(const std::function<void()>& work) { Write(work); }
+void DevStore::Together(FunctionRef work) { Write(work); }
 
 void DevStore::Record(int sql, std::vector<RedoLog::Value> values) {
     recording_->statements.push_back(RedoLog::Statement{sql, std::move(values)});
@@ -269,7 +275,7 @@ void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
     for (GroupCommit::Pending* pending : group) {
         const std::size_t mark = cache_.Mark(), recorded = record.statements.size();
         try {
-            (*pending->write)();
+            pending->write();
         } catch (...) {
             cache_.RollbackTo(mark);
             record.statements.resize(recorded);

@@ -25,6 +25,7 @@
 // readable by its owner only (it holds device ids).
 #include "tools/devserver/Account.h"
 #include "tools/devserver/AccountCache.h"
+#include "tools/devserver/FunctionRef.h"
 #include "tools/devserver/GroupCommit.h"
 #include "tools/devserver/RedoLog.h"
 
@@ -33,7 +34,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,7 +70,7 @@ public:
     // stored together, in the redo log (with the writes of other requests)
     // before this returns; what the work throws is rethrown and nothing of
     // it is stored.
-    void Together(const std::function<void()>& work);
+    void Together(FunctionRef work);
 
     // ---- accounts --------------------------------------------------------
     // The account of the user id, made when missing; `made` says which.
@@ -119,7 +119,7 @@ private:
     Connection& Db();
     // Runs the write in the next group; returns once its group is in the redo
     // log (rethrowing what it threw).
-    void Write(const std::function<void()>& write);
+    void Write(FunctionRef write);
     // Adds a statement to the record of the group being committed.
     void Record(int sql, std::vector<RedoLog::Value> values);
     void Commit(const std::vector<GroupCommit::Pending*>& group);

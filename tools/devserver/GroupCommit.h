@@ -15,6 +15,7 @@
 // every other runnable one had its turn, which makes the slowest answers
 // several times slower.
 #include "tools/devserver/CpuRelax.h"
+#include "tools/devserver/FunctionRef.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +32,8 @@ namespace DevServer {
 class GroupCommit {
 public:
     struct Pending {
-        const std::function<void()>* write = nullptr;
+        explicit Pending(FunctionRef w) : write(w) {}
+        FunctionRef write;
         std::exception_ptr failure; // set by the commit
         // Below: the group commit's own.
         enum State : int { Waiting, Sleeping, Committed }; // Sleeping: its writer needs a wake-up
@@ -45,7 +47,7 @@ public:
 
     // Runs the write in a group; returns once the group is committed,
     // rethrowing what the write threw.
-    void Run(const std::function<void()>& write);
+    void Run(FunctionRef write);
 
 private:
     // Commits what is waiting, again and again, until nothing is.
@@ -59,9 +61,8 @@ private:
     std::vector<Pending*> group_;            // the leader's only
 };
 
-inline void GroupCommit::Run(const std::function<void()>& write) {
-    Pending pending;
-    pending.write = &write;
+inline void GroupCommit::Run(FunctionRef write) {
+    Pending pending(write);
     pending.next = waiting_.load(std::memory_order_relaxed);
     while (!waiting_.compare_exchange_weak(pending.next, &pending, std::memory_order_acq_rel)) {}
     if (!committing_.exchange(true, std::memory_order_acq_rel)) Lead();
