@@ -1,6 +1,8 @@
 #include "tools/devserver/DevStore.h"
 
-#include <openssl/evp.h>
+// SHA256_Init and its kin are deprecated for the EVP interface, which is slower here.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 #include <sqlite3.h>
 #include <sys/random.h>
 
@@ -81,6 +83,11 @@ public:
         sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    // A text that outlives the query: SQLite reads it where it is instead of copying it.
+    Query& BindLasting(int index, const std::string& text) {
+        sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+        return *this;
+    }
     Query& Bind(int index, std::int64_t value) {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
@@ -133,18 +140,15 @@ std::string RandomHex(std::size_t count) {
 }
 
 std::string Sha256(const std::string& text) {
-    // Fetched once: an implicit fetch on every call takes OpenSSL's global lock.
-    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    // A context a thread, kept: one made a call costs allocations every request.
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                                       &EVP_MD_CTX_free);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!sha256 || !context || EVP_DigestInit_ex2(context.get(), sha256, nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+    // The digest's own functions, on a context on the stack: the EVP
+    // interface counts references on one shared object at every call, a
+    // cache line every request thread fights for.
+    SHA256_CTX context;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    if (SHA256_Init(&context) != 1 || SHA256_Update(&context, text.data(), text.size()) != 1 ||
+        SHA256_Final(digest, &context) != 1)
         throw std::runtime_error("sha256 failed");
-    return Hex(digest, length);
+    return Hex(digest, sizeof digest);
 }
 
 std::int64_t NowSeconds() {
@@ -324,7 +328,7 @@ void DevStore::Apply(Connection& db, const std::vector<RedoLog::Record>& records
                 for (std::size_t i = 0; i < statement.values.size(); ++i) {
                     const int index = static_cast<int>(i) + 1;
                     if (const auto* number = std::get_if<std::int64_t>(&statement.values[i])) query.Bind(index, *number);
-                    else query.Bind(index, std::get<std::string>(statement.values[i]));
+                    else query.BindLasting(index, std::get<std::string>(statement.values[i]));
                 }
                 while (query.Step()) {}
             }
