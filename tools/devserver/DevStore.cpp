@@ -412,8 +412,8 @@ void DevStore::Refused(const std::vector<RedoLog::Record>& records, const char* 
     }
     std::fprintf(stderr,
                  "devserver: the database refuses the writes of redo records %llu to %llu (%s); they stay in"
-                 " devserver.redo and go in once it takes them (at the latest at the next start); until then"
-                 " reads get an error\n",
+                 " devserver.redo and are tried again every second and at the next start; until the database"
+                 " takes them, reads get an error\n",
                  static_cast<unsigned long long>(records.front().number),
                  static_cast<unsigned long long>(records.back().number), error);
     applied_.notify_all();
