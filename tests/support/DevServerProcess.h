@@ -37,27 +37,27 @@ public:
     ~DevServerProcess() { Stop(); }
 
     void Start() {
-        const std::string portFile = folder_ + "/port";
-        std::filesystem::remove(portFile);
-        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
-        const std::string data = folder_ + "/db";
-        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
-        if (!files_.empty()) args.insert(args.end(), {"--files", files_});
-        args.insert(args.end(), options_.begin(), options_.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // What it says goes to its log file, after what it said before.
-        posix_spawn_file_actions_t output;
-        posix_spawn_file_actions_init(&output);
-        posix_spawn_file_actions_addopen(&output, STDERR_FILENO, LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int spawned = posix_spawn(&pid_, program.c_str(), &output, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&output);
-        ASSERT_EQ(spawned, 0);
+        Spawn();
+        const std::string portFile = PortFile();
         for (int i = 0; i < 200 && !std::filesystem::exists(portFile); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream(portFile) >> port_;
         ASSERT_GT(port_, 0);
+    }
+    // A start the server refuses: true when it ends by itself with a failure
+    // within 10 s, never having taken a port.
+    bool StartIsRefused() {
+        Spawn();
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 1000 && !(ended = waitpid(pid_, &status, WNOHANG) == pid_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!ended) {
+            Stop(SIGKILL);
+            return false;
+        }
+        pid_ = 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) != 0 && !std::filesystem::exists(PortFile());
     }
     // SIGKILL: the server dies at once, as in a crash. False when it had not
     // ended 10 s after the signal (it is killed then).
@@ -115,6 +115,27 @@ public:
     std::string LogFile() const { return folder_ + "/server.log"; }
 
 private:
+    std::string PortFile() const { return folder_ + "/port"; }
+    void Spawn() {
+        const std::string portFile = PortFile();
+        std::filesystem::remove(portFile);
+        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
+        const std::string data = folder_ + "/db";
+        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
+        if (!files_.empty()) args.insert(args.end(), {"--files", files_});
+        args.insert(args.end(), options_.begin(), options_.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // What it says goes to its log file, after what it said before.
+        posix_spawn_file_actions_t output;
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_addopen(&output, STDERR_FILENO, LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int spawned = posix_spawn(&pid_, program.c_str(), &output, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&output);
+        ASSERT_EQ(spawned, 0);
+    }
+
     std::string folder_, files_;
     std::vector<std::string> options_;
     pid_t pid_ = 0;
