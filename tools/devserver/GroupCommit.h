@@ -102,7 +102,7 @@ inline void GroupCommit::Lead() {
 
 inline void GroupCommit::Await(Pending& pending) {
     static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
-    constexpr int kIdleSpins = 2000; // about 70 µs without a commit ending
+    constexpr int kIdleSpins = 300; // about 10 µs without a commit ending
     unsigned seen = commitsEnded_.load(std::memory_order_relaxed);
     for (int idle = 0; idle < kIdleSpins && pending.state.load(std::memory_order_acquire) != Pending::Committed; ++idle) {
         if (const unsigned ended = commitsEnded_.load(std::memory_order_relaxed); ended != seen) {
