@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -35,28 +37,47 @@ public:
     ~DevServerProcess() { Stop(); }
 
     void Start() {
-        const std::string portFile = folder_ + "/port";
-        std::filesystem::remove(portFile);
-        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
-        const std::string data = folder_ + "/db";
-        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
-        if (!files_.empty()) args.insert(args.end(), {"--files", files_});
-        args.insert(args.end(), options_.begin(), options_.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+        Spawn();
+        const std::string portFile = PortFile();
         for (int i = 0; i < 200 && !std::filesystem::exists(portFile); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream(portFile) >> port_;
         ASSERT_GT(port_, 0);
     }
-    // SIGKILL: the server dies at once, as in a crash.
-    void Stop(int signal = SIGTERM) {
-        if (pid_ <= 0) return;
-        kill(pid_, signal);
-        waitpid(pid_, nullptr, 0);
+    // A start the server refuses: true when it ends by itself with a failure
+    // within 10 s, never having taken a port.
+    bool StartIsRefused() {
+        Spawn();
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 1000 && !(ended = waitpid(pid_, &status, WNOHANG) == pid_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!ended) {
+            Stop(SIGKILL);
+            return false;
+        }
         pid_ = 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) != 0 && !std::filesystem::exists(PortFile());
+    }
+    // SIGKILL: the server dies at once, as in a crash. False when it had not
+    // ended 10 s after the signal (it is killed then).
+    bool Stop(int signal = SIGTERM) {
+        if (pid_ <= 0) return true;
+        kill(pid_, signal);
+        bool ended = false;
+        for (int i = 0; i < 1000 && !(ended = waitpid(pid_, nullptr, WNOHANG) == pid_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!ended) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = 0;
+        return ended;
+    }
+    // Everything the server wrote to its error output, over all its starts.
+    std::string Log() const {
+        std::ifstream in(LogFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     int Port() const { return port_; }
@@ -90,10 +111,31 @@ public:
         if (!account["data"].contains(key)) return std::nullopt;
         return std::pair{account["data"][key]["text"].get<std::string>(), account["data"][key]["version"].get<int>()};
     }
-    std::string DataFolder() const { return folder_ + "/db";
-    }
+    std::string DataFolder() const { return folder_ + "/db"; }
+    std::string LogFile() const { return folder_ + "/server.log"; }
 
 private:
+    std::string PortFile() const { return folder_ + "/port"; }
+    void Spawn() {
+        const std::string portFile = PortFile();
+        std::filesystem::remove(portFile);
+        const std::string program = std::string(VEMT_BINARY_DIR) + "/tools/devserver";
+        const std::string data = folder_ + "/db";
+        std::vector<std::string> args{program, "--data", data, "--port", std::to_string(port_), "--port-file", portFile};
+        if (!files_.empty()) args.insert(args.end(), {"--files", files_});
+        args.insert(args.end(), options_.begin(), options_.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // What it says goes to its log file, after what it said before.
+        posix_spawn_file_actions_t output;
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_addopen(&output, STDERR_FILENO, LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int spawned = posix_spawn(&pid_, program.c_str(), &output, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&output);
+        ASSERT_EQ(spawned, 0);
+    }
+
     std::string folder_, files_;
     std::vector<std::string> options_;
     pid_t pid_ = 0;

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using DevServer::Account;
@@ -91,6 +98,33 @@ TEST(AccountCache, ARollbackToAMarkTakesBackOnlyTheChangesAfterIt) {
     cache.Rollback();
     EXPECT_EQ(cache.Version(1, "K"), 0);
     EXPECT_FALSE(cache.Find("bob"));
+}
+
+// The group commit's leader writes the cache while every request reads
+// it: a writer that waits must not be passed by the readers coming after it.
+TEST(AccountCache, AWaitingWriterGoesBeforeReadersThatComeLater) {
+    DevServer::WriterFirstMutex mutex;
+    std::vector<char> order;
+    std::mutex orderMutex;
+    auto note = [&](char who) {
+        const std::lock_guard lock(orderMutex);
+        order.push_back(who);
+    };
+    std::shared_lock first(mutex);
+    std::thread writer([&] {
+        const std::lock_guard lock(mutex);
+        note('w');
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the writer waits by now
+    std::thread reader([&] {
+        const std::shared_lock lock(mutex);
+        note('r');
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    first.unlock();
+    writer.join();
+    reader.join();
+    EXPECT_EQ(order, (std::vector<char>{'w', 'r'}));
 }
 
 } // namespace

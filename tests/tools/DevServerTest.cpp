@@ -17,9 +17,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -67,6 +69,21 @@ protected:
     }
     std::string Upload(const std::string& token, const std::string& key, const std::string& text) {
         return json{{"Datas", {{key, text}}}}.dump();
+    }
+
+    void Sql(const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((server.DataFolder() + "/devserver.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // From the next start on the database refuses to store this text for
+    // good, as a broken file or a full disk would.
+    void RefuseTexts(const std::string& text) {
+        server.Stop();
+        Sql("CREATE TRIGGER refuse BEFORE INSERT ON gamedata WHEN NEW.text = '" + text +
+            "' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        server.Start();
     }
 
     ::Testing::TempFolder folder{"devserver-test"};
@@ -170,6 +187,58 @@ TEST_F(DevServerTest, AKillUnderLoadLosesNothingAcknowledged) {
     }
 }
 
+TEST_F(DevServerTest, WritesTheDatabaseRefusesAreKeptAndNoReadWaitsForThem) {
+    const std::string token = server.LoginAs("pia")["token"];
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "K", "first"))["code"], 0);
+    RefuseTexts("refused");
+    // Both acknowledged: the redo log holds them.
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "L", "refused"))["code"], 0);
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "M", "after"))["code"], 0);
+    // A read that needs them answers with an error code instead of waiting for good.
+    auto client = Client();
+    client.set_read_timeout(5, 0);
+    const auto reply = client.Post("/data/private/get", {{"token", token}}, R"({"keys":["K","L","M"]})", "application/json");
+    ASSERT_TRUE(reply) << "the read waited for the database";
+    const json refused = json::parse(reply->body, nullptr, false);
+    EXPECT_NE(refused.value("code", 0), 0);
+    EXPECT_FALSE(refused.contains("data"));
+    EXPECT_NE(server.Log().find("the database refuses the writes of redo records"), std::string::npos) << server.Log();
+    EXPECT_TRUE(server.Stop()) << "the server did not stop";
+    // Once the database takes them again, the next start stores them all.
+    Sql("DROP TRIGGER refuse");
+    server.Start();
+    const json kept = Post("/data/private/get", token, R"({"keys":["K","L","M"]})");
+    EXPECT_EQ(kept["data"]["data"], json({{"K", "first"}, {"L", "refused"}, {"M", "after"}}));
+    EXPECT_EQ(kept["data"]["version"], json({{"K", 0}, {"L", 0}, {"M", 0}}));
+}
+
+TEST_F(DevServerTest, AKillWhileTheDatabaseRefusesWritesLeavesThemForAStartThatCanApplyThem) {
+    const std::string token = server.LoginAs("pia")["token"];
+    RefuseTexts("refused");
+    ASSERT_EQ(Post("/data/private/update", token, Upload(token, "L", "refused"))["code"], 0);
+    const std::string refusal = "the database refuses the writes of redo records";
+    for (int i = 0; i < 200 && server.Log().find(refusal) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NE(server.Log().find(refusal), std::string::npos) << server.Log();
+    server.Stop(SIGKILL);
+    const std::string redoFile = server.DataFolder() + "/devserver.redo";
+    auto redo = [&redoFile] {
+        std::ifstream in(redoFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string left = redo();
+    // A start while the database still refuses them says so and ends,
+    // and the redo log is as the kill left it.
+    EXPECT_TRUE(server.StartIsRefused()) << server.Log();
+    EXPECT_NE(server.Log().find("the database refuses the writes the redo log holds"), std::string::npos) << server.Log();
+    EXPECT_EQ(redo(), left);
+    Sql("DROP TRIGGER refuse");
+    server.Start();
+    const auto stored = server.Stored("pia", "L");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->first, "refused");
+}
+
 TEST_F(DevServerTest, RequestsMustBeTheProtocolsRecordsExactly) {
     const std::string token = server.LoginAs("ria")["token"];
     const struct {
@@ -199,10 +268,15 @@ TEST_F(DevServerTest, RequestsMustBeTheProtocolsRecordsExactly) {
         const json reply = Post(c.path, token, c.body);
         EXPECT_EQ(reply["code"], 1001) << reply.dump();
     }
-    // The log route answers with its own text code.
-    const json log = Post("/api/logs/collect", "",
-                          R"({"uuid":"u","data":[{"time":"","appver":"","pkg":"","dev_id":"","message":"m","zel_id":"","seq":"x"}]})");
-    EXPECT_EQ(log["code"], "1");
+    // The log route answers with its own text code; its records are checked inside the batch.
+    for (const char* batch : {
+             R"({"uuid":"u","data":[{"time":"","appver":"","pkg":"","dev_id":"","message":"m","zel_id":"","seq":"x"}]})",
+             R"({"uuid":"u","data":[{"time":"","appver":"","pkg":"","dev_id":"","message":"m","zel_id":""}]})",
+             R"({"uuid":"u","data":["m"]})",
+         }) {
+        SCOPED_TRACE(batch);
+        EXPECT_EQ(Post("/api/logs/collect", "", batch)["code"], "1");
+    }
     // A route without a body takes none; and the server is still up and nothing was stored.
     auto client = Client();
     const auto withBody = client.Get("/sys/nowTime");

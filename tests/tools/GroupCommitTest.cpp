@@ -28,7 +28,7 @@ struct SlowStore {
     void Commit(const std::vector<GroupCommit::Pending*>& group) {
         for (GroupCommit::Pending* pending : group) {
             try {
-                (*pending->write)();
+                pending->write();
             } catch (...) {
                 pending->failure = std::current_exception();
             }
@@ -93,7 +93,7 @@ TEST(GroupCommit, NoWriterIsLeftAsleepByAQuickCommit) {
     constexpr int kThreads = 12, kEach = 40000;
     std::atomic<int> done{0};
     GroupCommit commits{[](const std::vector<GroupCommit::Pending*>& group) {
-        for (GroupCommit::Pending* pending : group) (*pending->write)();
+        for (GroupCommit::Pending* pending : group) pending->write();
     }};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)

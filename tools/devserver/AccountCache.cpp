@@ -1,6 +1,7 @@
 #include "tools/devserver/AccountCache.h"
 
 #include <mutex>
+#include <shared_mutex>
 
 namespace DevServer {
 

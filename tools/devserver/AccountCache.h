@@ -6,12 +6,12 @@
 // it, in the write that records the same change for the redo log, keeping
 // what it replaced until the group is in the log; a rollback puts that back.
 #include "tools/devserver/Account.h"
+#include "tools/devserver/WriterFirstMutex.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -54,7 +54,7 @@ private:
     void PutLocked(const Account& account);
     void EraseLocked(std::int64_t uid);
 
-    mutable std::shared_mutex mutex_;
+    mutable WriterFirstMutex mutex_;
     std::unordered_map<std::int64_t, Account> accounts_;
     std::unordered_map<std::string, std::int64_t> uids_; // userId → uid
     std::unordered_map<std::string, Token> tokens_;

@@ -1,6 +1,8 @@
 #include "tools/devserver/DevStore.h"
 
-#include <openssl/evp.h>
+// SHA256_Init and its kin are deprecated for the EVP interface, which is slower here.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 #include <sqlite3.h>
 #include <sys/random.h>
 
@@ -11,8 +13,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace DevServer {
 
@@ -79,6 +83,11 @@ public:
         sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    // A text that outlives the query: SQLite reads it where it is instead of copying it.
+    Query& BindLasting(int index, const std::string& text) {
+        sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_STATIC);
+        return *this;
+    }
     Query& Bind(int index, std::int64_t value) {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
@@ -131,13 +140,15 @@ std::string RandomHex(std::size_t count) {
 }
 
 std::string Sha256(const std::string& text) {
-    // Fetched once: an implicit fetch on every call takes OpenSSL's global lock.
-    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!sha256 || EVP_Digest(text.data(), text.size(), digest, &length, sha256, nullptr) != 1)
+    // The digest's own functions, on a context on the stack: the EVP
+    // interface counts references on one shared object at every call, a
+    // cache line every request thread fights for.
+    SHA256_CTX context;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    if (SHA256_Init(&context) != 1 || SHA256_Update(&context, text.data(), text.size()) != 1 ||
+        SHA256_Final(digest, &context) != 1)
         throw std::runtime_error("sha256 failed");
-    return Hex(digest, length);
+    return Hex(digest, sizeof digest);
 }
 
 std::int64_t NowSeconds() {
@@ -243,12 +254,12 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
 
 // ---- group commit ----------------------------------------------------------------------
 
-void DevStore::Write(const std::function<void()>& write) {
+void DevStore::Write(FunctionRef write) {
     if (committing == this) return write();
     commits_.Run(write);
 }
 
-void DevStore::Together(const std::function<void()>& work) { Write(work); }
+void DevStore::Together(FunctionRef work) { Write(work); }
 
 void DevStore::Record(int sql, std::vector<RedoLog::Value> values) {
     recording_->statements.push_back(RedoLog::Statement{sql, std::move(values)});
@@ -268,7 +279,7 @@ void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
     for (GroupCommit::Pending* pending : group) {
         const std::size_t mark = cache_.Mark(), recorded = record.statements.size();
         try {
-            (*pending->write)();
+            pending->write();
         } catch (...) {
             cache_.RollbackTo(mark);
             record.statements.resize(recorded);
@@ -277,14 +288,15 @@ void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
     }
     recording_ = nullptr;
     if (!record.statements.empty()) {
-        // The log starts over once the database holds all of it; under
-        // steady writes, this group waits for the applier to get there.
-        if (redo_->Size() > kRedoLimit) {
-            WaitApplied(lastNumber_.load(std::memory_order_relaxed));
-            redo_->Clear();
-        }
-        record.number = lastNumber_.load(std::memory_order_relaxed) + 1;
         try {
+            // The log starts over once the database holds all of it; under
+            // steady writes, this group waits for the applier to get there
+            // (and fails while the database refuses what the log holds).
+            if (redo_->Size() > kRedoLimit) {
+                WaitApplied(lastNumber_.load(std::memory_order_relaxed));
+                redo_->Clear();
+            }
+            record.number = lastNumber_.load(std::memory_order_relaxed) + 1;
             redo_->Append(record);
         } catch (...) {
             cache_.Rollback();
@@ -316,7 +328,7 @@ void DevStore::Apply(Connection& db, const std::vector<RedoLog::Record>& records
                 for (std::size_t i = 0; i < statement.values.size(); ++i) {
                     const int index = static_cast<int>(i) + 1;
                     if (const auto* number = std::get_if<std::int64_t>(&statement.values[i])) query.Bind(index, *number);
-                    else query.Bind(index, std::get<std::string>(statement.values[i]));
+                    else query.BindLasting(index, std::get<std::string>(statement.values[i]));
                 }
                 while (query.Step()) {}
             }
@@ -338,7 +350,12 @@ void DevStore::Recover() {
     for (RedoLog::Record& record : redo_->Read())
         if (record.number > number) missing.push_back(std::move(record));
     if (!missing.empty()) {
-        Apply(db, missing);
+        try {
+            Apply(db, missing);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string("the database refuses the writes the redo log holds (") + error.what() +
+                                     "); they stay in devserver.redo for the next start");
+        }
         number = missing.back().number;
     }
     appliedNumber_ = number;
@@ -368,16 +385,38 @@ void DevStore::ApplyRecords() {
         try {
             Apply(*writer_, records);
         } catch (const std::exception& error) {
-            // Kept, and tried again: the redo log holds them meanwhile.
-            std::fprintf(stderr, "devserver: the database refused writes (%s); trying again\n", error.what());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // Kept, and tried again now and then: the redo log holds them
+            // meanwhile (at a stop too, for the next start).
+            Refused(records, error.what());
+            if (stopping) return;
+            std::unique_lock lock(applyMutex_);
+            applyWanted_.wait_for(lock, kRetryDelay, [this] { return stopping_; });
             continue;
         }
         appliedNumber_.store(records.back().number, std::memory_order_release);
         records.clear();
-        { const std::lock_guard lock(applyMutex_); }
+        bool refused = false;
+        {
+            const std::lock_guard lock(applyMutex_);
+            refused = std::exchange(refusing_, false);
+        }
+        if (refused) std::fprintf(stderr, "devserver: the database takes the writes again\n");
         applied_.notify_all();
     }
+}
+
+void DevStore::Refused(const std::vector<RedoLog::Record>& records, const char* error) {
+    {
+        const std::lock_guard lock(applyMutex_);
+        if (std::exchange(refusing_, true)) return;
+    }
+    std::fprintf(stderr,
+                 "devserver: the database refuses the writes of redo records %llu to %llu (%s); they stay in"
+                 " devserver.redo and are tried again every second and at the next start; until the database"
+                 " takes them, reads get an error\n",
+                 static_cast<unsigned long long>(records.front().number),
+                 static_cast<unsigned long long>(records.back().number), error);
+    applied_.notify_all();
 }
 
 void DevStore::WaitApplied(std::uint64_t number) {
@@ -385,7 +424,9 @@ void DevStore::WaitApplied(std::uint64_t number) {
     std::unique_lock lock(applyMutex_);
     applyNow_ = true;
     applyWanted_.notify_one();
-    applied_.wait(lock, [&] { return appliedNumber_.load(std::memory_order_acquire) >= number; });
+    applied_.wait(lock, [&] { return appliedNumber_.load(std::memory_order_acquire) >= number || refusing_; });
+    if (appliedNumber_.load(std::memory_order_acquire) < number)
+        throw std::runtime_error("the database refuses the writes before this request");
 }
 
 void DevStore::CaughtUp() { WaitApplied(lastNumber_.load(std::memory_order_acquire)); }

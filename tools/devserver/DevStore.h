@@ -25,6 +25,7 @@
 // readable by its owner only (it holds device ids).
 #include "tools/devserver/Account.h"
 #include "tools/devserver/AccountCache.h"
+#include "tools/devserver/FunctionRef.h"
 #include "tools/devserver/GroupCommit.h"
 #include "tools/devserver/RedoLog.h"
 
@@ -33,7 +34,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,7 +70,7 @@ public:
     // stored together, in the redo log (with the writes of other requests)
     // before this returns; what the work throws is rethrown and nothing of
     // it is stored.
-    void Together(const std::function<void()>& work);
+    void Together(FunctionRef work);
 
     // ---- accounts --------------------------------------------------------
     // The account of the user id, made when missing; `made` says which.
@@ -119,7 +119,7 @@ private:
     Connection& Db();
     // Runs the write in the next group; returns once its group is in the redo
     // log (rethrowing what it threw).
-    void Write(const std::function<void()>& write);
+    void Write(FunctionRef write);
     // Adds a statement to the record of the group being committed.
     void Record(int sql, std::vector<RedoLog::Value> values);
     void Commit(const std::vector<GroupCommit::Pending*>& group);
@@ -127,7 +127,10 @@ private:
     static void Apply(Connection& db, const std::vector<RedoLog::Record>& records);
     void Recover();
     void ApplyRecords();
-    // Returns once the database holds the record of this number and those before.
+    // The database refused the records: said once, and the readers waiting fail.
+    void Refused(const std::vector<RedoLog::Record>& records, const char* error);
+    // Returns once the database holds the record of this number and those
+    // before; throws while the database refuses them.
     void WaitApplied(std::uint64_t number);
     // Returns once the database holds every write answered so far.
     void CaughtUp();
@@ -138,6 +141,8 @@ private:
     static constexpr std::uint64_t kRedoLimit = 8u << 20; // bytes the log may hold before it starts over
     // How long written records may wait for the applier when nobody reads.
     static constexpr std::chrono::milliseconds kApplyDelay{2};
+    // How often the applier tries again records the database refused.
+    static constexpr std::chrono::milliseconds kRetryDelay{1000};
 
     std::string path_;
     std::unique_ptr<Connection> writer_; // the applier's
@@ -164,6 +169,8 @@ private:
     std::mutex applyMutex_;
     std::condition_variable applyWanted_, applied_;
     bool applyNow_ = false; // someone waits for the applier
+    // The database refused the records waiting: reads fail until it takes them.
+    bool refusing_ = false;
     bool stopping_ = false;
     std::thread applier_;
     std::mutex stopMutex_;

@@ -14,13 +14,15 @@
 // to wait: on a busy machine a thread that yields gets it back only after
 // every other runnable one had its turn, which makes the slowest answers
 // several times slower.
+#include "tools/devserver/CpuRelax.h"
+#include "tools/devserver/FunctionRef.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <functional>
 #include <vector>
 
-#include <immintrin.h>
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -30,7 +32,8 @@ namespace DevServer {
 class GroupCommit {
 public:
     struct Pending {
-        const std::function<void()>* write = nullptr;
+        explicit Pending(FunctionRef w) : write(w) {}
+        FunctionRef write;
         std::exception_ptr failure; // set by the commit
         // Below: the group commit's own.
         enum State : int { Waiting, Sleeping, Committed }; // Sleeping: its writer needs a wake-up
@@ -44,7 +47,7 @@ public:
 
     // Runs the write in a group; returns once the group is committed,
     // rethrowing what the write threw.
-    void Run(const std::function<void()>& write);
+    void Run(FunctionRef write);
 
 private:
     // Commits what is waiting, again and again, until nothing is.
@@ -58,9 +61,8 @@ private:
     std::vector<Pending*> group_;            // the leader's only
 };
 
-inline void GroupCommit::Run(const std::function<void()>& write) {
-    Pending pending;
-    pending.write = &write;
+inline void GroupCommit::Run(FunctionRef write) {
+    Pending pending(write);
     pending.next = waiting_.load(std::memory_order_relaxed);
     while (!waiting_.compare_exchange_weak(pending.next, &pending, std::memory_order_acq_rel)) {}
     if (!committing_.exchange(true, std::memory_order_acq_rel)) Lead();
@@ -100,14 +102,14 @@ inline void GroupCommit::Lead() {
 
 inline void GroupCommit::Await(Pending& pending) {
     static_assert(sizeof(std::atomic<int>) == sizeof(int) && std::atomic<int>::is_always_lock_free);
-    constexpr int kIdleSpins = 2000; // about 70 µs without a commit ending
+    constexpr int kIdleSpins = 300; // about 10 µs without a commit ending
     unsigned seen = commitsEnded_.load(std::memory_order_relaxed);
     for (int idle = 0; idle < kIdleSpins && pending.state.load(std::memory_order_acquire) != Pending::Committed; ++idle) {
         if (const unsigned ended = commitsEnded_.load(std::memory_order_relaxed); ended != seen) {
             seen = ended;
             idle = 0;
         }
-        _mm_pause();
+        CpuRelax();
     }
     // Asks the leader for a wake-up; fails only when the commit has ended.
     int waiting = Pending::Waiting;

@@ -18,7 +18,6 @@ namespace DevServer {
 namespace {
 
 using nlohmann::json;
-using ojson = nlohmann::ordered_json;
 
 // Codes of a lost login, as the client knows them, and of a bad request.
 constexpr int kTokenMissing = 1004;
@@ -59,20 +58,19 @@ void ReplyWritten(httplib::Response& res, int code, const std::string& msg, cons
     res.set_content(std::move(body), "application/json");
 }
 
-// The body checked against its record; a fault text when it does not fit.
-std::optional<std::string> CheckBody(const httplib::Request& req, const RequestSchema* schema, ojson& body) {
+// The body read into its record; a fault text when it does not fit.
+std::optional<std::string> ReadBody(const httplib::Request& req, const RequestSchema* schema, RequestRecord& body) {
     if (!schema) return req.body.empty() ? std::nullopt : std::optional<std::string>("this request has no body");
-    body = ojson::parse(req.body, nullptr, false);
-    if (body.is_discarded()) return std::string("the body is not JSON");
-    return schema->Check(body);
+    body = RequestRecord(*schema);
+    return schema->Read(req.body, body);
 }
 
-std::string TextOf(const ojson& body, const char* name) {
-    const auto member = body.find(name);
-    return member != body.end() && member->is_string() ? member->get<std::string>() : std::string();
+// A header's value where it lies; empty when it is not there.
+const std::string& HeaderOf(const httplib::Request& req, const char* name) {
+    static const std::string none;
+    const auto header = req.headers.find(name);
+    return header == req.headers.end() ? none : header->second;
 }
-
-std::vector<std::string> KeysOf(const ojson& body) { return body.at("keys").get<std::vector<std::string>>(); }
 
 std::string LoginText(const Account& account, const std::string& token, bool isNew, bool isNewDevice) {
     std::string text;
@@ -149,7 +147,7 @@ int ProtocolServer::Bind(int port) {
 }
 
 bool ProtocolServer::IsOwnHost(const httplib::Request& req) const {
-    const std::string host = req.get_header_value("Host");
+    const std::string& host = HeaderOf(req, "Host");
     return host == hosts_[0] || host == hosts_[1];
 }
 
@@ -183,9 +181,9 @@ bool ProtocolServer::Misbehave(const httplib::Request& req, httplib::Response& r
 void ProtocolServer::Protocol(const char* path, const RequestSchema* schema, bool writes, Handler handler) {
     auto serve = [this, schema, writes, handler](const httplib::Request& req, httplib::Response& res) {
         if (Misbehave(req, res)) return;
-        ojson body;
-        if (const auto fault = CheckBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
-        const std::string token = req.get_header_value("token");
+        RequestRecord body;
+        if (const auto fault = ReadBody(req, schema, body)) return Reply(res, kBadRequest, *fault);
+        const std::string& token = HeaderOf(req, "token");
         const std::string hash = token.empty() ? std::string() : DevStore::TokenHash(token);
         Answer answer;
         auto handle = [&] {
@@ -219,7 +217,7 @@ void ProtocolServer::Routes() {
         const char* path;
         const RequestSchema* schema;
         bool writes;
-        Answer (Self::*handle)(const Account&, const ojson&);
+        Answer (Self::*handle)(const Account&, const RequestRecord&);
     } routes[] = {
         {"/data/public/update", nullptr, kReads, &Self::PublicData},
         {"/data/public/get", nullptr, kReads, &Self::PublicData},
@@ -239,7 +237,7 @@ void ProtocolServer::Routes() {
         {"/auth/unsafe/bind", &RequestSchema::CutoverLogin(), kWrites, &Self::UnsafeBind},
     };
     for (const auto& route : routes)
-        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const ojson& body) {
+        Protocol(route.path, route.schema, route.writes, [this, handle = route.handle](const Account& caller, const RequestRecord& body) {
             return (this->*handle)(caller, body);
         });
 }
@@ -269,10 +267,10 @@ void ProtocolServer::NowTime(const httplib::Request& req, httplib::Response& res
 
 void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) {
     if (Misbehave(req, res)) return;
-    ojson body;
-    if (const auto fault = CheckBody(req, &RequestSchema::Login(), body)) return Reply(res, kBadRequest, *fault);
-    const std::string deviceId = TextOf(body, "deviceID");
-    std::string userId = TextOf(body, "userId");
+    RequestRecord body;
+    if (const auto fault = ReadBody(req, &RequestSchema::Login(), body)) return Reply(res, kBadRequest, *fault);
+    const std::string& deviceId = body.Text("deviceID");
+    std::string userId = body.Text("userId");
     if (userId.empty()) return Reply(res, kBadRequest, "userId needed");
     if (userId.rfind(kGuestPrefix, 0) == 0) return Reply(res, kNotAllowed, "guest names are the server's");
     // A visitor logs in under its device id; its account is named for
@@ -295,87 +293,89 @@ void ProtocolServer::Login(const httplib::Request& req, httplib::Response& res) 
     ReplyWritten(res, 0, "ok", LoginText(account, token, made, !made && account.deviceId != deviceId));
 }
 
-ProtocolServer::Answer ProtocolServer::PublicData(const Account&, const ojson&) { return Answer{0, "ok"}; }
+ProtocolServer::Answer ProtocolServer::PublicData(const Account&, const RequestRecord&) { return Answer{0, "ok"}; }
 
-ProtocolServer::Answer ProtocolServer::Unregister(const Account& account, const ojson& body) {
+ProtocolServer::Answer ProtocolServer::Unregister(const Account& account, const RequestRecord& body) {
     // Mode 1 unregisters (the account's tokens stop working), any other mode takes it back.
-    const int state = body.at("mode").get<int>() == 1 ? 1 : 0;
+    const int state = body.Number("mode") == 1 ? 1 : 0;
     const std::int64_t at = state ? NowMs() : 0;
     store_.SetUnregistered(account.uid, state, at);
     return Answer{0, "ok", json{{"timeUnReg", at}, {"uid", account.uid}, {"state", state}, {"userId", account.userId}}};
 }
 
-ProtocolServer::Answer ProtocolServer::SetUserExt(const Account& account, const ojson& body) {
-    store_.SetExt(account.uid, TextOf(body, "userExt"));
+ProtocolServer::Answer ProtocolServer::SetUserExt(const Account& account, const RequestRecord& body) {
+    store_.SetExt(account.uid, body.Text("userExt"));
     return Answer{0, "ok"};
 }
 
-ProtocolServer::Answer ProtocolServer::MarkDataUploaded(const Account& account, const ojson&) {
+ProtocolServer::Answer ProtocolServer::MarkDataUploaded(const Account& account, const RequestRecord&) {
     store_.MarkDataUploaded(account.uid);
     return Answer{0, "ok"};
 }
 
-ProtocolServer::Answer ProtocolServer::Attachments(const Account& account, const ojson&) {
+ProtocolServer::Answer ProtocolServer::Attachments(const Account& account, const RequestRecord&) {
     json list = json::array();
     if (!account.attachment.empty()) list.push_back(json{{"attachment", account.attachment}, {"userId", account.userId}});
     return Answer{0, "ok", json{{"list", list}}};
 }
 
-ProtocolServer::Answer ProtocolServer::PrivateExists(const Account& account, const ojson&) {
+ProtocolServer::Answer ProtocolServer::PrivateExists(const Account& account, const RequestRecord&) {
     return Answer{0, "ok", json{{"uid", account.uid}, {"exists", true}}};
 }
 
-ProtocolServer::Answer ProtocolServer::SendGameData(const Account& account, const ojson& body) {
-    std::string text = "{\"version\":{";
-    for (const auto& [key, version] : store_.Store(account.uid, body.at("Datas").get<std::map<std::string, std::string>>()))
-        AppendQuoted(text.append(text.back() == '{' ? "" : ","), key).append(":").append(std::to_string(version));
+ProtocolServer::Answer ProtocolServer::SendGameData(const Account& account, const RequestRecord& body) {
     Answer answer{0, "ok"};
-    answer.text = text + "}}";
+    std::string& text = answer.text;
+    text.reserve(64);
+    text.append("{\"version\":{");
+    for (const auto& [key, version] : store_.Store(account.uid, body.TextsByKey("Datas")))
+        AppendQuoted(text.append(text.back() == '{' ? "" : ","), key).append(":").append(std::to_string(version));
+    text.append("}}");
     return answer;
 }
 
-ProtocolServer::Answer ProtocolServer::GetGameData(const Account& account, const ojson& body) {
-    return Answer{0, "ok", DataReply(store_.Load(account.uid, KeysOf(body)))};
+ProtocolServer::Answer ProtocolServer::GetGameData(const Account& account, const RequestRecord& body) {
+    return Answer{0, "ok", DataReply(store_.Load(account.uid, body.Texts("keys")))};
 }
 
-ProtocolServer::Answer ProtocolServer::GetAllGameData(const Account& account, const ojson&) {
+ProtocolServer::Answer ProtocolServer::GetAllGameData(const Account& account, const RequestRecord&) {
     return Answer{0, "ok", DataReply(store_.LoadAll(account.uid))};
 }
 
-ProtocolServer::Answer ProtocolServer::DeleteGameData(const Account& account, const ojson&) {
+ProtocolServer::Answer ProtocolServer::DeleteGameData(const Account& account, const RequestRecord&) {
     store_.DeleteAll(account.uid);
     return Answer{0, "ok"};
 }
 
-ProtocolServer::Answer ProtocolServer::GameDataVersions(const Account& account, const ojson& body) {
+ProtocolServer::Answer ProtocolServer::GameDataVersions(const Account& account, const RequestRecord& body) {
     json versions = json::object();
-    for (const auto& [key, entry] : store_.Load(account.uid, KeysOf(body))) versions[key] = entry.version;
+    for (const auto& [key, entry] : store_.Load(account.uid, body.Texts("keys"))) versions[key] = entry.version;
     return Answer{0, "ok", json{{"version", versions}}};
 }
 
-ProtocolServer::Answer ProtocolServer::VisitGameData(const Account&, const ojson& body) {
-    const std::int64_t uid = body.at("uid").get<std::int64_t>();
+ProtocolServer::Answer ProtocolServer::VisitGameData(const Account&, const RequestRecord& body) {
+    const std::int64_t uid = body.Number("uid");
     json data = json::object();
-    for (const auto& [key, entry] : store_.Load(uid, KeysOf(body))) data[key] = entry.text;
+    for (const auto& [key, entry] : store_.Load(uid, body.Texts("keys"))) data[key] = entry.text;
     return Answer{0, "ok", json{{"uid", uid}, {"data", data}}};
 }
 
-ProtocolServer::Answer ProtocolServer::SafeBind(const Account& caller, const ojson& body) {
+ProtocolServer::Answer ProtocolServer::SafeBind(const Account& caller, const RequestRecord& body) {
     return BindGuest(caller, body, false);
 }
 
-ProtocolServer::Answer ProtocolServer::UnsafeBind(const Account& caller, const ojson& body) {
+ProtocolServer::Answer ProtocolServer::UnsafeBind(const Account& caller, const RequestRecord& body) {
     return BindGuest(caller, body, true);
 }
 
 // A bind moves the caller's own guest account onto a user account; the
 // guest's tokens then stop working with "replaced". The guest's data goes
 // only into an account the bind makes: an existing one keeps its own.
-ProtocolServer::Answer ProtocolServer::BindGuest(const Account& caller, const ojson& body, bool forced) {
-    const std::string userId = TextOf(body, "userId");
-    const std::string guestId = TextOf(body, "guestUserId");
-    const std::int64_t guestUid = body.at("guestUid").get<std::int64_t>();
-    const bool keep = forced && body.at("keepGuestUserId").get<bool>();
+ProtocolServer::Answer ProtocolServer::BindGuest(const Account& caller, const RequestRecord& body, bool forced) {
+    const std::string& userId = body.Text("userId");
+    const std::string& guestId = body.Text("guestUserId");
+    const std::int64_t guestUid = body.Number("guestUid");
+    const bool keep = forced && body.Flag("keepGuestUserId");
     if (userId.empty()) return Answer{kBadRequest, "userId needed"};
     if (!IsGuest(caller)) return Answer{kNotAllowed, "only a guest account is bound"};
     if ((!guestId.empty() && guestId != caller.userId) || (guestUid != 0 && guestUid != caller.uid))
@@ -386,7 +386,7 @@ ProtocolServer::Answer ProtocolServer::BindGuest(const Account& caller, const oj
     bool made = false;
     const Account target = store_.FindOrCreate(userId, caller.deviceId, made);
     if (made) store_.CopyData(caller.uid, target.uid);
-    if (forced) store_.SetAttachment(target.uid, TextOf(body, "attachment"));
+    if (forced) store_.SetAttachment(target.uid, body.Text("attachment"));
     store_.ReplaceTokens(caller.uid);
     const std::string token = store_.IssueToken(target.uid);
     return Answer{0, "ok", json{{"uid", target.uid}, {"userId", target.userId}, {"token", token}}};
@@ -398,13 +398,12 @@ void ProtocolServer::CollectLogs(const httplib::Request& req, httplib::Response&
     auto answer = [&res](const char* code, const std::string& msg) {
         res.set_content(json{{"code", code}, {"msg", msg}}.dump(), "application/json");
     };
-    ojson body;
-    if (const auto fault = CheckBody(req, &RequestSchema::LogBatch(), body)) return answer("1", *fault);
+    RequestRecord body;
+    if (const auto fault = ReadBody(req, &RequestSchema::LogBatch(), body)) return answer("1", *fault);
     std::vector<LogRecord> records;
-    for (const ojson& r : body.at("data"))
-        records.push_back(LogRecord{TextOf(body, "uuid"), TextOf(r, "time"), TextOf(r, "appver"), TextOf(r, "pkg"),
-                                    TextOf(r, "dev_id"), TextOf(r, "message"), TextOf(r, "zel_id"),
-                                    r.at("seq").get<int>()});
+    for (const RequestRecord& r : body.Records("data"))
+        records.push_back(LogRecord{body.Text("uuid"), r.Text("time"), r.Text("appver"), r.Text("pkg"), r.Text("dev_id"),
+                                    r.Text("message"), r.Text("zel_id"), static_cast<int>(r.Number("seq"))});
     store_.AddLogs(records);
     answer("0", "ok");
 }

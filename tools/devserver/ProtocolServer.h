@@ -33,6 +33,7 @@
 
 namespace DevServer {
 
+class RequestRecord;
 class RequestSchema;
 
 class ProtocolServer {
@@ -50,7 +51,6 @@ public:
     void Stop() { http_.stop(); }
 
 private:
-    using ojson = nlohmann::ordered_json;
     // A route's reply: written out after its transaction, so a commit
     // carrying other requests' writes waits for no JSON text.
     struct Answer {
@@ -60,7 +60,7 @@ private:
         nlohmann::json data;
         std::string text; // the data already written out, in place of `data`
     };
-    using Handler = std::function<Answer(const Account& caller, const ojson& body)>;
+    using Handler = std::function<Answer(const Account& caller, const RequestRecord& body)>;
     // A protocol route behind a token: the fault mode first, then the body
     // against its record (none: a GET without a body), then the token.
     void Protocol(const char* path, const RequestSchema* schema, bool writes, Handler handler);
@@ -73,21 +73,21 @@ private:
     void NowTime(const httplib::Request& req, httplib::Response& res);
     void Login(const httplib::Request& req, httplib::Response& res);
     void CollectLogs(const httplib::Request& req, httplib::Response& res);
-    Answer PublicData(const Account& caller, const ojson& body);
-    Answer Unregister(const Account& caller, const ojson& body);
-    Answer SetUserExt(const Account& caller, const ojson& body);
-    Answer MarkDataUploaded(const Account& caller, const ojson& body);
-    Answer Attachments(const Account& caller, const ojson& body);
-    Answer PrivateExists(const Account& caller, const ojson& body);
-    Answer SendGameData(const Account& caller, const ojson& body);
-    Answer GetGameData(const Account& caller, const ojson& body);
-    Answer GetAllGameData(const Account& caller, const ojson& body);
-    Answer DeleteGameData(const Account& caller, const ojson& body);
-    Answer GameDataVersions(const Account& caller, const ojson& body);
-    Answer VisitGameData(const Account& caller, const ojson& body);
-    Answer SafeBind(const Account& caller, const ojson& body);
-    Answer UnsafeBind(const Account& caller, const ojson& body);
-    Answer BindGuest(const Account& caller, const ojson& body, bool forced);
+    Answer PublicData(const Account& caller, const RequestRecord& body);
+    Answer Unregister(const Account& caller, const RequestRecord& body);
+    Answer SetUserExt(const Account& caller, const RequestRecord& body);
+    Answer MarkDataUploaded(const Account& caller, const RequestRecord& body);
+    Answer Attachments(const Account& caller, const RequestRecord& body);
+    Answer PrivateExists(const Account& caller, const RequestRecord& body);
+    Answer SendGameData(const Account& caller, const RequestRecord& body);
+    Answer GetGameData(const Account& caller, const RequestRecord& body);
+    Answer GetAllGameData(const Account& caller, const RequestRecord& body);
+    Answer DeleteGameData(const Account& caller, const RequestRecord& body);
+    Answer GameDataVersions(const Account& caller, const RequestRecord& body);
+    Answer VisitGameData(const Account& caller, const RequestRecord& body);
+    Answer SafeBind(const Account& caller, const RequestRecord& body);
+    Answer UnsafeBind(const Account& caller, const RequestRecord& body);
+    Answer BindGuest(const Account& caller, const RequestRecord& body, bool forced);
 
     // Applies the fault; true when the request was answered by it.
     bool Misbehave(const httplib::Request& req, httplib::Response& res);

@@ -53,9 +53,9 @@ private:
 
 enum : std::uint8_t { kInteger, kText };
 
-// The record's body: its number, then each statement and its values.
-std::string Body(const RedoLog::Record& record) {
-    std::string body;
+// The record's body, after what `body` holds: its number, then each
+// statement and its values.
+void AppendBody(std::string& body, const RedoLog::Record& record) {
     Put(body, record.number);
     Put(body, static_cast<std::uint32_t>(record.statements.size()));
     for (const RedoLog::Statement& statement : record.statements) {
@@ -73,7 +73,6 @@ std::string Body(const RedoLog::Record& record) {
             }
         }
     }
-    return body;
 }
 
 bool ParseBody(Reader& in, RedoLog::Record& record) {
@@ -147,12 +146,15 @@ std::vector<RedoLog::Record> RedoLog::Read() const {
 }
 
 void RedoLog::Append(const Record& record) {
-    const std::string body = Body(record);
-    std::string bytes;
-    bytes.reserve(body.size() + 12);
-    Put(bytes, static_cast<std::uint32_t>(body.size()));
-    Put(bytes, Checksum(body.data(), body.size()));
-    bytes.append(body);
+    // The length and checksum go in front once the body after them is written.
+    constexpr std::size_t kHead = sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    std::string& bytes = bytes_;
+    bytes.assign(kHead, '\0');
+    AppendBody(bytes, record);
+    const auto length = static_cast<std::uint32_t>(bytes.size() - kHead);
+    const std::uint64_t checksum = Checksum(bytes.data() + kHead, length);
+    std::memcpy(bytes.data(), &length, sizeof length);
+    std::memcpy(bytes.data() + sizeof length, &checksum, sizeof checksum);
     if (end_ + bytes.size() <= mappedBytes_) {
         std::memcpy(mapped_ + end_, bytes.data(), bytes.size());
     } else {

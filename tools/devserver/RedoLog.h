@@ -56,6 +56,7 @@ private:
     char* mapped_ = nullptr; // the first mappedBytes_ of the file, when they could be reserved
     std::uint64_t mappedBytes_ = 0;
     std::uint64_t end_ = 0;
+    std::string bytes_; // the last record appended: kept, so that appends stop allocating
 };
 
 } // namespace DevServer

@@ -4,10 +4,12 @@
 // exactly these members in this order: a member the record lacks, a missing
 // one or one of another type is an error, so a client that drifts from the
 // protocol is caught here.
-#include <nlohmann/json.hpp>
+#include "tools/devserver/RequestRecord.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DevServer {
@@ -30,8 +32,14 @@ public:
     };
 
     explicit RequestSchema(std::vector<Member> members) : members_(std::move(members)) {}
-    // What is wrong with the value, or none.
-    std::optional<std::string> Check(const nlohmann::ordered_json& value) const;
+    // Reads a body into `record` (made for this schema) as the JSON text is
+    // parsed: what is wrong with it, or none. A body that is not JSON at all
+    // is said so even when a member before the fault was already wrong.
+    std::optional<std::string> Read(const std::string& body, RequestRecord& record) const;
+
+    const std::vector<Member>& members() const { return members_; }
+    // The member's position, or the count of members when it has none.
+    std::size_t IndexOf(std::string_view name) const;
 
     // ---- the records of the protocol ------------------------------------------
     static const RequestSchema& Login();
