@@ -22,8 +22,8 @@
 //                              yardstick's median round, "load_before" and
 //                              "load_after" the machine's load
 //   BM_LevelFrameBoardMoving   the same frame with one piece of the board
-//                              moving a little every frame, so the board is
-//                              drawn anew each time: its main-thread CPU,
+//                              moving a little every frame, drawn anew each
+//                              time over the rest: its main-thread CPU,
 //                              "boardDraws", "boardTriangles" and
 //                              "softwareRatio" as above
 //   BM_LevelFrameOwnWork       the same frame with a null renderer that does

@@ -9,19 +9,15 @@ namespace Kelvo {
 
 PassPicture::~PassPicture() { Release(); }
 
-PassPicture::Use PassPicture::Decide(std::vector<std::byte>& inputs) {
+bool PassPicture::Shows(std::vector<std::byte>& inputs) {
     if (!GLContext::IsLive(generation_)) {
         kept_.clear(); // its framebuffer went with the old context
         framebuffer_ = color_ = depthStencil_ = 0;
         width_ = height_ = 0;
     }
-    if (!kept_.empty() && inputs == kept_) return Use::Copy;
-    if (inputs == last_) {
-        kept_.swap(inputs);
-        return Use::Keep;
-    }
-    last_.swap(inputs);
-    return Use::Direct;
+    if (!kept_.empty() && inputs == kept_) return true;
+    kept_.swap(inputs);
+    return false;
 }
 
 bool PassPicture::BeginKeeping(int width, int height) {

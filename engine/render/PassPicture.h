@@ -1,15 +1,12 @@
 #pragma once
-// Kelvo::PassPicture — the last picture of a camera's pass, kept offscreen
-// (colour and depth-stencil at the screen's size) with the bytes it was
-// drawn from: a frame whose pass would submit exactly those bytes again
-// copies the picture to the screen instead of drawing it. In a sorting game
-// the board stands still most frames, and under a software rasteriser the
-// calling thread pays for every triangle's vertex work and setup.
-//
-// A pass whose bytes changed since the last frame draws straight to the
-// screen, as it would without a picture; once the same bytes come a second
-// frame running, the pass is drawn into the picture and copied from then on.
-// A board moving every frame so pays only for comparing the bytes.
+// Kelvo::PassPicture — a picture of a camera's pass, kept offscreen (colour
+// and depth-stencil at the screen's size) with the bytes it was drawn from:
+// a frame whose pass would submit those bytes again copies the picture to
+// the screen instead of drawing them. In a sorting game the board stands
+// still most frames, or one piece of it moves, and under a software
+// rasteriser the calling thread pays for every triangle's vertex work and
+// setup. The pass keeps its still copies here and draws the moving ones
+// over the copied picture, depth-tested against its depth.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,21 +20,16 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    // What a pass of given bytes does this frame.
-    enum class Use {
-        Direct, // draw to the screen: the bytes are new
-        Keep,   // draw into the picture between BeginKeeping and EndKeeping, then copy it
-        Copy,   // the picture holds these bytes: copy it
-    };
-
     PassPicture() = default;
     ~PassPicture();
     PassPicture(const PassPicture&) = delete;
     PassPicture& operator=(const PassPicture&) = delete;
 
-    // `inputs` are every byte the pass would submit (the screen's size among
-    // them); their storage is taken for the next frame's comparison.
-    Use Decide(std::vector<std::byte>& inputs);
+    // Whether the picture shows what `inputs` would draw: every byte they
+    // submit, the screen's size among them. When it does not, it is to show
+    // them: their storage is taken, and they are drawn into it between
+    // BeginKeeping and EndKeeping.
+    bool Shows(std::vector<std::byte>& inputs);
 
     // ---- keeping ------------------------------------------------------------
     // Binds the picture for drawing, made or resized to width x height, and
@@ -61,7 +53,6 @@ private:
     void Release();
     void Blit(const Area& area, unsigned mask) const;
 
-    std::vector<std::byte> last_; // the last frame's pass
     std::vector<std::byte> kept_; // what the picture shows; empty when it shows nothing
     unsigned framebuffer_ = 0;
     unsigned color_ = 0, depthStencil_ = 0; // renderbuffers

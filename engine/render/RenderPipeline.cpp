@@ -24,6 +24,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StillCopies.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -150,10 +151,19 @@ struct DepthOwed {
 // view): a table drawn after what stands on it is shaded only where it
 // shows, since the depth test turns its hidden pixels away before shading.
 struct InstancedBatch {
+    // A copy with the renderer it is of.
+    struct Copy {
+        std::uint64_t owner;
+        MeshInstance instance;
+    };
     Mesh* mesh;
     bool mirrored;
-    std::vector<MeshInstance> instances;
+    std::vector<Copy> copies;
+    // The copies' instances in their order: all of them, or those that stand
+    // still or move since the last frame.
+    std::vector<MeshInstance> all, still, moving;
 };
+using InstanceList = std::vector<MeshInstance> InstancedBatch::*;
 
 // A mesh renderer drawn on its own, with its placement.
 struct SingleDraw {
@@ -164,18 +174,19 @@ struct SingleDraw {
 };
 
 // What the pass carries from one camera or frame to the next: the current
-// scissor, the waiting depth clear and depth copy, the last frame's picture,
-// the render that used it, and the draw lists and the pass's bytes, kept so
-// they keep their storage.
+// scissor, the waiting depth clear and depth copy, the picture, the render
+// that used it, the copies of the last frame, and the draw lists and the
+// pass's bytes, kept so they keep their storage.
 struct PassState {
     PixelRect scissor;
     DepthClear depthClear;
     DepthOwed depthOwed;
     PassPicture picture;
     std::uint64_t pictureRender = 0;
+    StillCopies stillCopies;
     std::vector<InstancedBatch> batches;
     std::vector<SingleDraw> singles;
-    std::vector<std::byte> inputs;
+    std::vector<std::byte> scene, inputs;
 };
 
 PassState& Pass() {
@@ -211,17 +222,18 @@ bool Instanceable(const MeshRenderer& renderer) {
     return renderer.material->shader() == lit && renderer.material->IsPlainColor();
 }
 
-void DrawInstanced(PassState& pass, const glm::mat4& viewProjection, const Lighting& lighting) {
+void DrawInstanced(PassState& pass, InstanceList list, const glm::mat4& viewProjection, const Lighting& lighting) {
     static const std::shared_ptr<Shader> shader = Shader::Find("LitInstanced");
     if (pass.batches.empty() || !shader->Use()) return;
     SetLighting(*shader, viewProjection, lighting);
     for (InstancedBatch& batch : pass.batches) {
-        if (batch.instances.empty()) continue;
+        const std::vector<MeshInstance>& instances = batch.*list;
+        if (instances.empty()) continue;
         ClearDepthNow(pass);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        batch.mesh->DrawInstanced(batch.instances);
+        batch.mesh->DrawInstanced(instances);
         ++drawCount;
-        triangleCount += batch.mesh->indices().size() / 3 * batch.instances.size();
+        triangleCount += batch.mesh->indices().size() / 3 * instances.size();
     }
 }
 
@@ -283,24 +295,33 @@ void CollectMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewP
         auto batch = std::find_if(batches.begin(), batches.end(), [&](const InstancedBatch& each) {
             return each.mesh == &mesh && each.mirrored == mirrored;
         });
-        if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}});
-        batch->instances.push_back({model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color(),
-                                    FarDepth(mesh, model, eye, forward)});
+        if (batch == batches.end()) batch = batches.insert(batches.end(), {&mesh, mirrored, {}, {}, {}, {}});
+        batch->copies.push_back({static_cast<std::uint64_t>(renderer->instanceId()),
+                                 {model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color(),
+                                  FarDepth(mesh, model, eye, forward)}});
     }
-    for (InstancedBatch& batch : batches)
-        std::stable_sort(batch.instances.begin(), batch.instances.end(),
-                         [](const MeshInstance& a, const MeshInstance& b) { return a.order < b.order; });
+    for (InstancedBatch& batch : batches) {
+        std::stable_sort(batch.copies.begin(), batch.copies.end(),
+                         [](const auto& a, const auto& b) { return a.instance.order < b.instance.order; });
+        for (const InstancedBatch::Copy& copy : batch.copies) batch.all.push_back(copy.instance);
+    }
 }
 
 // The lists emptied for the next camera: meshes no longer drawn drop out,
 // the others keep their lists' storage.
 void ResetMeshLists(PassState& pass) {
-    std::erase_if(pass.batches, [](const InstancedBatch& batch) { return batch.instances.empty(); });
-    for (InstancedBatch& batch : pass.batches) batch.instances.clear();
+    std::erase_if(pass.batches, [](const InstancedBatch& batch) { return batch.copies.empty(); });
+    for (InstancedBatch& batch : pass.batches) {
+        batch.copies.clear();
+        batch.all.clear();
+        batch.still.clear();
+        batch.moving.clear();
+    }
     pass.singles.clear();
 }
 
-void DrawMeshes(PassState& pass, const glm::mat4& viewProjection, const Lighting& lighting) {
+// The singles and the batches' copies in `list`.
+void DrawMeshes(PassState& pass, InstanceList list, const glm::mat4& viewProjection, const Lighting& lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -321,7 +342,7 @@ void DrawMeshes(PassState& pass, const glm::mat4& viewProjection, const Lighting
         ++drawCount;
         triangleCount += single.mesh->indices().size() / 3;
     }
-    DrawInstanced(pass, viewProjection, lighting);
+    DrawInstanced(pass, list, viewProjection, lighting);
 }
 
 template <class T> void AppendBytes(std::vector<std::byte>& bytes, const T& value) {
@@ -329,27 +350,39 @@ template <class T> void AppendBytes(std::vector<std::byte>& bytes, const T& valu
     bytes.insert(bytes.end(), first, first + sizeof value);
 }
 
-// Every byte a picture-drawn pass submits, so that equal bytes mean an equal
-// picture: the screen's size, the scissor, the clear colour, the camera, the
-// light, and each batch's mesh, winding and copies in drawing order.
-void CollectInputs(PassState& pass, const Camera& camera, const glm::mat4& viewProjection,
-                   const Lighting& lighting) {
+// The pass's copies sorted into still and moving ones, and `pass.inputs`
+// every byte a picture of the still ones submits, so that equal bytes mean
+// an equal picture: the screen's size, the scissor, the clear colour, the
+// camera, the light, and each batch's mesh, winding and still copies in
+// drawing order. False when no copy stands still.
+bool SortCopies(PassState& pass, const Camera& camera, const glm::mat4& viewProjection, const Lighting& lighting) {
+    std::vector<std::byte>& scene = pass.scene;
+    scene.clear();
+    AppendBytes(scene, Screen::width());
+    AppendBytes(scene, Screen::height());
+    AppendBytes(scene, pass.scissor);
+    AppendBytes(scene, camera.backgroundColor);
+    AppendBytes(scene, viewProjection);
+    AppendBytes(scene, lighting);
     std::vector<std::byte>& bytes = pass.inputs;
-    bytes.clear();
-    AppendBytes(bytes, Screen::width());
-    AppendBytes(bytes, Screen::height());
-    AppendBytes(bytes, pass.scissor);
-    AppendBytes(bytes, camera.backgroundColor);
-    AppendBytes(bytes, viewProjection);
-    AppendBytes(bytes, lighting);
-    for (const InstancedBatch& batch : pass.batches) {
-        if (batch.instances.empty()) continue;
-        AppendBytes(bytes, batch.mesh->serial());
+    bytes.assign(scene.begin(), scene.end());
+    pass.stillCopies.Begin(scene);
+    bool anyStill = false;
+    for (InstancedBatch& batch : pass.batches) {
+        const std::uint64_t serial = batch.mesh->serial();
+        for (const InstancedBatch::Copy& copy : batch.copies)
+            (pass.stillCopies.Still(copy.owner, serial, batch.mirrored, copy.instance) ? batch.still : batch.moving)
+                .push_back(copy.instance);
+        if (batch.still.empty()) continue;
+        anyStill = true;
+        AppendBytes(bytes, serial);
         AppendBytes(bytes, static_cast<std::uint64_t>(batch.mirrored));
-        AppendBytes(bytes, batch.instances.size());
-        const auto* first = reinterpret_cast<const std::byte*>(batch.instances.data());
-        bytes.insert(bytes.end(), first, first + batch.instances.size() * sizeof(MeshInstance));
+        AppendBytes(bytes, batch.still.size());
+        const auto* first = reinterpret_cast<const std::byte*>(batch.still.data());
+        bytes.insert(bytes.end(), first, first + batch.still.size() * sizeof(MeshInstance));
     }
+    pass.stillCopies.End();
+    return anyStill;
 }
 
 // A pass whose picture does not hang on what the screen held before (it
@@ -357,27 +390,31 @@ void CollectInputs(PassState& pass, const Camera& camera, const glm::mat4& viewP
 // one camera a frame keeps a picture.
 bool Keepable(const PassState& pass, const Camera& camera, bool anySprites) {
     const bool anyCopies = std::any_of(pass.batches.begin(), pass.batches.end(),
-                                       [](const InstancedBatch& batch) { return !batch.instances.empty(); });
+                                       [](const InstancedBatch& batch) { return !batch.copies.empty(); });
     return ClearsColor(camera) && pass.singles.empty() && !anySprites && anyCopies && pass.pictureRender != renders;
 }
 
-// The pass through its picture, drawn into it first when it is to be kept;
-// false when it is to be drawn to the screen instead.
+// The pass's still copies through its picture, drawn into it first when it
+// shows other ones, and its moving copies over it; false when it is to be
+// drawn to the screen instead, as when nothing stands still. A picture that
+// changes so is drawn once for the frames after, where a piece stops, starts
+// moving, comes or goes.
 bool DrawThroughPicture(PassState& pass, const Camera& camera, const glm::mat4& viewProjection,
                         const Lighting& lighting) {
-    pass.pictureRender = renders; // a second camera would take the first's bytes for a change every frame
-    CollectInputs(pass, camera, viewProjection, lighting);
-    const PassPicture::Use use = pass.picture.Decide(pass.inputs);
-    if (use == PassPicture::Use::Direct) return false;
+    pass.pictureRender = renders; // a second camera would take the first's copies for moving ones every frame
+    if (!SortCopies(pass, camera, viewProjection, lighting)) return false;
     ClearsOver(pass, pass.scissor); // an earlier camera's waiting clear is the screen's
-    if (use == PassPicture::Use::Keep) {
+    if (!pass.picture.Shows(pass.inputs)) {
         if (!pass.picture.BeginKeeping(Screen::width(), Screen::height())) return false;
         Clear(pass, camera);
-        DrawMeshes(pass, viewProjection, lighting);
+        DrawMeshes(pass, &InstancedBatch::still, viewProjection, lighting);
         pass.picture.EndKeeping();
     }
     pass.picture.CopyColor(pass.scissor.area());
     pass.depthOwed = {true, pass.scissor};
+    // Opaque and depth-tested, the moving copies over the still ones show
+    // what drawing them all would, but where two surfaces lie at one depth.
+    DrawMeshes(pass, &InstancedBatch::moving, viewProjection, lighting);
     return true;
 }
 
@@ -445,7 +482,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     const std::vector<SpriteRenderer*> sprites = SortedSprites(camera);
     if (!Keepable(pass, camera, !sprites.empty()) || !DrawThroughPicture(pass, camera, viewProjection, lighting)) {
         Clear(pass, camera);
-        DrawMeshes(pass, viewProjection, lighting);
+        DrawMeshes(pass, &InstancedBatch::all, viewProjection, lighting);
         DrawSprites(pass, sprites, viewProjection);
     }
     ResetMeshLists(pass);

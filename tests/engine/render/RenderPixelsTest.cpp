@@ -113,6 +113,32 @@ public: // the case table arranges scenes through these
         renderer->material = Kelvo::Material::Lit(kFarColor);
     }
 
+    // A box of the fixture's mesh, so that it shares the box's batch.
+    SceneObject* AddBox(glm::vec3 at, float size, Color color) {
+        SceneObject* box = SceneObject::Create("Another box");
+        box->transform()->setPosition(at);
+        box->transform()->setLocalScale(glm::vec3(size));
+        auto* renderer = box->AddComponent<Kelvo::MeshRenderer>();
+        renderer->mesh = box_->GetComponent<Kelvo::MeshRenderer>()->mesh;
+        renderer->material = Kelvo::Material::Lit(color);
+        return box;
+    }
+
+    static std::vector<std::uint8_t> Screenful() {
+        return Kelvo::ScreenCapture::ReadPixels(0, 0, Kelvo::Screen::width(), Kelvo::Screen::height());
+    }
+
+    // The scene as drawing every copy shows it: a frame whose camera stands
+    // elsewhere leaves no copy still, and so does the frame back after it.
+    std::vector<std::uint8_t> FullDraw() {
+        const glm::vec3 eye = camera_->transform()->position();
+        camera_->transform()->setPosition(eye + glm::vec3(0, 0, -1));
+        Kelvo::RenderPipeline::Render();
+        camera_->transform()->setPosition(eye);
+        Kelvo::RenderPipeline::Render();
+        return Screenful();
+    }
+
     // The pixel at a fraction of the screen, read back after rendering.
     static Rgb Pixel(float fx, float fy) {
         const int x = static_cast<int>(fx * static_cast<float>(Kelvo::Screen::width()));
@@ -304,14 +330,13 @@ TEST_F(RenderPixelsTest, SmallSpheresOnScreenDrawCoarse) {
 // and whatever changes is drawn again.
 TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
     using Kelvo::RenderPipeline;
-    const auto screen = [] { return Kelvo::ScreenCapture::ReadPixels(0, 0, Kelvo::Screen::width(), Kelvo::Screen::height()); };
     RenderPipeline::Render();
-    const std::vector<std::uint8_t> drawn = screen();
+    const std::vector<std::uint8_t> drawn = Screenful();
     RenderPipeline::Render();
     EXPECT_GT(RenderPipeline::lastTriangleCount(), 0u) << "the second still frame draws the picture";
     RenderPipeline::Render();
     EXPECT_EQ(RenderPipeline::lastTriangleCount(), 0u) << "the third copies it";
-    EXPECT_EQ(screen(), drawn) << "the copy is the picture drawn to the screen";
+    EXPECT_EQ(Screenful(), drawn) << "the copy is the picture drawn to the screen";
 
     const Color lit = kBoxColor * (kAmbient + 1.0f);
     struct Probe {
@@ -351,6 +376,66 @@ TEST_F(RenderPixelsTest, AStillPassIsCopiedAndAChangeDrawnAgain) {
     }
     SDL_SetWindowSize(window_->native(), 96, 128);
     SDL_PumpEvents();
+}
+
+// A box moving through still ones, from in front of them to behind, is
+// drawn alone over their kept picture, and the screen is what drawing them
+// all shows, to the byte.
+TEST_F(RenderPixelsTest, AMovingCopyIsDrawnAloneOverTheStillOnes) {
+    using Kelvo::RenderPipeline;
+    AddBox({-2, 1.5f, 0.5f}, 1.5f, kFarColor);
+    SceneObject* ball = SceneObject::Create("Ball");
+    ball->transform()->setPosition({1.5f, -2, 0});
+    auto* renderer = ball->AddComponent<Kelvo::MeshRenderer>();
+    renderer->mesh = Kelvo::Mesh::Sphere(1);
+    renderer->material = Kelvo::Material::Lit(Kelvo::Colors::White);
+    SceneObject* mover = AddBox({0.5f, -0.5f, -3}, 1.2f, Kelvo::Colors::Blue);
+    for (int frame = 0; frame < 3; ++frame) RenderPipeline::Render();
+    // Its first step draws the still ones into the picture.
+    for (const float z : {-2.5f, -1.0f, 0.0f, 0.7f, 1.5f, 3.0f, 0.2f}) {
+        SCOPED_TRACE(z);
+        mover->transform()->setPosition({0.5f, -0.5f, z});
+        RenderPipeline::Render();
+        if (z != -2.5f) EXPECT_EQ(RenderPipeline::lastTriangleCount(), 12u) << "the moving box alone is drawn";
+        const std::vector<std::uint8_t> moved = Screenful();
+        EXPECT_EQ(moved, FullDraw());
+    }
+}
+
+// A copy that stops, one that comes and one that goes show right from the
+// frame they do, and the copies still after it are kept again.
+TEST_F(RenderPixelsTest, CopiesThatStopComeOrGoShowRightAway) {
+    using Kelvo::RenderPipeline;
+    SceneObject* near = AddBox({0.5f, 0.5f, -2}, 1, kFarColor);
+    AddBox({-2, -2, 0}, 1, Kelvo::Colors::White);
+    const Color cyan{0, 1, 1, 1};
+    struct Case {
+        const char* label;
+        std::function<void(RenderPixelsTest&, SceneObject* near)> change;
+    };
+    const Case cases[] = {
+        {"a moving box stops",
+         [](RenderPixelsTest&, SceneObject* near) {
+             for (const float x : {0.7f, 0.9f}) {
+                 near->transform()->setPosition({x, 0.5f, -2});
+                 RenderPipeline::Render();
+             }
+         }},
+        {"a box comes", [&](RenderPixelsTest& t, SceneObject*) { t.AddBox({-0.5f, 0, -1.5f}, 1, cyan); }},
+        {"a box goes", [](RenderPixelsTest&, SceneObject* near) { near->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (int frame = 0; frame < 3; ++frame) RenderPipeline::Render();
+        c.change(*this, near);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            RenderPipeline::Render();
+            const std::vector<std::uint8_t> shown = Screenful();
+            if (frame == 2) EXPECT_EQ(RenderPipeline::lastTriangleCount(), 0u) << "kept again";
+            EXPECT_EQ(shown, FullDraw());
+        }
+    }
 }
 
 // One camera a frame keeps a picture: the first that can, even when a
