@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -127,6 +128,20 @@ struct PixelRect {
         return x <= other.x && y <= other.y && x + width >= other.x + other.width &&
                y + height >= other.y + other.height;
     }
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The parts of this rect outside `hole`, which lies within it: up to
+    // four bands, below, above, left and right of it.
+    std::vector<PixelRect> Around(const PixelRect& hole) const {
+        if (hole.empty()) return {*this};
+        const GLint right = x + width, top = y + height, holeRight = hole.x + hole.width,
+                    holeTop = hole.y + hole.height;
+        std::vector<PixelRect> bands{{x, y, width, hole.y - y},
+                                     {x, holeTop, width, top - holeTop},
+                                     {x, hole.y, hole.x - x, hole.height},
+                                     {holeRight, hole.y, right - holeRight, hole.height}};
+        std::erase_if(bands, [](const PixelRect& band) { return band.empty(); });
+        return bands;
+    }
 };
 
 // A depth clear waits for the first draw that tests depth: a camera that only
@@ -139,10 +154,12 @@ struct DepthClear {
 };
 
 // A pass copied from its picture copies colour only: its depth and stencil
-// are copied too when a later draw tests depth over them uncleared.
+// are copied too when a later draw tests depth over them uncleared, but for
+// `drawn`, where the screen holds them already (the moving copies' pixels).
 struct DepthOwed {
     bool pending = false;
     PixelRect rect;
+    PixelRect drawn;
 };
 
 // Copies of one mesh in plain-colour Lit materials, drawn in one call. The
@@ -201,7 +218,7 @@ void SettleOwedDepth(PassState& pass, const PixelRect* clear) {
     if (!owed.pending) return;
     owed.pending = false;
     if (clear && clear->Contains(owed.rect)) return;
-    pass.picture.CopyDepthStencil(owed.rect.area());
+    for (const PixelRect& band : owed.rect.Around(owed.drawn)) pass.picture.CopyDepthStencil(band.area());
 }
 
 // Before every draw that tests depth.
@@ -394,6 +411,34 @@ bool Keepable(const PassState& pass, const Camera& camera, bool anySprites) {
     return ClearsColor(camera) && pass.singles.empty() && !anySprites && anyCopies && pass.pictureRender != renders;
 }
 
+// The pixels of the pass's scissor its moving copies can cover: their
+// bounds' corners on screen, a pixel wider each way for the rasterizer's
+// rounding; the whole scissor when a corner lies behind the camera.
+PixelRect MovingPixels(const PassState& pass, const glm::mat4& viewProjection) {
+    const PixelRect& within = pass.scissor;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const InstancedBatch& batch : pass.batches) {
+        const glm::vec3 min = batch.mesh->boundsMin(), max = batch.mesh->boundsMax();
+        for (const MeshInstance& copy : batch.moving) {
+            const glm::mat4 toClip = viewProjection * copy.model;
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec4 clip = toClip * glm::vec4((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                                                          (corner & 4) ? max.z : min.z, 1.0f);
+                if (clip.w <= 0.0f) return within;
+                const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+                low = glm::min(low, ndc);
+                high = glm::max(high, ndc);
+            }
+        }
+    }
+    if (low.x > high.x) return {within.x, within.y, 0, 0};
+    const glm::vec2 origin(within.x, within.y), size(within.width, within.height);
+    const glm::vec2 first = glm::clamp(glm::floor(origin + (low * 0.5f + 0.5f) * size) - 1.0f, origin, origin + size);
+    const glm::vec2 last = glm::clamp(glm::ceil(origin + (high * 0.5f + 0.5f) * size) + 1.0f, origin, origin + size);
+    return {static_cast<GLint>(first.x), static_cast<GLint>(first.y), static_cast<GLsizei>(last.x - first.x),
+            static_cast<GLsizei>(last.y - first.y)};
+}
+
 // The pass's still copies through its picture, drawn into it first when it
 // shows other ones, and its moving copies over it; false when it is to be
 // drawn to the screen instead, as when nothing stands still. A picture that
@@ -411,10 +456,16 @@ bool DrawThroughPicture(PassState& pass, const Camera& camera, const glm::mat4& 
         pass.picture.EndKeeping();
     }
     pass.picture.CopyColor(pass.scissor.area());
-    pass.depthOwed = {true, pass.scissor};
     // Opaque and depth-tested, the moving copies over the still ones show
     // what drawing them all would, but where two surfaces lie at one depth.
+    // They test depth only where they can land, so only that much of the
+    // picture's depth is copied for them: a full-screen depth copy costs a
+    // software rasterizer about what a full-screen draw does.
+    const PixelRect landing = MovingPixels(pass, viewProjection);
+    pass.depthOwed = {true, landing, {}};
     DrawMeshes(pass, &InstancedBatch::moving, viewProjection, lighting);
+    const bool drawnOver = !pass.depthOwed.pending;
+    pass.depthOwed = {true, pass.scissor, drawnOver ? landing : PixelRect{}};
     return true;
 }
 

@@ -396,7 +396,9 @@ TEST_F(RenderPixelsTest, AMovingCopyIsDrawnAloneOverTheStillOnes) {
         SCOPED_TRACE(z);
         mover->transform()->setPosition({0.5f, -0.5f, z});
         RenderPipeline::Render();
-        if (z != -2.5f) EXPECT_EQ(RenderPipeline::lastTriangleCount(), 12u) << "the moving box alone is drawn";
+        if (z != -2.5f) {
+            EXPECT_EQ(RenderPipeline::lastTriangleCount(), 12u) << "the moving box alone is drawn";
+        }
         const std::vector<std::uint8_t> moved = Screenful();
         EXPECT_EQ(moved, FullDraw());
     }
@@ -432,7 +434,9 @@ TEST_F(RenderPixelsTest, CopiesThatStopComeOrGoShowRightAway) {
             SCOPED_TRACE(frame);
             RenderPipeline::Render();
             const std::vector<std::uint8_t> shown = Screenful();
-            if (frame == 2) EXPECT_EQ(RenderPipeline::lastTriangleCount(), 0u) << "kept again";
+            if (frame == 2) {
+                EXPECT_EQ(RenderPipeline::lastTriangleCount(), 0u) << "kept again";
+            }
             EXPECT_EQ(shown, FullDraw());
         }
     }
@@ -479,6 +483,26 @@ TEST_F(RenderPixelsTest, ACopiedPassKeepsItsDepthForALaterCamera) {
         ExpectRgb(PixelOf({1.6f, 0, 1}), ToRgb(kFarColor * (kAmbient + 1.0f)), "the far box around it");
     }
     EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 12u) << "only the later camera's box is drawn";
+}
+
+// With a box moving beside the still one, a later camera that clears
+// nothing finds the depth of both: the moving box's where it was drawn over
+// the picture, the still one's copied from it around that.
+TEST_F(RenderPixelsTest, AMovingCopyAndTheStillOnesKeepTheirDepthForALaterCamera) {
+    camera_->cullingMask = ~(1u << 6);
+    AddFarBoxForALaterCamera(1, 4);
+    SceneObject* mover = AddBox({-1.2f, 1.2f, 0}, 0.6f, Kelvo::Colors::Blue);
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        const glm::vec3 at{-1.2f + 0.05f * static_cast<float>(frame), 1.2f, 0};
+        mover->transform()->setPosition(at);
+        Kelvo::RenderPipeline::Render();
+        ExpectRgb(Pixel(0.5f, 0.5f), ToRgb(kBoxColor * (kAmbient + 1.0f)), "the still box in front");
+        ExpectRgb(PixelOf(at + glm::vec3(0, 0, -0.3f)), ToRgb(Kelvo::Colors::Blue * (kAmbient + 1.0f)),
+                  "the moving box in front");
+        ExpectRgb(PixelOf({1.6f, 0, 1}), ToRgb(kFarColor * (kAmbient + 1.0f)), "the far box around them");
+    }
+    EXPECT_EQ(Kelvo::RenderPipeline::lastTriangleCount(), 24u) << "the moving box and the later camera's";
 }
 
 TEST_F(RenderPixelsTest, SpritesDrawByLayerOverMeshes) {
