@@ -173,6 +173,8 @@ struct InstancedBatch {
         std::uint64_t owner;
         MeshInstance instance;
     };
+    // Kept from the camera before for its lists' storage, a batch without
+    // copies may point at a mesh destroyed since: read it only with copies.
     Mesh* mesh;
     bool mirrored;
     std::vector<Copy> copies;
@@ -386,6 +388,7 @@ bool SortCopies(PassState& pass, const Camera& camera, const glm::mat4& viewProj
     pass.stillCopies.Begin(scene);
     bool anyStill = false;
     for (InstancedBatch& batch : pass.batches) {
+        if (batch.copies.empty()) continue;
         const std::uint64_t serial = batch.mesh->serial();
         for (const InstancedBatch::Copy& copy : batch.copies)
             (pass.stillCopies.Still(copy.owner, serial, batch.mirrored, copy.instance) ? batch.still : batch.moving)
@@ -418,6 +421,7 @@ PixelRect MovingPixels(const PassState& pass, const glm::mat4& viewProjection) {
     const PixelRect& within = pass.scissor;
     glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const InstancedBatch& batch : pass.batches) {
+        if (batch.moving.empty()) continue;
         const glm::vec3 min = batch.mesh->boundsMin(), max = batch.mesh->boundsMax();
         for (const MeshInstance& copy : batch.moving) {
             const glm::mat4 toClip = viewProjection * copy.model;
