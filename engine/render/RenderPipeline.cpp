@@ -173,8 +173,6 @@ struct InstancedBatch {
         std::uint64_t owner;
         MeshInstance instance;
     };
-    // Kept from the camera before for its lists' storage, a batch without
-    // copies may point at a mesh destroyed since: read it only with copies.
     Mesh* mesh;
     bool mirrored;
     std::vector<Copy> copies;
@@ -319,6 +317,10 @@ void CollectMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewP
                                  {model, glm::inverseTranspose(glm::mat3(model)), renderer->material->color(),
                                   FarDepth(mesh, model, eye, forward)}});
     }
+    // Batches stay from camera to camera for their lists' storage; one this
+    // camera fills nothing may point at a mesh destroyed since, so it drops
+    // out here, and every batch of the pass has copies.
+    std::erase_if(batches, [](const InstancedBatch& batch) { return batch.copies.empty(); });
     for (InstancedBatch& batch : batches) {
         std::stable_sort(batch.copies.begin(), batch.copies.end(),
                          [](const auto& a, const auto& b) { return a.instance.order < b.instance.order; });
@@ -326,10 +328,8 @@ void CollectMeshes(PassState& pass, const Camera& camera, const glm::mat4& viewP
     }
 }
 
-// The lists emptied for the next camera: meshes no longer drawn drop out,
-// the others keep their lists' storage.
+// The lists emptied for the next camera, keeping their storage.
 void ResetMeshLists(PassState& pass) {
-    std::erase_if(pass.batches, [](const InstancedBatch& batch) { return batch.copies.empty(); });
     for (InstancedBatch& batch : pass.batches) {
         batch.copies.clear();
         batch.all.clear();
@@ -388,7 +388,6 @@ bool SortCopies(PassState& pass, const Camera& camera, const glm::mat4& viewProj
     pass.stillCopies.Begin(scene);
     bool anyStill = false;
     for (InstancedBatch& batch : pass.batches) {
-        if (batch.copies.empty()) continue;
         const std::uint64_t serial = batch.mesh->serial();
         for (const InstancedBatch::Copy& copy : batch.copies)
             (pass.stillCopies.Still(copy.owner, serial, batch.mirrored, copy.instance) ? batch.still : batch.moving)
@@ -409,9 +408,8 @@ bool SortCopies(PassState& pass, const Camera& camera, const glm::mat4& viewProj
 // clears colour) and that draws nothing but plain-colour copies can be kept;
 // one camera a frame keeps a picture.
 bool Keepable(const PassState& pass, const Camera& camera, bool anySprites) {
-    const bool anyCopies = std::any_of(pass.batches.begin(), pass.batches.end(),
-                                       [](const InstancedBatch& batch) { return !batch.copies.empty(); });
-    return ClearsColor(camera) && pass.singles.empty() && !anySprites && anyCopies && pass.pictureRender != renders;
+    return ClearsColor(camera) && pass.singles.empty() && !anySprites && !pass.batches.empty() &&
+           pass.pictureRender != renders;
 }
 
 // The pixels of the pass's scissor its moving copies can cover: their
@@ -421,7 +419,6 @@ PixelRect MovingPixels(const PassState& pass, const glm::mat4& viewProjection) {
     const PixelRect& within = pass.scissor;
     glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const InstancedBatch& batch : pass.batches) {
-        if (batch.moving.empty()) continue;
         const glm::vec3 min = batch.mesh->boundsMin(), max = batch.mesh->boundsMax();
         for (const MeshInstance& copy : batch.moving) {
             const glm::mat4 toClip = viewProjection * copy.model;
