@@ -1,6 +1,6 @@
 // The development server's in-memory accounts, tokens and key versions: what
-// a rolled-back transaction changed is put back whole, a write that fails
-// inside a group takes back only its own changes, and a committed one stays.
+// a rolled-back transaction changed is put back whole, versions copied and
+// erased included, and a committed one stays.
 #include "tools/devserver/AccountCache.h"
 
 #include <gtest/gtest.h>
@@ -71,37 +71,28 @@ TEST(AccountCache, ACommittedChangeStaysAndARenameMovesTheName) {
     EXPECT_EQ(cache.Find("ada-2")->uid, 1);
 }
 
-TEST(AccountCache, ARollbackToAMarkTakesBackOnlyTheChangesAfterIt) {
+TEST(AccountCache, ARollbackPutsBackVersionsChangedCopiedAndErased) {
     Filled filled;
     AccountCache& cache = filled.cache;
     cache.PutVersion(1, "K", 0);
     cache.PutVersion(1, "L", 4);
     cache.Commit();
-    // The group's first write stays, its second fails.
-    cache.PutVersion(1, "K", 1);
-    cache.Put(Named(2, "bob"));
-    const std::size_t mark = cache.Mark();
     cache.PutVersion(1, "K", 2);
     cache.CopyVersions(1, 2);
     cache.EraseVersions(1);
     cache.PutVersion(1, "M", 0);
     ASSERT_EQ(cache.Version(2, "L"), 4);
-    cache.RollbackTo(mark);
+    cache.Rollback();
 
-    EXPECT_EQ(cache.Version(1, "K"), 1);
+    EXPECT_EQ(cache.Version(1, "K"), 0);
     EXPECT_EQ(cache.Version(1, "L"), 4);
     EXPECT_FALSE(cache.Version(1, "M"));
     EXPECT_FALSE(cache.Version(2, "K"));
     EXPECT_FALSE(cache.Version(2, "L"));
-    EXPECT_TRUE(cache.Find("bob"));
-    // The whole group rolled back: as committed.
-    cache.Rollback();
-    EXPECT_EQ(cache.Version(1, "K"), 0);
-    EXPECT_FALSE(cache.Find("bob"));
 }
 
-// The group commit's leader writes the cache while every request reads
-// it: a writer that waits must not be passed by the readers coming after it.
+// The store's writer changes the cache while every request reads it: a
+// writer that waits must not be passed by the readers coming after it.
 TEST(AccountCache, AWaitingWriterGoesBeforeReadersThatComeLater) {
     DevServer::WriterFirstMutex mutex;
     std::vector<char> order;

@@ -100,9 +100,9 @@ void AccountCache::CopyVersions(std::int64_t from, std::int64_t to) {
 
 void AccountCache::Commit() { undo_.clear(); }
 
-void AccountCache::RollbackTo(std::size_t mark) {
+void AccountCache::Rollback() {
     const std::lock_guard lock(mutex_);
-    while (undo_.size() > mark) {
+    while (!undo_.empty()) {
         undo_.back()();
         undo_.pop_back();
     }

@@ -2,9 +2,10 @@
 // AccountCache — the store's accounts, token hashes and the version of each
 // stored key in memory, in front of its database, so that a token check, an
 // account look-up or an upload's version takes no query. It is filled from
-// the database at start; after that only the group commit's leader changes
-// it, in the write that records the same change for the redo log, keeping
-// what it replaced until the group is in the log; a rollback puts that back.
+// the database at start; after that only the store's writer (one at a time)
+// changes it, in the write that records the same change for the redo log,
+// keeping what it replaced until the write is in the log; a rollback puts
+// that back.
 #include "tools/devserver/Account.h"
 #include "tools/devserver/WriterFirstMutex.h"
 
@@ -43,12 +44,9 @@ public:
     // The versions of one account's keys over another's, as a copy of its data.
     void CopyVersions(std::int64_t from, std::int64_t to);
     // The transaction ended: committed (what was replaced is forgotten) or
-    // rolled back (it is put back); RollbackTo puts back only the changes
-    // made since the mark, so one write of a group can fail alone.
+    // rolled back (it is put back).
     void Commit();
-    void Rollback() { RollbackTo(0); }
-    std::size_t Mark() const { return undo_.size(); }
-    void RollbackTo(std::size_t mark);
+    void Rollback();
 
 private:
     void PutLocked(const Account& account);

@@ -159,8 +159,8 @@ std::int64_t NowSeconds() {
 std::atomic<std::uint64_t> nextGeneration{1};
 // This thread's connection to each open store.
 thread_local std::map<std::uint64_t, std::unique_ptr<DevStore::Connection>> connections;
-// The store whose group this thread is committing, if any: its writes then
-// join the group's record.
+// The store whose write this thread is running, if any: the writes inside
+// it join its record.
 thread_local const DevStore* committing = nullptr;
 
 // Every statement a write records, by its number in the redo log: numbers
@@ -205,8 +205,7 @@ Account AccountOf(const Query& query) {
 } // namespace
 
 DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
-    : commits_([this](const std::vector<GroupCommit::Pending*>& group) { Commit(group); }),
-      tokenSeconds_(tokenSeconds), generation_(nextGeneration++) {
+    : tokenSeconds_(tokenSeconds), generation_(nextGeneration++) {
     // Left on, SQLite counts every allocation under one global mutex, which
     // the request threads then queue on. Too late (and refused) once SQLite
     // has started in this process.
@@ -252,11 +251,12 @@ DevStore::DevStore(const std::string& folder, std::int64_t tokenSeconds)
     checkpoints_ = std::thread([this] { Checkpoints(); });
 }
 
-// ---- group commit ----------------------------------------------------------------------
+// ---- writes ----------------------------------------------------------------------------
 
 void DevStore::Write(FunctionRef write) {
     if (committing == this) return write();
-    commits_.Run(write);
+    const std::lock_guard lock(writing_);
+    Commit(write);
 }
 
 void DevStore::Together(FunctionRef work) { Write(work); }
@@ -265,32 +265,22 @@ void DevStore::Record(int sql, std::vector<RedoLog::Value> values) {
     recording_->statements.push_back(RedoLog::Statement{sql, std::move(values)});
 }
 
-// Each write runs on the leader's thread against memory and records its
-// statements; one that throws takes back only its own changes. The group's
-// record is then appended to the redo log, and only then does any of them
-// return: an answer leaves once its write is in the file.
-void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
+// The write runs against memory and records its statements; its record is
+// appended to the redo log, and only then does it return: an answer leaves
+// once its write is in the file. One that throws takes its changes back.
+void DevStore::Commit(FunctionRef write) {
     struct Committing {
         explicit Committing(const DevStore* store) { committing = store; }
         ~Committing() { committing = nullptr; }
-    } inGroup(this);
+    } inWrite(this);
     RedoLog::Record record;
     recording_ = &record;
-    for (GroupCommit::Pending* pending : group) {
-        const std::size_t mark = cache_.Mark(), recorded = record.statements.size();
-        try {
-            pending->write();
-        } catch (...) {
-            cache_.RollbackTo(mark);
-            record.statements.resize(recorded);
-            pending->failure = std::current_exception();
-        }
-    }
-    recording_ = nullptr;
-    if (!record.statements.empty()) {
-        try {
+    try {
+        write();
+        recording_ = nullptr;
+        if (!record.statements.empty()) {
             // The log starts over once the database holds all of it; under
-            // steady writes, this group waits for the applier to get there
+            // steady writes, this write waits for the applier to get there
             // (and fails while the database refuses what the log holds).
             if (redo_->Size() > kRedoLimit) {
                 WaitApplied(lastNumber_.load(std::memory_order_relaxed));
@@ -298,15 +288,15 @@ void DevStore::Commit(const std::vector<GroupCommit::Pending*>& group) {
             }
             record.number = lastNumber_.load(std::memory_order_relaxed) + 1;
             redo_->Append(record);
-        } catch (...) {
-            cache_.Rollback();
-            for (GroupCommit::Pending* pending : group)
-                if (!pending->failure) pending->failure = std::current_exception();
-            return;
         }
-        // Handed over without a lock: a leader that waited for one would
-        // keep every request of the next group waiting. The applier looks
-        // by itself a moment later.
+    } catch (...) {
+        recording_ = nullptr;
+        cache_.Rollback();
+        throw;
+    }
+    if (!record.statements.empty()) {
+        // Handed over without a lock: the applier, which may be slow to get
+        // its CPU, never holds up a write. It looks by itself a moment later.
         const std::uint64_t number = record.number;
         auto queued = std::make_unique<Queued>(Queued{std::move(record), queued_.load(std::memory_order_relaxed)});
         while (!queued_.compare_exchange_weak(queued->next, queued.get(), std::memory_order_release)) {}

@@ -3,11 +3,10 @@
 // log records in one SQLite file (WAL journal, synchronous=NORMAL), with a
 // redo log beside it.
 //
-// Writes go through a GroupCommit: the writes waiting together run one
-// after another on the leader's thread against the memory (AccountCache:
-// accounts, token hashes, each key's version), each recording the
-// statements that store it, and the group's record is appended to the redo
-// log in one write before any of them returns. So an answered write
+// Writes run one at a time, each under a BriefMutex on its own request's
+// thread, against the memory (AccountCache: accounts, token hashes, each
+// key's version), recording the statements that store it; its record is
+// appended to the redo log before the lock is let go. So an answered write
 // survives the server's death, kill -9 included (only a crash of the
 // machine itself may lose the last ones: neither file is synced per
 // request), and no request waits for SQLite. A thread of its own applies the
@@ -26,7 +25,7 @@
 #include "tools/devserver/Account.h"
 #include "tools/devserver/AccountCache.h"
 #include "tools/devserver/FunctionRef.h"
-#include "tools/devserver/GroupCommit.h"
+#include "tools/devserver/BriefMutex.h"
 #include "tools/devserver/RedoLog.h"
 
 #include <atomic>
@@ -117,12 +116,13 @@ public:
 
 private:
     Connection& Db();
-    // Runs the write in the next group; returns once its group is in the redo
-    // log (rethrowing what it threw).
+    // Runs the write; returns once its record is in the redo log (rethrowing
+    // what it threw, and then nothing of it is stored).
     void Write(FunctionRef write);
-    // Adds a statement to the record of the group being committed.
+    // Adds a statement to the record of the write under way.
     void Record(int sql, std::vector<RedoLog::Value> values);
-    void Commit(const std::vector<GroupCommit::Pending*>& group);
+    // The write under the lock: against the memory, then into the redo log.
+    void Commit(FunctionRef write);
     // Runs the records' statements in one transaction, with the number of the last.
     static void Apply(Connection& db, const std::vector<RedoLog::Record>& records);
     void Recover();
@@ -147,15 +147,15 @@ private:
     std::string path_;
     std::unique_ptr<Connection> writer_; // the applier's
     std::unique_ptr<RedoLog> redo_;
-    GroupCommit commits_;
+    BriefMutex writing_;
     std::int64_t tokenSeconds_;
     std::uint64_t generation_;
     AccountCache cache_;
-    // The leader's only:
+    // The writer's only (it holds writing_):
     RedoLog::Record* recording_ = nullptr;
     std::int64_t nextTokenId_ = 1;
     std::int64_t nextUid_ = 1;
-    // The records between the leader and the applier: the latest written
+    // The records between the writers and the applier: the latest written
     // first, each naming the one before (owned by the list until the
     // applier takes them all).
     struct Queued {
@@ -163,7 +163,7 @@ private:
         Queued* next = nullptr;
     };
     std::atomic<Queued*> queued_{nullptr};
-    std::atomic<std::uint64_t> lastNumber_{0};    // the last record written (the leader's)
+    std::atomic<std::uint64_t> lastNumber_{0};    // the last record written (the writer's)
     std::atomic<std::uint64_t> appliedNumber_{0}; // the last the database holds (the applier's)
     // For waiting on the applier and calling it.
     std::mutex applyMutex_;

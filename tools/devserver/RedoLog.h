@@ -2,7 +2,7 @@
 // RedoLog — the store's writes as they are acknowledged, appended to a file
 // before the answer leaves: a kill -9 loses none of them, while the database
 // takes them in a moment later, many in one transaction. Each record is one
-// group of writes: its number, its statements with their values, and a
+// write: its number, its statements with their values, and a
 // checksum. A record cut short (the server killed inside the write, or a
 // disk that filled up) fails its checksum and ends the log there: what
 // follows it was never acknowledged.

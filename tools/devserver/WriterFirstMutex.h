@@ -1,9 +1,9 @@
 #pragma once
 // WriterFirstMutex — a reader-writer lock on which a waiting writer goes
 // before readers that come after it. The account cache is read by every
-// request and written by one thread, the group commit's leader, whose
-// write every request of its group waits for: with the library's lock,
-// which lets readers in while a writer waits, the leader may wait as long
+// request and written by one thread at a time, the store's writer, whose
+// write every other write waits for: with the library's lock, which lets
+// readers in while a writer waits, the writer may wait as long
 // as readers keep coming.
 #include <pthread.h>
 

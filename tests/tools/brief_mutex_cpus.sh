@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The group commit builds for CPUs other than the build machine's: its spin
+# The store's write lock builds for CPUs other than the build machine's: its spin
 # hint is x86's pause, aarch64's yield, and nothing elsewhere. Compiled with
 # clang for each target against this machine's headers; two stand-in system
 # headers make its 64-bit x86 C library headers usable for the other 64-bit
 # targets (nothing of them is linked).
-#   usage: group_commit_cpus.sh SOURCE_DIR CLANG++
+#   usage: brief_mutex_cpus.sh SOURCE_DIR CLANG++
 set -euo pipefail
 source_dir=$1 clang=$2
 work=$(mktemp -d)
@@ -14,8 +14,11 @@ mkdir -p "$work/include/gnu" "$work/include/bits"
 printf '#define __WORDSIZE 64\n#define __WORDSIZE_TIME64_COMPAT32 1\n#define __SYSCALL_WORDSIZE 64\n' \
   >"$work/include/bits/wordsize.h"
 cat >"$work/spin.cpp" <<'CPP'
-#include "tools/devserver/GroupCommit.h"
-void Spin(DevServer::GroupCommit& commits) { commits.Run([] {}); }
+#include "tools/devserver/BriefMutex.h"
+void Spin(DevServer::BriefMutex& mutex) {
+    mutex.lock();
+    mutex.unlock();
+}
 CPP
 cxx=$(ls -d /usr/include/c++/* | sort -V | tail -1)
 arch=$(ls -d /usr/include/*-linux-gnu | head -1)
