@@ -2,7 +2,7 @@
 // BriefMutex — a lock for sections of a few microseconds on a machine with
 // more runnable threads than CPUs: the store's writes, which every writing
 // request takes in turn. A waiter spins while the lock is held, for about
-// 50 µs, and only then sleeps; unlocking wakes every sleeper, not one.
+// 10 µs, and only then sleeps; unlocking wakes every sleeper, not one.
 //
 // A thread woken there may wait milliseconds for a CPU. The usual lock
 // wakes one sleeper per unlock, so the sleepers that gathered behind a
@@ -43,7 +43,7 @@ public:
 
 private:
     enum : int { kFree, kHeld, kSleepers };
-    static constexpr int kSpins = 1500; // about 50 µs of pauses
+    static constexpr int kSpins = 300; // about 10 µs of pauses
 
     bool TryTake() {
         int expected = kFree;
