@@ -106,7 +106,7 @@ void NewSkinUI::InitializeComponent() {
     img_head = Get<Kelvo::Image>("img_head");
     img_headFrame = Get<Kelvo::Image>("img_headFrame");
     for (int i = 0; i < cellCount; ++i) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "cell_%02d", i + 1);
         cells[static_cast<std::size_t>(i)] = Get(name);
     }

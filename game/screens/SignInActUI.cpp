@@ -46,7 +46,7 @@ void SignInActUI::SetUp() {
 void SignInActUI::OpenLater() {
     BaseUI::OpenLater();
     for (int k = 0; k < dayCount; ++k) {
-        char name[8];
+        char name[24];
         std::snprintf(name, sizeof name, "sign_%02d", k + 1);
         dayObjects[k] = Get(name);
         if (!dayObjects[k]) continue;

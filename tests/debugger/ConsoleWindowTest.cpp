@@ -63,7 +63,7 @@ TEST_F(Console, LinesCarryTheColourOfTheirKind) {
         const std::string line = window.FormatLogLine(node);
         SCOPED_TRACE(line);
         EXPECT_EQ(line.ends_with("] hello</color>") || line.ends_with("] hello"), true);
-        if (c.colour) EXPECT_TRUE(line.starts_with(c.colour));
+        if (c.colour) { EXPECT_TRUE(line.starts_with(c.colour)); }
         else EXPECT_EQ(line.find("<color"), std::string::npos);
     }
     EXPECT_EQ(ConsoleWindow::CopyText(LogNode::Create(LogType::Log, "message", "at Main")), "message\n\nat Main");

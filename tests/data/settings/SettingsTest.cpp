@@ -56,7 +56,7 @@ TEST(ProjectSetting, ParsingAndLanguageChecks) {
         ASSERT_EQ(setting.has_value(), c.reads);
         if (!setting) continue;
         EXPECT_EQ(setting->VerifyLangValue(), c.verifies);
-        if (c.verifies) EXPECT_EQ(setting->LangLibrary, setting->langLibrary);
+        if (c.verifies) { EXPECT_EQ(setting->LangLibrary, setting->langLibrary); }
         else EXPECT_EQ(setting->LangLibrary, 0);
     }
 }

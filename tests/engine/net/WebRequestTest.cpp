@@ -225,7 +225,7 @@ TEST_F(WebRequestTest, BodiesStopAtTheirLimit) {
         EXPECT_EQ(request->result() == WebRequest::Result::Success, c.succeeds) << request->error();
         const std::uint64_t limit = c.expected ? c.expected : WebRequest::defaultBodyLimit();
         EXPECT_LE(request->downloadedBytes(), limit);
-        if (!c.succeeds) EXPECT_TRUE(request->isNetworkError());
+        if (!c.succeeds) { EXPECT_TRUE(request->isNetworkError()); }
     }
     WebRequest::SetDefaultBodyLimit(WebRequest::kDefaultBodyLimit);
 }

@@ -115,7 +115,7 @@ TEST_F(DemoScreenPixelsTest, EveryUIShaderBuilds) {
         auto material = Kelvo::UIMaterials::Create(name);
         ASSERT_NE(material, nullptr);
         EXPECT_TRUE(material->Apply());
-        if (const auto plain = Kelvo::UIShaders::WithoutOutline(*material->shader())) EXPECT_TRUE(material->Apply(*plain));
+        if (const auto plain = Kelvo::UIShaders::WithoutOutline(*material->shader())) { EXPECT_TRUE(material->Apply(*plain)); }
     }
     EXPECT_EQ(Kelvo::UIMaterials::Create("UI/Unknown"), nullptr);
 }

@@ -107,7 +107,7 @@ inline Snapshot Replay(Snapshot start, const MoveQueue& queue) {
             const int held = static_cast<int>(std::count_if(from->second.begin(), from->second.end(),
                                                             [](int v) { return v != 0; }));
             const int ofType = static_cast<int>(std::count(from->second.begin(), from->second.end(), r.type));
-            if (r.type >= 0) EXPECT_EQ(ofType, Element::itemNum) << "a cleared plate holds six of its type";
+            if (r.type >= 0) { EXPECT_EQ(ofType, Element::itemNum) << "a cleared plate holds six of its type"; }
             else EXPECT_EQ(held, 0) << "an emptied plate holds nothing";
             board.erase(from);
             continue;

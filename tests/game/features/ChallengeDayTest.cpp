@@ -132,7 +132,7 @@ TEST_F(ChallengeDayTest, EachScoreDrawsTheSettingsRangeFirstThenItsRow) {
         expected[(*ids)[k]] = base + Framework::RandomHelper::Random(settings.randomRanges[k]);
     }
     for (const ChallengerData& entry : *record.challengerDatas)
-        if (!entry.IsPlayer()) EXPECT_EQ(entry.score, expected.at(entry.playerID)) << entry.playerID;
+        if (!entry.IsPlayer()) { EXPECT_EQ(entry.score, expected.at(entry.playerID)) << entry.playerID; }
 }
 
 // ---- ranks ----------------------------------------------------------------------------

@@ -94,8 +94,8 @@ TEST(DymicRankInfoTest, RandomClimbsGiveSortedListsWhateverTheBuildBefore) {
         const auto rows = Parse(info.InitRandomRankInfo(6, lastRank, BigInteger(lastScore), curRank, BigInteger(curScore)));
         ExpectSorted(rows);
         for (const Parsed& row : rows) {
-            if (row.rank > lastRank) EXPECT_LE(row.score, lastScore);
-            if (row.rank < curRank) EXPECT_GE(row.score, curScore);
+            if (row.rank > lastRank) { EXPECT_LE(row.score, lastScore); }
+            if (row.rank < curRank) { EXPECT_GE(row.score, curScore); }
         }
         if (HasFailure()) return;
     }

@@ -88,7 +88,7 @@ TEST(RankInfoData_ValueTest, AClampedChainNeverPassesItsLimitAndNeverTurnsBack) 
             ASSERT_EQ(static_cast<int>(scores.size()), c.count);
             long long before = c.base;
             for (auto it = scores.rbegin(); it != scores.rend(); before = *it++) {
-                if (c.above) ASSERT_TRUE(*it >= before && *it <= c.limit) << *it;
+                if (c.above) { ASSERT_TRUE(*it >= before && *it <= c.limit) << *it; }
                 else ASSERT_TRUE(*it <= before && *it >= c.limit) << *it;
             }
         }

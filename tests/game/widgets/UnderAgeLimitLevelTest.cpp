@@ -57,9 +57,9 @@ TEST(UnderAgeLimitLevel, PictureByRatingHiddenAtZeroAndTheAlertOnATap) {
         host.Frames(1);
 
         EXPECT_EQ(object->activeSelf(), c.shown != -1);
-        if (c.shown >= 0) EXPECT_EQ(image->sprite, age->imgs[static_cast<std::size_t>(c.shown)]);
-        if (c.shown == -2) EXPECT_EQ(image->sprite, built);
-        if (c.warning) EXPECT_EQ(host.Count(c.warning), 1);
+        if (c.shown >= 0) { EXPECT_EQ(image->sprite, age->imgs[static_cast<std::size_t>(c.shown)]); }
+        if (c.shown == -2) { EXPECT_EQ(image->sprite, built); }
+        if (c.warning) { EXPECT_EQ(host.Count(c.warning), 1); }
         host.platform->ClearRecords();
         button->onClick.Invoke();
         EXPECT_EQ(host.platform->CallCount("showEligibleAgeAlertStatic"), c.shown >= 0 ? 1 : 0);

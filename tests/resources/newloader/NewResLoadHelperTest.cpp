@@ -46,7 +46,7 @@ TEST_F(NewResLoadHelperTest, ShortNamesGetTheirFolderAndExtensionAndTheArguments
     const auto record = [&](const std::string& what) {
         return [&, what](const std::shared_ptr<Package::AssetHandle>& handle) {
             loaded.push_back(what + (handle->mainObject ? " ok" : " failed"));
-            if (what == "prefab") EXPECT_EQ(handle->Args, args);
+            if (what == "prefab") { EXPECT_EQ(handle->Args, args); }
         };
     };
     auto prefab = NewResLoadHelper::LoadPrefab("Home", record("prefab"), args);

@@ -122,7 +122,7 @@ TEST_F(PatchManagerTest, AnOlderOrEqualRemoteOrOfflineModeSkipsTheUpdate) {
         bool called = false;
         PatchManager patch(PatchProcess::V2);
         patch.StartPatch([&] { called = true; });
-        if (c.mode == Package::EPlayMode::OfflinePlayMode) EXPECT_TRUE(called); // inside the call
+        if (c.mode == Package::EPlayMode::OfflinePlayMode) { EXPECT_TRUE(called); } // inside the call
         FramesUntil([&] { return called; });
         Kelvo::Log::RemoveListener(listener);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(c.line) != std::string::npos; }));

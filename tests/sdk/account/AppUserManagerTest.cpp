@@ -108,7 +108,7 @@ TEST_F(AppUserManagerTest, OnlyTheInvalidLoginCodesTurnTheServerOff) {
         Framework::MsgDispatcher::SendMessage(Framework::GlobalEventType::HttpServerErrorCode, {c.code, std::string("msg")});
         EXPECT_EQ(ILoginProcedure::IsLoginInvalid, c.invalid);
         EXPECT_EQ(users().IsUseServer(), !c.invalid);
-        if (c.invalid) EXPECT_EQ(login.heard, (std::vector<std::string>{"invalid", "invalid " + std::to_string(c.code)}));
+        if (c.invalid) { EXPECT_EQ(login.heard, (std::vector<std::string>{"invalid", "invalid " + std::to_string(c.code)})); }
         else EXPECT_TRUE(login.heard.empty());
     }
     // Without a procedure the flag is set all the same; one argument is no error report.

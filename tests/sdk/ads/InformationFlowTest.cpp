@@ -182,7 +182,7 @@ TEST_F(NewInformationFlowTest, EachAdKindSwitchesWholeParts) {
         EXPECT_EQ(Parts(), c.parts);
         EXPECT_FALSE(snowflake->activeSelf());
         EXPECT_EQ(handle >= 0, c.shown);
-        if (c.shown) EXPECT_EQ(Platform::JavaAs<int>(Calls("showAdsStatic").back()->args[0]), scene);
+        if (c.shown) { EXPECT_EQ(Platform::JavaAs<int>(Calls("showAdsStatic").back()->args[0]), scene); }
     }
     EXPECT_EQ(mask(), nullptr) << "the second layout makes no mask of its own";
 }

@@ -58,7 +58,7 @@ TYPED_TEST(ScriptedStoreRunsTest, PaidOrdersAreDeliveredExactlyOnce) {
 
         std::map<std::string, int> delivered;
         for (const auto& grant : server ? rig.server.grants : rig.runGrants) ++delivered[grant.orderId];
-        if (server) EXPECT_TRUE(rig.runGrants.empty()) << "the server grants, not the game";
+        if (server) { EXPECT_TRUE(rig.runGrants.empty()) << "the server grants, not the game"; }
         const auto& orders = rig.store().orders();
         for (const auto& [id, order] : orders) {
             const bool paid = order.status == Platform::SimulatedStore::Status::Paid;

@@ -131,7 +131,7 @@ TEST(ParticleSimulationTest, BurstRateDelayAndEnd) {
             }
             EXPECT_EQ(sim.AliveCount(), alive) << "at " << at;
         }
-        if (c.finishedBy >= 0) EXPECT_TRUE(sim.Finished());
+        if (c.finishedBy >= 0) { EXPECT_TRUE(sim.Finished()); }
         else EXPECT_FALSE(sim.Finished());
     }
 }

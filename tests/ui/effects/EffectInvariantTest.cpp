@@ -57,12 +57,12 @@ protected:
         for (auto& [uid, t] : tracked) {
             SCOPED_TRACE("effect " + std::to_string(uid) + " of row " + std::to_string(t.id));
             ASSERT_LE(completions[uid], 1);
-            if (t.effect->IsOver()) ASSERT_EQ(t.effect->effectObject(), nullptr);
+            if (t.effect->IsOver()) { ASSERT_EQ(t.effect->effectObject(), nullptr); }
             else if (t.effect->effectObject()) owned.insert(t.effect->effectObject());
-            if (module->Get(uid)) ASSERT_FALSE(t.effect->IsOver());
+            if (module->Get(uid)) { ASSERT_FALSE(t.effect->IsOver()); }
         }
         Kelvo::SceneObject::ForEachObject([&](Kelvo::SceneObject& object) {
-            if (object.name() == "TestFx" && !object.destroyRequested()) EXPECT_TRUE(owned.count(&object)) << "orphan copy";
+            if (object.name() == "TestFx" && !object.destroyRequested()) { EXPECT_TRUE(owned.count(&object)) << "orphan copy"; }
         });
     }
 
