@@ -24,15 +24,14 @@
 // readable by its owner only (it holds device ids).
 #include "tools/devserver/Account.h"
 #include "tools/devserver/AccountCache.h"
-#include "tools/devserver/FunctionRef.h"
 #include "tools/devserver/BriefMutex.h"
+#include "tools/devserver/FunctionRef.h"
 #include "tools/devserver/RedoLog.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
